@@ -1,0 +1,7 @@
+-- Network database of a working folder: one row per record lock.
+CREATE TABLE BLOQUEOS (
+    OBJETO  TEXT NOT NULL COLLATE NOCASE,
+    VALOR   TEXT NOT NULL COLLATE NOCASE,
+    USUARIO TEXT NOT NULL COLLATE NOCASE,
+    PRIMARY KEY (OBJETO, VALOR)
+);

@@ -1,0 +1,21 @@
+#pragma once
+// The 8-bit code pages of the files the system exchanges: Windows-1252 (ANSI)
+// and code page 850 (OEM). One byte per character both ways.
+#include <QByteArray>
+#include <QString>
+
+namespace plat {
+
+enum class CodePage { Windows1252, Oem850 };
+
+QString decode(const QByteArray& bytes, CodePage cp = CodePage::Windows1252);
+// Characters the code page lacks become `replacement`.
+QByteArray encode(const QString& text, CodePage cp = CodePage::Windows1252, char replacement = '?');
+bool encodable(const QString& text, CodePage cp = CodePage::Windows1252);
+
+// The original's OemToChar / CharToOem on texts held as ANSI: the bytes of
+// one page reread in the other.
+QString oemToAnsi(const QString& oemDecodedAsAnsi);
+QString ansiToOem(const QString& text);
+
+}  // namespace plat

@@ -1,0 +1,60 @@
+#include "platform/FileLock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+
+namespace plat {
+
+namespace {
+bool setLock(int fd, short type) {
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+}  // namespace
+
+FileLock::~FileLock() { close(); }
+
+bool FileLock::open(const QString& path, bool create) {
+    close();
+    QByteArray p = QFile::encodeName(path);
+    m_fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    if (m_fd < 0) m_fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) return false;
+    m_path = path;
+    return true;
+}
+
+bool FileLock::tryLock(Mode mode) {
+    if (m_fd < 0) return false;
+    return setLock(m_fd, mode == Mode::Shared ? F_RDLCK : F_WRLCK);
+}
+
+void FileLock::unlock() {
+    if (m_fd >= 0) setLock(m_fd, F_UNLCK);
+}
+
+void FileLock::close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}
+
+bool FileLock::isLocked(const QString& path) {
+    QByteArray p = QFile::encodeName(path);
+    int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+}  // namespace plat

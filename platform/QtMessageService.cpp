@@ -1,0 +1,56 @@
+#include "platform/QtMessageService.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace plat {
+
+int QtMessageService::show(const QString& text, int style, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    switch (mb::iconOf(style)) {
+        case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+        case mb::Question: box.setIcon(QMessageBox::Question); break;
+        case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case mb::Information: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct B {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<B> buttons;
+    switch (mb::buttonsOf(style)) {
+        case mb::OkCancel: buttons = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+        case mb::AbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+            break;
+        case mb::YesNoCancel:
+            buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+            break;
+        case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+        case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+        default: buttons = {{QMessageBox::Ok, mb::Ok}}; break;
+    }
+    for (const auto& b : buttons) box.addButton(b.button);
+    size_t def = std::min<size_t>((style & 0xF00) / 256, buttons.size() - 1);
+    box.setDefaultButton(buttons[def].button);
+    box.exec();
+    auto pressed = box.standardButton(box.clickedButton());
+    for (const auto& b : buttons)
+        if (b.button == pressed) return b.answer;
+    // Closed with the window's close button: the box's cancel answer.
+    return buttons.size() > 1 ? buttons.back().answer : mb::Ok;
+}
+
+QString QtMessageService::input(const QString& prompt, const QString& title, const QString& initial, bool* accepted) {
+    bool ok = false;
+    QString r = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    if (accepted) *accepted = ok;
+    return ok ? r : QString();
+}
+
+}  // namespace plat

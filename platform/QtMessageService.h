@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Messages.h"
+
+namespace plat {
+
+// Message boxes as Qt dialogs, for the programs that have windows.
+class QtMessageService : public MessageService {
+public:
+    int show(const QString& text, int style, const QString& title) override;
+    QString input(const QString& prompt, const QString& title, const QString& initial, bool* accepted) override;
+};
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#pragma once
+// Line readers and writers of 8-bit text files. Lines are written with CR LF;
+// which line ends a reader accepts is the caller's choice.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "platform/Codec.h"
+
+namespace plat {
+
+enum class LineEnds {
+    CrLf,       // only CR LF ends a line; a lone CR or LF stays in the line
+    CrLfOrLf,   // CR LF or LF
+    Any,        // CR LF, LF or a lone CR
+};
+
+// Splits bytes into lines; a final line end does not add an empty line.
+QStringList splitLines(const QByteArray& bytes, LineEnds ends = LineEnds::CrLfOrLf,
+                       CodePage cp = CodePage::Windows1252);
+
+// Whole-file helpers; false when the file cannot be read or written.
+bool readLines(const QString& path, QStringList* lines, LineEnds ends = LineEnds::CrLfOrLf,
+               CodePage cp = CodePage::Windows1252);
+bool readText(const QString& path, QString* text, CodePage cp = CodePage::Windows1252);
+// Each line followed by CR LF. Written to a temporary name and renamed over
+// the target, so a failed write leaves the old file as it was.
+bool writeLines(const QString& path, const QStringList& lines, CodePage cp = CodePage::Windows1252);
+bool writeText(const QString& path, const QString& text, CodePage cp = CodePage::Windows1252);
+bool appendLine(const QString& path, const QString& line, CodePage cp = CodePage::Windows1252);
+
+// Replaces a file atomically with the bytes given.
+bool replaceFile(const QString& path, const QByteArray& bytes);
+
+// A sequential reader for large files.
+class LineReader {
+public:
+    LineReader(LineEnds ends = LineEnds::CrLfOrLf, CodePage cp = CodePage::Windows1252)
+        : m_ends(ends), m_cp(cp) {}
+    bool open(const QString& path);
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    QString readLine();
+    // Line number of the line readLine() returned last (1-based).
+    int lineNumber() const { return m_line; }
+
+private:
+    LineEnds m_ends;
+    CodePage m_cp;
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    int m_line = 0;
+};
+
+}  // namespace plat

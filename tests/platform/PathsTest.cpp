@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+namespace paths = plat::paths;
+
+TEST(Paths, SeparatorsAndCaseInsensitiveLookup) {
+    tessal_test::TempFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("MDON/_PRN"));
+    dir.write(QStringLiteral("MDON/_PRN/F_Ent.txt"), "x");
+    QString asked = dir.path() + QStringLiteral("\\mdon\\_prn\\F_ENT.TXT");
+    EXPECT_EQ(paths::resolve(asked), dir.path() + QStringLiteral("/MDON/_PRN/F_Ent.txt"));
+    EXPECT_TRUE(paths::fileExists(asked));
+    EXPECT_TRUE(paths::folderExists(dir.path() + QStringLiteral("/mdon")));
+    // A missing part keeps its case as given, the existing prefix its case on disk.
+    EXPECT_EQ(paths::resolve(dir.path() + QStringLiteral("/mdon/Nuevo/A.TXT")),
+              dir.path() + QStringLiteral("/MDON/Nuevo/A.TXT"));
+    EXPECT_EQ(paths::join(QStringLiteral("C:\\a\\"), QStringLiteral("\\b.txt")), QStringLiteral("C:/a/b.txt"));
+    EXPECT_EQ(paths::folderOf(QStringLiteral("a\\b\\c.txt")), QStringLiteral("a/b"));
+    EXPECT_EQ(paths::nameOf(QStringLiteral("a\\b\\c.txt")), QStringLiteral("c.txt"));
+    EXPECT_TRUE(paths::tempFolder().endsWith(QLatin1Char('/')));
+}
+
+TEST(Paths, WindowsFolderIsASetting) {
+    tessal_test::TempFolder dir;
+    paths::setWindowsFolder(dir.path() + QStringLiteral("/"));
+    EXPECT_EQ(paths::windowsFolder(), dir.path());
+    EXPECT_TRUE(QDir(paths::systemFolder()).exists());
+    paths::setWindowsFolder(QString());
+}

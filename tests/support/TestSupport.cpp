@@ -1,0 +1,40 @@
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace tessal_test {
+
+TempFolder::TempFolder() { m_dir.setAutoRemove(true); }
+
+QString TempFolder::write(const QString& name, const QByteArray& bytes) const {
+    QString p = file(name);
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+    return p;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+
+QString fixture(const QString& relative) {
+    return QString::fromUtf8(TESSAL_FIXTURES_DIR) + QLatin1Char('/') + relative;
+}
+QString stage(const QString& relative) {
+    QString base = QString::fromUtf8(TESSAL_STAGE_DIR);
+    return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+}
+
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace tessal_test
