@@ -1,0 +1,656 @@
+#include "platform/jet/Jet.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+
+namespace plat::jet {
+
+namespace {
+
+constexpr int ObjectInvalid = 3420;
+constexpr int CorruptDatabase = 3049;
+constexpr int BusyTimeoutMs = 5000;
+
+const char* catalogue(int number) {
+    switch (number) {
+        case jeterr::NoCurrentRecord: return "No hay un registro activo.";
+        case jeterr::DuplicateKey:
+            return "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
+                   "duplicados en el índice, clave principal o relación. Cambie los datos en el campo o los "
+                   "campos que contienen datos duplicados, quite el índice o vuelva a definir el índice para "
+                   "permitir entradas duplicadas e inténtelo de nuevo.";
+        case jeterr::FileNotFound: return "No se encontró el archivo '%1'.";
+        case jeterr::ReadOnly: return "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
+        case jeterr::TransactionState: return "Intentó confirmar o deshacer una transacción sin haberla iniciado.";
+        case jeterr::FileInUse: return "No se pudo usar '%1'; el archivo ya está en uso.";
+        case CorruptDatabase:
+            return "No se puede abrir la base de datos '%1'. Puede no ser una base de datos reconocida o el "
+                   "archivo puede estar dañado.";
+        case jeterr::CannotOpen:
+            return "No se puede abrir o escribir en el archivo '%1'. Ya está abierto exclusivamente por otro "
+                   "usuario o se necesita permiso para ver y escribir sus datos.";
+        case jeterr::TooFewParameters: return "Pocos parámetros. Se esperaba %1.";
+        case jeterr::SelectQuery: return "No se puede ejecutar una consulta de selección.";
+        case jeterr::UnknownField:
+            return "El motor de base de datos no reconoce '%1' como un nombre de campo o una expresión válidos.";
+        case jeterr::TableNotFound:
+            return "El motor de base de datos no encuentra la tabla o consulta de entrada '%1'. Asegúrese de "
+                   "que existe y de que su nombre está escrito correctamente.";
+        case jeterr::InvalidStatement:
+            return "Instrucción SQL no válida; se esperaba 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' o "
+                   "'UPDATE'.";
+        case jeterr::TextAfterStatement: return "Se encontraron caracteres después del final de la instrucción SQL.";
+        case jeterr::RelatedRecords:
+            return "No se puede eliminar o cambiar el registro porque la tabla incluye registros relacionados.";
+        case jeterr::MissingRelated:
+            return "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en otra "
+                   "tabla.";
+        case jeterr::DatabaseExists: return "La base de datos '%1' ya existe.";
+        case jeterr::Locked: return "No se pudo actualizar; bloqueado actualmente.";
+        case jeterr::InvalidOperation: return "Operación no válida.";
+        case jeterr::ItemNotFound: return "Elemento no encontrado en esta colección.";
+        case jeterr::NullField: return "El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.";
+        case jeterr::ValidationRule: return "Uno o más valores no están permitidos por la regla de validación.";
+        case jeterr::NotADatabase: return "Formato de base de datos '%1' no reconocido.";
+        case ObjectInvalid: return "El objeto no es válido o ya no está definido.";
+        default: return nullptr;
+    }
+}
+
+plat::Error error(int number, const QString& arg = QString()) {
+    const char* text = catalogue(number);
+    QString t = QString::fromUtf8(text ? text : "");
+    if (t.contains(QLatin1String("%1"))) t = t.arg(arg);
+    return plat::Error(t, number);
+}
+
+QString firstWord(const QString& sql) {
+    QString s = sql.trimmed();
+    int i = 0;
+    while (i < s.size() && s[i].isLetter()) ++i;
+    return s.left(i).toUpper();
+}
+
+QString after(const QString& msg, const QString& prefix) {
+    int p = msg.indexOf(prefix);
+    return p < 0 ? QString() : msg.mid(p + prefix.size()).trimmed();
+}
+
+// The engine's fault for an SQLite failure; `sql` tells a delete apart.
+[[noreturn]] void fail(sqlite3* db, int rc, const QString& sql = QString(), const QString& file = QString()) {
+    int ext = db ? sqlite3_extended_errcode(db) : rc;
+    if ((ext & 0xff) != (rc & 0xff)) ext = rc;
+    QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    switch (ext) {
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_ROWID: throw error(jeterr::DuplicateKey);
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+            throw error(firstWord(sql) == QLatin1String("DELETE") ? jeterr::RelatedRecords : jeterr::MissingRelated);
+        case SQLITE_CONSTRAINT_NOTNULL: throw error(jeterr::NullField, after(msg, QStringLiteral("failed:")));
+        case SQLITE_CONSTRAINT_CHECK: throw error(jeterr::ValidationRule);
+        default: break;
+    }
+    switch (ext & 0xff) {
+        case SQLITE_READONLY: throw error(jeterr::ReadOnly);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw error(jeterr::Locked);
+        case SQLITE_NOTADB: throw error(jeterr::NotADatabase, file);
+        case SQLITE_CORRUPT: throw error(CorruptDatabase, file);
+        case SQLITE_CANTOPEN: throw error(jeterr::CannotOpen, file);
+        case SQLITE_ERROR:
+            if (msg.startsWith(QLatin1String("no such table:")))
+                throw error(jeterr::TableNotFound, after(msg, QStringLiteral("no such table:")));
+            if (msg.startsWith(QLatin1String("no such column:")))
+                throw error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
+            break;
+        default: break;
+    }
+    throw plat::Error(msg, jeterr::Reserved);
+}
+
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    Stmt() = default;
+    explicit Stmt(sqlite3_stmt* p) : s(p) {}
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() { sqlite3_finalize(s); }
+};
+
+// Prepares the one statement of a text; a second statement is refused.
+sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql) {
+    QByteArray u = sql.toUtf8();
+    const char* begin = u.constData();
+    const char* end = begin + u.size();
+    const char* tail = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, begin, static_cast<int>(u.size()), &s, &tail);
+    if (rc != SQLITE_OK) fail(db, rc, sql);
+    if (!s) throw error(jeterr::InvalidStatement);
+    Stmt guard(s);
+    // What follows may only be blanks, semicolons and comments.
+    while (tail && tail < end) {
+        sqlite3_stmt* next = nullptr;
+        const char* rest = nullptr;
+        rc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, &rest);
+        if (next) sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next) throw error(jeterr::TextAfterStatement);
+        if (rest == tail) break;
+        tail = rest;
+    }
+    guard.s = nullptr;
+    return s;
+}
+
+void bindValue(sqlite3_stmt* s, int i, const plat::Value& v) {
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+        case VType::Empty: rc = sqlite3_bind_null(s, i); break;
+        case VType::String: {
+            QByteArray u = v.str().toUtf8();
+            rc = sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case VType::Integer: rc = sqlite3_bind_int(s, i, v.i16()); break;
+        case VType::Long: rc = sqlite3_bind_int(s, i, v.i32()); break;
+        case VType::Double: rc = sqlite3_bind_double(s, i, v.dbl()); break;
+        case VType::Currency: rc = sqlite3_bind_double(s, i, v.amount().toDouble()); break;
+        case VType::Boolean: rc = sqlite3_bind_int(s, i, v.boolean() ? 1 : 0); break;
+        case VType::Date: {
+            const QDateTime& d = v.date();
+            QString t = d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate)
+                                                : d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            QByteArray u = t.toUtf8();
+            rc = sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case VType::Object: throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    }
+    if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
+}
+
+QString parameterKey(sqlite3_stmt* s, int i) {
+    const char* n = sqlite3_bind_parameter_name(s, i);
+    if (!n || !*n || n[0] == '?') return QString::number(i);
+    return QString::fromUtf8(n + 1);
+}
+
+void bindAll(sqlite3_stmt* s, const Parameters& params) {
+    int n = sqlite3_bind_parameter_count(s);
+    std::vector<bool> used(params.size(), false);
+    int missing = 0;
+    for (int i = 1; i <= n; ++i) {
+        QString key = parameterKey(s, i);
+        bool found = false;
+        for (size_t j = 0; j < params.size(); ++j) {
+            if (params[j].first.compare(key, Qt::CaseInsensitive) == 0) {
+                bindValue(s, i, params[j].second);
+                used[j] = true;
+                found = true;
+                break;
+            }
+        }
+        if (!found) ++missing;
+    }
+    if (missing) throw error(jeterr::TooFewParameters, QString::number(missing));
+    for (bool u : used)
+        if (!u) throw error(jeterr::ItemNotFound);
+}
+
+Field fieldOf(sqlite3_stmt* s, int c) {
+    switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: return Field::integer(sqlite3_column_int64(s, c));
+        case SQLITE_FLOAT: return Field::real(sqlite3_column_double(s, c));
+        case SQLITE_TEXT:
+            return Field::text(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                                 sqlite3_column_bytes(s, c)));
+        case SQLITE_BLOB:
+            return Field::blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                          sqlite3_column_bytes(s, c)));
+        default: return Field();
+    }
+}
+
+QStringList columnNames(sqlite3_stmt* s) {
+    QStringList names;
+    int n = sqlite3_column_count(s);
+    for (int c = 0; c < n; ++c) names << QString::fromUtf8(sqlite3_column_name(s, c));
+    return names;
+}
+
+Snapshot fetchAll(sqlite3* db, sqlite3_stmt* s, const QString& sql) {
+    QStringList names = columnNames(s);
+    std::vector<std::vector<Field>> rows;
+    int n = static_cast<int>(names.size());
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<Field> row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c) row.push_back(fieldOf(s, c));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail(db, rc, sql);
+    return Snapshot(std::move(names), std::move(rows));
+}
+
+QString quoteName(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+const QString kQueryTable = QStringLiteral("QUERYDEFS");
+
+}  // namespace
+
+QString errorText(int number) {
+    const char* text = catalogue(number);
+    if (!text) return QString();
+    QString t = QString::fromUtf8(text);
+    return t.contains(QLatin1String("%1")) ? t.arg(QString()) : t;
+}
+
+QString unbracket(const QString& name) {
+    QString n = name.trimmed();
+    if (n.size() >= 2 && n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) return n.mid(1, n.size() - 2);
+    return n;
+}
+
+QString lockFileOf(const QString& databasePath) {
+    QFileInfo fi(databasePath);
+    if (fi.suffix().compare(QLatin1String("ldb"), Qt::CaseInsensitive) == 0 || fi.suffix().isEmpty())
+        return databasePath + QStringLiteral(".ldb");
+    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".ldb"));
+}
+
+// ---------------------------------------------------------------- Field
+
+Field Field::integer(int64_t v) {
+    Field f;
+    f.m_kind = Kind::Integer;
+    f.m_i = v;
+    return f;
+}
+Field Field::real(double v) {
+    Field f;
+    f.m_kind = Kind::Real;
+    f.m_d = v;
+    return f;
+}
+Field Field::text(const QString& v) {
+    Field f;
+    f.m_kind = Kind::Text;
+    f.m_s = v;
+    return f;
+}
+Field Field::blob(const QByteArray& v) {
+    Field f;
+    f.m_kind = Kind::Blob;
+    f.m_b = v;
+    return f;
+}
+
+QString Field::toText() const {
+    switch (m_kind) {
+        case Kind::Null: return QString();
+        case Kind::Integer: return QString::number(m_i);
+        case Kind::Real:
+            if (std::isfinite(m_d) && m_d == std::trunc(m_d) && std::fabs(m_d) < 1e15)
+                return QString::number(static_cast<int64_t>(m_d));
+            return QString::number(m_d, 'g', 15);
+        case Kind::Text: return m_s;
+        case Kind::Blob: return QString::fromUtf8(m_b);
+    }
+    return QString();
+}
+
+int64_t Field::toInt64() const {
+    switch (m_kind) {
+        case Kind::Integer: return m_i;
+        case Kind::Real: return std::llround(m_d);
+        case Kind::Text: return std::llround(plat::leadingNumber(m_s));
+        default: return 0;
+    }
+}
+
+double Field::toDouble() const {
+    switch (m_kind) {
+        case Kind::Integer: return static_cast<double>(m_i);
+        case Kind::Real: return m_d;
+        case Kind::Text: return plat::leadingNumber(m_s);
+        default: return 0;
+    }
+}
+
+plat::Value Field::toValue() const {
+    switch (m_kind) {
+        case Kind::Null: return plat::Value();
+        case Kind::Integer:
+            if (m_i >= INT32_MIN && m_i <= INT32_MAX) return plat::Value(static_cast<int32_t>(m_i));
+            return plat::Value(static_cast<double>(m_i));
+        case Kind::Real: return plat::Value(m_d);
+        case Kind::Text: return plat::Value(m_s);
+        case Kind::Blob: return plat::Value(QString::fromUtf8(m_b));
+    }
+    return plat::Value();
+}
+
+// ---------------------------------------------------------------- Snapshot
+
+Snapshot::Snapshot(QStringList names, std::vector<std::vector<Field>> rows)
+    : m_names(std::move(names)), m_rows(std::move(rows)) {}
+
+QString Snapshot::fieldName(int index) const {
+    if (index < 0 || index >= fieldCount()) throw error(jeterr::ItemNotFound);
+    return m_names[index];
+}
+
+int Snapshot::fieldIndex(const QString& name) const {
+    for (int i = 0; i < fieldCount(); ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void Snapshot::moveNext() {
+    if (eof()) throw error(jeterr::NoCurrentRecord);
+    ++m_pos;
+}
+
+const Field& Snapshot::field(int index) const {
+    if (eof() || m_pos < 0) throw error(jeterr::NoCurrentRecord);
+    if (index < 0 || index >= fieldCount()) throw error(jeterr::ItemNotFound);
+    return m_rows[m_pos][index];
+}
+
+const Field& Snapshot::field(const QString& name) const {
+    int i = fieldIndex(name);
+    if (i < 0) throw error(jeterr::ItemNotFound);
+    return field(i);
+}
+
+const Field& Snapshot::at(int row, int column) const {
+    if (row < 0 || row >= recordCount()) throw error(jeterr::NoCurrentRecord);
+    if (column < 0 || column >= fieldCount()) throw error(jeterr::ItemNotFound);
+    return m_rows[row][column];
+}
+
+const std::vector<Field>& Snapshot::row(int r) const {
+    if (r < 0 || r >= recordCount()) throw error(jeterr::NoCurrentRecord);
+    return m_rows[r];
+}
+
+void Snapshot::close() {
+    m_rows.clear();
+    m_names.clear();
+    m_pos = 0;
+}
+
+// ---------------------------------------------------------------- TableDef
+
+const ColumnDef* TableDef::field(const QString& n) const {
+    QString want = unbracket(n);
+    for (const auto& f : fields)
+        if (f.name.compare(want, Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- QueryDef
+
+QStringList QueryDef::parameterNames() const {
+    QStringList out;
+    for (const auto& p : m_params) out << p.first;
+    return out;
+}
+
+bool QueryDef::hasField(const QString& name) const {
+    QString want = unbracket(name);
+    for (const auto& f : m_fields)
+        if (f.compare(want, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void QueryDef::setParameter(const QString& name, const plat::Value& value) {
+    for (size_t i = 0; i < m_params.size(); ++i) {
+        if (m_params[i].first.compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
+            m_params[i].second = value;
+            m_set[i] = true;
+            return;
+        }
+    }
+    throw error(jeterr::ItemNotFound);
+}
+
+Snapshot QueryDef::openSnapshot() const {
+    if (!m_db) throw error(ObjectInvalid);
+    int missing = 0;
+    for (bool s : m_set)
+        if (!s) ++missing;
+    if (missing) throw error(jeterr::TooFewParameters, QString::number(missing));
+    return m_db->openSnapshot(m_sql, m_params);
+}
+
+void QueryDef::close() { m_db.reset(); }
+
+// ---------------------------------------------------------------- Database
+
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly) {
+    QString real = plat::paths::resolve(path);
+    QFileInfo fi(real);
+    if (!fi.exists() || !fi.isFile()) throw error(jeterr::FileNotFound, path);
+    // An empty file would silently become a new database on the first write.
+    if (fi.size() == 0) throw error(jeterr::NotADatabase, path);
+
+    auto d = std::make_shared<Database>(Private{});
+    d->m_path = real;
+    d->m_exclusive = exclusive;
+    d->m_readOnly = readOnly;
+
+    auto lock = std::make_unique<plat::FileLock>();
+    if (lock->open(lockFileOf(real), true)) {
+        if (!lock->tryLock(exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared))
+            throw error(jeterr::FileInUse, path);
+        d->m_lock = std::move(lock);
+    } else if (exclusive || !readOnly) {
+        // Without the lock nobody else could tell that the database is in use.
+        throw error(jeterr::CannotOpen, path);
+    }
+
+    sqlite3* db = nullptr;
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(QFile::encodeName(real).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw error(jeterr::CannotOpen, path);
+    }
+    d->m_db = db;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    try {
+        // Reading the schema is what tells a database from any other file.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) fail(db, rc, QString(), path);
+        sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+        if (!readOnly) sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    } catch (...) {
+        d->close();
+        throw;
+    }
+    return d;
+}
+
+void Database::create(const QString& path, const QString& script) {
+    if (QFileInfo::exists(path)) throw error(jeterr::DatabaseExists, path);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw error(jeterr::CannotOpen, path);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    QByteArray u = (QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON;\n") + script).toUtf8();
+    char* msg = nullptr;
+    rc = sqlite3_exec(db, u.constData(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        QString text = QString::fromUtf8(msg ? msg : sqlite3_errstr(rc));
+        sqlite3_free(msg);
+        sqlite3_close_v2(db);
+        QFile::remove(path);
+        throw plat::Error(text, jeterr::Reserved);
+    }
+    // A script without statements still leaves a real database behind.
+    sqlite3_exec(db, "PRAGMA user_version=0; VACUUM;", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+    if (m_db) {
+        if (m_depth > 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_depth = 0;
+    m_lock.reset();
+}
+
+sqlite3* Database::requireOpen() const {
+    if (!m_db) throw error(ObjectInvalid);
+    return m_db;
+}
+
+int Database::execute(const QString& sql, const Parameters& params) {
+    sqlite3* db = requireOpen();
+    Stmt st(prepareOne(db, sql));
+    if (sqlite3_column_count(st.s) > 0) throw error(jeterr::SelectQuery);
+    bindAll(st.s, params);
+    int rc = sqlite3_step(st.s);
+    if (rc != SQLITE_DONE) fail(db, rc, sql);
+    return sqlite3_changes(db);
+}
+
+Snapshot Database::openSnapshot(const QString& sql, const Parameters& params) {
+    sqlite3* db = requireOpen();
+    Stmt st(prepareOne(db, sql));
+    if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s)) throw error(jeterr::InvalidOperation);
+    bindAll(st.s, params);
+    return fetchAll(db, st.s, sql);
+}
+
+int64_t Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(requireOpen()); }
+
+QStringList Database::tableNames() {
+    Snapshot s = openSnapshot(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "AND name <> 'QUERYDEFS' COLLATE NOCASE ORDER BY name COLLATE NOCASE"));
+    QStringList out;
+    for (int r = 0; r < s.recordCount(); ++r) out << s.at(r, 0).toText();
+    return out;
+}
+
+QStringList Database::viewNames() {
+    Snapshot s = openSnapshot(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='view' ORDER BY name COLLATE NOCASE"));
+    QStringList out;
+    for (int r = 0; r < s.recordCount(); ++r) out << s.at(r, 0).toText();
+    return out;
+}
+
+std::optional<TableDef> Database::definition(const QString& name, const char* type) {
+    Snapshot found = openSnapshot(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type=:T AND name=:N COLLATE NOCASE"),
+        {{QStringLiteral("T"), QString::fromLatin1(type)}, {QStringLiteral("N"), unbracket(name)}});
+    if (found.recordCount() == 0) return std::nullopt;
+    TableDef def;
+    def.name = found.at(0, 0).toText();
+    def.kind = qstrcmp(type, "view") == 0 ? TableDef::Kind::View : TableDef::Kind::Table;
+    Snapshot cols = openSnapshot(
+        QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(:N) ORDER BY cid"),
+        {{QStringLiteral("N"), def.name}});
+    for (int r = 0; r < cols.recordCount(); ++r) {
+        ColumnDef c;
+        c.name = cols.at(r, 0).toText();
+        c.declaredType = cols.at(r, 1).toText();
+        c.notNull = cols.at(r, 2).toInt64() != 0;
+        c.primaryKeyPosition = static_cast<int>(cols.at(r, 3).toInt64());
+        def.fields.push_back(c);
+    }
+    return def;
+}
+
+std::optional<TableDef> Database::tableDef(const QString& name) { return definition(name, "table"); }
+std::optional<TableDef> Database::viewDef(const QString& name) { return definition(name, "view"); }
+
+QStringList Database::queryNames() {
+    QStringList out = viewNames();
+    if (tableDef(kQueryTable)) {
+        Snapshot s = openSnapshot(QStringLiteral("SELECT NAME FROM QUERYDEFS ORDER BY NAME COLLATE NOCASE"));
+        for (int r = 0; r < s.recordCount(); ++r) out << s.at(r, 0).toText();
+    }
+    return out;
+}
+
+std::optional<QueryDef> Database::queryDef(const QString& name) {
+    QueryDef q;
+    if (auto v = viewDef(name)) {
+        q.m_name = v->name;
+        q.m_view = true;
+        q.m_sql = QStringLiteral("SELECT * FROM ") + quoteName(v->name);
+        for (const auto& f : v->fields) q.m_fields << f.name;
+    } else {
+        if (!tableDef(kQueryTable)) return std::nullopt;
+        Snapshot s = openSnapshot(QStringLiteral("SELECT NAME, SQL FROM QUERYDEFS WHERE NAME=:N COLLATE NOCASE"),
+                                  {{QStringLiteral("N"), unbracket(name)}});
+        if (s.recordCount() == 0) return std::nullopt;
+        q.m_name = s.at(0, 0).toText();
+        q.m_sql = s.at(0, 1).toText();
+        Stmt st(prepareOne(requireOpen(), q.m_sql));
+        if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s)) throw error(jeterr::InvalidOperation);
+        q.m_fields = columnNames(st.s);
+        int n = sqlite3_bind_parameter_count(st.s);
+        for (int i = 1; i <= n; ++i) q.m_params.emplace_back(parameterKey(st.s, i), plat::Value());
+        q.m_set.assign(q.m_params.size(), false);
+    }
+    q.m_db = shared_from_this();
+    return q;
+}
+
+void Database::beginTrans() {
+    sqlite3* db = requireOpen();
+    QByteArray sql = m_depth == 0 ? QByteArray(m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE")
+                                  : "SAVEPOINT t" + QByteArray::number(m_depth);
+    int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc);
+    ++m_depth;
+}
+
+void Database::commitTrans() {
+    sqlite3* db = requireOpen();
+    if (m_depth == 0) throw error(jeterr::TransactionState);
+    QByteArray sql = m_depth == 1 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(m_depth - 1);
+    int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc);
+    --m_depth;
+}
+
+void Database::rollback() {
+    sqlite3* db = requireOpen();
+    if (m_depth == 0) throw error(jeterr::TransactionState);
+    QByteArray sql = m_depth == 1 ? QByteArray("ROLLBACK")
+                                  : "ROLLBACK TO t" + QByteArray::number(m_depth - 1) + "; RELEASE t" +
+                                        QByteArray::number(m_depth - 1);
+    int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    --m_depth;
+    if (rc != SQLITE_OK) fail(db, rc);
+}
+
+}  // namespace plat::jet

@@ -1,0 +1,245 @@
+#pragma once
+// The desktop database engine over SQLite: one database file per database.
+//
+// - Opening never creates a file; a file that is not a database fails at once.
+//   Shared against exclusive access is kept with file locks on "NAME.ldb"
+//   beside the database: an exclusive open fails while anybody else has the
+//   database open, a shared open fails while somebody holds it exclusively.
+// - Foreign keys are on, the journal is a rollback journal (one file is the
+//   whole database) and a busy database is waited for a while.
+// - Faults are plat::Error with the engine's error numbers: 3022 duplicate
+//   key, 3201 missing related record, 3200 a delete of a record that others
+//   refer to, and the rest of `jeterr`.
+// - Stored queries are views and the rows of table QUERYDEFS (NAME, SQL):
+//   a parameterised SELECT whose parameters are written ":NAME" and bound by
+//   name (without the colon, case-insensitive).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/Error.h"
+#include "platform/FileLock.h"
+#include "platform/Value.h"
+
+struct sqlite3;
+
+namespace plat::jet {
+
+namespace jeterr {
+constexpr int Reserved = 3000;           // a fault the engine has no number for
+constexpr int DuplicateKey = 3022;
+constexpr int FileNotFound = 3024;
+constexpr int ReadOnly = 3027;
+constexpr int FileInUse = 3045;
+constexpr int NotADatabase = 3343;
+constexpr int CannotOpen = 3051;
+constexpr int TooFewParameters = 3061;
+constexpr int SelectQuery = 3065;        // a row-returning statement given to execute
+constexpr int UnknownField = 3070;
+constexpr int TableNotFound = 3078;
+constexpr int InvalidStatement = 3129;   // empty or unknown statement
+constexpr int TextAfterStatement = 3142; // a second statement in one text
+constexpr int RelatedRecords = 3200;
+constexpr int MissingRelated = 3201;
+constexpr int Locked = 3218;
+constexpr int InvalidOperation = 3219;
+constexpr int ItemNotFound = 3265;
+constexpr int NullField = 3314;
+constexpr int ValidationRule = 3317;
+constexpr int NoCurrentRecord = 3021;
+constexpr int TransactionState = 3034;   // commit or rollback without a transaction
+constexpr int DatabaseExists = 3204;
+}  // namespace jeterr
+
+// The engine's text of an error number; empty for a number it does not know.
+QString errorText(int number);
+
+// The name inside square brackets, or the name trimmed when it has none.
+QString unbracket(const QString& name);
+
+// One column value of a row. Null is told apart from the empty text.
+class Field {
+public:
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Field() = default;
+    static Field integer(int64_t v);
+    static Field real(double v);
+    static Field text(const QString& v);
+    static Field blob(const QByteArray& v);
+
+    Kind kind() const { return m_kind; }
+    bool isNull() const { return m_kind == Kind::Null; }
+    // The standard value-to-text conversion: Null the empty text, numbers with
+    // "." as decimal point and no exponent below 1e15, text as stored.
+    QString toText() const;
+    int64_t toInt64() const;  // 0 for Null; a text read as a leading number
+    double toDouble() const;
+    // Null as an empty holder; integers as 32-bit when they fit.
+    plat::Value toValue() const;
+
+private:
+    Kind m_kind = Kind::Null;
+    int64_t m_i = 0;
+    double m_d = 0;
+    QString m_s;
+    QByteArray m_b;
+};
+
+// A read-only, fully fetched result: every row was read and the statement
+// finished before the snapshot is handed over.
+class Snapshot {
+public:
+    Snapshot() = default;
+    Snapshot(QStringList names, std::vector<std::vector<Field>> rows);
+
+    int fieldCount() const { return static_cast<int>(m_names.size()); }
+    QString fieldName(int index) const;            // 0-based, as the engine names it
+    int fieldIndex(const QString& name) const;     // first match regardless of case, -1 when absent
+    const QStringList& fieldNames() const { return m_names; }
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+
+    bool eof() const { return m_pos >= recordCount(); }
+    bool bof() const { return m_pos < 0 || recordCount() == 0; }
+    void moveFirst() { m_pos = 0; }
+    void moveNext();
+    int position() const { return m_pos; }
+
+    // Fields of the current row; throw 3021 without one, 3265 for an unknown name.
+    const Field& field(int index) const;
+    const Field& field(const QString& name) const;
+    // Any row, 0-based.
+    const Field& at(int row, int column) const;
+    const std::vector<Field>& row(int row) const;
+
+    void close();
+
+private:
+    QStringList m_names;
+    std::vector<std::vector<Field>> m_rows;
+    int m_pos = 0;
+};
+
+// Parameters bound by name (":NAME" in the text, "NAME" here); a "?" is bound
+// by its 1-based position written as a number.
+using Parameters = std::vector<std::pair<QString, plat::Value>>;
+
+struct ColumnDef {
+    QString name;
+    QString declaredType;
+    bool notNull = false;
+    int primaryKeyPosition = 0;  // 1-based position in the primary key, 0 when not part of it
+};
+
+// A table or a view with its columns in order.
+struct TableDef {
+    enum class Kind { Table, View };
+    QString name;
+    Kind kind = Kind::Table;
+    std::vector<ColumnDef> fields;
+    // Column by name regardless of case and of square brackets.
+    const ColumnDef* field(const QString& name) const;
+};
+
+class Database;
+
+// A stored query: a view, or a named parameterised SELECT of QUERYDEFS.
+class QueryDef {
+public:
+    const QString& name() const { return m_name; }
+    const QString& sql() const { return m_sql; }
+    bool isView() const { return m_view; }
+    QStringList parameterNames() const;
+    const QStringList& fieldNames() const { return m_fields; }
+    bool hasField(const QString& name) const;
+    // Throws 3265 when the query has no parameter of that name.
+    void setParameter(const QString& name, const plat::Value& value);
+    // Throws 3061 while a parameter has no value.
+    Snapshot openSnapshot() const;
+    void close();
+
+private:
+    friend class Database;
+    std::shared_ptr<Database> m_db;
+    QString m_name;
+    QString m_sql;
+    bool m_view = false;
+    QStringList m_fields;
+    Parameters m_params;  // every parameter, in order, valued or not
+    std::vector<bool> m_set;
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Opens an existing database file (the name is found regardless of case).
+    // Throws 3024 for a missing file, 3343 for a file that is not a database,
+    // 3045 when the access conflicts with another holder, 3051 when the lock
+    // beside it cannot be taken.
+    static std::shared_ptr<Database> open(const QString& path, bool exclusive, bool readOnly);
+    // Makes a new database file from a script of statements (tests, set-up
+    // tools); throws 3204 when the file exists.
+    static void create(const QString& path, const QString& script = QString());
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString& path() const { return m_path; }
+    bool isExclusive() const { return m_exclusive; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    // One statement that returns no rows, applied whole or not at all; a text
+    // holding a second statement is refused (3142). Answers the rows changed.
+    int execute(const QString& sql, const Parameters& params = {});
+    // One SELECT, every row fetched at once.
+    Snapshot openSnapshot(const QString& sql, const Parameters& params = {});
+    int64_t lastInsertRowId() const;
+
+    // Tables (not views, not the engine's own) and views.
+    QStringList tableNames();
+    QStringList viewNames();
+    std::optional<TableDef> tableDef(const QString& name);  // a table only
+    std::optional<TableDef> viewDef(const QString& name);   // a view only
+    // Views first, then the stored parameterised queries.
+    std::optional<QueryDef> queryDef(const QString& name);
+    QStringList queryNames();
+
+    // Nested transactions; closing the database rolls back what is pending.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // For layers that need more of SQLite than this class offers.
+    sqlite3* handle() const { return m_db; }
+
+private:
+    struct Private {};
+
+public:
+    explicit Database(Private) {}
+
+private:
+    sqlite3* requireOpen() const;
+    std::optional<TableDef> definition(const QString& name, const char* type);
+
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<plat::FileLock> m_lock;
+    QString m_path;
+    bool m_exclusive = false;
+    bool m_readOnly = false;
+    int m_depth = 0;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// The file that carries the access locks of a database.
+QString lockFileOf(const QString& databasePath);
+
+}  // namespace plat::jet

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <functional>
+
+#include "platform/jet/Jet.h"
+#include "support/TestSupport.h"
+
+using plat::jet::Database;
+namespace jeterr = plat::jet::jeterr;
+
+namespace {
+
+const QString kSchema = QStringLiteral(R"(
+CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY COLLATE NOCASE, NOMBRE TEXT, IMPORTE NUMERIC);
+CREATE TABLE DONANTE (NIF_DEC TEXT NOT NULL COLLATE NOCASE REFERENCES PERSONAS(NIF),
+                      COD_DON INTEGER NOT NULL, PRIMARY KEY (NIF_DEC, COD_DON));
+CREATE VIEW V_PERSONAS AS SELECT NIF, NOMBRE FROM PERSONAS;
+CREATE TABLE QUERYDEFS (NAME TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL);
+INSERT INTO QUERYDEFS VALUES ('LISTA_DONANTES',
+    'SELECT COD_DON, NIF_DEC FROM DONANTE WHERE NIF_DEC = :P1 ORDER BY COD_DON');
+INSERT INTO PERSONAS VALUES ('A1', '  ANA  ', 12.5), ('B2', NULL, 3), ('C3', '', 2.25);
+INSERT INTO DONANTE VALUES ('A1', 1), ('A1', 2), ('B2', 1);
+)");
+
+// The engine's error number of what f throws, 0 when it throws nothing.
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const plat::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class Jet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.file(QStringLiteral("Datos.mdb"));
+        Database::create(path, kSchema);
+    }
+    tessal_test::TempFolder dir;
+    QString path;
+};
+
+}  // namespace
+
+TEST_F(Jet, OpenNeverCreatesAndRefusesWhatIsNoDatabase) {
+    QString missing = dir.file(QStringLiteral("Nada.mdb"));
+    EXPECT_EQ(errorOf([&] { Database::open(missing, false, false); }), jeterr::FileNotFound);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(QFile::exists(plat::jet::lockFileOf(missing)));
+
+    QString text = dir.write(QStringLiteral("Texto.mdb"), QByteArray("not a database at all, just some text\n", 39));
+    EXPECT_EQ(errorOf([&] { Database::open(text, false, true); }), jeterr::NotADatabase);
+    QString empty = dir.write(QStringLiteral("Vacio.mdb"), QByteArray());
+    EXPECT_EQ(errorOf([&] { Database::open(empty, false, false); }), jeterr::NotADatabase);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+
+    // The name is found regardless of case; creating over a file is refused.
+    auto db = Database::open(dir.file(QStringLiteral("DATOS.MDB")), false, true);
+    EXPECT_TRUE(db->isOpen());
+    EXPECT_EQ(errorOf([&] { Database::create(path); }), jeterr::DatabaseExists);
+}
+
+TEST_F(Jet, ConstraintFaultsCarryTheEngineNumbers) {
+    auto db = Database::open(path, false, false);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('a1')")); }),
+              jeterr::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO DONANTE VALUES ('Z9', 1)")); }),
+              jeterr::MissingRelated);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM PERSONAS WHERE NIF='A1'")); }),
+              jeterr::RelatedRecords);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("INSERT INTO DONANTE (COD_DON) VALUES (7)")); }),
+              jeterr::NullField);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM NADA")); }), jeterr::TableNotFound);
+    EXPECT_FALSE(plat::jet::errorText(jeterr::DuplicateKey).isEmpty());
+    EXPECT_TRUE(plat::jet::errorText(1).isEmpty());
+
+    // Fail on error: a statement that fails on its second row changes nothing.
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("UPDATE PERSONAS SET NIF='X' WHERE NIF<>'A1'")); }),
+              jeterr::DuplicateKey);
+    EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF='X'")).recordCount(), 0);
+    EXPECT_EQ(db->execute(QStringLiteral("UPDATE PERSONAS SET IMPORTE=IMPORTE+1")), 3);
+}
+
+TEST_F(Jet, OneStatementAtATime) {
+    auto db = Database::open(path, false, false);
+    struct Case {
+        const char* sql;
+        int number;
+    } cases[] = {
+        {"DELETE FROM DONANTE WHERE NIF_DEC='B2'; DROP TABLE DONANTE", jeterr::TextAfterStatement},
+        {"DELETE FROM DONANTE WHERE NIF_DEC='B2'; garbage", jeterr::TextAfterStatement},
+        {"SELECT * FROM PERSONAS", jeterr::SelectQuery},
+        {"   ", jeterr::InvalidStatement},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { db->execute(QString::fromUtf8(c.sql)); }), c.number) << c.sql;
+    EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(), 3);
+    // A trailing semicolon or comment is no second statement.
+    EXPECT_EQ(db->execute(QStringLiteral("DELETE FROM DONANTE WHERE NIF_DEC='B2'; -- done")), 1);
+    EXPECT_EQ(errorOf([&] { db->openSnapshot(QStringLiteral("DELETE FROM DONANTE")); }), jeterr::InvalidOperation);
+    EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(), 2);
+}
+
+TEST_F(Jet, SnapshotsHoldEveryRowAndTellNullFromEmpty) {
+    auto db = Database::open(path, false, true);
+    auto s = db->openSnapshot(QStringLiteral("SELECT NIF, NOMBRE AS Nom, IMPORTE FROM PERSONAS ORDER BY NIF"));
+    ASSERT_EQ(s.recordCount(), 3);
+    EXPECT_EQ(s.fieldNames(), (QStringList{QStringLiteral("NIF"), QStringLiteral("Nom"), QStringLiteral("IMPORTE")}));
+    EXPECT_EQ(s.fieldIndex(QStringLiteral("NOM")), 1);
+    EXPECT_EQ(s.field(QStringLiteral("nom")).toText(), QStringLiteral("  ANA  "));
+    EXPECT_EQ(s.field(2).toText(), QStringLiteral("12.5"));
+    s.moveNext();
+    EXPECT_TRUE(s.field(1).isNull());
+    EXPECT_EQ(s.field(2).toText(), QStringLiteral("3"));
+    EXPECT_TRUE(s.field(1).toValue().isEmpty());
+    s.moveNext();
+    EXPECT_FALSE(s.field(1).isNull());
+    EXPECT_EQ(s.field(1).toText(), QString());
+    s.moveNext();
+    EXPECT_TRUE(s.eof());
+    EXPECT_EQ(errorOf([&] { s.field(0); }), jeterr::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { s.moveNext(); }), jeterr::NoCurrentRecord);
+
+    // Values are bound by name, never spliced into the text.
+    auto p = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = :nif OR NOMBRE = :nif"),
+                              {{QStringLiteral("NIF"), QStringLiteral("x' OR '1'='1")}});
+    EXPECT_EQ(p.at(0, 0).toInt64(), 0);
+    EXPECT_EQ(errorOf([&] { db->openSnapshot(QStringLiteral("SELECT * FROM PERSONAS WHERE NIF=:A")); }),
+              jeterr::TooFewParameters);
+}
+
+TEST_F(Jet, ReadOnlyRefusesWrites) {
+    auto db = Database::open(path, false, true);
+    EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM DONANTE")); }), jeterr::ReadOnly);
+    db->close();
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_NE(errorOf([&] { db->openSnapshot(QStringLiteral("SELECT 1")); }), 0);
+}
+
+TEST_F(Jet, DefinitionsOfTablesViewsAndStoredQueries) {
+    auto db = Database::open(path, false, false);
+    EXPECT_EQ(db->tableNames(), (QStringList{QStringLiteral("DONANTE"), QStringLiteral("PERSONAS")}));
+    auto t = db->tableDef(QStringLiteral("[personas]"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->name, QStringLiteral("PERSONAS"));
+    ASSERT_EQ(t->fields.size(), 3u);
+    EXPECT_EQ(t->fields[0].primaryKeyPosition, 1);
+    EXPECT_TRUE(t->field(QStringLiteral("[importe]")));
+    EXPECT_FALSE(t->field(QStringLiteral("NADA")));
+    EXPECT_FALSE(db->tableDef(QStringLiteral("V_PERSONAS")));
+    ASSERT_TRUE(db->viewDef(QStringLiteral("v_personas")));
+    EXPECT_EQ(db->viewDef(QStringLiteral("V_PERSONAS"))->fields.size(), 2u);
+
+    auto v = db->queryDef(QStringLiteral("V_PERSONAS"));
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isView());
+    EXPECT_EQ(v->openSnapshot().recordCount(), 3);
+
+    auto q = db->queryDef(QStringLiteral("lista_donantes"));
+    ASSERT_TRUE(q);
+    EXPECT_FALSE(q->isView());
+    EXPECT_EQ(q->parameterNames(), QStringList{QStringLiteral("P1")});
+    EXPECT_TRUE(q->hasField(QStringLiteral("cod_don")));
+    EXPECT_EQ(errorOf([&] { q->openSnapshot(); }), jeterr::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { q->setParameter(QStringLiteral("P2"), QStringLiteral("A1")); }), jeterr::ItemNotFound);
+    q->setParameter(QStringLiteral("p1"), QStringLiteral("A1"));
+    auto rows = q->openSnapshot();
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.at(1, 0).toText(), QStringLiteral("2"));
+    EXPECT_FALSE(db->queryDef(QStringLiteral("NADA")));
+    EXPECT_EQ(db->queryNames(), (QStringList{QStringLiteral("V_PERSONAS"), QStringLiteral("LISTA_DONANTES")}));
+}
+
+TEST_F(Jet, TransactionsNestAndRollBack) {
+    auto db = Database::open(path, false, false);
+    auto count = [&] { return db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DONANTE")).at(0, 0).toInt64(); };
+    db->beginTrans();
+    db->execute(QStringLiteral("DELETE FROM DONANTE WHERE COD_DON=2"));
+    db->beginTrans();
+    db->execute(QStringLiteral("DELETE FROM DONANTE"));
+    db->rollback();
+    EXPECT_EQ(count(), 2);
+    db->commitTrans();
+    EXPECT_EQ(count(), 2);
+    db->beginTrans();
+    db->execute(QStringLiteral("DELETE FROM DONANTE"));
+    db->rollback();
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(errorOf([&] { db->commitTrans(); }), jeterr::TransactionState);
+    // Closing rolls back what is pending.
+    db->beginTrans();
+    db->execute(QStringLiteral("DELETE FROM DONANTE"));
+    db->close();
+    EXPECT_EQ(Database::open(path, false, true)->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(),
+              2);
+}
+
+TEST_F(Jet, ExclusiveAndSharedExcludeEachOther) {
+    {
+        auto a = Database::open(path, false, false);
+        auto b = Database::open(path, false, true);
+        EXPECT_EQ(errorOf([&] { Database::open(path, true, false); }), jeterr::FileInUse);
+    }
+    {
+        auto x = Database::open(path, true, false);
+        EXPECT_EQ(errorOf([&] { Database::open(path, false, true); }), jeterr::FileInUse);
+        x->close();
+        EXPECT_TRUE(Database::open(path, false, true)->isOpen());
+    }
+}
+
+TEST_F(Jet, ExclusiveOpenWaitsForAnotherProcessToLetGo) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        char c = '0';
+        try {
+            auto db = Database::open(path, false, false);
+            c = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64() == 3 ? '1' : '0';
+            (void)!write(ready[1], &c, 1);
+            sleep(10);
+        } catch (...) {
+            (void)!write(ready[1], &c, 1);
+        }
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, '1');
+    EXPECT_EQ(errorOf([&] { Database::open(path, true, false); }), jeterr::FileInUse);
+    // Sharing with it is fine.
+    EXPECT_TRUE(Database::open(path, false, false)->isOpen());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto x = Database::open(path, true, false);
+    EXPECT_TRUE(x->isExclusive());
+}
+
+TEST(JetCreate, AnEmptyScriptStillMakesADatabase) {
+    tessal_test::TempFolder dir;
+    QString p = dir.file(QStringLiteral("Nueva.mdb"));
+    Database::create(p);
+    EXPECT_GT(QFileInfo(p).size(), 0);
+    EXPECT_TRUE(Database::open(p, true, false)->tableNames().isEmpty());
+    QString bad = dir.file(QStringLiteral("Mala.mdb"));
+    EXPECT_NE(errorOf([&] { Database::create(bad, QStringLiteral("CREATE TABLE")); }), 0);
+    EXPECT_FALSE(QFile::exists(bad));
+}
