@@ -1,0 +1,37 @@
+#include "packaging/clsCompresorPkware.h"
+
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+#include "platform/dcl/Dcl.h"
+
+namespace packaging {
+
+namespace {
+// A fault shows in a plain box under the application's own title.
+template <class F>
+bool plainTrap(F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        plat::msgBox(plat::faultText(e), plat::mb::OkOnly, QString());
+        return false;
+    }
+}
+}  // namespace
+
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) const {
+    return plainTrap([&] {
+        return plat::dcl::extractFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny)) ==
+               plat::dcl::result::Ok;
+    });
+}
+
+bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) const {
+    return plainTrap([&] {
+        return plat::dcl::compressFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
+                                       plat::dcl::Literals::Ascii, 4096) == plat::dcl::result::Ok;
+    });
+}
+
+}  // namespace packaging

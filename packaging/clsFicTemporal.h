@@ -1,0 +1,17 @@
+#pragma once
+// New, empty, uniquely named files in the user's temporary folder. Nothing
+// here deletes them: each caller removes the files it asked for.
+#include <QString>
+
+namespace packaging {
+
+class clsFicTemporal {
+public:
+    // The temporary folder, ending with a separator.
+    QString strGetTempPath() const;
+    // The full name of a new empty file whose name begins with "OZK"; empty
+    // when none could be made.
+    QString strCrear() const;
+};
+
+}  // namespace packaging
