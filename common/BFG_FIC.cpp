@@ -1,0 +1,193 @@
+#include "common/BFG_FIC.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+
+#include "common/BFG_STR.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+
+namespace common::BFG_FIC {
+
+namespace {
+const QChar kBarra = QLatin1Char('\\');
+const QChar kBarraUnix = QLatin1Char('/');
+
+QString titulo(const char* procedimiento) {
+    return QStringLiteral("Funciones generales de ficheros:") + QLatin1String(procedimiento);
+}
+bool esSeparador(QChar c) {
+    return c == kBarra || c == kBarraUnix;
+}
+
+// Position of the last separator of either kind, 0 when none.
+int32_t ultimoSeparador(const QString& ruta) {
+    return std::max(BFG_STR::strBurcarCaracterDesdeElFinal(ruta, QString(kBarra)),
+                    BFG_STR::strBurcarCaracterDesdeElFinal(ruta, QString(kBarraUnix)));
+}
+
+// The separator a folder already uses, so that joined paths stay in one form.
+QChar separadorDe(const QString& carpeta) {
+    const int32_t p = ultimoSeparador(carpeta);
+    return p > 0 ? carpeta.at(p - 1) : kBarraUnix;
+}
+
+QString enDisco(const QString& ruta) {
+    return plat::paths::resolve(ruta);
+}
+
+// "C:" and the like: a drive, which this system can neither find nor create.
+bool esUnidad(const QString& prefijo) {
+    return prefijo.size() == 2 && prefijo.at(0).isLetter() && prefijo.at(1) == QLatin1Char(':');
+}
+
+QString carpetaSinSeparadorFinal(QString carpeta) {
+    carpeta = plat::trimBlanks(carpeta);
+    while (carpeta.size() > 1 && esSeparador(carpeta.back())) carpeta.chop(1);
+    return carpeta;
+}
+}  // namespace
+
+QString strExtraerRuta(const QString& p_strRuta) {
+    QString resultado;
+    plat::trap(titulo("strExtraerRuta"), [&] {
+        const QString ruta = plat::trimBlanks(p_strRuta);
+        const int32_t p = ultimoSeparador(ruta);
+        if (p > 0) resultado = plat::trimBlanks(ruta.left(p));
+    });
+    return resultado;
+}
+
+QString strExtraerNombreFichero(const QString& p_strRuta) {
+    QString resultado;
+    plat::trap(titulo("strExtraerRuta"), [&] {
+        const QString ruta = plat::trimBlanks(p_strRuta);
+        const int32_t p = ultimoSeparador(ruta);
+        if (p == 0)
+            resultado = ruta;
+        else if (p < ruta.size())
+            resultado = plat::trimBlanks(ruta.mid(p));
+    });
+    return resultado;
+}
+
+QString strComponerRuta(const QString& p_strCarpeta, const QString& p_strNombre) {
+    QString resultado;
+    plat::trap(titulo("strComponerRuta"), [&] {
+        QString carpeta = plat::trimBlanks(p_strCarpeta);
+        QString nombre = plat::trimBlanks(p_strNombre);
+        if (carpeta.isEmpty()) {
+            resultado = nombre;
+            return;
+        }
+        if (!esSeparador(carpeta.back())) carpeta += separadorDe(carpeta);
+        if (!nombre.isEmpty() && esSeparador(nombre.front())) nombre = plat::trimBlanks(nombre.mid(1));
+        resultado = carpeta + nombre;
+    });
+    return resultado;
+}
+
+bool booExisteFichero(const QString& p_strRuta) {
+    const QString ruta = plat::trimBlanks(p_strRuta);
+    return !ruta.isEmpty() && plat::paths::fileExists(ruta);
+}
+
+bool booEsCarpeta(const QString& p_strRuta) {
+    return !p_strRuta.isEmpty() && plat::paths::folderExists(p_strRuta);
+}
+
+bool PonerAtributoArchivo(const QString& p_strRuta) {
+    const QString ruta = enDisco(p_strRuta);
+    if (p_strRuta.isEmpty() || !QFileInfo::exists(ruta)) return false;
+    QFile f(ruta);
+    return f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool booBorrarFichero(const QString& p_strRuta) {
+    if (p_strRuta.isEmpty()) return false;
+    PonerAtributoArchivo(p_strRuta);
+    const QString ruta = enDisco(p_strRuta);
+    if (!QFileInfo(ruta).isFile()) return false;
+    return QFile::remove(ruta);
+}
+
+bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+    return plat::trap(titulo("booCopiarFichero"), [&] {
+        auto fallo = [&](const QString& descripcion) {
+            plat::msgBox(QStringLiteral("Origen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") +
+                             p_strDestino + QStringLiteral("\r\nError: ") + descripcion,
+                         plat::mb::Information, titulo("booCopiarFichero"));
+            return false;
+        };
+        const QString origen = enDisco(p_strOrigen);
+        const QString destino = enDisco(p_strDestino);
+        if (p_strOrigen.isEmpty() || !QFileInfo(origen).isFile())
+            return fallo(QStringLiteral("File not found"));
+        if (p_strDestino.isEmpty() || QFileInfo(destino).isDir())
+            return fallo(QStringLiteral("Path not found"));
+        if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
+            return fallo(QStringLiteral("Permission denied"));
+        // Copied beside the target and renamed over it, so a failed copy leaves the old target whole.
+        const QString temporal = destino + QStringLiteral(".tmp~");
+        QFile::remove(temporal);
+        QFile fuente(origen);
+        if (!fuente.copy(temporal)) {
+            const QString motivo = fuente.errorString();
+            QFile::remove(temporal);
+            return fallo(motivo);
+        }
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(temporal).toStdString(),
+                                QFile::encodeName(destino).toStdString(), error);
+        if (error) {
+            QFile::remove(temporal);
+            return fallo(QString::fromLocal8Bit(error.message()));
+        }
+        return true;
+    });
+}
+
+QString strDirectorioWindows() {
+    QString resultado;
+    plat::trap(titulo("strDirectorioWindows"),
+               [&] { resultado = carpetaSinSeparadorFinal(plat::paths::windowsFolder()); });
+    return resultado;
+}
+
+QString strDirectorioSystem() {
+    QString resultado;
+    plat::trap(titulo("strDirectorioSystem"),
+               [&] { resultado = carpetaSinSeparadorFinal(plat::paths::systemFolder()); });
+    return resultado;
+}
+
+bool booCrearCarpeta(const QString& p_strRuta) {
+    if (p_strRuta.isEmpty() || esUnidad(p_strRuta)) return false;
+    const QString ruta = enDisco(p_strRuta);
+    if (QFileInfo::exists(ruta)) return false;
+    return QDir().mkdir(ruta);
+}
+
+bool booCrearRuta(const QString& p_strRuta) {
+    if (p_strRuta.isEmpty()) return true;
+    QString ruta = p_strRuta;
+    if (!esSeparador(ruta.back())) ruta += separadorDe(ruta);
+    for (qsizetype i = 0; i < ruta.size(); ++i) {
+        if (!esSeparador(ruta.at(i))) continue;
+        const QString prefijo = ruta.left(i);
+        if (prefijo.isEmpty()) continue;
+        bool soloSeparadores = prefijo.size() <= 2;
+        for (QChar c : prefijo) soloSeparadores = soloSeparadores && esSeparador(c);
+        if (soloSeparadores) continue;
+        if (!booEsCarpeta(prefijo) && !booCrearCarpeta(prefijo)) return false;
+    }
+    return true;
+}
+
+}  // namespace common::BFG_FIC
