@@ -1,0 +1,145 @@
+#include "packaging/clsPDF.h"
+
+#include <QFile>
+
+#include "packaging/clsCompresorPkware.h"
+#include "packaging/clsFicTemporal.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+#include "platform/pdf417/Pdf417.h"
+
+namespace packaging {
+
+namespace {
+
+constexpr int16_t kErrorFilas = 20;
+constexpr int16_t kDemasiadosBloques = 30;
+constexpr int16_t kSinFichero = 40;
+constexpr int16_t kErrorEjecucion = 200;
+
+void removeQuietly(const QString& path) {
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+void infoBox(const std::exception& e, const QString& title) {
+    plat::msgBox(plat::faultText(e), plat::mb::Information, title);
+}
+
+}  // namespace
+
+clsPDF::~clsPDF() {
+    if (m_generado) Borrar();
+}
+
+void clsPDF::reset() {
+    m_numBloques = 0;
+    m_bloques = QStringList{QString()};
+    m_contador = 0;
+    m_generado = false;
+}
+
+void clsPDF::setStrNF_Origen(const QString& nombre) {
+    try {
+        m_origen = nombre.trimmed();
+        if (m_origen.isEmpty()) return;
+        Borrar();
+        m_trabajo = clsFicTemporal().strCrear();
+        m_iniciado = true;
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("NF_ORIGEN"));
+    }
+}
+
+QString clsPDF::strNF_Bloque(int16_t p_intInd) const {
+    if (p_intInd < 1 || p_intInd > m_numBloques || p_intInd > m_bloques.size()) return QString();
+    return m_bloques[p_intInd - 1];
+}
+
+void clsPDF::Borrar() {
+    if (m_iniciado) removeQuietly(plat::paths::normalize(m_trabajo));
+    if (booBorrarBMPsCreados) {
+        for (int i = 1; i <= m_numBloques && i <= m_bloques.size(); ++i) {
+            removeQuietly(m_bloques[i - 1]);
+            m_bloques[i - 1].clear();
+        }
+    }
+    reset();
+}
+
+bool clsPDF::booGenerar() {
+    try {
+        reset();
+        if (!m_iniciado) return false;
+        clsCompresorPkware compresor;
+        if (compresor.bPKWCompress(m_origen, m_trabajo)) {
+            if (applySettings() && encodeBlocks()) m_generado = true;
+            removeQuietly(plat::paths::normalize(m_trabajo));
+        }
+        m_contador = 0;
+        return m_generado;
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        return false;
+    }
+}
+
+bool clsPDF::applySettings() {
+    plat::pdf417::Settings settings;
+    settings.rows = m_formato;
+    plat::pdf417::Shape shape;
+    if (!plat::pdf417::shapeOf(settings, &shape)) {
+        m_error = kErrorFilas;
+        return false;
+    }
+    return true;
+}
+
+bool clsPDF::encodeBlocks() {
+    if (!m_iniciado) return false;
+    bool ok = false;
+    try {
+        if (m_trabajo.isEmpty()) {
+            m_error = kSinFichero;
+            return false;
+        }
+        QFile work(plat::paths::normalize(m_trabajo));
+        if (!work.open(QIODevice::ReadOnly)) throw plat::Error(QStringLiteral("File not found"), 53);
+        const QByteArray data = work.readAll();
+        work.close();
+
+        plat::pdf417::Settings settings;
+        settings.rows = m_formato;
+        const QList<QByteArray> parts = plat::pdf417::split(data, settings);
+        int lastEncode = parts.isEmpty() ? -1 : 1;
+        if (parts.size() > 32767) throw plat::Error(QStringLiteral("Overflow"), 6);
+        const int n = static_cast<int>(parts.size());
+        if (n > m_maxBloques) {
+            m_error = kDemasiadosBloques;
+            return false;
+        }
+        const QString fileId = plat::pdf417::fileIdFor(data);
+        for (int i = 1; i <= n; ++i) {
+            m_numBloques = static_cast<int16_t>(i);
+            while (m_bloques.size() < i) m_bloques << QString();
+            m_bloques[i - 1].clear();
+            QImage image;
+            const plat::pdf417::Macro macro{i, n, fileId};
+            const bool encoded = plat::pdf417::encode(parts[i - 1], settings, n > 1 ? &macro : nullptr, &image);
+            lastEncode = encoded ? 1 : -1;
+            if (!encoded) break;
+            m_bloques[i - 1] = clsFicTemporal().strCrear();
+            if (!m_bloques[i - 1].isEmpty() && plat::pdf417::writeBitmap(image, m_bloques[i - 1]) && i == n)
+                ok = true;
+        }
+        if (lastEncode < 0) m_error = kErrorFilas;
+    } catch (const std::exception&) {
+        m_error = kErrorEjecucion;
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace packaging

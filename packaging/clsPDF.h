@@ -1,0 +1,56 @@
+#pragma once
+// Barcode pictures of a data file: the file is compressed (PKWARE format) and
+// the compressed bytes are encoded as a Macro PDF417 sequence, one bitmap
+// file per block (a single block is a plain PDF417 symbol).
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace packaging {
+
+class clsPDF {
+public:
+    clsPDF() = default;
+    ~clsPDF();
+    clsPDF(const clsPDF&) = delete;
+    clsPDF& operator=(const clsPDF&) = delete;
+
+    // Whether Borrar (and the end of a generated object) deletes the pictures.
+    bool booBorrarBMPsCreados = true;
+
+    int16_t intFormato() const { return m_formato; }
+    void setIntFormato(int16_t v) { m_formato = v; }
+    int16_t intNum_Maximo_Bloques() const { return m_maxBloques; }
+    void setIntNum_Maximo_Bloques(int16_t v) { m_maxBloques = v; }
+    int16_t intNum_Bloques() const { return m_numBloques; }
+    int16_t intError() const { return m_error; }
+    int16_t intContador() const { return m_contador; }
+    void setIntContador(int16_t v) { m_contador = v; }
+    bool booGenerado() const { return m_generado; }
+    bool booIniciado() const { return m_iniciado; }
+
+    bool booGenerar();
+    void Borrar();
+    // The picture of block p_intInd (1-based); empty outside 1..intNum_Bloques.
+    QString strNF_Bloque(int16_t p_intInd) const;
+    QString strNF_Origen() const { return m_origen; }
+    void setStrNF_Origen(const QString& nombre);
+
+private:
+    void reset();
+    bool applySettings();
+    bool encodeBlocks();
+
+    bool m_iniciado = false;
+    QString m_origen;
+    QString m_trabajo;
+    int16_t m_formato = 58;
+    int16_t m_maxBloques = 1;
+    bool m_generado = false;
+    int16_t m_numBloques = 0;
+    QStringList m_bloques{QString()};
+    int16_t m_error = 0;
+    int16_t m_contador = 0;
+};
+
+}  // namespace packaging
