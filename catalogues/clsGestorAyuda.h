@@ -1,0 +1,32 @@
+#pragma once
+// Opens a help page of the installation in the program the user's system
+// associates with it, at a bookmark when one is given.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace catalogues {
+
+class clsGestorAyuda {
+public:
+    QString strRuta;
+
+    void Ayuda(const QString& p_strRuta, const QString& p_strNombre, const QString& p_strIdioma,
+               const QString& p_strMarcador = QString());
+    void MostrarAyuda(const QString& p_strNombre, const QString& p_strIdioma, const QString& p_strMarcador = QString());
+
+    // The result code of the last call (above 32 is success), as the shell
+    // of the original reported it.
+    int lngUltimoResultado() const { return m_resultado; }
+
+    // How a page is opened; the desktop's by default. Tests put their own.
+    using Abridor = std::function<bool(const QUrl&)>;
+    static void setAbridor(Abridor abridor);
+
+    static QString strTextoResultado(int codigo);
+
+private:
+    int m_resultado = 0;
+};
+
+}  // namespace catalogues
