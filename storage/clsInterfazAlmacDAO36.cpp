@@ -1,0 +1,134 @@
+#include "storage/clsInterfazAlmacDAO36.h"
+
+#include <cmath>
+
+#include "common/BFG_BAS.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+#include "storage/clsSGBD.h"
+
+namespace storage {
+
+namespace {
+// The standard text form of a number: whole numbers without decimals.
+QString textoNumero(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return QString::number(static_cast<int64_t>(d));
+    return QString::number(d, 'g', 15);
+}
+}  // namespace
+
+clsInterfazAlmacDAO36::clsInterfazAlmacDAO36() : m_worker(std::make_unique<clsSGBD>()) {}
+
+clsInterfazAlmacDAO36::~clsInterfazAlmacDAO36() { CerrarBD(); }
+
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError,
+                                           bool p_booMensajeSiDuplicado) {
+    try {
+        return m_worker->booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado, Dtb);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_worker->booClaveDuplicada(); }
+
+bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
+    try {
+        CerrarBD();
+        return m_worker->booAbrirBaseDatos(Dtb, p_strBD, p_booExclusivo, p_booSoloLectura, p_booExclusivo);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsInterfazAlmacDAO36::CerrarBD() {
+    try {
+        if (Dtb) Dtb->close();
+    } catch (const std::exception&) {
+    }
+    Dtb.reset();
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatos(const ListaTextos& p_Campos, const ListaTextos& p_Tablas,
+                                              const CondicionesDatos& p_Opciones,
+                                              const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos) {
+    p_Datos.clear();
+    QString strWhere;
+    if (!plat::trap(QStringLiteral("Construir Where"), [&] { strWhere = strConstruirWhere(p_Opciones); }))
+        return false;
+    bool ok = false;
+    plat::trap(QStringLiteral("Recuperar Datos"), [&] {
+        ok = m_worker->booRecuperarDatos(Dtb, p_Campos, p_Tablas, strWhere, p_CamposOrdenacion, p_Datos, QString());
+    });
+    return ok;
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos, bool p_booIndexar) {
+    try {
+        return m_worker->booRecuperarDatos_Extendida(Dtb, ListaTextos(), ListaTextos(), QString(), ListaTextos(),
+                                                     p_Datos, p_strSQL, p_booIndexar);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
+                                            bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
+                                            const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
+                                            const QString& p_strTabla, ColeccionListas& p_Listas) {
+    auto lista = std::make_shared<ListaDescripciones>();
+    if (!booCrearLista(p_strCampoCodigo, p_booCodigoNumerico, p_strCampoDesCas, p_strCampoDesEus, p_strCampoOrden,
+                       p_strTabla, *lista))
+        return false;
+    return plat::trap(QStringLiteral("Agregar Lista"),
+                      [&] { p_Listas.add(lista, plat::upper(plat::trimBlanks(p_strNombre))); });
+}
+
+bool clsInterfazAlmacDAO36::booCrearLista(const QString& p_strCampoCodigo, bool p_booCodigoNumerico,
+                                          const QString& p_strCampoDesCas, const QString& p_strCampoDesEus,
+                                          const QString& p_strCampoOrden, const QString& p_strTabla,
+                                          ListaDescripciones& p_Lista) {
+    p_Lista.clear();
+    ListaTextos campos, tablas, orden;
+    campos.add(p_strCampoCodigo);
+    campos.add(p_strCampoDesCas);
+    campos.add(p_strCampoDesEus);
+    tablas.add(p_strTabla);
+    orden.add(p_strCampoOrden);
+    FilasDatos filas;
+    if (!booRecuperarDatos(campos, tablas, CondicionesDatos(), orden, filas)) return false;
+    return plat::trap(QStringLiteral("Crear Lista"), [&] {
+        while (!filas.isEmpty()) {
+            const FilaDatosPtr fila = filas.item(1);
+            QString strCodigo = plat::upper(plat::trimBlanks(fila->item(1)));
+            if (p_booCodigoNumerico) strCodigo = textoNumero(plat::leadingNumber(strCodigo));
+            p_Lista.add(ElementoDescripcion{strCodigo, fila->item(2), fila->item(3)}, QStringLiteral("K_") + strCodigo);
+            filas.remove(1);
+        }
+    });
+}
+
+bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const QString& p_strNombreQuery,
+                                                 const ParametrosQuery& p_colParametrosQuery,
+                                                 FilasDatos& p_colResultado) {
+    try {
+        return m_worker->booObtenerDatosQuery(Dtb, p_strNombreQuery, p_colParametrosQuery, p_colResultado);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(DiseñoBaseDatosLista& p_Diseño) {
+    try {
+        return m_worker->booValidarDiseñoBaseDatos(Dtb, p_Diseño);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsInterfazAlmacDAO36::booCargarColeccion(FilasDatos& p_Col, const QString& p_strSQL, int32_t p_lngMaximo) {
+    return common::BFG_BAS::booBAS_CargarColeccion(Dtb, p_Col, p_strSQL, p_lngMaximo);
+}
+
+}  // namespace storage

@@ -1,0 +1,257 @@
+#include "storage/clsSGBD.h"
+
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+
+namespace storage {
+
+namespace {
+
+plat::Error objetoNoEstablecido() {
+    return plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+}
+
+// A name goes between square brackets, which it cannot hold itself.
+void comprobarNombre(const QString& p_strNombre) {
+    if (p_strNombre.trimmed().isEmpty() || p_strNombre.contains(QLatin1Char(']')) ||
+        p_strNombre.contains(QLatin1Char('[')))
+        throw plat::Error(QStringLiteral("Nombre de tabla o campo no válido: '") + p_strNombre +
+                              QStringLiteral("'"),
+                          plat::err::InvalidCall);
+}
+
+}  // namespace
+
+QString strConstruirWhere(const CondicionesDatos& p_Opciones) {
+    QString strWhere;
+    for (const CondicionDatos& c : p_Opciones) {
+        comprobarNombre(c.CAMPO);
+        QString strValor;
+        if (c.TIPO == QLatin1String("NUMERICO")) {
+            // An unquoted value must be a number and nothing else.
+            if (!plat::isNumeric(c.VALOR))
+                throw plat::Error(QStringLiteral("El valor '") + c.VALOR + QStringLiteral("' del campo '") + c.CAMPO +
+                                      QStringLiteral("' no es numérico."),
+                                  plat::err::TypeMismatch);
+            strValor = plat::trimBlanks(c.VALOR);
+        } else {
+            QString v = c.VALOR;
+            strValor = QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        }
+        if (!strWhere.isEmpty()) strWhere += QStringLiteral(" AND ");
+        strWhere += QLatin1Char('[') + c.CAMPO + QStringLiteral("]=") + strValor;
+    }
+    return strWhere;
+}
+
+bool clsSGBD::booClaveDuplicada() const { return m_lngError == plat::jet::jeterr::DuplicateKey; }
+
+QString clsSGBD::strListaCampos(const ListaTextos& p_Nombres, bool& p_booCorrecto) {
+    QString strLista;
+    bool ok = plat::trap(QStringLiteral("Lista Campos"), [&] {
+        for (const QString& n : p_Nombres) {
+            comprobarNombre(n);
+            if (!strLista.isEmpty()) strLista += QLatin1Char(',');
+            strLista += QLatin1Char('[') + n + QLatin1Char(']');
+        }
+    });
+    if (!ok) {
+        p_booCorrecto = false;
+        return QString();
+    }
+    return strLista;
+}
+
+QString clsSGBD::strConstruirSELECT(const ListaTextos& p_Campos, const ListaTextos& p_Tablas,
+                                    const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion) {
+    QString strSQL;
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("Construir SELECT"), [&] {
+        QString strCampos = strListaCampos(p_Campos, ok);
+        QString strTablas = QStringLiteral("FROM ") + strListaCampos(p_Tablas, ok);
+        QString strWhere = p_strWhere.trimmed().isEmpty() ? QString() : QStringLiteral("WHERE ") + p_strWhere;
+        QString strOrden = p_CamposOrdenacion.isEmpty()
+                               ? QString()
+                               : QStringLiteral("ORDER BY ") + strListaCampos(p_CamposOrdenacion, ok);
+        strSQL = plat::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + QLatin1Char(' ') + strTablas +
+                                  QLatin1Char(' ') + strWhere + QLatin1Char(' ') + strOrden);
+    });
+    return trapped && ok ? strSQL : QString();
+}
+
+bool clsSGBD::booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL, plat::jet::Snapshot& p_Rst) {
+    return plat::trap(QStringLiteral("Consulta SQL"), [&] {
+        if (!p_Dtb) throw objetoNoEstablecido();
+        p_Rst = p_Dtb->openSnapshot(p_strSQL);
+    });
+}
+
+bool clsSGBD::booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
+                                          FilaDatos& p_Valores, bool p_booIndexar) {
+    p_Valores.clear();
+    bool ok = true;
+    for (const QString& nombre : p_Campos) {
+        // The other columns are still read after one fails.
+        ok &= plat::trap(QStringLiteral("booObtenerValores '") + nombre + QLatin1Char('\''), [&] {
+            const plat::jet::Field& f = p_Rst.field(nombre);
+            p_Valores.add(plat::trimBlanks(f.isNull() ? QString() : f.toText()), p_booIndexar ? nombre : QString());
+        });
+    }
+    return ok;
+}
+
+bool clsSGBD::booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
+                                FilaDatos& p_Valores) {
+    return booObtenerValores_Extendida(p_Rst, p_Campos, p_Valores, false);
+}
+
+bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, ListaTextos p_Campos,
+                                          const ListaTextos& p_Tablas, const QString& p_strWhere,
+                                          const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos,
+                                          const QString& p_strSQL, bool p_booIndexar) {
+    p_Datos.clear();
+    QString strSQL =
+        p_strSQL.isEmpty() ? strConstruirSELECT(p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion) : p_strSQL;
+    if (strSQL.isEmpty()) return false;
+    plat::jet::Snapshot rst;
+    if (!booConsulta(p_Dtb, strSQL, rst)) return false;
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("booRecuperarDatos"), [&] {
+        while (!rst.eof()) {
+            if (p_Campos.isEmpty())
+                for (const QString& n : rst.fieldNames()) p_Campos.add(n);
+            auto fila = std::make_shared<FilaDatos>();
+            if (!booObtenerValores_Extendida(rst, p_Campos, *fila, p_booIndexar)) {
+                ok = false;
+                return;
+            }
+            p_Datos.add(fila);
+            rst.moveNext();
+        }
+    });
+    rst.close();
+    return trapped && ok;
+}
+
+bool clsSGBD::booRecuperarDatos(const plat::jet::DatabasePtr& p_Dtb, const ListaTextos& p_Campos,
+                                const ListaTextos& p_Tablas, const QString& p_strWhere,
+                                const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos, const QString& p_strSQL) {
+    return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion, p_Datos, p_strSQL,
+                                       false);
+}
+
+bool clsSGBD::booAbrirBaseDatos(plat::jet::DatabasePtr& p_Dtb, const QString& p_strNombre, bool p_booExclusiva,
+                                bool p_booSoloLectura, bool p_booSinMensajes) {
+    for (;;) {
+        QString strError;
+        try {
+            p_Dtb = plat::jet::Database::open(p_strNombre, p_booExclusiva, p_booSoloLectura);
+            return true;
+        } catch (const std::exception& e) {
+            strError = plat::faultText(e);
+        }
+        if (p_booSinMensajes) return false;
+        int respuesta = plat::msgBox(strError, plat::mb::Exclamation | plat::mb::RetryCancel,
+                                     QStringLiteral("Base de Datos"));
+        if (respuesta != plat::mb::Retry) return false;
+    }
+}
+
+bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+                             const plat::jet::DatabasePtr& p_Dtb) {
+    m_lngError = 0;
+    m_strError.clear();
+    try {
+        if (!p_Dtb) throw objetoNoEstablecido();
+        p_Dtb->execute(p_strSQL);
+        return true;
+    } catch (const plat::Error& e) {
+        m_lngError = e.number();
+        m_strError = e.description();
+    } catch (const std::exception& e) {
+        m_lngError = plat::jet::jeterr::Reserved;
+        m_strError = plat::faultText(e);
+    }
+    // The engine's text names the table or column where it can; the bare text
+    // of the number is the fallback.
+    if (m_strError.isEmpty()) m_strError = plat::jet::errorText(m_lngError);
+    if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngError != plat::jet::jeterr::DuplicateKey))
+        plat::msgBox(m_strError + QStringLiteral("\r\n\r\n") + p_strSQL, plat::mb::Information,
+                     QStringLiteral("Error de grabación en Base de Datos "));
+    return false;
+}
+
+bool clsSGBD::booObtenerDatosQuery(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strNombreQuery,
+                                   const ParametrosQuery& p_colParametros, FilasDatos& p_colResultado) {
+    p_colResultado.clear();
+    return plat::trap(QStringLiteral("booObtenerDatosQuery"), [&] {
+        if (!p_Dtb) throw objetoNoEstablecido();
+        auto qdf = p_Dtb->queryDef(p_strNombreQuery);
+        if (!qdf)
+            throw plat::Error(plat::jet::errorText(plat::jet::jeterr::ItemNotFound),
+                              plat::jet::jeterr::ItemNotFound);
+        for (const ParametroQuery& p : p_colParametros) qdf->setParameter(p.PARAMETRO, p.VALOR);
+        plat::jet::Snapshot rst = qdf->openSnapshot();
+        while (!rst.eof()) {
+            auto fila = std::make_shared<FilaDatos>();
+            for (int c = 0; c < rst.fieldCount(); ++c) {
+                const plat::jet::Field& f = rst.field(c);
+                fila->add(f.isNull() ? QString() : f.toText(), rst.fieldName(c));
+            }
+            p_colResultado.add(fila);
+            rst.moveNext();
+        }
+        rst.close();
+        qdf->close();
+    });
+}
+
+bool clsSGBD::booValidarDiseñoBaseDatos(const plat::jet::DatabasePtr& p_Dtb, DiseñoBaseDatosLista& p_Diseño) {
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("Validación del diseño de la base de datos"), [&] {
+        if (!p_Dtb) throw objetoNoEstablecido();
+        while (!p_Diseño.isEmpty()) {
+            DiseñoTablaPtr tabla = p_Diseño.item(1);
+            p_Diseño.remove(1);
+            if (!tabla) throw objetoNoEstablecido();
+            if (!booComprobarTabla(p_Dtb, *tabla)) {
+                ok = false;
+                return;
+            }
+        }
+    });
+    return trapped && ok;
+}
+
+bool clsSGBD::booComprobarTabla(const plat::jet::DatabasePtr& p_Dtb, DiseñoTabla& p_Tabla) {
+    const QString titulo = QStringLiteral("Comprobación del diseño de la Base de Datos");
+    const QString strTabla = p_Tabla.TABLA;
+    QStringList campos;
+    QString strTipo;
+    if (auto def = p_Dtb->tableDef(strTabla)) {
+        strTipo = QStringLiteral("Tabla");
+        for (const auto& f : def->fields) campos << f.name;
+    } else if (auto qdf = p_Dtb->queryDef(strTabla)) {
+        strTipo = QStringLiteral("consulta");
+        campos = qdf->fieldNames();
+    } else {
+        plat::msgBox(QStringLiteral("No existe la tabla ni la consulta '") + strTabla +
+                         QStringLiteral("' en la base de datos."),
+                     plat::mb::Information, titulo);
+        return false;
+    }
+    while (!p_Tabla.CAMPOS.isEmpty()) {
+        QString strCampo = p_Tabla.CAMPOS.item(1);
+        p_Tabla.CAMPOS.remove(1);
+        if (!campos.contains(plat::jet::unbracket(strCampo), Qt::CaseInsensitive)) {
+            plat::msgBox(QStringLiteral("No existe el campo '") + strCampo + QStringLiteral("' en la ") + strTipo +
+                             QStringLiteral(" '") + strTabla + QStringLiteral("' de la base de datos."),
+                         plat::mb::Information, titulo);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace storage
