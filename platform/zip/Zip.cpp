@@ -1,0 +1,416 @@
+#include "platform/zip/Zip.h"
+
+#include <unzip.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <memory>
+
+#include "platform/Codec.h"
+#include "platform/Paths.h"
+
+namespace plat::zip {
+
+namespace {
+
+constexpr int kChunk = 64 * 1024;
+constexpr unsigned kUtf8NameFlag = 1u << 11;
+
+void setError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+// Traditional PKWARE encryption, done here: the minizip build of the system
+// reads zlib's CRC table with the wrong word size, so archives it encrypts do
+// not open in other tools.
+class ZipCrypto {
+public:
+    explicit ZipCrypto(const QByteArray& password) {
+        for (char c : password) update(static_cast<unsigned char>(c));
+    }
+    unsigned char encrypt(unsigned char c) {
+        const unsigned char t = stream();
+        update(c);
+        return c ^ t;
+    }
+    unsigned char decrypt(unsigned char c) {
+        const unsigned char p = c ^ stream();
+        update(p);
+        return p;
+    }
+
+private:
+    static uint32_t crcStep(uint32_t crc, unsigned char b) {
+        static const z_crc_t* table = get_crc_table();
+        return static_cast<uint32_t>(table[(crc ^ b) & 0xFF]) ^ (crc >> 8);
+    }
+    unsigned char stream() const {
+        const uint32_t t = (m_k2 | 2u) & 0xFFFFu;
+        return static_cast<unsigned char>(((t * (t ^ 1u)) >> 8) & 0xFFu);
+    }
+    void update(unsigned char c) {
+        m_k0 = crcStep(m_k0, c);
+        m_k1 = (m_k1 + (m_k0 & 0xFFu)) * 134775813u + 1u;
+        m_k2 = crcStep(m_k2, static_cast<unsigned char>(m_k1 >> 24));
+    }
+    uint32_t m_k0 = 0x12345678u, m_k1 = 0x23456789u, m_k2 = 0x34567890u;
+};
+
+constexpr int kCryptHeader = 12;
+
+bool deflateRaw(const QByteArray& in, QByteArray* out) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    out->resize(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(in.size()))) + 16);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out->data());
+    z.avail_out = static_cast<uInt>(out->size());
+    const int rc = deflate(&z, Z_FINISH);
+    out->resize(static_cast<qsizetype>(z.total_out));
+    deflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
+bool inflateRaw(const QByteArray& in, qsizetype expected, QByteArray* out) {
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+    out->resize(expected);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out->data());
+    z.avail_out = static_cast<uInt>(out->size());
+    int rc = inflate(&z, Z_FINISH);
+    if (rc == Z_BUF_ERROR && z.avail_in == 0 && z.total_out == static_cast<uLong>(expected)) rc = Z_STREAM_END;
+    const bool ok = rc == Z_STREAM_END && z.total_out == static_cast<uLong>(expected);
+    inflateEnd(&z);
+    return ok;
+}
+
+QByteArray memberName(const QString& name) {
+    // Member names go in the OEM code page, as zip tools expect without the UTF-8 flag.
+    return plat::encode(name, plat::CodePage::Oem850);
+}
+
+QString decodeName(const QByteArray& raw, unsigned flags) {
+    return (flags & kUtf8NameFlag) ? QString::fromUtf8(raw) : plat::decode(raw, plat::CodePage::Oem850);
+}
+
+bool crcOf(const QString& path, uLong* crc) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    uLong c = crc32(0L, Z_NULL, 0);
+    while (!f.atEnd()) {
+        const QByteArray chunk = f.read(kChunk);
+        if (chunk.isEmpty() && f.error() != QFileDevice::NoError) return false;
+        c = crc32(c, reinterpret_cast<const Bytef*>(chunk.constData()), static_cast<uInt>(chunk.size()));
+    }
+    *crc = c;
+    return true;
+}
+
+struct ZipCloser {
+    void operator()(void* z) const { zipClose(z, nullptr); }
+};
+struct UnzCloser {
+    void operator()(void* z) const { unzClose(z); }
+};
+
+// Deflated here, encrypted here and handed to minizip as raw member data.
+bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_fileinfo& info, uLong crc,
+                  const QByteArray& password, const QString& shownName, QString* error) {
+    const QByteArray plain = in.readAll();
+    QByteArray packed;
+    if (in.error() != QFileDevice::NoError || !deflateRaw(plain, &packed)) {
+        setError(error, QStringLiteral("Cannot compress ") + shownName);
+        return false;
+    }
+    ZipCrypto crypto(password);
+    QByteArray data(kCryptHeader, '\0');
+    const QByteArray seed = QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + name;
+    const uLong salt = crc32(crc, reinterpret_cast<const Bytef*>(seed.constData()), static_cast<uInt>(seed.size()));
+    for (int i = 0; i < kCryptHeader - 2; ++i) data[i] = static_cast<char>((salt >> ((i % 4) * 8)) ^ (i * 37));
+    data[kCryptHeader - 2] = static_cast<char>((crc >> 16) & 0xFF);
+    data[kCryptHeader - 1] = static_cast<char>((crc >> 24) & 0xFF);
+    data += packed;
+    for (auto& c : data) c = static_cast<char>(crypto.encrypt(static_cast<unsigned char>(c)));
+    int rc = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                     Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                     0, 0, 1 /* encrypted */, 0);
+    if (rc == ZIP_OK) rc = zipWriteInFileInZip(zf, data.constData(), static_cast<unsigned>(data.size()));
+    if (zipCloseFileInZipRaw64(zf, static_cast<ZPOS64_T>(plain.size()), crc) != ZIP_OK) rc = ZIP_ERRNO;
+    if (rc != ZIP_OK) setError(error, QStringLiteral("Cannot write ") + shownName);
+    return rc == ZIP_OK;
+}
+
+bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, QString* error) {
+    const QString source = plat::paths::normalize(entry.source);
+    QFile in(source);
+    uLong crc = 0;
+    if (!in.open(QIODevice::ReadOnly) || !crcOf(source, &crc)) {
+        setError(error, QStringLiteral("Cannot read ") + source);
+        return false;
+    }
+    zip_fileinfo info{};
+    const QDateTime t = QFileInfo(source).lastModified();
+    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
+    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
+    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
+    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
+    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
+    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    const QByteArray name = memberName(entry.name);
+    if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, entry.name, error);
+    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                           Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                           nullptr, 0, 0);
+    if (rc != ZIP_OK) {
+        setError(error, QStringLiteral("Cannot add ") + entry.name);
+        return false;
+    }
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) ok = false;
+        if (ok && zipWriteInFileInZip(zf, chunk.constData(), static_cast<unsigned>(chunk.size())) != ZIP_OK)
+            ok = false;
+    }
+    if (zipCloseFileInZip(zf) != ZIP_OK) ok = false;
+    if (!ok) setError(error, QStringLiteral("Cannot write ") + entry.name);
+    return ok;
+}
+
+struct MemberInfo {
+    QString name;
+    unsigned flags = 0;
+    int method = 0;
+    uLong crc = 0;
+    uLong dosDate = 0;
+    ZPOS64_T size = 0;
+};
+
+bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
+    out->clear();
+    int rc = unzGoToFirstFile(uf);
+    while (rc == UNZ_OK) {
+        unz_file_info64 info;
+        char name[4096];
+        if (unzGetCurrentFileInfo64(uf, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) {
+            setError(error, QStringLiteral("Damaged archive"));
+            return false;
+        }
+        out->append({decodeName(QByteArray(name), static_cast<unsigned>(info.flag)), static_cast<unsigned>(info.flag),
+                     static_cast<int>(info.compression_method), info.crc, info.dosDate, info.uncompressed_size});
+        rc = unzGoToNextFile(uf);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
+        setError(error, QStringLiteral("Damaged archive"));
+        return false;
+    }
+    return true;
+}
+
+// minizip does not open an archive without members: only its end record.
+bool emptyArchive(const QString& archive) {
+    QFile f(plat::paths::normalize(archive));
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 22 || f.size() > 22 + 65535) return false;
+    const QByteArray head = f.read(22);
+    return head.startsWith(QByteArray("PK\x05\x06", 4)) && head[8] == 0 && head[9] == 0 && head[10] == 0 &&
+           head[11] == 0;
+}
+
+std::unique_ptr<void, UnzCloser> openArchive(const QString& archive, QString* error) {
+    std::unique_ptr<void, UnzCloser> uf(unzOpen64(QFile::encodeName(plat::paths::normalize(archive)).constData()));
+    if (!uf) setError(error, QStringLiteral("Cannot open the archive ") + archive);
+    return uf;
+}
+
+bool readRaw(unzFile uf, QByteArray* raw) {
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(uf, &method, &level, 1) != UNZ_OK) return false;
+    QByteArray buffer(kChunk, '\0');
+    bool ok = true;
+    for (;;) {
+        const int n = unzReadCurrentFile(uf, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        raw->append(buffer.constData(), n);
+    }
+    unzCloseCurrentFile(uf);
+    return ok;
+}
+
+bool extractEncrypted(unzFile uf, const MemberInfo& m, const QString& target, const QByteArray& password,
+                      QString* error) {
+    QByteArray raw;
+    if (!readRaw(uf, &raw) || raw.size() < kCryptHeader || (m.method != 0 && m.method != Z_DEFLATED)) {
+        setError(error, QStringLiteral("Cannot read ") + m.name);
+        return false;
+    }
+    ZipCrypto crypto(password);
+    for (auto& c : raw) c = static_cast<char>(crypto.decrypt(static_cast<unsigned char>(c)));
+    const unsigned char check = (m.flags & 8u) ? static_cast<unsigned char>((m.dosDate >> 8) & 0xFF)
+                                                : static_cast<unsigned char>((m.crc >> 24) & 0xFF);
+    QByteArray plain;
+    bool ok = static_cast<unsigned char>(raw[kCryptHeader - 1]) == check;
+    if (ok) {
+        const QByteArray body = raw.mid(kCryptHeader);
+        if (m.method == 0)
+            plain = body;
+        else
+            ok = inflateRaw(body, static_cast<qsizetype>(m.size), &plain);
+    }
+    ok = ok && crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(plain.constData()),
+                     static_cast<uInt>(plain.size())) == m.crc;
+    if (!ok) {
+        setError(error, QStringLiteral("Wrong password or damaged member ") + m.name);
+        return false;
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(plain) != plain.size()) {
+        out.close();
+        QFile::remove(target);
+        setError(error, QStringLiteral("Cannot write ") + target);
+        return false;
+    }
+    return true;
+}
+
+bool extractCurrent(unzFile uf, const MemberInfo& m, const QString& target, const QByteArray& password,
+                    QString* error) {
+    const bool encrypted = (m.flags & 1u) != 0;
+    if (encrypted && password.isEmpty()) {
+        setError(error, QStringLiteral("A password is needed for ") + m.name);
+        return false;
+    }
+    if (encrypted) return extractEncrypted(uf, m, target, password, error);
+    const int rc = unzOpenCurrentFile(uf);
+    if (rc != UNZ_OK) {
+        setError(error, QStringLiteral("Cannot read ") + m.name);
+        return false;
+    }
+    QFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray buffer(kChunk, '\0');
+    while (ok) {
+        const int n = unzReadCurrentFile(uf, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        if (out.write(buffer.constData(), n) != n) ok = false;
+    }
+    if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;  // a CRC mismatch shows here (wrong password)
+    out.close();
+    if (!ok) {
+        QFile::remove(target);
+        setError(error, QStringLiteral("Cannot extract ") + m.name);
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool create(const QString& archive, const QList<Entry>& entries, const QString& password, QString* error) {
+    const QString target = plat::paths::normalize(archive);
+    const QFileInfo info(target);
+    QString partial;
+    {
+        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
+        tmp.setAutoRemove(false);
+        if (!tmp.open()) {
+            setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
+            return false;
+        }
+        partial = tmp.fileName();
+    }
+    bool ok = true;
+    {
+        std::unique_ptr<void, ZipCloser> zf(zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE));
+        if (!zf) {
+            setError(error, QStringLiteral("Cannot create ") + archive);
+            ok = false;
+        }
+        const QByteArray pw = plat::encode(password);
+        for (const Entry& e : entries) {
+            if (!ok) break;
+            ok = addEntry(zf.get(), e, pw, error);
+        }
+        if (zf && zipClose(zf.release(), nullptr) != ZIP_OK && ok) {
+            setError(error, QStringLiteral("Cannot finish ") + archive);
+            ok = false;
+        }
+    }
+    if (ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        setError(error, QStringLiteral("Cannot replace ") + archive);
+        ok = false;
+    }
+    if (!ok) QFile::remove(partial);
+    return ok;
+}
+
+bool list(const QString& archive, QStringList* names, QString* error) {
+    names->clear();
+    if (emptyArchive(archive)) return true;
+    auto uf = openArchive(archive, error);
+    if (!uf) return false;
+    QList<MemberInfo> ms;
+    if (!members(uf.get(), &ms, error)) return false;
+    for (const auto& m : ms) names->append(m.name);
+    return true;
+}
+
+bool safeMemberName(const QString& name) {
+    const QString n = plat::paths::normalize(name);
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/'))) return false;
+    if (n.size() >= 2 && n[1] == QLatin1Char(':')) return false;
+    for (const QString& part : n.split(QLatin1Char('/')))
+        if (part == QLatin1String("..")) return false;
+    return true;
+}
+
+bool extractAll(const QString& archive, const QString& folder, const QString& password, QStringList* names,
+                QString* error) {
+    if (names) names->clear();
+    if (emptyArchive(archive)) return QDir().mkpath(plat::paths::normalize(folder));
+    auto uf = openArchive(archive, error);
+    if (!uf) return false;
+    QList<MemberInfo> ms;
+    if (!members(uf.get(), &ms, error)) return false;
+    for (const auto& m : ms) {
+        if (!safeMemberName(m.name)) {
+            setError(error, QStringLiteral("Member name outside the destination folder: ") + m.name);
+            return false;
+        }
+    }
+    const QString base = plat::paths::normalize(folder);
+    if (!QDir().mkpath(base)) {
+        setError(error, QStringLiteral("Cannot create the folder ") + folder);
+        return false;
+    }
+    const QByteArray pw = plat::encode(password);
+    int rc = unzGoToFirstFile(uf.get());
+    for (const auto& m : ms) {
+        if (rc != UNZ_OK) {
+            setError(error, QStringLiteral("Damaged archive"));
+            return false;
+        }
+        const QString target = plat::paths::join(base, plat::paths::normalize(m.name));
+        if (target.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(target)) return false;
+        } else {
+            if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+            if (!extractCurrent(uf.get(), m, target, pw, error)) return false;
+        }
+        rc = unzGoToNextFile(uf.get());
+    }
+    if (names)
+        for (const auto& m : ms) names->append(m.name);
+    return true;
+}
+
+}  // namespace plat::zip

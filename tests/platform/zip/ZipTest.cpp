@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "platform/zip/Zip.h"
+#include "support/TestSupport.h"
+
+using namespace plat::zip;
+using tessal_test::readAll;
+using tessal_test::TempFolder;
+
+namespace {
+
+bool haveUnzip() { return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty(); }
+
+int unzipTest(const QString& archive, const QString& password = QString()) {
+    QStringList args{QStringLiteral("-t")};
+    if (!password.isEmpty()) args << QStringLiteral("-P") << password;
+    args << archive;
+    int code = -1;
+    tessal_test::runTool(QStringLiteral("unzip"), args, &code);
+    return code;
+}
+
+}  // namespace
+
+TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
+    TempFolder dir;
+    const QByteArray a(5000, 'a'), b = "<ENVIO>\r\n</ENVIO>\r\n";
+    const QString fa = dir.write(QStringLiteral("a.txt"), a), fb = dir.write(QStringLiteral("b.txt"), b);
+    for (const QString& password : {QString(), QStringLiteral("s3creto")}) {
+        SCOPED_TRACE(password.toStdString());
+        const QString archive = dir.file(QStringLiteral("out.182"));
+        QString error;
+        ASSERT_TRUE(create(archive, {{fa, QStringLiteral("A.TXT")}, {fb, QStringLiteral("B.TXT")}}, password, &error))
+            << error.toStdString();
+        if (haveUnzip()) {
+            EXPECT_EQ(unzipTest(archive, password), 0);
+        }
+        QStringList names;
+        ASSERT_TRUE(list(archive, &names));
+        EXPECT_EQ(names, (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B.TXT")}));
+
+        const QString into = dir.file(QStringLiteral("x/y"));  // created on the way
+        ASSERT_TRUE(extractAll(archive, into, password, &names, &error)) << error.toStdString();
+        EXPECT_EQ(names.size(), 2);
+        EXPECT_EQ(readAll(into + QStringLiteral("/A.TXT")), a);
+        EXPECT_EQ(readAll(into + QStringLiteral("/B.TXT")), b);
+    }
+}
+
+TEST(Zip, PasswordServesOnlyEncryptedMembers) {
+    TempFolder dir;
+    const QString f = dir.write(QStringLiteral("f.txt"), "contenido");
+    const QString plain = dir.file(QStringLiteral("plain.zip")), locked = dir.file(QStringLiteral("locked.zip"));
+    ASSERT_TRUE(create(plain, {{f, QStringLiteral("F.TXT")}}));
+    ASSERT_TRUE(create(locked, {{f, QStringLiteral("F.TXT")}}, QStringLiteral("clave")));
+    EXPECT_NE(readAll(locked).indexOf("contenido"), 0);
+
+    EXPECT_TRUE(extractAll(plain, dir.file(QStringLiteral("p")), QStringLiteral("cualquiera")));
+    EXPECT_EQ(readAll(dir.file(QStringLiteral("p/F.TXT"))), QByteArray("contenido"));
+    EXPECT_FALSE(extractAll(locked, dir.file(QStringLiteral("n"))));
+    EXPECT_FALSE(extractAll(locked, dir.file(QStringLiteral("w")), QStringLiteral("otra")));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("w/F.TXT"))));
+    if (haveUnzip()) {
+        EXPECT_EQ(unzipTest(locked, QStringLiteral("clave")), 0);
+        EXPECT_NE(unzipTest(locked, QStringLiteral("otra")), 0);
+    }
+}
+
+TEST(Zip, RefusesMembersThatLeaveTheFolder) {
+    for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/evil", "\\evil.txt", "C:\\evil.txt", "..\\evil"})
+        EXPECT_FALSE(safeMemberName(QLatin1String(bad))) << bad;
+    for (const char* good : {"ENVIO.TXT", "sub/dir/file.txt", "a..b.txt"})
+        EXPECT_TRUE(safeMemberName(QLatin1String(good))) << good;
+
+    TempFolder dir;
+    const QString f = dir.write(QStringLiteral("f.txt"), "x");
+    const QString archive = dir.file(QStringLiteral("evil.zip"));
+    ASSERT_TRUE(create(archive, {{f, QStringLiteral("OK.TXT")}, {f, QStringLiteral("../evil.txt")}}));
+    QString error;
+    EXPECT_FALSE(extractAll(archive, dir.file(QStringLiteral("out")), QString(), nullptr, &error));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("evil.txt"))));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("out/OK.TXT"))));  // nothing at all
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Zip, AnOldArchiveStaysUntilTheNewOneIsComplete) {
+    TempFolder dir;
+    const QString f = dir.write(QStringLiteral("f.txt"), "nuevo");
+    const QString archive = dir.write(QStringLiteral("a.zip"), "old archive");
+    EXPECT_FALSE(create(archive, {{f, QStringLiteral("F.TXT")}, {dir.file(QStringLiteral("missing")), QStringLiteral("M")}}));
+    EXPECT_EQ(readAll(archive), QByteArray("old archive"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no partial file left
+    ASSERT_TRUE(create(archive, {{f, QStringLiteral("F.TXT")}}));
+    QStringList names;
+    ASSERT_TRUE(list(archive, &names));
+    EXPECT_EQ(names, QStringList{QStringLiteral("F.TXT")});
+}
+
+TEST(Zip, EmptyArchiveAndDamage) {
+    TempFolder dir;
+    const QString archive = dir.file(QStringLiteral("empty.zip"));
+    ASSERT_TRUE(create(archive, {}));
+    QStringList names{QStringLiteral("x")};
+    EXPECT_TRUE(extractAll(archive, dir.file(QStringLiteral("e")), QString(), &names));
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_FALSE(list(dir.write(QStringLiteral("bad.zip"), "not a zip"), &names));
+    EXPECT_FALSE(extractAll(dir.file(QStringLiteral("none.zip")), dir.file(QStringLiteral("e"))));
+}
+
+TEST(Zip, ExtractsEncryptedArchivesOfOtherTools) {
+    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()) GTEST_SKIP() << "no zip tool";
+    TempFolder dir;
+    dir.write(QStringLiteral("ENVIO.TXT"), QByteArray(3000, 'e') + "fin");
+    const QString archive = dir.file(QStringLiteral("tool.zip"));
+    int code = -1;
+    tessal_test::runTool(QStringLiteral("zip"),
+                         {QStringLiteral("-j"), QStringLiteral("-P"), QStringLiteral("clave"), archive,
+                          dir.file(QStringLiteral("ENVIO.TXT"))},
+                         &code);
+    ASSERT_EQ(code, 0);
+    QStringList names;
+    QString error;
+    ASSERT_TRUE(extractAll(archive, dir.file(QStringLiteral("out")), QStringLiteral("clave"), &names, &error))
+        << error.toStdString();
+    EXPECT_EQ(names, QStringList{QStringLiteral("ENVIO.TXT")});
+    EXPECT_EQ(readAll(dir.file(QStringLiteral("out/ENVIO.TXT"))), QByteArray(3000, 'e') + "fin");
+}
