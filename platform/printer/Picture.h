@@ -1,0 +1,47 @@
+#pragma once
+// A picture file as the printer paints it: SVG drawn as vectors, PNG, BMP and
+// JPEG as images. Sizes are twips.
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace plat {
+
+class Picture {
+  public:
+    // Finds the file without regard to case and with either separator.
+    // Throws plat::Error 53 when there is no such file and 481 when it holds
+    // no picture this loader reads.
+    static Picture load(const QString& path);
+
+    // The picture's own size: an SVG's width and height in their units
+    // (plain numbers and "px" at 96 to the inch, as CSS has it, or the view
+    // box when they are missing); an image at 15 twips to the pixel, as the
+    // original's picture loader sized bitmaps by screen pixels.
+    QSizeF sizeTwips() const { return m_size; }
+    bool isVector() const { return m_svg != nullptr; }
+
+    // Paints the picture over `target` (device coordinates of the painter).
+    void paint(QPainter& painter, const QRectF& target) const;
+    // The picture as an image of the given pixel size.
+    QImage toImage(const QSize& pixels) const;
+
+  private:
+    Picture() = default;
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QImage m_image;
+    QSizeF m_size;
+};
+
+// Turns an image into one that, painted over a sheet, darkens it as a bitwise
+// AND of the colours would: white parts become clear, black parts stay black,
+// greys darken what lies under them in proportion. Exact over white and for
+// grey pictures; PDF has no raster operations, hence the approximation.
+QImage andMask(const QImage& image);
+
+}  // namespace plat

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/Error.h"
+#include "platform/printer/PdfTools.h"
+#include "platform/printer/Picture.h"
+#include "platform/printer/Printer.h"
+#include "support/TestSupport.h"
+
+using namespace printer_test;
+using plat::printer;
+
+namespace {
+
+class Pictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        plat::setPdfFolder(out.path());
+        ASSERT_TRUE(printer().select(plat::pdfPrinterName()));
+    }
+    void TearDown() override {
+        printer().killDoc();
+        plat::setPdfFolder(QString());
+    }
+    QString image(const QString& name, int w, int h, QColor left, QColor right) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(left);
+        for (int y = 0; y < h; ++y)
+            for (int x = w / 2; x < w; ++x) img.setPixelColor(x, y, right);
+        const QString path = work.file(name);
+        EXPECT_TRUE(img.save(path));
+        return path;
+    }
+    QString svg(const QString& name, const QString& size) {
+        return work.write(name, (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + size +
+                                 QStringLiteral(" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\" "
+                                                "fill=\"#000000\"/></svg>"))
+                                    .toUtf8());
+    }
+    // Gray level at a point of the printable area, in points from its corner.
+    static int grayAt(const QImage& page, double x, double y) {
+        return qGray(page.pixel(int(12 + x), int(12 + y)));
+    }
+
+    tessal_test::TempFolder out;
+    tessal_test::TempFolder work;
+};
+
+}  // namespace
+
+TEST_F(Pictures, OwnSizeComesFromTheFile) {
+    struct Case {
+        QString path;
+        double w, h;
+    };
+    const Case cases[] = {
+        {image(QStringLiteral("a.png"), 96, 48, Qt::black, Qt::black), 1440, 720},
+        {image(QStringLiteral("a.bmp"), 30, 10, Qt::black, Qt::white), 450, 150},
+        {svg(QStringLiteral("mm.svg"), QStringLiteral("width=\"210mm\" height=\"297mm\"")), 11905.5, 16837.8},
+        {svg(QStringLiteral("in.svg"), QStringLiteral("width=\"1in\" height=\"0.5in\"")), 1440, 720},
+        {svg(QStringLiteral("pt.svg"), QStringLiteral("width=\"72pt\" height=\"36pt\"")), 1440, 720},
+        {svg(QStringLiteral("px.svg"), QStringLiteral("width=\"96\" height=\"48px\"")), 1440, 720},
+        {svg(QStringLiteral("box.svg"), QString()), 1500, 750},  // the view box, in pixels
+    };
+    for (const Case& c : cases) {
+        const plat::Picture p = plat::Picture::load(c.path);
+        EXPECT_NEAR(p.sizeTwips().width(), c.w, 0.5) << c.path.toStdString();
+        EXPECT_NEAR(p.sizeTwips().height(), c.h, 0.5) << c.path.toStdString();
+    }
+    // Names are found without regard to case, with either separator.
+    const QString upper = QDir::toNativeSeparators(work.path()).replace(QLatin1Char('/'), QLatin1Char('\\')) +
+                          QStringLiteral("\\A.PNG");
+    EXPECT_NEAR(plat::Picture::load(upper).sizeTwips().width(), 1440, 0.5);
+}
+
+TEST_F(Pictures, MissingOrUnreadableFilesFailBeforeAnythingIsPrinted) {
+    struct Case {
+        QString path;
+        int number;
+    };
+    const Case cases[] = {{work.file(QStringLiteral("none.png")), 53},
+                          {QString(), 53},
+                          {work.write(QStringLiteral("text.bmp"), "not a picture"), 481},
+                          {work.write(QStringLiteral("bad.svg"), "<svg"), 481}};
+    for (const Case& c : cases) {
+        try {
+            printer().drawPicture(c.path, 0, 0);
+            ADD_FAILURE() << "drawn: " << c.path.toStdString();
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.path.toStdString();
+        }
+    }
+    EXPECT_FALSE(printer().documentOpen());
+}
+
+TEST_F(Pictures, PicturesLieWhereTheyArePlacedAndAndKeepsWhatIsUnderWhite) {
+    auto& p = printer();
+    // At own size: an inch wide, half an inch high, at one inch and half an inch.
+    p.drawPicture(image(QStringLiteral("black.png"), 96, 48, Qt::black, Qt::black), 1440, 720);
+    // Into a rectangle: the SVG stretched to two inches by one.
+    p.drawPicture(svg(QStringLiteral("black.svg"), QStringLiteral("width=\"1in\" height=\"0.5in\"")), 1440,
+                  2880, 2880, 1440);
+    // The watermark rule: a grey box, then a picture half black, half white over it.
+    p.setForeColor(QColor(128, 128, 128));
+    p.box(1440, 7200, 4320, 8640, true);
+    const QString half = image(QStringLiteral("half.bmp"), 192, 96, Qt::black, Qt::white);
+    p.drawPicture(half, 1440, 7200, plat::prn::PictureAnd);
+    // The same picture painted as is whitens the grey under its white half.
+    p.box(1440, 10080, 4320, 11520, true);
+    p.drawPicture(half, 1440, 10080);
+    p.setForeColor(Qt::black);
+    p.setDrawWidth(30);
+    p.line(1440, 12960, 4320, 12960);
+    EXPECT_EQ(p.currentX(), 4320);
+    p.endDoc();
+
+    const QImage page = pdfPage(p.lastOutputFile(), work.path());
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(grayAt(page, 72 + 36, 36 + 18), 30);
+    EXPECT_GT(grayAt(page, 72 - 4, 36 + 18), 225);
+    EXPECT_GT(grayAt(page, 72 + 76, 36 + 18), 225);
+    EXPECT_GT(grayAt(page, 72 + 36, 36 + 40), 225);
+    EXPECT_LT(grayAt(page, 72 + 140, 144 + 70), 30);
+    EXPECT_GT(grayAt(page, 72 + 148, 144 + 70), 225);
+    // AND: black stays black, white leaves the grey.
+    EXPECT_LT(grayAt(page, 72 + 30, 360 + 36), 30);
+    EXPECT_NEAR(grayAt(page, 72 + 110, 360 + 36), 128, 12);
+    EXPECT_GT(grayAt(page, 72 + 110, 504 + 36), 225);
+    // The line, 1.5 points thick, along y = 648.
+    EXPECT_LT(grayAt(page, 72 + 72, 648), 60);
+    EXPECT_GT(grayAt(page, 72 + 72, 652), 225);
+}
+
+TEST(PictureMask, AndOverWhiteIsThePictureAndWhiteIsClear) {
+    QImage img(3, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(255, 255, 255));
+    img.setPixel(1, 0, qRgb(0, 0, 0));
+    img.setPixel(2, 0, qRgb(200, 100, 50));
+    const QImage mask = plat::andMask(img);
+    EXPECT_EQ(qAlpha(mask.pixel(0, 0)), 0);
+    EXPECT_EQ(mask.pixel(1, 0), qRgba(0, 0, 0, 255));
+    // Composed over white it gives the pixel back.
+    QImage sheet(1, 1, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.drawImage(0, 0, mask, 2, 0, 1, 1);
+    painter.end();
+    const QRgb c = sheet.pixel(0, 0);
+    EXPECT_NEAR(qRed(c), 200, 2);
+    EXPECT_NEAR(qGreen(c), 100, 2);
+    EXPECT_NEAR(qBlue(c), 50, 2);
+}

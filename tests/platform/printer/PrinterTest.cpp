@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <cmath>
+
+#include "platform/Error.h"
+#include "platform/printer/Fonts.h"
+#include "platform/printer/PdfTools.h"
+#include "platform/printer/Printer.h"
+#include "support/TestSupport.h"
+
+using namespace printer_test;
+using plat::printer;
+
+namespace {
+
+class PdfPrinter : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        plat::setPdfFolder(out.path());
+        ASSERT_TRUE(printer().select(plat::pdfPrinterName()));
+        printer().setJobName(QString());
+    }
+    void TearDown() override {
+        printer().killDoc();
+        plat::setPdfFolder(QString());
+    }
+    QStringList written() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    tessal_test::TempFolder out;
+    tessal_test::TempFolder work;
+};
+
+// 15 twips to a screen pixel: a picture of 96 by 48 pixels is an inch by half an inch.
+QString blackPng(const tessal_test::TempFolder& dir) {
+    QImage image(96, 48, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QString path = dir.file(QStringLiteral("black.png"));
+    image.save(path);
+    return path;
+}
+
+}  // namespace
+
+TEST_F(PdfPrinter, TwoPagesOfTextAndAPictureComeOutAsTheyWereDrawn) {
+    auto& p = printer();
+    p.setJobName(QStringLiteral("Relación de donativos"));
+    p.setOrientation(plat::prn::Portrait);
+    p.setPaperSize(plat::prn::PaperA4);
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(10);
+    p.print(QStringLiteral("NIF        NOMBRE              IMPORTE"));
+    p.print(QStringLiteral("12345678Z  GARCÍA LÓPEZ, ANA     12,50"));
+    p.print(QStringLiteral("B9876543   FUNDACIÓN ÍÑIGO    1.234,00"));
+    p.newPage();
+    EXPECT_EQ(p.page(), 2);
+    p.print(QStringLiteral("Página dos"));
+    p.drawPicture(blackPng(work), 1440, 2880);
+    p.newPage();  // ends the document's last sheet: no blank page after it
+    p.endDoc();
+
+    ASSERT_EQ(written(), QStringList{QStringLiteral("Documento_0001.pdf")});
+    const QString file = out.file(QStringLiteral("Documento_0001.pdf"));
+    EXPECT_EQ(p.lastOutputFile(), file);
+    const PdfInfo info = pdfInfo(file);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_EQ(info.title, QStringLiteral("Relación de donativos"));
+    ASSERT_EQ(info.sizes.size(), 2u);
+    for (const QSizeF& s : info.sizes) {
+        EXPECT_NEAR(s.width(), 595.3, 0.5);
+        EXPECT_NEAR(s.height(), 841.9, 0.5);
+    }
+    // Text in order, and fixed pitch: every column starts (or, for the amounts,
+    // ends) at the same character of its line.
+    const QStringList lines = pdfLines(file, 1);
+    ASSERT_EQ(lines.size(), 3);
+    const auto simplified = [](const QString& s) { return s.simplified(); };
+    EXPECT_EQ(simplified(lines[0]), QStringLiteral("NIF NOMBRE IMPORTE"));
+    EXPECT_EQ(simplified(lines[1]), QStringLiteral("12345678Z GARCÍA LÓPEZ, ANA 12,50"));
+    EXPECT_EQ(simplified(lines[2]), QStringLiteral("B9876543 FUNDACIÓN ÍÑIGO 1.234,00"));
+    EXPECT_EQ(lines[1].indexOf(QStringLiteral("GARCÍA")), lines[0].indexOf(QStringLiteral("NOMBRE")));
+    EXPECT_EQ(lines[2].indexOf(QStringLiteral("FUNDACIÓN")), lines[0].indexOf(QStringLiteral("NOMBRE")));
+    EXPECT_EQ(lines[1].size(), lines[0].size());
+    EXPECT_EQ(lines[2].size(), lines[0].size());
+    EXPECT_EQ(pdfLines(file, 2), QStringList{QStringLiteral("Página dos")});
+    const QString images = tessal_test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\n\\s+2\\s+0\\s+image\\s+96\\s+48"))))
+        << images.toStdString();
+    EXPECT_FALSE(images.contains(QStringLiteral("jpeg"))) << "pictures must stay lossless";
+    const QString fonts = tessal_test::runTool(QStringLiteral("pdffonts"), {file});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+}
+
+TEST_F(PdfPrinter, OrientationAndPaperApplyPageByPage) {
+    auto& p = printer();
+    p.setOrientation(plat::prn::Landscape);
+    EXPECT_NEAR(p.width(), 16838, 1);
+    EXPECT_NEAR(p.height(), 11906, 1);
+    // The PDF printer keeps a sixth of an inch clear all round, like a laser printer.
+    EXPECT_NEAR(p.scaleWidth(), 16838 - 480, 1);
+    EXPECT_NEAR(p.scaleHeight(), 11906 - 480, 1);
+    p.print(QStringLiteral("apaisada"));
+    p.newPage();
+    p.setOrientation(plat::prn::Portrait);
+    p.setPaperSize(plat::prn::PaperA5);
+    p.print(QStringLiteral("vertical A5"));
+    p.newPage();
+    p.setPaperSize(plat::prn::PaperLetter);
+    p.print(QStringLiteral("carta"));
+    p.endDoc();
+
+    const PdfInfo info = pdfInfo(p.lastOutputFile());
+    ASSERT_EQ(info.pages, 3);
+    EXPECT_NEAR(info.sizes[0].width(), 841.9, 0.5);
+    EXPECT_NEAR(info.sizes[0].height(), 595.3, 0.5);
+    EXPECT_NEAR(info.sizes[1].width(), 419.5, 0.5);
+    EXPECT_NEAR(info.sizes[1].height(), 595.3, 0.5);
+    EXPECT_NEAR(info.sizes[2].width(), 612, 0.5);
+    EXPECT_NEAR(info.sizes[2].height(), 792, 0.5);
+    EXPECT_EQ(pdfLines(p.lastOutputFile(), 2), QStringList{QStringLiteral("vertical A5")});
+
+    for (int bad : {0, 3}) {
+        try {
+            p.setOrientation(bad);
+            ADD_FAILURE() << "orientation " << bad << " accepted";
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.number(), plat::prn::InvalidValue);
+        }
+    }
+    EXPECT_THROW(p.setPaperSize(99), plat::Error);
+    EXPECT_THROW(p.setScaleMode(3), plat::Error);
+    EXPECT_EQ(p.orientation(), plat::prn::Portrait);
+}
+
+TEST_F(PdfPrinter, LinesStartANewPageByThemselvesWhenTheNextDoesNotFit) {
+    auto& p = printer();
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(10);
+    const double h = p.textHeight(QStringLiteral("X"));
+    const int perPage = int(std::floor(p.scaleHeight() / h));
+    ASSERT_GT(perPage, 50);
+    const int total = 2 * perPage + 3;
+    for (int i = 1; i <= total; ++i) {
+        p.print(QStringLiteral("Linea %1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_NEAR(p.currentY(), ((i - 1) % perPage + 1) * h, 0.5) << "line " << i;
+        EXPECT_EQ(p.currentX(), 0);
+    }
+    EXPECT_EQ(p.page(), 3);
+    p.endDoc();
+
+    const QString file = p.lastOutputFile();
+    ASSERT_EQ(pdfInfo(file).pages, 3);
+    const QStringList first = pdfLines(file, 1), second = pdfLines(file, 2), third = pdfLines(file, 3);
+    ASSERT_EQ(first.size(), perPage);
+    EXPECT_EQ(first.front(), QStringLiteral("Linea 001"));
+    EXPECT_EQ(first.back(), QStringLiteral("Linea %1").arg(perPage, 3, 10, QLatin1Char('0')));
+    ASSERT_EQ(second.size(), perPage);
+    EXPECT_EQ(second.front(), QStringLiteral("Linea %1").arg(perPage + 1, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(third.size(), 3);
+}
+
+TEST_F(PdfPrinter, NewPagesWithNothingOnThemLeaveNoBlankSheet) {
+    auto& p = printer();
+    p.endDoc();  // nothing drawn: no document at all
+    p.newPage();
+    EXPECT_FALSE(p.documentOpen());
+    EXPECT_TRUE(written().isEmpty());
+
+    p.newPage();  // before anything is drawn
+    p.print(QStringLiteral("uno"));
+    p.newPage();
+    p.newPage();  // twice in a row
+    p.print(QStringLiteral("dos"));
+    p.newPage();
+    p.endDoc();
+    const QString file = p.lastOutputFile();
+    EXPECT_EQ(pdfInfo(file).pages, 2);
+    EXPECT_EQ(pdfLines(file, 1), QStringList{QStringLiteral("uno")});
+    EXPECT_EQ(pdfLines(file, 2), QStringList{QStringLiteral("dos")});
+}
+
+TEST_F(PdfPrinter, EachDocumentGoesToTheNextNumberedFile) {
+    auto& p = printer();
+    for (const char* text : {"primero", "segundo", "tercero"}) {
+        p.print(QString::fromLatin1(text));
+        p.endDoc();
+    }
+    EXPECT_EQ(written(),
+              (QStringList{QStringLiteral("Documento_0001.pdf"), QStringLiteral("Documento_0002.pdf"),
+                           QStringLiteral("Documento_0003.pdf")}));
+    EXPECT_EQ(pdfLines(out.file(QStringLiteral("Documento_0002.pdf"))),
+              QStringList{QStringLiteral("segundo")});
+
+    // An abandoned document leaves nothing behind and takes no number.
+    p.print(QStringLiteral("abandonado"));
+    EXPECT_TRUE(p.documentOpen());
+    p.killDoc();
+    EXPECT_FALSE(p.documentOpen());
+    EXPECT_EQ(written().size(), 3);
+
+    // Numbers go on after the highest one there, never over an existing file.
+    out.write(QStringLiteral("Documento_0041.pdf"), "kept");
+    QFile::remove(out.file(QStringLiteral("Documento_0001.pdf")));
+    p.print(QStringLiteral("cuarto"));
+    p.endDoc();
+    EXPECT_EQ(p.lastOutputFile(), out.file(QStringLiteral("Documento_0042.pdf")));
+    EXPECT_EQ(tessal_test::readAll(out.file(QStringLiteral("Documento_0041.pdf"))), QByteArray("kept"));
+}
+
+TEST_F(PdfPrinter, TheFolderIsASettingAndIsCreatedWhenNeeded) {
+    const QString nested = work.file(QStringLiteral("a/b"));
+    plat::setPdfFolder(nested + QStringLiteral("\\"));
+    EXPECT_EQ(plat::pdfFolder(), nested);
+    printer().print(QStringLiteral("x"));
+    printer().endDoc();
+    EXPECT_EQ(printer().lastOutputFile(), nested + QStringLiteral("/Documento_0001.pdf"));
+
+    plat::setPdfFolder(QString());
+    qputenv("TESSAL_PDF_FOLDER", work.file(QStringLiteral("env")).toUtf8());
+    EXPECT_EQ(plat::pdfFolder(), work.file(QStringLiteral("env")));
+    qunsetenv("TESSAL_PDF_FOLDER");
+    EXPECT_TRUE(plat::pdfFolder().endsWith(QStringLiteral("/PDF")));
+}
+
+TEST_F(PdfPrinter, TextMovesTheCurrentPositionAndLandsWhereItWasPlaced) {
+    auto& p = printer();
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(12);
+    p.setCurrentX(2880);
+    p.setCurrentY(1440);
+    p.printText(QStringLiteral("ABC"));
+    EXPECT_NEAR(p.currentX(), 2880 + p.textWidth(QStringLiteral("ABC")), 0.01);
+    EXPECT_EQ(p.currentY(), 1440);
+    p.printText(QStringLiteral("DEF"));
+    p.print(QString());
+    EXPECT_EQ(p.currentX(), 0);
+    EXPECT_NEAR(p.currentY(), 1440 + p.textHeight(QStringLiteral("X")), 0.01);
+    // Two lines in one text: the second starts at the left edge.
+    p.print(QStringLiteral("uno\r\ndos"));
+    EXPECT_NEAR(p.currentY(), 1440 + 3 * p.textHeight(QStringLiteral("X")), 0.01);
+    EXPECT_NEAR(p.textHeight(QStringLiteral("a\r\nb")), 2 * p.textHeight(QStringLiteral("a")), 0.01);
+    // An opaque text clears what lies under its cell.
+    p.setForeColor(Qt::black);
+    p.box(7200, 7200, 10080, 8640, true);
+    p.setCurrentX(7200);
+    p.setCurrentY(7200);
+    p.setFontTransparent(false);
+    p.printText(QStringLiteral("  "));
+    p.endDoc();
+
+    const QString file = p.lastOutputFile();
+    QStringList lines = pdfLines(file);
+    for (QString& l : lines) l = l.trimmed();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("ABCDEF"), QStringLiteral("uno"), QStringLiteral("dos")}));
+    // Where the text went: its left edge at 12 + 2880 / 20 points, its top at 12 + 72.
+    const QString bbox = tessal_test::runTool(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>ABCDEF<"));
+    const auto m = word.match(bbox);
+    ASSERT_TRUE(m.hasMatch()) << bbox.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 12 + 144, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 12 + 72, 2.0);
+    const QImage page = pdfPage(file, work.path());
+    EXPECT_EQ(qGray(page.pixel(12 + 362, 12 + 365)), 255) << "under the opaque text";
+    EXPECT_LT(qGray(page.pixel(12 + 362, 12 + 420)), 40) << "the box beside it";
+}
+
+TEST(Fonts, OriginalNamesAreDrawnWithMetricCompatibleFaces) {
+    struct Case {
+        const char* asked;
+        const char* family;
+        const char* reported;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"Courier New", "Liberation Mono", "Courier New", true},
+        {"COURIER NEW", "Liberation Mono", "Courier New", true},
+        {" courier ", "Liberation Mono", "Courier", true},
+        {"Arial", "Liberation Sans", "Arial", false},
+        {"Helvetica", "Liberation Sans", "Helvetica", false},
+        {"Times New Roman", "Liberation Serif", "Times New Roman", false},
+        {"Liberation Sans", "Liberation Sans", "Liberation Sans", false},
+    };
+    plat::setPdfFolder(QString());
+    auto& p = printer();
+    ASSERT_TRUE(p.select(plat::pdfPrinterName()));
+    for (const Case& c : cases) {
+        const QString asked = QString::fromLatin1(c.asked);
+        EXPECT_EQ(plat::fontFamilyFor(asked), QString::fromLatin1(c.family)) << c.asked;
+        EXPECT_EQ(QFontInfo(plat::makeFont(asked, 10)).family(), QString::fromLatin1(c.family)) << c.asked;
+        p.setFontName(asked);
+        EXPECT_EQ(p.fontName(), QString::fromLatin1(c.reported)) << c.asked;
+        EXPECT_EQ(p.fontFixedPitch(), c.fixed) << c.asked;
+    }
+    // A font that is not there answers with its substitute, so callers can fall back.
+    p.setFontName(QStringLiteral("Fuente Inexistente"));
+    EXPECT_FALSE(p.fontName().toUpper().startsWith(QStringLiteral("FUENTE INEXISTENTE")));
+    EXPECT_THROW(p.setFontName(QStringLiteral("  ")), plat::Error);
+    EXPECT_THROW(p.setFontSize(0), plat::Error);
+
+    // The widths of the original's faces: Courier New advances 0.6 em, and
+    // "Hello World" in Arial measures 10584 / 2048 em.
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(10);
+    EXPECT_NEAR(p.textWidth(QStringLiteral("WWWWWWWWWW")), 1200, 1200 * 0.005);
+    const double line10 = p.textHeight(QStringLiteral("W"));
+    EXPECT_NEAR(line10, (1705.0 + 615.0) / 2048 * 200, 2);
+    p.setFontSize(20);
+    EXPECT_NEAR(p.textHeight(QStringLiteral("W")), 2 * line10, 2);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    p.setFontBold(true);
+    const double bold = p.textWidth(QStringLiteral("Hello World"));
+    p.setFontBold(false);
+    EXPECT_NEAR(p.textWidth(QStringLiteral("Hello World")), 10584.0 / 2048 * 200, 1033 * 0.01);
+    EXPECT_GT(bold, p.textWidth(QStringLiteral("Hello World")));
+}
+
+TEST(Printers, ThePdfPrinterIsAlwaysThereAndIsFoundByName) {
+    const QStringList installed = plat::installedPrinters();
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(installed.back(), QStringLiteral("PDF"));
+    EXPECT_EQ(installed.count(QStringLiteral("PDF")), 1);
+    EXPECT_EQ(plat::findPrinter(QStringLiteral("  pdf ")), QStringLiteral("PDF"));
+    EXPECT_TRUE(plat::findPrinter(QStringLiteral("No Such Printer")).isEmpty());
+
+    plat::setDefaultPrinter(QStringLiteral("pdf"));
+    EXPECT_EQ(plat::defaultPrinter(), QStringLiteral("PDF"));
+    plat::setDefaultPrinter(QStringLiteral("No Such Printer"));
+    EXPECT_TRUE(installed.contains(plat::defaultPrinter()));
+    plat::setDefaultPrinter(QString());
+
+    auto& p = printer();
+    ASSERT_TRUE(p.select(QStringLiteral(" Pdf")));
+    p.setOrientation(plat::prn::Landscape);
+    p.setFontName(QStringLiteral("Times New Roman"));
+    EXPECT_FALSE(p.select(QStringLiteral("No Such Printer")));
+    EXPECT_EQ(p.deviceName(), QStringLiteral("PDF"));
+    EXPECT_EQ(p.orientation(), plat::prn::Landscape) << "a failed choice changes nothing";
+    // Choosing a printer starts from its own set-up.
+    ASSERT_TRUE(p.select(QStringLiteral("PDF")));
+    EXPECT_EQ(p.orientation(), plat::prn::Portrait);
+    EXPECT_EQ(p.paperSize(), plat::prn::PaperA4);
+    EXPECT_EQ(p.resolution(), 1200);
+    EXPECT_TRUE(p.isPdf());
+}
