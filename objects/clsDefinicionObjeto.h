@@ -1,0 +1,85 @@
+#pragma once
+// One business object's definition: its property rows as the dictionary
+// table holds them, and every question asked of them.
+#include <QString>
+#include <cstdint>
+
+#include "objects/InstanciaObjeto.h"
+#include "platform/Collection.h"
+#include "platform/Object.h"
+#include "platform/Value.h"
+#include "storage/IAlmacenDatos.h"
+
+namespace objects {
+
+// Positions of the columns in a definition row (1-based, as read).
+namespace col {
+constexpr int OBJETO = 1, ORDEN = 2, CAMPO = 3, DES_CAS = 4, DES_EUS = 5, TIPO = 6, OBLIGATORIO = 7,
+              VAL_DEF = 8, NUM = 9, TAG = 10, CONTADOR = 11, PARTIDA = 12, SUBPARTIDA = 13, TIPO_DATO = 14,
+              DECIMALES = 15, TIPO_EXT = 16, LON_EXT = 17, TIPO_SAL = 18, LON_SAL = 19, ADMITE_NEG = 20,
+              CONTADOR_ALTERNATIVO = 21, MODALIDAD = 22;
+constexpr int Count = 22;
+}  // namespace col
+
+class clsDefinicionObjeto : public plat::Object {
+  public:
+    QString strNombre;
+    // Definition rows keyed by CAMPO, in load order, held by reference.
+    plat::Collection<storage::FilaDatosPtr> Propiedades;
+
+    bool booCargarPropiedad(const storage::FilaDatosPtr& p_Propiedad);
+
+    // Attribute queries. A missing property or column, or a stored number that
+    // is not one, is shown and gives the empty result.
+    int32_t lngNumero(const QString& p_strPropiedad) const;
+    int32_t lngLongitudExterna(const QString& p_strPropiedad) const;
+    int32_t lngLongitudSalida(const QString& p_strPropiedad) const;
+    int32_t lngContador(const QString& p_strPropiedad) const;
+    int32_t lngContadorAlternativo(const QString& p_strPropiedad) const;
+    int32_t lngPartida(const QString& p_strPropiedad) const;
+    int16_t intDecimales(const QString& p_strPropiedad) const;
+    QString strTipoMemoria(const QString& p_strPropiedad) const;
+    QString strTipoDato(const QString& p_strPropiedad) const;
+    QString strTipoExterno(const QString& p_strPropiedad) const;
+    QString strTipoSalida(const QString& p_strPropiedad) const;
+    QString strModalidad(const QString& p_strPropiedad) const;
+    QString strTag(const QString& p_strPropiedad) const;
+    // The name at a 1-based position, upper-cased.
+    QString strPropiedad(int p_intNdx) const;
+    bool booObligatorio(const QString& p_strPropiedad) const;
+    bool booAdmiteNegativo(const QString& p_strPropiedad) const;
+    bool booSubPartida(const QString& p_strPropiedad) const;
+    // DES_EUS for the language "E", DES_CAS for any other.
+    QString strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const;
+    // VAL_DEF in the property's memory type.
+    plat::Value varValorDefecto(const QString& p_strPropiedad) const;
+
+    // Empties the instance and fills it with every property at its default.
+    bool booCrearObjeto(InstanciaObjeto& p_Objeto) const;
+    // The property names as stored, in definition order.
+    void ObtenerListaPropiedades(ListaPropiedades& p_Lista) const;
+
+    // File, print and box-table texts.
+    bool booObtenerMAC_FIC(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC_FIC,
+                           bool p_booUtilizarContadorAlternativo) const;
+    bool booObtenerMAC_IMP(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC_IMP,
+                           bool p_booUtilizarContadorAlternativo) const;
+    bool booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto, TablaPartidas& p_TablaPartidas,
+                                 bool p_booTexto) const;
+    QString strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
+    QString strValorTablaPartidas(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto,
+                                  bool p_booValorRenta) const;
+
+    // The row of a property; throws plat::Error when the object lacks it.
+    const storage::FilaDatos& fila(const QString& p_strPropiedad) const;
+
+  private:
+    QString columna(const QString& p_strPropiedad, int p_intColumna) const;
+    bool booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC, bool p_booAlternativo,
+                       bool p_booFichero) const;
+};
+
+using clsDefinicionObjetoPtr = std::shared_ptr<clsDefinicionObjeto>;
+
+}  // namespace objects

@@ -1,0 +1,55 @@
+#pragma once
+// What the object manager's tests share: recorded boxes and a loaded manager.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "AlmacenPrueba.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+namespace objects_test {
+
+inline QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class ConMensajes : public ::testing::Test {
+  protected:
+    // "title: text" of every box shown since the last call, and forgets them.
+    QStringList cajas() {
+        QStringList out;
+        for (const auto& s : msgs->shown) out << s.title + QStringLiteral(": ") + s.text;
+        msgs->clear();
+        return out;
+    }
+    QStringList titulos() {
+        QStringList out;
+        for (const auto& s : msgs->shown) out << s.title;
+        msgs->clear();
+        return out;
+    }
+    void sinCajas() { EXPECT_TRUE(msgs->shown.empty()) << cajas().join(u'|').toStdString(); }
+
+    plat::ScopedRecordingMessages msgs;
+};
+
+// The fixture dictionary loaded through the fake storage.
+class ConDiccionario : public ConMensajes {
+  protected:
+    void SetUp() override {
+        almacen = AlmacenPrueba::desdeFichero(tessal_test::fixture(QStringLiteral("objects/OBJETOS.txt")));
+        ASSERT_EQ(almacen.filas.size(), 12u);
+        ASSERT_TRUE(gestor.booCargarGestorObjetos(almacen));
+        sinCajas();
+    }
+    AlmacenPrueba almacen;
+    objects::clsgestorObjetos gestor;
+};
+
+inline QString claves(const plat::Collection<plat::Value>& c) {
+    return c.keys().join(u',');
+}
+
+}  // namespace objects_test
