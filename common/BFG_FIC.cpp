@@ -47,6 +47,13 @@ bool esUnidad(const QString& prefijo) {
     return prefijo.size() == 2 && prefijo.at(0).isLetter() && prefijo.at(1) == QLatin1Char(':');
 }
 
+bool esCompartido(const QString& prefijo) {
+    if (prefijo.size() < 3 || !esSeparador(prefijo.at(0)) || !esSeparador(prefijo.at(1))) return false;
+    int separadores = 0;
+    for (qsizetype i = 2; i < prefijo.size(); ++i) separadores += esSeparador(prefijo.at(i)) ? 1 : 0;
+    return separadores <= 1;
+}
+
 QString carpetaSinSeparadorFinal(QString carpeta) {
     carpeta = plat::trimBlanks(carpeta);
     while (carpeta.size() > 1 && esSeparador(carpeta.back())) carpeta.chop(1);
@@ -185,7 +192,9 @@ bool booCrearRuta(const QString& p_strRuta) {
         bool soloSeparadores = prefijo.size() <= 2;
         for (QChar c : prefijo) soloSeparadores = soloSeparadores && esSeparador(c);
         if (soloSeparadores) continue;
-        if (!booEsCarpeta(prefijo) && !booCrearCarpeta(prefijo)) return false;
+        if (booEsCarpeta(prefijo)) continue;
+        // A network server or share ("\\server", "\\server\share") is found, never created.
+        if (esCompartido(prefijo) || !booCrearCarpeta(prefijo)) return false;
     }
     return true;
 }

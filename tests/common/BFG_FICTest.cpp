@@ -119,6 +119,8 @@ TEST(BFG_FIC, CreatesFoldersOneByOneOrAWholeChain) {
     // A drive is neither found nor created; a file in the way stops the chain.
     EXPECT_FALSE(BFG_FIC::booCrearRuta(u"Q:\\TESSAL\\DATOS"_qs));
     EXPECT_FALSE(QFileInfo::exists(u"Q:"_qs));
+    EXPECT_FALSE(BFG_FIC::booCrearRuta(u"\\\\tessal_no_server\\share\\dir"_qs));
+    EXPECT_FALSE(QFileInfo::exists(u"/tessal_no_server"_qs));
     tessal_test::TempFolder other;
     other.write(u"F"_qs, "file");
     EXPECT_FALSE(BFG_FIC::booCrearRuta(other.file(u"F/G"_qs)));
