@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include "packaging/F_COMPRESOR.h"
+#include "packaging/F_DESCOMPRESOR.h"
+#include "packaging/clsCompresorZip.h"
+#include "platform/Messages.h"
+#include "platform/zip/Zip.h"
+#include "support/TestSupport.h"
+
+using namespace packaging;
+using tessal_test::readAll;
+using tessal_test::TempFolder;
+
+namespace {
+
+int unzipTest(const QString& archive, const QString& password = QString()) {
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) return 0;
+    QStringList args{QStringLiteral("-t")};
+    if (!password.isEmpty()) args << QStringLiteral("-P") << password;
+    int code = -1;
+    tessal_test::runTool(QStringLiteral("unzip"), args << archive, &code);
+    return code;
+}
+
+}  // namespace
+
+TEST(ZipWindows, QueuedNamesAreUpperCasedTrimmedAndQuoted) {
+    F_COMPRESOR w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Formulario Compresion"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.strListaFiles().isEmpty());
+    w.AddFile(QStringLiteral("  c:\\tmp\\a.txt "));
+    w.AddFile(QStringLiteral("   "));
+    EXPECT_EQ(w.strListaFiles(), QStringLiteral("\"C:\\TMP\\A.TXT\""));
+    w.AddFile(QStringLiteral("b"));
+    EXPECT_EQ(w.strListaFiles(), QStringLiteral("\"C:\\TMP\\A.TXT\" \"B\""));
+    F_DESCOMPRESOR u;
+    EXPECT_EQ(u.windowTitle(), QStringLiteral("Formulario descompresión"));
+}
+
+TEST(ZipWindows, ZipsAndUnzipsWithAndWithoutPassword) {
+    plat::ScopedRecordingMessages boxes;
+    TempFolder dir;
+    const QByteArray content = "<ENVIO>\r\n<RC></RC>\r\n</ENVIO>\r\n";
+    const QString file = dir.write(QStringLiteral("ozkNet.tmp"), content);
+    for (const QString& password : {QString(), QStringLiteral("clave")}) {
+        SCOPED_TRACE(password.toStdString());
+        const QString archive = dir.file(QStringLiteral("envio.182"));
+        clsCompresorZip zip;
+        zip.strPassword = password;
+        zip.AddFile(QStringLiteral(" ") + file);
+        ASSERT_TRUE(zip.booComprimir(archive));
+        EXPECT_TRUE(zip.colFiles->isEmpty());
+        EXPECT_EQ(unzipTest(archive, password), 0);
+
+        clsCompresorZip unzip;
+        unzip.strPassword = QStringLiteral("clave");  // also opens an archive without one
+        const QString into = dir.file(QStringLiteral("ZIP_TEMP"));
+        ASSERT_TRUE(unzip.booDescomprimir(archive, into + QLatin1Char('/')));
+        ASSERT_EQ(unzip.colFiles->count(), 1);
+        EXPECT_EQ(unzip.colFiles->item(1), QStringLiteral("OZKNET.TMP"));
+        EXPECT_EQ(unzip.strArchivo(1), into + QStringLiteral("/OZKNET.TMP"));
+        EXPECT_EQ(readAll(unzip.strArchivo(1)), content);
+        EXPECT_TRUE(unzip.strArchivo(0).isEmpty());
+        EXPECT_TRUE(unzip.strArchivo(2).isEmpty());
+        ASSERT_TRUE(unzip.booDescomprimir(archive, into));
+        EXPECT_EQ(unzip.strArchivo(1), into + QStringLiteral("/OZKNET.TMP"));
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST(ZipWindows, FailuresLeaveNothingBehind) {
+    plat::ScopedRecordingMessages boxes;
+    TempFolder dir;
+    const QString archive = dir.write(QStringLiteral("old.182"), "previous archive");
+    clsCompresorZip zip;
+    zip.AddFile(dir.file(QStringLiteral("missing.txt")));
+    EXPECT_FALSE(zip.booComprimir(archive));
+    EXPECT_TRUE(zip.colFiles->isEmpty());
+    EXPECT_EQ(readAll(archive), QByteArray("previous archive"));  // kept until a new one is complete
+    EXPECT_FALSE(zip.booComprimir(archive));                       // nothing queued
+
+    clsCompresorZip unzip;
+    EXPECT_FALSE(unzip.booDescomprimir(archive, dir.file(QStringLiteral("out"))));
+    EXPECT_TRUE(unzip.colFiles->isEmpty());
+    EXPECT_TRUE(unzip.strArchivo(1).isEmpty());
+
+    // An encrypted archive without the password.
+    const QString f = dir.write(QStringLiteral("f.txt"), "x");
+    ASSERT_TRUE(plat::zip::create(dir.file(QStringLiteral("locked.zip")), {{f, QStringLiteral("F.TXT")}},
+                                  QStringLiteral("clave")));
+    EXPECT_FALSE(unzip.booDescomprimir(dir.file(QStringLiteral("locked.zip")), dir.file(QStringLiteral("out"))));
+    EXPECT_TRUE(unzip.strArchivo(1).isEmpty());
+
+    // A member that would land outside the folder.
+    ASSERT_TRUE(plat::zip::create(dir.file(QStringLiteral("evil.zip")), {{f, QStringLiteral("../../evil.txt")}}));
+    EXPECT_FALSE(unzip.booDescomprimir(dir.file(QStringLiteral("evil.zip")), dir.file(QStringLiteral("a/b"))));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("evil.txt"))));
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST(ZipWindows, ArchiveWithoutMembers) {
+    TempFolder dir;
+    const QString archive = dir.file(QStringLiteral("empty.zip"));
+    ASSERT_TRUE(plat::zip::create(archive, {}));
+    clsCompresorZip unzip;
+    EXPECT_TRUE(unzip.booDescomprimir(archive, dir.file(QStringLiteral("out"))));
+    EXPECT_TRUE(unzip.colFiles->isEmpty());
+    EXPECT_TRUE(unzip.strArchivo(1).isEmpty());
+}
