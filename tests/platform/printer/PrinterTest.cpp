@@ -347,3 +347,19 @@ TEST(Printers, ThePdfPrinterIsAlwaysThereAndIsFoundByName) {
     EXPECT_EQ(p.resolution(), 1200);
     EXPECT_TRUE(p.isPdf());
 }
+
+TEST_F(PdfPrinter, ADocumentLeftOpenIsEndedByAnotherChoiceOrByTheProgramsEnd) {
+    printer().print(QStringLiteral("antes de cambiar"));
+    ASSERT_TRUE(printer().select(QStringLiteral("pdf")));
+    EXPECT_FALSE(printer().documentOpen());
+    EXPECT_EQ(written(), QStringList{QStringLiteral("Documento_0001.pdf")});
+
+    int code = -1;
+    tessal_test::runTool(QStringLiteral(PRINTER_EXIT_PROBE), {work.path()}, &code);
+    EXPECT_EQ(code, 0);
+    const QString file = work.file(QStringLiteral("Documento_0001.pdf"));
+    EXPECT_EQ(pdfLines(file), QStringList{QStringLiteral("sin cerrar")});
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Documento_0001.pdf")})
+        << "no unfinished file left behind";
+}
