@@ -1,0 +1,72 @@
+#include "validators/clsFicheroTemporal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "platform/Paths.h"
+#include "validators/FuncionesBasicas.h"
+
+namespace validators {
+
+QString nombreFicheroTemporal(const QString& carpeta, const QString& prefijo, uint16_t indice) {
+    QString dir = plat::paths::resolve(carpeta);
+    if (!plat::paths::folderExists(dir)) return QString();
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    const QString base = dir + prefijo.left(3);
+    auto nombre = [&](uint16_t n) {
+        return base + QString::number(n, 16).toUpper() + QStringLiteral(".TMP");
+    };
+    if (indice != 0) return nombre(indice);
+    // Exclusive creation: a name somebody else made meanwhile is never
+    // taken over, only passed by.
+    uint16_t n = static_cast<uint16_t>(QRandomGenerator::global()->bounded(1, 0x10000));
+    for (int intento = 0; intento < 0xFFFF; ++intento, n = static_cast<uint16_t>(n == 0xFFFF ? 1 : n + 1)) {
+        const QString ruta = nombre(n);
+        int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return ruta;
+        }
+        if (errno != EEXIST) return QString();
+    }
+    return QString();
+}
+
+void clsFicheroTemporal::limpiar() {
+    m_strNF_Temporal.clear();
+    m_booCreado = false;
+}
+
+void clsFicheroTemporal::Borrar() {
+    if (!m_booCreado) return;
+    QFile::remove(m_strNF_Temporal);
+    limpiar();
+}
+
+bool clsFicheroTemporal::booReCrear() {
+    if (!m_booCreado) return false;
+    QFile f(m_strNF_Temporal);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    f.close();
+    return true;
+}
+
+QString clsFicheroTemporal::strCrear(const QString& p_strPath, const std::optional<QString>& p_strPrefijo,
+                                     std::optional<int16_t> p_intIndice) {
+    // The earlier file is only forgotten: its caller may still be using it.
+    if (m_booCreado) limpiar();
+    const QString prefijo = p_strPrefijo ? *p_strPrefijo : QStringLiteral("_$$");
+    const int16_t indice = p_intIndice ? *p_intIndice : int16_t(0);
+    if (FuncionesBasicas::booStrVacio(m_strPath))
+        m_strPath = FuncionesBasicas::booStrVacio(p_strPath) ? FuncionesBasicas::strGetTempPath() : p_strPath;
+    const QString ruta = nombreFicheroTemporal(m_strPath, prefijo, static_cast<uint16_t>(indice));
+    if (ruta.isEmpty()) return QString();
+    m_strNF_Temporal = ruta;
+    m_booCreado = true;
+    return ruta;
+}
+
+}  // namespace validators
