@@ -1,0 +1,114 @@
+#pragma once
+// The rules of the declaration: presenter, declarant, donor and totals, each
+// reporting every finding as a numbered error record into the caller's list.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "catalogues/clsListaErrores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Collection.h"
+#include "platform/Value.h"
+#include "storage/TiposAlmacen.h"
+
+namespace declvalidation {
+
+using objects::InstanciaObjeto;
+using catalogues::clsListaErrores;
+using storage::ListaDescripciones;
+
+// The number that stands for a person without one.
+inline const QString kNifSinIdentificar = QStringLiteral("X0000000T");
+
+class clsGesVal182 {
+public:
+    clsGesVal182();
+
+    std::shared_ptr<objects::clsgestorObjetos> goGestorObjetos;
+    QString strOBJ_PRESENTADOR;
+    QString strOBJ_DECLARANTE;
+    QString strOBJ_DONANTE;
+    QString strOBJ_OTROS;
+    QString strOBJ_TITULO;
+    std::shared_ptr<storage::ColeccionListas> colListas;
+
+    bool booInicializar(std::shared_ptr<objects::clsgestorObjetos> p_GesObj,
+                        std::shared_ptr<storage::ColeccionListas> p_Listas, const QString& p_strObjPresentador,
+                        const QString& p_strObjDeclarante, const QString& p_strObjDonante,
+                        const QString& p_strObjOtros, const QString& p_strObjTitulo);
+
+    bool booValidarPresentador(const InstanciaObjeto& p_Presentador, const QString& p_strIdioma,
+                               clsListaErrores& p_objListaErrores);
+    bool booValidarDeclarante(const InstanciaObjeto& p_Declarante, const QString& p_strIdioma,
+                              clsListaErrores& p_objListaErrores);
+    // p_booPantalla is accepted for the callers that pass it; it changes nothing.
+    bool booValidarDonante(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
+                           const QString& p_strIdioma, clsListaErrores& p_objListaErrores,
+                           bool p_booPantalla = false);
+
+    bool booValidarSiglas(const ListaDescripciones& p_colSiglas, const QString& p_strCod) const;
+    bool booValidarProvincia(const ListaDescripciones& p_colProvincias, QString& p_strProvincia, bool& p_booCorrecta,
+                             const QString& p_strIdioma, int32_t& p_lngCodProvincia, bool p_booCodProvincia) const;
+    bool booValidarNaturaleza(const InstanciaObjeto& p_Donante, clsListaErrores& p_objListaErrores);
+    bool booValidarImporteDonativo(plat::Amount p_curImporteDonacion, int32_t p_lngRegFiscal,
+                                   const QString& p_strEnEspecie, clsListaErrores& p_objListaErrores);
+    void AgregarMsg(const QString& p_strValor, const QString& p_strKey);
+    void VaciarMsg();
+    bool booValidarClaveDonacion(const InstanciaObjeto& p_Declarante, const InstanciaObjeto& p_Donante,
+                                 clsListaErrores& p_objListaErrores);
+    bool booValidarMarcaRevocacion(const InstanciaObjeto& p_Declarante, const InstanciaObjeto& p_Donante,
+                                   clsListaErrores& p_objListaErrores);
+    bool booValidarEjercicioRevocacion(const InstanciaObjeto& p_Donante, clsListaErrores& p_objListaErrores);
+    bool booValidarMarcaEnEspecie(const InstanciaObjeto& p_Donante, clsListaErrores& p_objListaErrores);
+    bool booValidarImportesDonante(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
+                                   clsListaErrores& p_objListaErrores);
+    // A text code is normalised (trimmed, upper-cased) in the caller's holder.
+    bool booValidarElementoLista(const ListaDescripciones& p_colLista, plat::Value& p_varCodigo) const;
+    bool booValidarTotalesPresentador(const InstanciaObjeto& p_Otros, const QString& p_strIdioma,
+                                      clsListaErrores& p_objListaErrores);
+    bool booValidarTotalesDeclarante(const InstanciaObjeto& p_Otros, const QString& p_strIdioma,
+                                     clsListaErrores& p_objListaErrores);
+
+    const plat::Collection<QString>& mensajes() const { return m_mensajes; }
+
+private:
+    // Shared field checks.
+    bool booValidarCamposObligatorios(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
+    bool booValidarNif(const QString& nif);
+    bool booPersonaFisica(const QString& nif, bool& flag);
+    bool booEntidadComunidadOAsociacion(const QString& nif, bool& flag);
+    bool booNifExtranjero(const QString& nif, bool& flag);
+    bool booPersonaNoResidente(const QString& nif, bool& flag);
+    bool booTieneRepresentante(const InstanciaObjeto& donante);
+    bool booValidarNombre(const QString& nif, const QString& nombre, const QString& objeto, const QString& campo,
+                          clsListaErrores& lista);
+    bool booValidarNombreContacto(const QString& contacto, const QString& objeto, clsListaErrores& lista);
+    bool booValidarTipoContacto(const InstanciaObjeto& instancia, const QString& letra, const QString& objeto);
+    bool booValidarTelefono(QString& telefono);
+    bool booValidarCodigoPostal(const ListaDescripciones& provincias, const QString& cp, bool& encontrado,
+                                int32_t& codProvincia);
+    bool booValidarRepresentante(const InstanciaObjeto& instancia, const QString& objeto, clsListaErrores& lista);
+    bool booValidarTopeImporte(const InstanciaObjeto& instancia, const QString& objeto, const QString& propiedad,
+                               int32_t codigo, clsListaErrores& lista);
+
+    // Reads of a property; an unreadable one stays empty or 0 after the
+    // object manager's message.
+    QString texto(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
+    int32_t entero(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
+    plat::Amount importe(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
+    const ListaDescripciones& lista(const QString& nombre) const;
+    static void reportar(clsListaErrores& lista, int32_t codigo, const QString& objeto, const QString& campo,
+                         const QString& valor);
+    // The address, postal code, contact and telephone steps that presenter
+    // and declarant share; answer false when they found anything.
+    bool booValidarProvinciaYCodigoPostal(const QString& objeto, const InstanciaObjeto& instancia,
+                                          const QString& idioma, clsListaErrores& lista);
+    bool booValidarTelefonoContacto(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
+
+    plat::Collection<QString> m_mensajes;
+};
+
+// Number of blank-separated words of a trimmed text.
+int intPalabras(const QString& texto);
+
+}  // namespace declvalidation
