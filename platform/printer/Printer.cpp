@@ -1,5 +1,6 @@
 #include "platform/printer/Printer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,14 @@ QStringList splitLines(const QString& text) {
     return text.split(ends);
 }
 
+// The document was written under a private temporary name; the finished file
+// gets the permissions of any file the user creates.
+void shareAsUsual(const QString& file) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
+}
+
 // Moves a written document to the next free number of its folder. A hard
 // link claims the name atomically, so two programs printing at once never
 // write over each other's file.
@@ -87,11 +96,15 @@ QString publish(const QString& written, const QString& folder) {
         const QByteArray from = QFile::encodeName(written), to = QFile::encodeName(target);
         if (::link(from.constData(), to.constData()) == 0) {
             QFile::remove(written);
+            shareAsUsual(target);
             return target;
         }
         if (errno == EEXIST) continue;
         // A file system without hard links: a plain rename that does not replace.
-        if (!QFile::exists(target) && QFile::rename(written, target)) return target;
+        if (!QFile::exists(target) && QFile::rename(written, target)) {
+            shareAsUsual(target);
+            return target;
+        }
     }
     printerError(QStringLiteral("cannot name the document in ") + folder + QStringLiteral("; it stays in ") +
                  written);

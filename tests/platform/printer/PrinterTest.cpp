@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -193,6 +194,12 @@ TEST_F(PdfPrinter, EachDocumentGoesToTheNextNumberedFile) {
                            QStringLiteral("Documento_0003.pdf")}));
     EXPECT_EQ(pdfLines(out.file(QStringLiteral("Documento_0002.pdf"))),
               QStringList{QStringLiteral("segundo")});
+    // Written privately, the finished file is shared as any file the user makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(out.file(QStringLiteral("Documento_0002.pdf"))).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 
     // An abandoned document leaves nothing behind and takes no number.
     p.print(QStringLiteral("abandonado"));
