@@ -226,6 +226,11 @@ TEST_F(Registros, BoxTableOfSeveralObjects) {
     EXPECT_EQ(t.item(QStringLiteral("K_21"))->item(QStringLiteral("VALOR")), QStringLiteral("2500"));
     EXPECT_EQ(t.item(QStringLiteral("K_22"))->item(QStringLiteral("PARTIDA")), QStringLiteral("22"));
     sinCajas();
+    // With texts: properties without a box number stay out all the same.
+    TablaPartidas conTexto;
+    EXPECT_TRUE(gestor.booObtenerTablaPartidas(dec, QStringLiteral("DECLARANTE"), conTexto, true));
+    EXPECT_EQ(conTexto.keys().join(u','), QStringLiteral("K_17,K_18,K_19"));
+    sinCajas();
     // The same boxes once more.
     EXPECT_FALSE(gestor.booObtenerTablaPartidas(dec, QStringLiteral("DECLARANTE"), t));
     EXPECT_EQ(titulos(), (QStringList(3, QStringLiteral("Obtener Tabla de Partidas"))));
