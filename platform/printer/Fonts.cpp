@@ -23,6 +23,17 @@ constexpr Mapped kMapped[] = {
     {u"Courier", u"Liberation Mono"},
 };
 
+QStringList& unavailable() {
+    static QStringList names;
+    return names;
+}
+bool isUnavailable(const QString& name) {
+    return unavailable().contains(name.trimmed(), Qt::CaseInsensitive);
+}
+QString substitute() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 const Mapped* findMapped(const QString& name) {
     const QString key = name.trimmed();
     for (const Mapped& m : kMapped)
@@ -32,11 +43,13 @@ const Mapped* findMapped(const QString& name) {
 }  // namespace
 
 QString fontFamilyFor(const QString& name) {
+    if (isUnavailable(name)) return substitute();
     if (const Mapped* m = findMapped(name)) return QString::fromUtf16(m->family);
     return name.trimmed();
 }
 
 QString reportedFontName(const QString& name) {
+    if (isUnavailable(name)) return QFontInfo(QFont(substitute())).family();
     if (const Mapped* m = findMapped(name)) return QString::fromUtf16(m->original);
     const QString wanted = name.trimmed();
     const QStringList families = QFontDatabase::families();
@@ -53,6 +66,11 @@ QFont makeFont(const QString& name, double points, bool bold, bool italic) {
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void setUnavailableFonts(const QStringList& names) {
+    unavailable().clear();
+    for (const QString& n : names) unavailable() << n.trimmed();
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 // breaks. Windows and the printer use the same mapping.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace plat {
 
@@ -20,5 +21,10 @@ QString reportedFontName(const QString& name);
 // A font of that name (mapped), size in points, weight and slant, without
 // kerning, so that widths add up as on the original.
 QFont makeFont(const QString& name, double points, bool bold = false, bool italic = false);
+
+// Names treated as not installed, as on a printer that lacks them: they are
+// drawn and reported as the system's general font. For tests of the
+// fall-backs callers make; empty by default.
+void setUnavailableFonts(const QStringList& names);
 
 }  // namespace plat

@@ -394,7 +394,9 @@ Printer::Printer() : d(std::make_unique<Impl>()) {
     d->configure(defaultPrinter());
 }
 
-Printer::~Printer() { killDoc(); }
+Printer::~Printer() {
+    killDoc();
+}
 
 bool Printer::select(const QString& deviceName) {
     const QString found = findPrinter(deviceName);

@@ -305,6 +305,15 @@ TEST(Fonts, OriginalNamesAreDrawnWithMetricCompatibleFaces) {
     // A font that is not there answers with its substitute, so callers can fall back.
     p.setFontName(QStringLiteral("Fuente Inexistente"));
     EXPECT_FALSE(p.fontName().toUpper().startsWith(QStringLiteral("FUENTE INEXISTENTE")));
+    // A printer without "Courier New": callers fall back to "Courier".
+    plat::setUnavailableFonts({QStringLiteral("courier new")});
+    p.setFontName(QStringLiteral("Courier New"));
+    EXPECT_FALSE(p.fontName().toUpper().startsWith(QStringLiteral("COURIER NEW")));
+    EXPECT_FALSE(p.fontFixedPitch());
+    p.setFontName(QStringLiteral("Courier"));
+    EXPECT_EQ(p.fontName(), QStringLiteral("Courier"));
+    EXPECT_TRUE(p.fontFixedPitch());
+    plat::setUnavailableFonts({});
     EXPECT_THROW(p.setFontName(QStringLiteral("  ")), plat::Error);
     EXPECT_THROW(p.setFontSize(0), plat::Error);
 
