@@ -12,8 +12,8 @@ qsizetype lineEnd(const QByteArray& b, qsizetype pos, LineEnds ends, int* endLen
         char c = b[i];
         if (c == '\r') {
             if (i + 1 < b.size() && b[i + 1] == '\n') { *endLen = 2; return i; }
-            if (ends == LineEnds::Any) { *endLen = 1; return i; }
-        } else if (c == '\n' && ends != LineEnds::CrLf) {
+            if (ends == LineEnds::Any || ends == LineEnds::CrOrCrLf) { *endLen = 1; return i; }
+        } else if (c == '\n' && ends != LineEnds::CrLf && ends != LineEnds::CrOrCrLf) {
             *endLen = 1;
             return i;
         }

@@ -13,6 +13,7 @@ enum class LineEnds {
     CrLf,       // only CR LF ends a line; a lone CR or LF stays in the line
     CrLfOrLf,   // CR LF or LF
     Any,        // CR LF, LF or a lone CR
+    CrOrCrLf,   // CR LF or a lone CR; a lone LF stays in the line
 };
 
 // Splits bytes into lines; a final line end does not add an empty line.

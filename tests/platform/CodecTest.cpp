@@ -26,6 +26,7 @@ TEST(TextFile, LineEndsAreTheCallersChoice) {
     EXPECT_EQ(plat::splitLines(b, plat::LineEnds::CrLf), (QStringList{u"a"_qs, u"b\nc\rd"_qs}));
     EXPECT_EQ(plat::splitLines(b, plat::LineEnds::CrLfOrLf), (QStringList{u"a"_qs, u"b"_qs, u"c\rd"_qs}));
     EXPECT_EQ(plat::splitLines(b, plat::LineEnds::Any), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs}));
+    EXPECT_EQ(plat::splitLines(b, plat::LineEnds::CrOrCrLf), (QStringList{u"a"_qs, u"b\nc"_qs, u"d"_qs}));
     EXPECT_EQ(plat::splitLines("x\r\n\r\n"), (QStringList{u"x"_qs, QString()}));
     tessal_test::TempFolder dir;
     QString f = dir.file(QStringLiteral("t.txt"));
