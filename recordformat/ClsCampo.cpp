@@ -1,0 +1,774 @@
+#include <array>
+#include <functional>
+
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+#include "recordformat/Auxiliares.h"
+#include "recordformat/Elementos.h"
+
+namespace recordformat {
+
+namespace {
+
+struct TipoCampo {
+    const char16_t* codigo;
+    const char16_t* formateo;
+    const char16_t* prefijo;
+    const char16_t* sufijo;
+};
+
+// The fourteen type codes, in the order the designer lists them.
+constexpr std::array<TipoCampo, 14> kTipos{{
+    {u"TXT", u"FTO_TXT", u"", u""},
+    {u"NUM", u"FTO_NUM", u"", u""},
+    {u"NUM+-", u"FTO_NUM+-", u"", u""},
+    {u"DEC3+-", u"FTO_DEC3", u"", u""},
+    {u"DEC3", u"FTO_DEC3+", u"", u""},
+    {u"INE+", u"FTO_NUM", u"*\\+", u"#"},
+    {u"NE+", u"FTO_NUM", u"*@+", u"#"},
+    {u"NNE+", u"FTO_NUM", u"*&+", u"#"},
+    {u"NE+-", u"FTO_NUM+-", u"*@", u"#"},
+    {u"NNE+-", u"FTO_NUM+-", u"*&", u"#"},
+    {u"CENT+-", u"FTO_CENT+-", u"", u""},
+    {u"CENT", u"FTO_CENT", u"", u""},
+    {u"CENT3+-", u"FTO_CENT3+-", u"", u""},
+    {u"CENT3", u"FTO_CENT3", u"", u""},
+}};
+
+const TipoCampo* buscarTipo(const QString& codigo) {
+    for (const auto& t : kTipos)
+        if (codigo == QStringView(t.codigo)) return &t;
+    return nullptr;
+}
+
+// The kind of a code without the message for an unknown one.
+QString formateoSilencioso(const QString& codigo) {
+    const TipoCampo* t = buscarTipo(codigo);
+    return t ? QString::fromUtf16(t->formateo) : QStringLiteral("FTO_TXT");
+}
+
+bool esDigito(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+bool esSigno(QChar c) {
+    return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
+
+QString sinControles(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) out += c;
+    return out;
+}
+
+QString ceros(qsizetype n) {
+    return QString(qMax<qsizetype>(n, 0), QLatin1Char('0'));
+}
+
+QString textoItem(const Valores& datos, bool conClave, int posicion, const char16_t* clave) {
+    return textoValor(conClave ? datos.item(QString::fromUtf16(clave)) : datos.item(posicion));
+}
+
+// A field text read as a whole number when it reads as a number at all.
+bool leerNumero(const QString& texto, double* valor) {
+    if (!plat::isNumeric(texto)) return false;
+    *valor = plat::leadingNumber(texto);
+    return true;
+}
+
+void conTrampa(const QString& titulo, const std::function<void()>& paso) {
+    try {
+        paso();
+    } catch (const std::exception& e) {
+        plat::showFault(titulo, plat::faultText(e));
+    }
+}
+
+const QString kObligatorio = QStringLiteral("es obligatorio. No tiene valor");
+
+}  // namespace
+
+void aviso(const QString& p_strTexto, const QString& p_strTitulo) {
+    plat::msgBox(p_strTexto, plat::mb::Information, p_strTitulo);
+}
+
+QString lineaGuiones() {
+    return QString(100, QLatin1Char('-'));
+}
+
+// ---- Definition properties ----
+
+void ClsCampo::AsignarPropiedades(const Valores& p_Datos, bool p_booConClave) {
+    const QString titulo = QStringLiteral("Asignar Propiedades");
+    auto item = [&](int pos, const char16_t* clave) { return textoItem(p_Datos, p_booConClave, pos, clave); };
+    lngContador = 0;
+    conTrampa(titulo, [&] {
+        double v;
+        if (leerNumero(item(2, u"CPO_CON"), &v)) lngContador = plat::roundToLong(v);
+    });
+    conTrampa(titulo, [&] { strNombreCampo = plat::upper(plat::trimBlanks(item(3, u"CPO_NOM"))); });
+    conTrampa(titulo, [&] { strTipoCampo = plat::upper(plat::trimBlanks(item(4, u"CPO_TIP"))); });
+    conTrampa(titulo, [&] {
+        double v;
+        if (leerNumero(item(5, u"CPO_LON"), &v)) intLongCampo = plat::roundToInteger(v);
+    });
+    conTrampa(titulo, [&] { strCampoCiego = plat::upper(plat::trimBlanks(item(6, u"CPO_CIE"))); });
+    booDefineTipo = false;
+    conTrampa(titulo, [&] {
+        booDefineTipo = plat::upper(plat::trimBlanks(item(7, u"CPO_DEF"))) == QLatin1String("S");
+    });
+    conTrampa(titulo, [&] { strCampoDescripcion = item(8, u"CPO_DES"); });
+    booObligatorio = false;
+    conTrampa(titulo, [&] {
+        booObligatorio = plat::upper(plat::trimBlanks(item(9, u"CPO_OBL"))) == QLatin1String("S");
+    });
+    conTrampa(titulo, [&] { strObjeto = plat::upper(plat::trimBlanks(item(10, u"CPO_OBJ"))); });
+    conTrampa(titulo, [&] { strPropiedad = plat::upper(plat::trimBlanks(item(11, u"CPO_PRO"))); });
+    conTrampa(titulo, [&] { strTipoVisor = plat::upper(plat::trimBlanks(item(12, u"CPO_VIS"))); });
+    // Items 13 and 14 mean nothing to the engine; they are kept so a saved
+    // file loses nothing.
+    if (!p_booConClave) {
+        strItem13 = p_Datos.count() >= 13 ? textoValor(p_Datos.item(13)) : QString();
+        strItem14 = p_Datos.count() >= 14 ? textoValor(p_Datos.item(14)) : QString();
+    }
+}
+
+// ---- Positions ----
+
+void ClsCampo::booAgregar_LngIni_Campos(bool p_booTabla, int32_t p_lngInicial, int32_t p_lngLongitudFila) {
+    m_booEnTabla = p_booTabla;
+    m_lngPosicionInicial = p_lngInicial;
+    m_lngLongitudFilaTabla = p_booTabla ? p_lngLongitudFila : 0;
+}
+
+int32_t ClsCampo::lngPosicionInicial(int32_t p_lngFila) const {
+    if (!m_booEnTabla) return m_lngPosicionInicial;
+    if (p_lngFila <= 0) {
+        aviso(QStringLiteral("Debe especificar el número de la fila del campo que desea recuperar."),
+              QStringLiteral("Posición Inicial"));
+        return 0;
+    }
+    int64_t p = int64_t(m_lngPosicionInicial) + int64_t(p_lngFila - 1) * m_lngLongitudFilaTabla;
+    if (p > INT32_MAX || p < INT32_MIN) {
+        aviso(QStringLiteral("Overflow"), QStringLiteral("lngPosicionInicial"));
+        return 0;
+    }
+    return static_cast<int32_t>(p);
+}
+
+int32_t ClsCampo::lngPosicionFinal(int32_t p_lngFila) const {
+    int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio == 0 && m_booEnTabla) return 0;
+    int64_t p = int64_t(inicio) + lngLongRealCampo();
+    if (p > INT32_MAX || p < INT32_MIN) {
+        aviso(QStringLiteral("Overflow"), QStringLiteral("lngPosicionFinal"));
+        return 0;
+    }
+    return static_cast<int32_t>(p);
+}
+
+int32_t ClsCampo::lngLongRealCampo() const {
+    return intLongCampo + static_cast<int32_t>(strPrefijo().size() + strSufijo().size());
+}
+
+bool ClsCampo::booCumpleObligatorio(const QString& p_strValor) const {
+    return !(booObligatorio && p_strValor.isEmpty());
+}
+
+// ---- Kinds and conversion ----
+
+QString ClsCampo::strTipoFormateo() const {
+    if (const TipoCampo* t = buscarTipo(strTipoCampo)) return QString::fromUtf16(t->formateo);
+    plat::msgBox(QStringLiteral("Tipo de campo desconocido '") + strTipoCampo + QLatin1Char('\''));
+    return QStringLiteral("FTO_TXT");
+}
+
+QString ClsCampo::strPrefijo() const {
+    const TipoCampo* t = buscarTipo(strTipoCampo);
+    return t ? QString::fromUtf16(t->prefijo) : QString();
+}
+
+QString ClsCampo::strSufijo() const {
+    const TipoCampo* t = buscarTipo(strTipoCampo);
+    return t ? QString::fromUtf16(t->sufijo) : QString();
+}
+
+QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_booAceptado) const {
+    QString v = sinControles(p_strValor);
+    QString resultado;
+    bool aceptado = false;
+    try {
+        const QString tipo = strTipoFormateo();
+        const QString n = strNombreCampo;
+        QString mensaje;
+        if (tipo == QLatin1String("FTO_NUM")) {
+            aceptado = booFormatearValorNumerico(v, false, resultado);
+            mensaje = QStringLiteral("Intenta asignar un valor no numérico '%1' en un campo numérico '%2'");
+        } else if (tipo == QLatin1String("FTO_NUM+-")) {
+            aceptado = booFormatearValorNumerico(v, true, resultado);
+            mensaje = QStringLiteral(
+                "Intenta asignar un valor no numérico con signo '%1' en un campo numérico '%2'");
+        } else if (tipo == QLatin1String("FTO_DEC3") || tipo == QLatin1String("FTO_DEC3+")) {
+            aceptado = booFormatearValorDecimal(v, 3, resultado, tipo == QLatin1String("FTO_DEC3"), false);
+            mensaje = QStringLiteral(
+                "Intenta asignar un valor no numérico con 3 decimales '%1' en un campo numérico '%2'");
+        } else if (tipo.startsWith(QLatin1String("FTO_CENT"))) {
+            int decimales = tipo.startsWith(QLatin1String("FTO_CENT3")) ? 3 : 2;
+            aceptado =
+                booFormatearValorDecimal(v, decimales, resultado, tipo.endsWith(QLatin1String("+-")), true);
+            mensaje = QStringLiteral("Intenta asignar un valor incorrecto '%1' en el campo '%2'");
+        } else {
+            aceptado = booFormatearValorTexto(v, resultado);
+            mensaje = QStringLiteral("Intenta asignar un valor erróneo '%1' en un campo numérico '%2'");
+        }
+        if (!aceptado) aviso(mensaje.arg(v, n), QStringLiteral("Formatear Valor Fichero"));
+        resultado = strPrefijo() + resultado + strSufijo();
+    } catch (const std::exception& e) {
+        plat::showFault(QStringLiteral("Formatear Valor"), plat::faultText(e));
+        aceptado = false;
+    }
+    if (p_booAceptado) *p_booAceptado = aceptado;
+    return resultado;
+}
+
+bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const {
+    const int L = intLongCampo;
+    if (L < 0) {
+        p_strResultado.clear();
+        aviso(QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Formatear Valor Texto"));
+        return false;
+    }
+    p_strResultado = QString(L, QLatin1Char(' '));
+    QString v = plat::trimBlanks(p_strValor);
+    p_strResultado = v.size() >= L ? v.left(L) : v + QString(L - v.size(), QLatin1Char(' '));
+    return true;
+}
+
+bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booSigno,
+                                         QString& p_strResultado) const {
+    const int L = intLongCampo;
+    QString v = plat::trimBlanks(p_strValor);
+    if (!p_booSigno) {
+        p_strResultado = ceros(L);
+        if (!booSoloDigitos(v)) return false;
+        v = strQuitarCerosIzquierda(v);
+        if (v.size() > L) return false;
+        p_strResultado = ceros(L - v.size()) + v;
+        return true;
+    }
+    p_strResultado = QStringLiteral("+") + ceros(L - 1);
+    if (v.isEmpty()) v = QStringLiteral("+0");
+    if (!esSigno(v[0])) v.prepend(QLatin1Char('+'));
+    if (!booNumeroConSigno(v)) return false;
+    QString signo = v.left(1);
+    QString digitos = strQuitarCerosIzquierda(v.mid(1));
+    if (digitos.size() + 1 > L) return false;
+    p_strResultado = signo + ceros(L - 1 - digitos.size()) + digitos;
+    return true;
+}
+
+bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDecimales,
+                                        QString& p_strResultado, bool p_booConSigno,
+                                        bool p_booSinPunto) const {
+    const int L = intLongCampo;
+    const int D = p_intDecimales;
+    const int W = L - D - (p_booConSigno ? 1 : 0) - (p_booSinPunto ? 0 : 1);
+    if (W < 0) {
+        // Too short a field for any amount: its text keeps the field's length.
+        p_strResultado = ((p_booConSigno ? QStringLiteral("+") : QString()) + ceros(L)).left(qMax(L, 0));
+        return false;
+    }
+    p_strResultado = (p_booConSigno ? QStringLiteral("+") : QString()) + ceros(W) +
+                     (p_booSinPunto ? ceros(D) : QStringLiteral(".") + ceros(D));
+    QString signo, entero, decimal;
+    if (!booDescomponerNumero(p_strValor, QStringLiteral("."), signo, entero, decimal)) return false;
+    if (decimal.size() > D || entero.size() > W) return false;
+    if (!p_booConSigno) {
+        if (signo == QLatin1String("-")) return false;
+        signo.clear();
+    } else if (signo.isEmpty()) {
+        signo = QStringLiteral("+");
+    }
+    p_strResultado = signo + ceros(W - entero.size()) + entero +
+                     (p_booSinPunto ? QString() : QStringLiteral(".")) + decimal + ceros(D - decimal.size());
+    return true;
+}
+
+QString ClsCampo::strValorDefecto() const {
+    try {
+        QString ciego = plat::upper(plat::trimBlanks(strCampoCiego));
+        if (!ciego.isEmpty() && ciego != QLatin1String("FILLER")) return ciego;
+        const QString tipo = strTipoFormateo();
+        if (tipo == QLatin1String("FTO_NUM")) return QStringLiteral("0");
+        if (tipo == QLatin1String("FTO_NUM+-")) return QStringLiteral("+0");
+        if (tipo == QLatin1String("FTO_DEC3")) return QStringLiteral("+0.000");
+        if (tipo == QLatin1String("FTO_DEC3+")) return QStringLiteral("0.000");
+    } catch (const std::exception& e) {
+        plat::showFault(QStringLiteral("Valor Defecto '") + strNombreCampo + QLatin1Char('\''),
+                        plat::faultText(e));
+    }
+    return QString();
+}
+
+void ClsCampo::ObtenerListaTipos(Valores& p_Datos) {
+    p_Datos.clear();
+    for (const auto& t : kTipos) p_Datos.add(QString::fromUtf16(t.codigo));
+}
+
+void ClsCampo::AgregarErrorCampo(const QString& p_strClave, const QString& p_strTexto, Valores& p_Errores) {
+    auto e = nuevosValores();
+    e->add(p_strClave, QStringLiteral("CAMPO"));
+    e->add(p_strTexto, QStringLiteral("MENSAJE"));
+    p_Errores.add(plat::Value(e));
+}
+
+bool ClsCampo::booValidarCampo(const Valores& p_Datos, Valores& p_Errores) const {
+    bool fallo = false;
+    auto paso = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            plat::showFault(QStringLiteral("Validar Campo"), plat::faultText(e));
+            fallo = true;
+        }
+    };
+    auto texto = [&](const char16_t* clave) { return textoValor(p_Datos.item(QString::fromUtf16(clave))); };
+    const QString falta = QStringLiteral("Falta Dato Obligatorio");
+    p_Errores.clear();
+    paso([&] {
+        QString c = plat::upper(plat::trimBlanks(texto(u"CPO_CON")));
+        if (c == QLatin1String("-") || c == QLatin1String("TAB")) return;
+        QString original = texto(u"CPO_CON");
+        if (original.isEmpty())
+            AgregarErrorCampo(QStringLiteral("CPO_CON"), falta, p_Errores);
+        else if (!booSoloDigitos(original))
+            AgregarErrorCampo(QStringLiteral("CPO_CON"), QStringLiteral("Dato No Numérico, Ni Guión"),
+                              p_Errores);
+    });
+    paso([&] {
+        if (texto(u"CPO_NOM").isEmpty()) AgregarErrorCampo(QStringLiteral("CPO_NOM"), falta, p_Errores);
+    });
+    paso([&] {
+        bool obj = !plat::trimBlanks(texto(u"CPO_OBJ")).isEmpty();
+        bool pro = !plat::trimBlanks(texto(u"CPO_PRO")).isEmpty();
+        if (pro && !obj) AgregarErrorCampo(QStringLiteral("CPO_OBJ"), falta, p_Errores);
+        if (obj && !pro) AgregarErrorCampo(QStringLiteral("CPO_PRO"), falta, p_Errores);
+    });
+    QString tipo;
+    paso([&] {
+        tipo = texto(u"CPO_TIP");
+        if (!buscarTipo(tipo))
+            AgregarErrorCampo(
+                QStringLiteral("CPO_TIP"),
+                QStringLiteral("No se encuentra el tipo del campo '") + tipo + QLatin1Char('\''), p_Errores);
+    });
+    const QString formateo = formateoSilencioso(tipo);
+    long long longitud = 0;
+    paso([&] {
+        QString l = texto(u"CPO_LON");
+        if (!booSoloDigitos(l)) {
+            AgregarErrorCampo(QStringLiteral("CPO_LON"), QStringLiteral("Dato no Numérico"), p_Errores);
+            return;
+        }
+        longitud = l.isEmpty() ? 0 : l.toLongLong();
+        if (formateo == QLatin1String("FTO_NUM+-") && longitud < 2)
+            AgregarErrorCampo(QStringLiteral("CPO_LON"),
+                              QStringLiteral("La longitud del campo no puede ser inferior a 2"), p_Errores);
+        else if (formateo == QLatin1String("FTO_DEC3") && longitud < 6)
+            AgregarErrorCampo(QStringLiteral("CPO_LON"),
+                              QStringLiteral("La longitud del campo no puede ser inferior a 6"), p_Errores);
+        else if (longitud == 0)
+            AgregarErrorCampo(QStringLiteral("CPO_LON"),
+                              QStringLiteral("La longitud de un campo no puede ser 0"), p_Errores);
+    });
+    paso([&] {
+        QString ciego = plat::upper(plat::trimBlanks(texto(u"CPO_CIE")));
+        if (p_Errores.count() > 0 || ciego.isEmpty() || ciego == QLatin1String("FILLER")) return;
+        if (formateo == QLatin1String("FTO_NUM") && !booSoloDigitos(ciego))
+            AgregarErrorCampo(QStringLiteral("CPO_CIE"), QStringLiteral("Dato no Numérico"), p_Errores);
+        else if (formateo == QLatin1String("FTO_NUM+-") && !booNumeroConSigno(ciego))
+            AgregarErrorCampo(QStringLiteral("CPO_CIE"), QStringLiteral("Dato no Numérico con signo"),
+                              p_Errores);
+        else if ((formateo == QLatin1String("FTO_DEC3") && !booDecimalConSigno(ciego, 3)) ||
+                 (formateo == QLatin1String("FTO_DEC3+") && !booDecimalSinSigno(ciego, 3)))
+            AgregarErrorCampo(QStringLiteral("CPO_CIE"), QStringLiteral("Dato no Numérico con 3 decimales"),
+                              p_Errores);
+        if (ciego.size() > longitud)
+            AgregarErrorCampo(
+                QStringLiteral("CPO_CIE"),
+                QStringLiteral("La longitud del valor ciego no puede superar la longitud del campo"),
+                p_Errores);
+    });
+    return !fallo && p_Errores.count() == 0;
+}
+
+// ---- Number tests ----
+
+bool ClsCampo::booEsNumerico(const QString& p_strValor) {
+    return booSoloDigitos(p_strValor);
+}
+
+bool ClsCampo::booSoloDigitos(const QString& p_strValor) {
+    for (QChar c : p_strValor)
+        if (!esDigito(c)) return false;
+    return true;
+}
+
+bool ClsCampo::booNumeroConSigno(const QString& p_strValor) {
+    if (p_strValor.size() < 2 || !esSigno(p_strValor[0])) return false;
+    return booSoloDigitos(p_strValor.mid(1));
+}
+
+bool ClsCampo::booDecimalConSigno(const QString& p_strValor, int p_intDecimales) {
+    if (p_strValor.isEmpty()) return true;
+    if (!esSigno(p_strValor[0])) return false;
+    const qsizetype punto = p_strValor.size() - p_intDecimales;  // 1-based
+    for (qsizetype i = 1; i < p_strValor.size(); ++i) {
+        if (punto > 1 && i + 1 == punto) {
+            if (p_strValor[i] != QLatin1Char('.')) return false;
+        } else if (!esDigito(p_strValor[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClsCampo::booDecimalSinSigno(const QString& p_strValor, int p_intDecimales) {
+    const qsizetype punto = p_strValor.size() - p_intDecimales;  // 1-based
+    for (qsizetype i = 0; i < p_strValor.size(); ++i) {
+        if (punto >= 1 && i + 1 == punto) {
+            if (p_strValor[i] != QLatin1Char('.')) return false;
+        } else if (!esDigito(p_strValor[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClsCampo::booDescomponerNumero(const QString& p_strValor, const QString& p_strSeparador,
+                                    QString& p_strSigno, QString& p_strEntero, QString& p_strDecimal) {
+    p_strSigno.clear();
+    p_strEntero.clear();
+    p_strDecimal.clear();
+    bool separador = false;
+    bool correcto = true;
+    for (qsizetype i = 0; i < p_strValor.size() && correcto; ++i) {
+        QChar c = p_strValor[i];
+        if (esDigito(c)) {
+            (separador ? p_strDecimal : p_strEntero) += c;
+        } else if (esSigno(c)) {
+            if (i == 0)
+                p_strSigno = c;
+            else
+                correcto = false;
+        } else if (!p_strSeparador.isEmpty() && c == p_strSeparador[0] && !separador) {
+            separador = true;
+        } else {
+            correcto = false;
+        }
+    }
+    p_strEntero = strQuitarCerosIzquierda(p_strEntero);
+    p_strDecimal = strQuitarCerosDerecha(p_strDecimal);
+    return correcto;
+}
+
+QString ClsCampo::strQuitarCerosIzquierda(const QString& p_strValor) {
+    qsizetype i = 0;
+    while (i + 1 < p_strValor.size() && p_strValor[i] == QLatin1Char('0')) ++i;
+    return plat::trimBlanks(p_strValor.mid(i));
+}
+
+QString ClsCampo::strQuitarCerosDerecha(const QString& p_strValor) {
+    qsizetype n = p_strValor.size();
+    while (n > 1 && p_strValor[n - 1] == QLatin1Char('0')) --n;
+    return plat::trimBlanks(p_strValor.left(n));
+}
+
+// ---- Reading ----
+
+QString ClsCampo::strExtraerValor(const QString& p_strRegistro, int32_t p_lngFila) const {
+    int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio <= 0) return QString();
+    return p_strRegistro.mid(inicio - 1, lngLongRealCampo());
+}
+
+bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos,
+                                 FormaValores p_forma) {
+    return plat::trap(QStringLiteral("Carga Maestro"), [&] {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        switch (p_forma) {
+            case FormaValores::MAC:
+                if (lngContador != 0) p_Datos.add(texto, QStringLiteral("K_") + QString::number(lngContador));
+                break;
+            case FormaValores::MAO:
+                if (!strObjeto.isEmpty() && !strPropiedad.isEmpty()) {
+                    if (!p_Datos.contains(strObjeto)) p_Datos.add(plat::Value(nuevosValores()), strObjeto);
+                    coleccionDe(p_Datos.item(strObjeto)).add(texto, strPropiedad);
+                }
+                break;
+            case FormaValores::MAP:
+                if (!strObjeto.isEmpty() && !strPropiedad.isEmpty()) {
+                    auto fila = nuevosValores();
+                    fila->add(strObjeto, QStringLiteral("OBJETO"));
+                    fila->add(strPropiedad, QStringLiteral("PROPIEDAD"));
+                    fila->add(texto, QStringLiteral("VALOR"));
+                    p_Datos.add(plat::Value(fila));
+                }
+                break;
+            default:
+                break;
+        }
+        return true;
+    });
+}
+
+bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos) {
+    return plat::trap(QStringLiteral("Llenar_COL"), [&] {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto)) {
+            aviso(QStringLiteral("El campo ") + strNombreCampo + kObligatorio,
+                  QStringLiteral("Carga Maestro"));
+            return false;
+        }
+        p_Datos.add(texto);
+        return true;
+    });
+}
+
+bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos) {
+    return plat::trap(QStringLiteral("FTO CamposValoresCOL"), [&] {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto)) {
+            aviso(QStringLiteral("El campo ") + strNombreCampo + kObligatorio,
+                  QStringLiteral("Carga Maestro Campos Valores"));
+            return false;
+        }
+        auto par = nuevosValores();
+        par->add(p_lngFila > 0 ? strNombreCampo + QString::number(p_lngFila) : strNombreCampo,
+                 QStringLiteral("CAMPO"));
+        par->add(texto, QStringLiteral("VALOR"));
+        p_Datos.add(plat::Value(par));
+        return true;
+    });
+}
+
+// ---- Building ----
+
+QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, int p_intPosicion,
+                                  EstadoConstruccion& p_estado) const {
+    QString valor = strValorDefecto();
+    bool busqueda = false, fallida = false;
+    switch (p_forma) {
+        case FormaValores::MAC:
+            if (lngContador != 0) {
+                busqueda = true;
+                if (const plat::Value* v = p_Datos.find(QStringLiteral("K_") + QString::number(lngContador)))
+                    valor = textoValor(*v);
+                else
+                    fallida = true;
+            }
+            break;
+        case FormaValores::MAO:
+            if (!strObjeto.isEmpty() || !strPropiedad.isEmpty()) {
+                busqueda = true;
+                try {
+                    valor = textoValor(coleccionDe(p_Datos.item(strObjeto)).item(strPropiedad));
+                } catch (const std::exception& e) {
+                    plat::showFault(QStringLiteral("Valor Fichero"), plat::faultText(e));
+                    fallida = true;
+                }
+            }
+            break;
+        case FormaValores::COL:
+            busqueda = true;
+            if (p_intPosicion >= 1 && p_intPosicion <= p_Datos.count())
+                valor = textoValor(p_Datos.item(p_intPosicion));
+            break;
+        case FormaValores::PorNombre:
+            busqueda = true;
+            if (p_Datos.count() > 0) {
+                try {
+                    valor = textoValor(p_Datos.item(plat::trimBlanks(strNombreCampo)));
+                } catch (const std::exception& e) {
+                    plat::showFault(QStringLiteral("Valor Fichero"), plat::faultText(e));
+                    fallida = true;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    bool avisoObligatorio = false;
+    if (busqueda && !booCumpleObligatorio(valor)) {
+        aviso(QStringLiteral("El campo ") + strNombreCampo + kObligatorio, QStringLiteral("Carga Maestro"));
+        avisoObligatorio = true;
+    }
+    if (fallida || avisoObligatorio) {
+        const QString titulo = QStringLiteral("Valor Fichero");
+        if (p_forma == FormaValores::MAC)
+            aviso(QStringLiteral("No se encuentra el contador '%1' en el objeto '%2'.")
+                      .arg(QString::number(lngContador), strObjeto),
+                  titulo);
+        else if (p_forma == FormaValores::MAO)
+            aviso(QStringLiteral("No se encuentra la propiedad '%1' en el objeto '%2'.")
+                      .arg(strPropiedad, strObjeto),
+                  titulo);
+        else if (p_forma == FormaValores::PorNombre)
+            aviso(QStringLiteral("No se encuentra el Campo '%1' en el objeto '%2'.")
+                      .arg(strNombreCampo, strObjeto),
+                  titulo);
+    }
+    // A value that could not be found or written must not give a line.
+    if (fallida) p_estado.booCorrecto = false;
+    bool aceptado = true;
+    QString texto = strFormatearValorFichero(valor, &aceptado);
+    if (!aceptado) p_estado.booCorrecto = false;
+    return texto;
+}
+
+QString ClsCampo::strValorFichero_ValDefect() const {
+    return strFormatearValorFichero(strValorDefecto());
+}
+
+bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, int32_t p_lngFila) {
+    return plat::trap(QStringLiteral("Asignar Valor"), [&] {
+        int32_t inicio = lngPosicionInicial(p_lngFila);
+        if (inicio <= 0) return false;
+        const int32_t ancho = lngLongRealCampo();
+        // Writing past the end would leave a line of another length than
+        // its format's.
+        if (p_strRegistro.size() < int64_t(inicio) - 1 + ancho) {
+            aviso(QStringLiteral("El registro termina antes del campo '") + strNombreCampo +
+                      QStringLiteral("'."),
+                  QStringLiteral("Asignar Valor"));
+            return false;
+        }
+        bool aceptado = true;
+        QString texto = strFormatearValorFichero(p_strValor, &aceptado);
+        if (!aceptado || texto.size() != ancho) return false;
+        p_strRegistro = p_strRegistro.left(inicio - 1) + texto + p_strRegistro.mid(inicio - 1 + ancho);
+        return true;
+    });
+}
+
+// ---- Verifying ----
+
+bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Errores,
+                                    clsInformeErrores* p_objInforme) {
+    bool correcto = true;
+    try {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        const QString posicion = QString::number(lngPosicionInicial(p_lngFila));
+        auto falla = [&](const QString& hallazgo, int32_t tipoNota, const QString& valorNota,
+                         const QString& nota) {
+            correcto = false;
+            p_Errores.add(hallazgo);
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, valorNota, tipoNota, nota, QStringLiteral("@"));
+        };
+        if (!booCumpleObligatorio(texto))
+            falla(QStringLiteral("El campo ") + strNombreCampo +
+                      QStringLiteral("es obligatorio. No tiene valor."),
+                  1, texto, QStringLiteral("Falta dato obligatorio"));
+        const QString prefijo = strPrefijo(), sufijo = strSufijo();
+        const QString partePrefijo = texto.left(prefijo.size());
+        const QString parteSufijo = sufijo.isEmpty() ? QString() : texto.right(sufijo.size());
+        const QString cuerpo = texto.mid(prefijo.size(), intLongCampo);
+        if (partePrefijo != prefijo)
+            falla(QStringLiteral("El prefijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
+                      posicion,
+                  3, cuerpo, QStringLiteral("El prefijo del campo no es correcto"));
+        if (parteSufijo != sufijo)
+            falla(QStringLiteral("El sufijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
+                      posicion,
+                  3, cuerpo, QStringLiteral("El sufijo del campo no es correcto"));
+        const QString tipo = strTipoFormateo();
+        const QString sinSigno = QStringLiteral("Contenido Alfanumerico en un Campo numérico ");
+        const QString conSigno = QStringLiteral("Contenido Erroneo en un Campo numérico con signo");
+        const QString notaSinSigno = QStringLiteral("Contenido incorrecto en campo numérico");
+        const QString notaConSigno = QStringLiteral("Contenido incorrecto en campo numérico con signo");
+        const QString sufijoHallazgo = strNombreCampo + QLatin1Char(' ') + posicion;
+        // The cents kinds hold digits only, and a sign in front when signed:
+        // their content is tested like the other numeric kinds.
+        if ((tipo == QLatin1String("FTO_NUM") || tipo == QLatin1String("FTO_CENT") ||
+             tipo == QLatin1String("FTO_CENT3")) &&
+            !booSoloDigitos(cuerpo))
+            falla(sinSigno + sufijoHallazgo, 2, cuerpo, notaSinSigno);
+        else if ((tipo == QLatin1String("FTO_NUM+-") || tipo == QLatin1String("FTO_CENT+-") ||
+                  tipo == QLatin1String("FTO_CENT3+-")) &&
+                 !booNumeroConSigno(cuerpo))
+            falla(conSigno + sufijoHallazgo, 2, cuerpo, notaConSigno);
+        else if (tipo == QLatin1String("FTO_DEC3") && !booDecimalConSigno(cuerpo, 3))
+            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo,
+                  2, cuerpo, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
+        else if (tipo == QLatin1String("FTO_DEC3+") && !booDecimalSinSigno(cuerpo, 3))
+            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo,
+                  2, cuerpo,
+                  QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
+    } catch (const std::exception& e) {
+        plat::showFault(QStringLiteral("Verificar Registro_Campo"), plat::faultText(e));
+        correcto = false;
+    }
+    return correcto;
+}
+
+// ---- Correction report ----
+
+void clsInformeErrores::Inicializar(const QString&, const QString& p_strRegistro) {
+    strRegistro = p_strRegistro;
+    strRegistroCorregido = p_strRegistro;
+    colNotas.clear();
+}
+
+void clsInformeErrores::AgregarNota(ClsCampo& p_objCampo, int32_t p_lngFila, const QString& p_strValor,
+                                    int32_t p_lngError, const QString& p_strDesCas,
+                                    const QString& p_strDesEus) {
+    try {
+        auto nota = std::make_shared<clsInformeNota>();
+        nota->strCampo = p_objCampo.strNombreCampo;
+        nota->strDescripcionCampo = p_objCampo.strCampoDescripcion;
+        nota->lngFila = p_lngFila;
+        nota->strValor = p_strValor;
+        nota->lngContador = p_objCampo.lngContador;
+        nota->lngError = p_lngError;
+        nota->strDesCas = plat::trimBlanks(p_strDesCas);
+        nota->strDesEus = plat::trimBlanks(p_strDesEus);
+        if (p_lngError != 1) {
+            const QString d = p_objCampo.strValorFichero_ValDefect();
+            const int32_t inicio = p_objCampo.lngPosicionInicial(p_lngFila);
+            if (inicio > 0) {
+                strRegistroCorregido = strRegistroCorregido.left(inicio - 1) + d +
+                                       strRegistroCorregido.mid(inicio - 1 + p_objCampo.lngLongRealCampo());
+                nota->strValorCorregido = d;
+                nota->booCorregido = true;
+            }
+        }
+        colNotas.add(nota);
+    } catch (const std::exception& e) {
+        plat::showFault(QStringLiteral("Agregar Nota"), plat::faultText(e));
+    }
+}
+
+int32_t clsInformeErrores::lngCorregidos() const {
+    int32_t n = 0;
+    for (const auto& nota : colNotas)
+        if (nota->booCorregido) ++n;
+    return n;
+}
+
+void clsInformeErrores::InformeModificaciones(Valores& p_colAvisos) const {
+    for (const auto& nota : colNotas) {
+        if (!nota->booCorregido || nota->lngContador == 0) continue;
+        auto a = nuevosValores();
+        a->add(QStringLiteral("Contenido no numérico, se asume '") + nota->strValorCorregido +
+                   QStringLiteral("'."),
+               QStringLiteral("ERROR_DESCRIPCION"));
+        a->add(nota->strDescripcionCampo, QStringLiteral("CAMPO_DESCRIPCION"));
+        a->add(nota->strValor, QStringLiteral("CAMPO_VALOR"));
+        p_colAvisos.add(plat::Value(a));
+    }
+}
+
+}  // namespace recordformat

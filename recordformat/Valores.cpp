@@ -1,0 +1,39 @@
+#include "recordformat/Valores.h"
+
+#include <cmath>
+
+namespace recordformat {
+
+QString textoValor(const plat::Value& valor) {
+    switch (valor.type()) {
+        case plat::VType::Empty:
+            return QString();
+        case plat::VType::String:
+            return valor.str();
+        case plat::VType::Integer:
+            return QString::number(valor.i16());
+        case plat::VType::Long:
+            return QString::number(valor.i32());
+        case plat::VType::Currency:
+            return valor.amount().toString();
+        case plat::VType::Double: {
+            double d = valor.dbl();
+            if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+                return QString::number(static_cast<qint64>(d));
+            return QString::number(d, 'g', 15);
+        }
+        case plat::VType::Boolean:
+            return valor.boolean() ? QStringLiteral("True") : QStringLiteral("False");
+        case plat::VType::Date:
+            return valor.date().toString(QStringLiteral("dd/MM/yyyy"));
+        case plat::VType::Object:
+            break;
+    }
+    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+}
+
+Valores& coleccionDe(const plat::Value& valor) {
+    return *valor.objectAs<Valores>();
+}
+
+}  // namespace recordformat
