@@ -35,7 +35,8 @@ void F_COMPRESOR::AddFile(const QString& p_strFile) {
 
 QString F_COMPRESOR::strListaFiles() const {
     QString lista;
-    for (const QString& n : m_nombres) lista += QStringLiteral(" \"") + plat::trimBlanks(n) + QLatin1Char('"');
+    for (const QString& n : m_nombres)
+        lista += QStringLiteral(" \"") + plat::trimBlanks(n) + QLatin1Char('"');
     return plat::trimBlanks(lista);
 }
 
@@ -59,6 +60,8 @@ bool F_COMPRESOR::booComprimir() {
     }
 }
 
-void F_COMPRESOR::Descargar() { close(); }
+void F_COMPRESOR::Descargar() {
+    close();
+}
 
 }  // namespace packaging

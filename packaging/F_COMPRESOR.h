@@ -8,7 +8,7 @@ namespace packaging {
 
 class F_COMPRESOR : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F_COMPRESOR(QWidget* parent = nullptr);
 
     QString strPassword;
@@ -25,7 +25,7 @@ public:
     // The normalised names, as the zip component receives them.
     const QStringList& m_colFiles() const { return m_nombres; }
 
-private:
+  private:
     QStringList m_nombres;
     QStringList m_rutas;  // the same files as given, for reading on a case-sensitive disk
 };

@@ -62,6 +62,8 @@ bool F_DESCOMPRESOR::booDescomprimir(plat::Collection<QString>& p_colFiles) {
     }
 }
 
-void F_DESCOMPRESOR::Descargar() { close(); }
+void F_DESCOMPRESOR::Descargar() {
+    close();
+}
 
 }  // namespace packaging

@@ -11,7 +11,7 @@ namespace packaging {
 
 class F_DESCOMPRESOR : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F_DESCOMPRESOR(QWidget* parent = nullptr);
 
     QString strArchivoZip;
@@ -25,7 +25,7 @@ public:
     bool booDescomprimir(plat::Collection<QString>& p_colFiles);
     void Descargar();
 
-private:
+  private:
     int32_t lngNumeroArchivos();
     bool booInformacionArchivo(int32_t index);
 

@@ -6,7 +6,7 @@
 namespace packaging {
 
 class clsCompresorPkware {
-public:
+  public:
     // True when sDestiny holds the expanded content of sSource.
     bool bPKWExtract(const QString& sSource, const QString& sDestiny) const;
     // True when sDestiny (created or emptied first) holds sSource compressed.

@@ -9,7 +9,7 @@
 namespace packaging {
 
 class clsCompresorZip {
-public:
+  public:
     clsCompresorZip();
 
     // When not empty, zipping encrypts with it and extraction decrypts with it.
@@ -25,7 +25,7 @@ public:
     // The extracted file of member p_lngNumArchivo (1-based), empty out of range.
     QString strArchivo(int32_t p_lngNumArchivo) const;
 
-private:
+  private:
     QString m_carpeta;
 };
 

@@ -6,7 +6,9 @@
 
 namespace packaging {
 
-QString clsFicTemporal::strGetTempPath() const { return plat::paths::tempFolder(); }
+QString clsFicTemporal::strGetTempPath() const {
+    return plat::paths::tempFolder();
+}
 
 QString clsFicTemporal::strCrear() const {
     QTemporaryFile file(strGetTempPath() + QStringLiteral("OZKXXXXXX.tmp"));

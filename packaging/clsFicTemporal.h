@@ -6,7 +6,7 @@
 namespace packaging {
 
 class clsFicTemporal {
-public:
+  public:
     // The temporary folder, ending with a separator.
     QString strGetTempPath() const;
     // The full name of a new empty file whose name begins with "OZK"; empty

@@ -25,20 +25,36 @@ const std::array<uint32_t, 64>& sineTable() {
 
 constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
-uint32_t rotl(uint32_t v, int s) { return (v << s) | (v >> (32 - s)); }
+uint32_t rotl(uint32_t v, int s) {
+    return (v << s) | (v >> (32 - s));
+}
 
-void fail(int number) { throw plat::Error(errorDescription(number), number); }
+void fail(int number) {
+    throw plat::Error(errorDescription(number), number);
+}
 
 }  // namespace
 
-clsMD5::clsMD5() { MD5Init(); }
+clsMD5::clsMD5() {
+    MD5Init();
+}
 
-QString clsMD5::strError() const { return m_error == 0 ? QString() : errorDescription(m_error); }
+QString clsMD5::strError() const {
+    return m_error == 0 ? QString() : errorDescription(m_error);
+}
 
-QString clsMD5::RegisterA() const { return QString::number(static_cast<int32_t>(m_state[0])); }
-QString clsMD5::RegisterB() const { return QString::number(static_cast<int32_t>(m_state[1])); }
-QString clsMD5::RegisterC() const { return QString::number(static_cast<int32_t>(m_state[2])); }
-QString clsMD5::RegisterD() const { return QString::number(static_cast<int32_t>(m_state[3])); }
+QString clsMD5::RegisterA() const {
+    return QString::number(static_cast<int32_t>(m_state[0]));
+}
+QString clsMD5::RegisterB() const {
+    return QString::number(static_cast<int32_t>(m_state[1]));
+}
+QString clsMD5::RegisterC() const {
+    return QString::number(static_cast<int32_t>(m_state[2]));
+}
+QString clsMD5::RegisterD() const {
+    return QString::number(static_cast<int32_t>(m_state[3]));
+}
 
 int32_t clsMD5::LongLeftRotate(int32_t value, int32_t bits) {
     if (bits < 0) return value;
@@ -64,10 +80,22 @@ void clsMD5::transform(const unsigned char* block) {
         uint32_t f;
         int k;
         switch (round) {
-            case 0: f = (b & c) | (~b & d); k = i; break;
-            case 1: f = (b & d) | (c & ~d); k = (5 * i + 1) % 16; break;
-            case 2: f = b ^ c ^ d; k = (3 * i + 5) % 16; break;
-            default: f = c ^ (b | ~d); k = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                k = i;
+                break;
+            case 1:
+                f = (b & d) | (c & ~d);
+                k = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                k = (3 * i + 5) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                k = (7 * i) % 16;
+                break;
         }
         const uint32_t next = b + rotl(a + f + x[k] + t[i], kShift[round][i % 4]);
         a = d;
@@ -158,7 +186,8 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
     QFile file(FileName);
     bool open = false;
     step([&] {
-        if (!file.open(QIODevice::ReadOnly)) fail(file.exists() ? failure::PathFileAccess : failure::FileNotFound);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(file.exists() ? failure::PathFileAccess : failure::FileNotFound);
         open = true;
     });
     MD5Init();
@@ -167,7 +196,8 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
             std::array<unsigned char, 64> key;
             key.fill(' ');
             const QString& k = *p_strClave;
-            for (int i = 0; i < 64 && i < k.size(); ++i) key[i] = static_cast<unsigned char>(k[i].unicode() & 0xFF);
+            for (int i = 0; i < 64 && i < k.size(); ++i)
+                key[i] = static_cast<unsigned char>(k[i].unicode() & 0xFF);
             addToCounter(64);
             transform(key.data());
         });

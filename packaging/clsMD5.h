@@ -15,7 +15,7 @@
 namespace packaging {
 
 class clsMD5 {
-public:
+  public:
     clsMD5();
 
     QString strMarcaFichero() const { return m_marca; }
@@ -44,7 +44,7 @@ public:
     void MD5Update(int32_t InputLen, const QByteArray& InputBuffer);
     static int32_t LongLeftRotate(int32_t value, int32_t bits);
 
-private:
+  private:
     void transform(const unsigned char* block);
     void addToCounter(int64_t n);
     void feed(const unsigned char* data, int32_t n);

@@ -23,7 +23,9 @@ namespace {
 constexpr int kSealLength = 35;
 constexpr int kKeyLength = 64;
 
-int fileFailure(const QFile& f) { return f.exists() ? failure::PathFileAccess : failure::FileNotFound; }
+int fileFailure(const QFile& f) {
+    return f.exists() ? failure::PathFileAccess : failure::FileNotFound;
+}
 
 void copyFile(const QString& from, const QString& to) {
     QFile in(from), out(to);
@@ -46,8 +48,9 @@ clsOzkMD5::clsOzkMD5() {
 
 void clsOzkMD5::setStrClave(const QString& clave) {
     if (clave.size() > kKeyLength) {
-        plat::msgBox(QStringLiteral("La longitud de la clave no puede ser superior a %1 caracteres.").arg(kKeyLength),
-                     plat::mb::Information, QStringLiteral("OZK"));
+        plat::msgBox(
+            QStringLiteral("La longitud de la clave no puede ser superior a %1 caracteres.").arg(kKeyLength),
+            plat::mb::Information, QStringLiteral("OZK"));
         return;
     }
     m_clave = clave.isEmpty() ? QString() : clave.leftJustified(kKeyLength, QLatin1Char(' '));
@@ -137,7 +140,8 @@ void clsOzkMD5::DestruirFicheroTemporal() {
         plat::msgBox(errorDescription(failure::FileNotFound), plat::mb::Information, QString());
         return;
     }
-    if (!f.remove()) plat::msgBox(errorDescription(failure::PathFileAccess), plat::mb::Information, QString());
+    if (!f.remove())
+        plat::msgBox(errorDescription(failure::PathFileAccess), plat::mb::Information, QString());
 }
 
 }  // namespace packaging

@@ -14,7 +14,7 @@ extern const QString kClaveSelloPorDefecto;
 QString claveSelloConfigurada();
 
 class clsOzkMD5 {
-public:
+  public:
     clsOzkMD5();
 
     bool booUtilizarTemporal = true;
@@ -33,7 +33,7 @@ public:
     bool booDeCodificarFichero(const QString& p_strFichero);
     void DestruirFicheroTemporal();
 
-private:
+  private:
     bool checkFile(const QString& path);
     std::optional<QString> key() const;
 

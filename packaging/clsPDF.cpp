@@ -127,7 +127,8 @@ bool clsPDF::encodeBlocks() {
             m_bloques[i - 1].clear();
             QImage image;
             const plat::pdf417::Macro macro{i, n, fileId};
-            const bool encoded = plat::pdf417::encode(parts[i - 1], settings, n > 1 ? &macro : nullptr, &image);
+            const bool encoded =
+                plat::pdf417::encode(parts[i - 1], settings, n > 1 ? &macro : nullptr, &image);
             lastEncode = encoded ? 1 : -1;
             if (!encoded) break;
             m_bloques[i - 1] = clsFicTemporal().strCrear();

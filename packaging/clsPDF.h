@@ -9,7 +9,7 @@
 namespace packaging {
 
 class clsPDF {
-public:
+  public:
     clsPDF() = default;
     ~clsPDF();
     clsPDF(const clsPDF&) = delete;
@@ -36,7 +36,7 @@ public:
     QString strNF_Origen() const { return m_origen; }
     void setStrNF_Origen(const QString& nombre);
 
-private:
+  private:
     void reset();
     bool applySettings();
     bool encodeBlocks();

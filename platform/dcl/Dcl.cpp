@@ -17,11 +17,10 @@ constexpr int kMaxChainSteps = 256;
 // The format's fixed code lengths, run-length packed: each byte is
 // (repeat count - 1) << 4 | code length, for consecutive symbols.
 constexpr unsigned char kLiteralRuns[] = {
-    11,  124, 8,   7,   28,  7,   188, 13,  76,  4,   10,  8,   12,  10,  12,  10,  8,   23,  8,   9,
-    7,   6,   7,   8,   7,   6,   55,  8,   23,  24,  12,  11,  7,   9,   11,  12,  6,   7,   22,  5,
-    7,   24,  6,   11,  9,   6,   7,   22,  7,   11,  38,  7,   9,   8,   25,  11,  8,   11,  9,   12,
-    8,   12,  5,   38,  5,   38,  5,   11,  7,   5,   6,   21,  6,   10,  53,  8,   7,   24,  10,  27,
-    44,  253, 253, 253, 252, 252, 252, 13,  12,  45,  12,  45,  12,  61,  12,  45,  44,  173};
+    11, 124, 8,  7,  28, 7,  188, 13,  76,  4,   10,  8,   12, 10, 12, 10, 8,  23, 8,  9,  7,  6,  7,  8,  7,
+    6,  55,  8,  23, 24, 12, 11,  7,   9,   11,  12,  6,   7,  22, 5,  7,  24, 6,  11, 9,  6,  7,  22, 7,  11,
+    38, 7,   9,  8,  25, 11, 8,   11,  9,   12,  8,   12,  5,  38, 5,  38, 5,  11, 7,  5,  6,  21, 6,  10, 53,
+    8,  7,   24, 10, 27, 44, 253, 253, 253, 252, 252, 252, 13, 12, 45, 12, 45, 12, 61, 12, 45, 44, 173};
 constexpr unsigned char kLengthRuns[] = {2, 35, 36, 53, 38, 23};
 constexpr unsigned char kDistanceRuns[] = {2, 20, 53, 230, 247, 151, 248};
 
@@ -30,10 +29,10 @@ constexpr std::array<int, 16> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4
 
 // A canonical code whose bits are stored inverted, first bit first.
 struct Code {
-    std::vector<int> lengths;                  // per symbol
-    std::vector<uint32_t> wire;                // per symbol: the bits as written, LSB first
+    std::vector<int> lengths;                   // per symbol
+    std::vector<uint32_t> wire;                 // per symbol: the bits as written, LSB first
     std::array<int, kMaxCodeBits + 1> count{};  // symbols per length
-    std::vector<int> sorted;                   // symbols by length, then by value
+    std::vector<int> sorted;                    // symbols by length, then by value
 
     template <size_t N>
     explicit Code(const unsigned char (&runs)[N]) {
@@ -76,7 +75,9 @@ const Code& distanceCode() {
     return c;
 }
 
-int dictionaryBits(int size) { return size == 1024 ? 4 : size == 2048 ? 5 : size == 4096 ? 6 : 0; }
+int dictionaryBits(int size) {
+    return size == 1024 ? 4 : size == 2048 ? 5 : size == 4096 ? 6 : 0;
+}
 
 int lengthSymbol(int len) {
     for (int s = 15; s >= 0; --s)
@@ -85,7 +86,7 @@ int lengthSymbol(int len) {
 }
 
 class BitWriter {
-public:
+  public:
     explicit BitWriter(QByteArray* out) : m_out(out) {}
     void put(uint32_t value, int bits) {
         m_acc |= value << m_count;
@@ -102,14 +103,14 @@ public:
         m_count = 0;
     }
 
-private:
+  private:
     QByteArray* m_out;
     uint32_t m_acc = 0;
     int m_count = 0;
 };
 
 class BitReader {
-public:
+  public:
     BitReader(const QByteArray& in, qsizetype start) : m_in(in), m_pos(start) {}
     bool failed() const { return m_failed; }
     int bit() {
@@ -145,7 +146,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     const QByteArray& m_in;
     qsizetype m_pos;
     uint32_t m_acc = 0;
@@ -159,7 +160,7 @@ struct Match {
 };
 
 class Imploder {
-public:
+  public:
     Imploder(const QByteArray& in, QByteArray* out, Literals literals, int dictSize)
         : m_data(reinterpret_cast<const unsigned char*>(in.constData())),
           m_n(static_cast<int>(in.size())),
@@ -203,7 +204,7 @@ public:
         m_bits.flush();
     }
 
-private:
+  private:
     void insert(int p) {
         if (p + 1 >= m_n) return;
         int h = (m_data[p] << 8) | m_data[p + 1];
@@ -290,7 +291,9 @@ bool readFile(const QString& path, QByteArray* bytes) {
 
 }  // namespace
 
-bool validDictionary(int dictionarySize) { return dictionaryBits(dictionarySize) != 0; }
+bool validDictionary(int dictionarySize) {
+    return dictionaryBits(dictionarySize) != 0;
+}
 
 int implode(const QByteArray& input, QByteArray* output, Literals literals, int dictionarySize) {
     output->clear();

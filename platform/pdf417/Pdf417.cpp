@@ -98,7 +98,8 @@ QString fileIdFor(const QByteArray& data) {
     const QByteArray h = QCryptographicHash::hash(data, QCryptographicHash::Md5);
     QString id;
     for (int i = 0; i < 3; ++i) {
-        const int v = ((static_cast<unsigned char>(h[2 * i]) << 8) | static_cast<unsigned char>(h[2 * i + 1])) % 900;
+        const int v =
+            ((static_cast<unsigned char>(h[2 * i]) << 8) | static_cast<unsigned char>(h[2 * i + 1])) % 900;
         id += QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
     }
     return id;
@@ -126,7 +127,8 @@ QList<QByteArray> split(const QByteArray& data, const Settings& settings, QStrin
     return {};
 }
 
-bool encode(const QByteArray& data, const Settings& settings, const Macro* macro, QImage* image, QString* error) {
+bool encode(const QByteArray& data, const Settings& settings, const Macro* macro, QImage* image,
+            QString* error) {
     Shape shape;
     if (!shapeOf(settings, &shape, error)) return false;
     Symbol s = makeSymbol(data, shape, macro, error);

@@ -30,7 +30,7 @@ void setError(QString* error, const QString& text) {
 // reads zlib's CRC table with the wrong word size, so archives it encrypts do
 // not open in other tools.
 class ZipCrypto {
-public:
+  public:
     explicit ZipCrypto(const QByteArray& password) {
         for (char c : password) update(static_cast<unsigned char>(c));
     }
@@ -45,7 +45,7 @@ public:
         return p;
     }
 
-private:
+  private:
     static uint32_t crcStep(uint32_t crc, unsigned char b) {
         static const z_crc_t* table = get_crc_table();
         return static_cast<uint32_t>(table[(crc ^ b) & 0xFF]) ^ (crc >> 8);
@@ -66,7 +66,8 @@ constexpr int kCryptHeader = 12;
 
 bool deflateRaw(const QByteArray& in, QByteArray* out) {
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
     out->resize(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(in.size()))) + 16);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
     z.avail_in = static_cast<uInt>(in.size());
@@ -87,7 +88,8 @@ bool inflateRaw(const QByteArray& in, qsizetype expected, QByteArray* out) {
     z.next_out = reinterpret_cast<Bytef*>(out->data());
     z.avail_out = static_cast<uInt>(out->size());
     int rc = inflate(&z, Z_FINISH);
-    if (rc == Z_BUF_ERROR && z.avail_in == 0 && z.total_out == static_cast<uLong>(expected)) rc = Z_STREAM_END;
+    if (rc == Z_BUF_ERROR && z.avail_in == 0 && z.total_out == static_cast<uLong>(expected))
+        rc = Z_STREAM_END;
     const bool ok = rc == Z_STREAM_END && z.total_out == static_cast<uLong>(expected);
     inflateEnd(&z);
     return ok;
@@ -134,15 +136,17 @@ bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_filei
     ZipCrypto crypto(password);
     QByteArray data(kCryptHeader, '\0');
     const QByteArray seed = QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + name;
-    const uLong salt = crc32(crc, reinterpret_cast<const Bytef*>(seed.constData()), static_cast<uInt>(seed.size()));
-    for (int i = 0; i < kCryptHeader - 2; ++i) data[i] = static_cast<char>((salt >> ((i % 4) * 8)) ^ (i * 37));
+    const uLong salt =
+        crc32(crc, reinterpret_cast<const Bytef*>(seed.constData()), static_cast<uInt>(seed.size()));
+    for (int i = 0; i < kCryptHeader - 2; ++i)
+        data[i] = static_cast<char>((salt >> ((i % 4) * 8)) ^ (i * 37));
     data[kCryptHeader - 2] = static_cast<char>((crc >> 16) & 0xFF);
     data[kCryptHeader - 1] = static_cast<char>((crc >> 24) & 0xFF);
     data += packed;
     for (auto& c : data) c = static_cast<char>(crypto.encrypt(static_cast<unsigned char>(c)));
     int rc = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                     Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                     0, 0, 1 /* encrypted */, 0);
+                                     Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                     nullptr, 0, 0, 1 /* encrypted */, 0);
     if (rc == ZIP_OK) rc = zipWriteInFileInZip(zf, data.constData(), static_cast<unsigned>(data.size()));
     if (zipCloseFileInZipRaw64(zf, static_cast<ZPOS64_T>(plain.size()), crc) != ZIP_OK) rc = ZIP_ERRNO;
     if (rc != ZIP_OK) setError(error, QStringLiteral("Cannot write ") + shownName);
@@ -167,9 +171,9 @@ bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, QStrin
     info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
     const QByteArray name = memberName(entry.name);
     if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, entry.name, error);
-    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                           Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                           nullptr, 0, 0);
+    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                           Z_DEFAULT_STRATEGY, nullptr, 0, 0);
     if (rc != ZIP_OK) {
         setError(error, QStringLiteral("Cannot add ") + entry.name);
         return false;
@@ -205,8 +209,9 @@ bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
             setError(error, QStringLiteral("Damaged archive"));
             return false;
         }
-        out->append({decodeName(QByteArray(name), static_cast<unsigned>(info.flag)), static_cast<unsigned>(info.flag),
-                     static_cast<int>(info.compression_method), info.crc, info.dosDate, info.uncompressed_size});
+        out->append({decodeName(QByteArray(name), static_cast<unsigned>(info.flag)),
+                     static_cast<unsigned>(info.flag), static_cast<int>(info.compression_method), info.crc,
+                     info.dosDate, info.uncompressed_size});
         rc = unzGoToNextFile(uf);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {
@@ -226,7 +231,8 @@ bool emptyArchive(const QString& archive) {
 }
 
 std::unique_ptr<void, UnzCloser> openArchive(const QString& archive, QString* error) {
-    std::unique_ptr<void, UnzCloser> uf(unzOpen64(QFile::encodeName(plat::paths::normalize(archive)).constData()));
+    std::unique_ptr<void, UnzCloser> uf(
+        unzOpen64(QFile::encodeName(plat::paths::normalize(archive)).constData()));
     if (!uf) setError(error, QStringLiteral("Cannot open the archive ") + archive);
     return uf;
 }
@@ -256,7 +262,7 @@ bool extractEncrypted(unzFile uf, const MemberInfo& m, const QString& target, co
     ZipCrypto crypto(password);
     for (auto& c : raw) c = static_cast<char>(crypto.decrypt(static_cast<unsigned char>(c)));
     const unsigned char check = (m.flags & 8u) ? static_cast<unsigned char>((m.dosDate >> 8) & 0xFF)
-                                                : static_cast<unsigned char>((m.crc >> 24) & 0xFF);
+                                               : static_cast<unsigned char>((m.crc >> 24) & 0xFF);
     QByteArray plain;
     bool ok = static_cast<unsigned char>(raw[kCryptHeader - 1]) == check;
     if (ok) {
@@ -320,7 +326,8 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
     const QFileInfo info(target);
     QString partial;
     {
-        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
+        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() +
+                           QStringLiteral(".XXXXXX"));
         tmp.setAutoRemove(false);
         if (!tmp.open()) {
             setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
@@ -330,7 +337,8 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
     }
     bool ok = true;
     {
-        std::unique_ptr<void, ZipCloser> zf(zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE));
+        std::unique_ptr<void, ZipCloser> zf(
+            zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE));
         if (!zf) {
             setError(error, QStringLiteral("Cannot create ") + archive);
             ok = false;
@@ -345,7 +353,8 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
             ok = false;
         }
     }
-    if (ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok &&
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         setError(error, QStringLiteral("Cannot replace ") + archive);
         ok = false;
     }

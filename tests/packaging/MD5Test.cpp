@@ -69,7 +69,8 @@ TEST(MD5, FileDigestReadsTheMark) {
     QString withMark = md5.DigestFileToHexStr(path, 35, QStringLiteral("K"));
     EXPECT_TRUE(md5.booProcesoOK());
     EXPECT_EQ(md5.strMarcaFichero(), QLatin1String(digits));
-    EXPECT_EQ(withMark, clsMD5().DigestFileToHexStr(dir.write(QStringLiteral("plain"), body), 0, QStringLiteral("K")));
+    EXPECT_EQ(withMark,
+              clsMD5().DigestFileToHexStr(dir.write(QStringLiteral("plain"), body), 0, QStringLiteral("K")));
 }
 
 TEST(MD5, FileFailuresAreReportedNotThrown) {

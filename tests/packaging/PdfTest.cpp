@@ -43,7 +43,7 @@ QByteArray dataOfBlocks(int blocks) {
 
 // Temporary files of this test land in a folder of its own.
 class Pdf : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_old = qgetenv("TMPDIR");
         qputenv("TMPDIR", tmp.path().toLocal8Bit());
@@ -54,7 +54,7 @@ protected:
     TempFolder tmp, dir;
     plat::ScopedRecordingMessages boxes;
 
-private:
+  private:
     QByteArray m_old;
 };
 

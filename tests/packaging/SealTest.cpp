@@ -19,7 +19,7 @@ namespace {
 
 // Each test gets a Windows folder of its own, so the seal key is the default.
 class Packaging : public testing::Test {
-protected:
+  protected:
     void SetUp() override { plat::paths::setWindowsFolder(m_windows.path()); }
     void TearDown() override { plat::paths::setWindowsFolder(QString()); }
     TempFolder m_windows;
@@ -27,11 +27,13 @@ protected:
 };
 
 class ScopedTempDir {
-public:
-    explicit ScopedTempDir(const QString& path) : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", path.toLocal8Bit()); }
+  public:
+    explicit ScopedTempDir(const QString& path) : m_old(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", path.toLocal8Bit());
+    }
     ~ScopedTempDir() { qputenv("TMPDIR", m_old); }
 
-private:
+  private:
     QByteArray m_old;
 };
 
@@ -87,7 +89,8 @@ TEST_F(Packaging, SealGoesToATemporaryCopy) {
     EXPECT_EQ(sealed.mid(content.size()), "Z" + seal.strMD5().toLatin1() + "\r\n");
     // The digest is that of the default key block followed by the file.
     clsMD5 md5;
-    EXPECT_EQ(seal.strMD5(), md5.DigestFileToHexStr(file, 0, kClaveSelloPorDefecto.leftJustified(64, QLatin1Char(' '))));
+    EXPECT_EQ(seal.strMD5(),
+              md5.DigestFileToHexStr(file, 0, kClaveSelloPorDefecto.leftJustified(64, QLatin1Char(' '))));
 
     clsOzkMD5 check;
     EXPECT_TRUE(check.booDeCodificarFichero(copy));
@@ -169,7 +172,8 @@ TEST_F(Packaging, SealKeyRules) {
         clsOzkMD5 seal;
         seal.setStrClave(QString(65, QLatin1Char('A')));
         ASSERT_EQ(boxes->shown.size(), 1u);
-        EXPECT_EQ(boxes->shown[0].text, QStringLiteral("La longitud de la clave no puede ser superior a 64 caracteres."));
+        EXPECT_EQ(boxes->shown[0].text,
+                  QStringLiteral("La longitud de la clave no puede ser superior a 64 caracteres."));
         EXPECT_EQ(boxes->shown[0].title, QStringLiteral("OZK"));
         seal.booUtilizarTemporal = false;
         ASSERT_TRUE(seal.booCodificarFichero(dir.write(QStringLiteral("k2.txt"), "abc")));
@@ -183,14 +187,16 @@ TEST_F(Packaging, SealKeyRules) {
     clsOzkMD5 full;
     full.setStrClave(QString(64, QLatin1Char('K')));
     ASSERT_TRUE(full.booCodificarFichero(file));
-    EXPECT_EQ(full.strMD5(), clsMD5().DigestStrToHexStr(QString(64, QLatin1Char('K')) + QStringLiteral("abc")));
+    EXPECT_EQ(full.strMD5(),
+              clsMD5().DigestStrToHexStr(QString(64, QLatin1Char('K')) + QStringLiteral("abc")));
     full.DestruirFicheroTemporal();
 }
 
 TEST_F(Packaging, SealKeyIsASetting) {
     const QString file = dir.write(QStringLiteral("s.txt"), "abc");
     ASSERT_TRUE(plat::ini::writeString(plat::paths::join(m_windows.path(), QStringLiteral("OZK.INI")),
-                                       QStringLiteral("SELLO"), QStringLiteral("CLAVE"), QStringLiteral("MI CLAVE")));
+                                       QStringLiteral("SELLO"), QStringLiteral("CLAVE"),
+                                       QStringLiteral("MI CLAVE")));
     EXPECT_EQ(claveSelloConfigurada(), QStringLiteral("MI CLAVE"));
     clsOzkMD5 seal;
     ASSERT_TRUE(seal.booCodificarFichero(file));

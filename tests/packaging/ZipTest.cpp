@@ -81,7 +81,7 @@ TEST(ZipWindows, FailuresLeaveNothingBehind) {
     EXPECT_FALSE(zip.booComprimir(archive));
     EXPECT_TRUE(zip.colFiles->isEmpty());
     EXPECT_EQ(readAll(archive), QByteArray("previous archive"));  // kept until a new one is complete
-    EXPECT_FALSE(zip.booComprimir(archive));                       // nothing queued
+    EXPECT_FALSE(zip.booComprimir(archive));                      // nothing queued
 
     clsCompresorZip unzip;
     EXPECT_FALSE(unzip.booDescomprimir(archive, dir.file(QStringLiteral("out"))));
@@ -92,12 +92,15 @@ TEST(ZipWindows, FailuresLeaveNothingBehind) {
     const QString f = dir.write(QStringLiteral("f.txt"), "x");
     ASSERT_TRUE(plat::zip::create(dir.file(QStringLiteral("locked.zip")), {{f, QStringLiteral("F.TXT")}},
                                   QStringLiteral("clave")));
-    EXPECT_FALSE(unzip.booDescomprimir(dir.file(QStringLiteral("locked.zip")), dir.file(QStringLiteral("out"))));
+    EXPECT_FALSE(
+        unzip.booDescomprimir(dir.file(QStringLiteral("locked.zip")), dir.file(QStringLiteral("out"))));
     EXPECT_TRUE(unzip.strArchivo(1).isEmpty());
 
     // A member that would land outside the folder.
-    ASSERT_TRUE(plat::zip::create(dir.file(QStringLiteral("evil.zip")), {{f, QStringLiteral("../../evil.txt")}}));
-    EXPECT_FALSE(unzip.booDescomprimir(dir.file(QStringLiteral("evil.zip")), dir.file(QStringLiteral("a/b"))));
+    ASSERT_TRUE(
+        plat::zip::create(dir.file(QStringLiteral("evil.zip")), {{f, QStringLiteral("../../evil.txt")}}));
+    EXPECT_FALSE(
+        unzip.booDescomprimir(dir.file(QStringLiteral("evil.zip")), dir.file(QStringLiteral("a/b"))));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("evil.txt"))));
     EXPECT_TRUE(boxes->shown.empty());
 }

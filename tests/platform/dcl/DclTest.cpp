@@ -2,8 +2,8 @@
 
 #include <QRandomGenerator>
 
-#include "support/TestSupport.h"
 #include "platform/dcl/Dcl.h"
+#include "support/TestSupport.h"
 
 using namespace plat::dcl;
 

@@ -8,7 +8,9 @@
 namespace tessal_test {
 
 #ifdef TESSAL_HAVE_ZXING
-bool canReadPdf417() { return true; }
+bool canReadPdf417() {
+    return true;
+}
 
 std::optional<ReadSymbol> readPdf417(const QImage& image) {
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
@@ -20,15 +22,20 @@ std::optional<ReadSymbol> readPdf417(const QImage& image) {
     const ZXing::Result r = ZXing::ReadBarcode(view, hints);
     if (!r.isValid()) return std::nullopt;
     ReadSymbol s;
-    s.bytes = QByteArray(reinterpret_cast<const char*>(r.bytes().data()), static_cast<qsizetype>(r.bytes().size()));
+    s.bytes =
+        QByteArray(reinterpret_cast<const char*>(r.bytes().data()), static_cast<qsizetype>(r.bytes().size()));
     s.index = r.sequenceIndex();
     s.count = r.sequenceSize();
     s.fileId = QString::fromStdString(r.sequenceId());
     return s;
 }
 #else
-bool canReadPdf417() { return false; }
-std::optional<ReadSymbol> readPdf417(const QImage&) { return std::nullopt; }
+bool canReadPdf417() {
+    return false;
+}
+std::optional<ReadSymbol> readPdf417(const QImage&) {
+    return std::nullopt;
+}
 #endif
 
 }  // namespace tessal_test

@@ -13,7 +13,9 @@ using tessal_test::TempFolder;
 
 namespace {
 
-bool haveUnzip() { return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty(); }
+bool haveUnzip() {
+    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
+}
 
 int unzipTest(const QString& archive, const QString& password = QString()) {
     QStringList args{QStringLiteral("-t")};
@@ -34,7 +36,8 @@ TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
         SCOPED_TRACE(password.toStdString());
         const QString archive = dir.file(QStringLiteral("out.182"));
         QString error;
-        ASSERT_TRUE(create(archive, {{fa, QStringLiteral("A.TXT")}, {fb, QStringLiteral("B.TXT")}}, password, &error))
+        ASSERT_TRUE(
+            create(archive, {{fa, QStringLiteral("A.TXT")}, {fb, QStringLiteral("B.TXT")}}, password, &error))
             << error.toStdString();
         if (haveUnzip()) {
             EXPECT_EQ(unzipTest(archive, password), 0);
@@ -54,7 +57,8 @@ TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
 TEST(Zip, PasswordServesOnlyEncryptedMembers) {
     TempFolder dir;
     const QString f = dir.write(QStringLiteral("f.txt"), "contenido");
-    const QString plain = dir.file(QStringLiteral("plain.zip")), locked = dir.file(QStringLiteral("locked.zip"));
+    const QString plain = dir.file(QStringLiteral("plain.zip")),
+                  locked = dir.file(QStringLiteral("locked.zip"));
     ASSERT_TRUE(create(plain, {{f, QStringLiteral("F.TXT")}}));
     ASSERT_TRUE(create(locked, {{f, QStringLiteral("F.TXT")}}, QStringLiteral("clave")));
     EXPECT_NE(readAll(locked).indexOf("contenido"), 0);
@@ -71,7 +75,8 @@ TEST(Zip, PasswordServesOnlyEncryptedMembers) {
 }
 
 TEST(Zip, RefusesMembersThatLeaveTheFolder) {
-    for (const char* bad : {"../evil.txt", "a/../../evil.txt", "/etc/evil", "\\evil.txt", "C:\\evil.txt", "..\\evil"})
+    for (const char* bad :
+         {"../evil.txt", "a/../../evil.txt", "/etc/evil", "\\evil.txt", "C:\\evil.txt", "..\\evil"})
         EXPECT_FALSE(safeMemberName(QLatin1String(bad))) << bad;
     for (const char* good : {"ENVIO.TXT", "sub/dir/file.txt", "a..b.txt"})
         EXPECT_TRUE(safeMemberName(QLatin1String(good))) << good;
@@ -91,7 +96,8 @@ TEST(Zip, AnOldArchiveStaysUntilTheNewOneIsComplete) {
     TempFolder dir;
     const QString f = dir.write(QStringLiteral("f.txt"), "nuevo");
     const QString archive = dir.write(QStringLiteral("a.zip"), "old archive");
-    EXPECT_FALSE(create(archive, {{f, QStringLiteral("F.TXT")}, {dir.file(QStringLiteral("missing")), QStringLiteral("M")}}));
+    EXPECT_FALSE(create(
+        archive, {{f, QStringLiteral("F.TXT")}, {dir.file(QStringLiteral("missing")), QStringLiteral("M")}}));
     EXPECT_EQ(readAll(archive), QByteArray("old archive"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no partial file left
     ASSERT_TRUE(create(archive, {{f, QStringLiteral("F.TXT")}}));
