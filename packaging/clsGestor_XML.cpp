@@ -1,0 +1,474 @@
+#include "packaging/clsGestor_XML.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <optional>
+
+#include "common/FuncConversionYColecciones.h"
+#include "packaging/ErrorText.h"
+#include "packaging/clsCompresorZip.h"
+#include "packaging/clsOzkMD5.h"
+#include "platform/Codec.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/Trap.h"
+
+namespace packaging {
+
+namespace {
+
+constexpr int kCamposFormato = 10;
+constexpr int kMaxContador = 32767;  // block numbers and positions are 16-bit counters
+constexpr qint64 kBloqueCopia = 512;
+
+void caja(const QString& texto, const QString& titulo) {
+    plat::msgBox(texto, plat::mb::Information, titulo);
+}
+
+// Runs one step; a fault is shown under the title and the caller goes on.
+template <class F>
+bool paso(const QString& titulo, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        caja(plat::faultText(e), titulo);
+        return false;
+    }
+}
+
+[[noreturn]] void desbordamiento() {
+    throw plat::Error(errorDescription(failure::Overflow), failure::Overflow);
+}
+
+QString escaparTexto(QString v) {
+    v.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    v.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    v.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return v;
+}
+
+QString escaparAtributo(QString v) {
+    v = escaparTexto(v);
+    v.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    v.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return v;
+}
+
+QString atributo(const QString& nombreIgual, const QString& valor) {
+    return QLatin1Char(' ') + nombreIgual + QLatin1Char('\'') + escaparAtributo(valor) + QLatin1Char('\'');
+}
+QString abre(const QString& nombre, const QString& atributos = QString()) {
+    return QLatin1Char('<') + nombre + atributos + QLatin1Char('>');
+}
+QString cierra(const QString& nombre) {
+    return QStringLiteral("</") + nombre + QLatin1Char('>');
+}
+QString vacia(const QString& nombre, const QString& atributos = QString()) {
+    return QLatin1Char('<') + nombre + atributos + QStringLiteral(" />");
+}
+
+}  // namespace
+
+// A file opened for appending, line by line, in the ANSI code page.
+class clsGestor_XML::Salida {
+  public:
+    bool abrir(const QString& ruta) {
+        m_file.setFileName(plat::paths::normalize(ruta));
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            caja(errorDescription(failure::PathFileAccess), QStringLiteral("Abrir fichero"));
+            m_fallo = true;
+            return false;
+        }
+        return true;
+    }
+    void linea(const QString& texto, bool finDeLinea = true) {
+        QByteArray b = plat::encode(texto);
+        if (finDeLinea) b += "\r\n";
+        if (!m_file.isOpen() || m_file.write(b) != b.size()) {
+            caja(errorDescription(m_file.isOpen() ? 57 : 52), QStringLiteral("Escribir linea"));
+            m_fallo = true;
+        }
+    }
+    void cerrar() {
+        if (!m_file.isOpen()) return;
+        if (!m_file.flush()) {
+            caja(errorDescription(57), QStringLiteral("Cerrar fichero"));
+            m_fallo = true;
+        }
+        m_file.close();
+    }
+    bool fallo() const { return m_fallo; }
+
+  private:
+    QFile m_file;
+    bool m_fallo = false;
+};
+
+clsGestor_XML::clsGestor_XML()
+    : strOZKNET(plat::paths::join(plat::paths::programFolder(), QStringLiteral("OZKNET.TXT"))) {
+    m_declaraciones = m_temporal.strCrear();
+}
+
+clsGestor_XML::~clsGestor_XML() {
+    if (!m_declaraciones.isEmpty()) QFile::remove(m_declaraciones);
+}
+
+bool clsGestor_XML::booDescomponerRegistro(const QString& p_strLinea, QStringList* p_campos,
+                                           int p_intNumero) const {
+    try {
+        p_campos->clear();
+        QString actual;
+        for (QChar c : p_strLinea) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) continue;
+            if (c == QLatin1Char('|')) {
+                p_campos->append(plat::trimBlanks(actual));
+                actual.clear();
+            } else {
+                actual += c;
+            }
+        }
+        if (!actual.isEmpty()) p_campos->append(plat::trimBlanks(actual));
+        while (p_campos->size() < p_intNumero) p_campos->append(QString());
+        return true;
+    } catch (const std::exception& e) {
+        caja(plat::faultText(e), QStringLiteral("DescomponerRegistro"));
+        return false;
+    }
+}
+
+void clsGestor_XML::AgregarElementoFormato(QList<clsCampo_XML>& seccion, const QStringList& campos) const {
+    clsCampo_XML campo;
+    const QString titulo = QStringLiteral("Agregar Elemento Formato");
+    paso(titulo, [&] { campo.strNombre = campos.value(1); });
+    paso(titulo, [&] { campo.lngContador = plat::roundToLong(plat::leadingNumber(campos.value(2))); });
+    paso(titulo, [&] { campo.strVDefecto = campos.value(3); });
+    paso(titulo, [&] { campo.strObjeto = campos.value(4); });
+    paso(titulo, [&] { campo.strPropiedad = campos.value(5); });
+    paso(titulo,
+         [&] { campo.booTratable = plat::upper(plat::trimBlanks(campos.value(6))) == QLatin1String("S"); });
+    paso(titulo,
+         [&] { campo.booImprimible = plat::upper(plat::trimBlanks(campos.value(7))) == QLatin1String("S"); });
+    paso(titulo, [&] { campo.strFTO_XML = campos.value(8); });
+    paso(titulo, [&] { campo.lngLongitud = plat::roundToLong(plat::leadingNumber(campos.value(9))); });
+    seccion.append(campo);
+}
+
+bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
+    const QString titulo = QStringLiteral("Cargar formatos");
+    QFile f(plat::paths::normalize(p_strNF));
+    if (!f.open(QIODevice::ReadOnly)) {
+        caja(errorDescription(f.exists() ? failure::PathFileAccess : failure::FileNotFound), titulo);
+        return false;
+    }
+    const QStringList lineas = plat::splitLines(f.readAll(), plat::LineEnds::CrLfOrLf);
+    f.close();
+    return paso(titulo, [&] {
+        bool empezada = false;
+        QString nombre;
+        QList<clsCampo_XML> seccion;
+        // A section is stored when the next one begins; one with no name is dropped.
+        auto guardar = [&] {
+            if (empezada && !nombre.isEmpty()) m_formato.add(seccion, nombre);
+        };
+        for (const QString& linea : lineas) {
+            QStringList campos;
+            if (!booDescomponerRegistro(linea, &campos, kCamposFormato)) continue;
+            if (!empezada || campos[0] != nombre) {
+                guardar();
+                nombre = campos[0];
+                seccion.clear();
+                empezada = true;
+            }
+            AgregarElementoFormato(seccion, campos);
+        }
+        guardar();
+    });
+}
+
+bool clsGestor_XML::booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const {
+    const QString* v = valores.find(QStringLiteral("K_") + QString::number(contador));
+    if (!v) return false;
+    *valor = *v;
+    return true;
+}
+
+QString clsGestor_XML::strFormarLineaXML(const clsCampo_XML& campo, const QString& valor, Forma forma) const {
+    QString linea;
+    paso(QStringLiteral("Formar linea XML"), [&] {
+        const bool vacio = plat::trimBlanks(valor).isEmpty();
+        if (forma == Forma::Plana) {
+            linea = vacio ? vacia(campo.strNombre)
+                          : abre(campo.strNombre) + escaparTexto(valor) + cierra(campo.strNombre);
+        } else {
+            const QString atributos =
+                atributo(QStringLiteral("ID="), campo.strNombre) +
+                atributo(QStringLiteral("IMP="), campo.booImprimible ? u"S"_qs : u"N"_qs) +
+                atributo(QStringLiteral("PRC="), campo.booTratable ? u"S"_qs : u"N"_qs);
+            const QString cmp = QStringLiteral("CMP");
+            linea = vacio ? vacia(cmp, atributos) : abre(cmp, atributos) + escaparTexto(valor) + cierra(cmp);
+        }
+    });
+    return linea;
+}
+
+QStringList clsGestor_XML::booGenerarSeccion(const QString& seccion, const ValoresMAC* valores, Forma forma,
+                                             const QString& hash) const {
+    QStringList lineas;
+    const QList<clsCampo_XML>* campos = m_formato.find(seccion);
+    if (!campos) {
+        caja(QStringLiteral("No se encuentra la sección '%1' en el formato.").arg(seccion),
+             QStringLiteral("Generar sección"));
+        return lineas;
+    }
+    for (const clsCampo_XML& campo : *campos) {
+        QString valor;
+        paso(QStringLiteral("Generar sección"), [&] {
+            const QString defecto = plat::trimBlanks(campo.strVDefecto);
+            if (defecto == QLatin1String("V")) {
+                valor.clear();
+            } else if (!defecto.isEmpty()) {
+                valor = defecto;
+            } else if (campo.strNombre == QLatin1String("FCREAC")) {
+                valor = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+            } else if (campo.strNombre == QLatin1String("HCREAC")) {
+                valor = QTime::currentTime().toString(QStringLiteral("HHmmss"));
+            } else if (campo.strNombre == QLatin1String("HASH")) {
+                if (hash.isEmpty())
+                    throw plat::Error(QStringLiteral("No hay resumen para el elemento HASH de la sección ") +
+                                      seccion);
+                valor = hash;
+            } else if (!valores || !booObtenerValor(*valores, campo.lngContador, &valor)) {
+                valor.clear();
+                if (!booDesarrollo)
+                    plat::msgBox(QStringLiteral("Elemento no tratado:") + campo.strNombre, plat::mb::OkOnly,
+                                 QStringLiteral("Generar Sección"));
+            }
+        });
+        lineas << strFormarLineaXML(campo, valor, forma);
+    }
+    return lineas;
+}
+
+void clsGestor_XML::EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
+                                    const ValoresMAC* valores, Forma forma, const QString& hash) const {
+    const QStringList lineas = booGenerarSeccion(seccion, valores, forma, hash);
+    paso(QStringLiteral("Escribir sección"), [&] {
+        out.linea(abre(etiqueta));
+        for (const QString& l : lineas) out.linea(l);
+        out.linea(cierra(etiqueta));
+    });
+}
+
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPtr<QString> p_colPDF,
+                                   bool p_booPresentador) {
+    const QString titulo = QStringLiteral("Añadir declaración");
+    Salida out;
+    out.abrir(m_declaraciones);
+    paso(titulo, [&] {
+        const qsizetype n = m_bloques.size() + (p_booPresentador ? 0 : 1);
+        if (n > kMaxContador) desbordamiento();
+        out.linea(abre(QStringLiteral("DECLAR"), atributo(QStringLiteral("NAME="), QString::number(n))));
+    });
+    paso(titulo,
+         [&] { EscribirSeccion(out, QStringLiteral("RI"), QStringLiteral("RI"), &p_Datos, Forma::Plana); });
+    paso(titulo, [&] {
+        const QString etiqueta = strNomRegistroP.left(2) == QLatin1String("RP") ? u"RP"_qs : strNomRegistroP;
+        EscribirSeccion(out, etiqueta, strNomRegistroP, &p_Datos, Forma::Atributos);
+    });
+    paso(titulo, [&] {
+        out.linea(cierra(QStringLiteral("DECLAR")));
+        out.cerrar();
+    });
+    paso(titulo, [&] { m_bloques.append(p_colPDF ? p_colPDF : plat::newCollection<QString>()); });
+}
+
+bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& destino) const {
+    QFile in(plat::paths::normalize(origen)), out(plat::paths::normalize(destino));
+    const bool ok = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+        if (!in.open(QIODevice::ReadOnly))
+            throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
+            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+        qint64 quedan = in.size();
+        while (quedan > 0) {
+            const QByteArray trozo = in.read(std::min(quedan, kBloqueCopia));
+            if (trozo.isEmpty() || out.write(trozo) != trozo.size())
+                throw plat::Error(errorDescription(57), 57);
+            quedan -= trozo.size();
+        }
+        if (!out.flush()) throw plat::Error(errorDescription(57), 57);
+    });
+    in.close();
+    out.close();
+    return ok;
+}
+
+bool clsGestor_XML::CopiarFichero(const QString& origen, const QString& destino) const {
+    const QString to = plat::paths::normalize(destino);
+    QFile::remove(to);
+    return QFile::copy(plat::paths::normalize(origen), to);
+}
+
+bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos,
+                                      bool p_booPresentador) {
+    if (m_bloques.size() > lngMaxDeclaraciones) {
+        strCodigoError = QStringLiteral("E1");
+        QFile::remove(m_declaraciones);
+        return false;
+    }
+    const QString titulo = QStringLiteral("Generar fichero");
+    bool ok = true;
+    // A step that fails is shown and the next one runs, but the result is false:
+    // the text it would give is not the one asked for.
+    auto pasoFichero = [&](auto&& f) {
+        if (!paso(titulo, f)) ok = false;
+    };
+    const QString interior = m_temporal.strCrear();
+    Salida out;
+    out.abrir(interior);
+    pasoFichero(
+        [&] { EscribirSeccion(out, QStringLiteral("R0"), QStringLiteral("R0"), &p_colDatos, Forma::Plana); });
+    pasoFichero([&] {
+        const qsizetype m = m_bloques.size() - (p_booPresentador ? 1 : 0);
+        out.linea(abre(QStringLiteral("RD"), atributo(QStringLiteral("NUMERO="), QString::number(m))));
+    });
+    out.cerrar();
+    if (!booConcatenarFicheros(m_declaraciones, interior)) {
+        QFile::remove(interior);
+        return false;
+    }
+    Salida resto;
+    resto.abrir(interior);
+    pasoFichero([&] {
+        resto.linea(cierra(QStringLiteral("RD")));
+        resto.linea(abre(QStringLiteral("DATOS")));
+    });
+    for (qsizetype i = 1; i <= m_bloques.size(); ++i) {
+        pasoFichero([&] {
+            const qsizetype r = p_booPresentador ? i - 1 : i;
+            const plat::Collection<QString>& lineas = *m_bloques[i - 1];
+            if (r > kMaxContador || lineas.count() > kMaxContador) desbordamiento();
+            resto.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
+            int j = 0;
+            for (const QString& registro : lineas) {
+                ++j;
+                resto.linea(
+                    abre(QStringLiteral("SUBREG"), atributo(QStringLiteral("ORDEN="), QString::number(j))) +
+                    escaparTexto(registro) + cierra(QStringLiteral("SUBREG")));
+            }
+            resto.linea(cierra(QStringLiteral("REG")));
+        });
+    }
+    pasoFichero([&] { resto.linea(cierra(QStringLiteral("DATOS")), false); });
+    resto.cerrar();
+    if (out.fallo() || resto.fallo()) ok = false;
+    if (ok && !booCrearFichero(interior, p_strFichero)) ok = false;
+    QFile::remove(interior);
+    return ok;
+}
+
+bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& archivo) {
+    const QString titulo = QStringLiteral("Crear fichero");
+    bool ok = true;
+    QString resumen;
+    paso(titulo, [&] {
+        clsOzkMD5 sello;
+        sello.booUtilizarTemporal = true;
+        if (sello.booCodificarFichero(interior)) {
+            resumen = sello.strMD5();
+        } else {
+            plat::msgBox(QStringLiteral("Error al generar el MD5"), plat::mb::Critical,
+                         QStringLiteral("Generar fichero"));
+            ok = false;
+        }
+        // The sealed copy only served the digest.
+        if (!sello.strFicheroCodificado().isEmpty()) sello.DestruirFicheroTemporal();
+    });
+    if (resumen.isEmpty()) return false;
+
+    bool archivado = false;
+    const QString envoltorio = m_temporal.strCrear();
+    Salida out;
+    out.abrir(envoltorio);
+    paso(titulo, [&] {
+        out.linea(abre(QStringLiteral("ENVIO")));
+        EscribirSeccion(out, QStringLiteral("RC"), QStringLiteral("RC"), nullptr, Forma::Plana, resumen);
+    });
+    out.cerrar();
+    if (!booConcatenarFicheros(interior, envoltorio)) {
+        QFile::remove(envoltorio);
+        return false;
+    }
+    Salida fin;
+    fin.abrir(envoltorio);
+    paso(titulo, [&] {
+        fin.linea(QString());  // ends the line of the closing tag of DATOS
+        fin.linea(cierra(QStringLiteral("ENVIO")));
+    });
+    fin.cerrar();
+    if (out.fallo() || fin.fallo()) {
+        QFile::remove(envoltorio);
+        return false;
+    }
+    CopiarFichero(envoltorio, strOZKNET);
+    paso(titulo, [&] {
+        clsCompresorZip zip;
+        zip.AddFile(envoltorio);
+        if (zip.booComprimir(archivo)) {
+            archivado = true;
+        } else {
+            caja(QStringLiteral("Error al comprimir fichero"), QStringLiteral("Crear Fichero"));
+            ok = false;
+        }
+    });
+    QFile::remove(envoltorio);
+    if (archivado) {
+        const QString ruta = plat::paths::normalize(archivo);
+        if (QFileInfo(ruta).size() > lngMaxTamaño) {
+            strCodigoError = QStringLiteral("E2");
+            QFile::remove(ruta);
+            ok = false;
+        }
+    }
+    return ok && archivado;
+}
+
+QString clsGestor_XML::strFormatearValorXML(
+    const clsCampo_XML& p_Campo, const plat::Collection<plat::CollectionPtr<QString>>& p_Valores) const {
+    QString resultado;
+    paso(QStringLiteral("Formatear valor XML"), [&] {
+        const QString valor = plat::trimBlanks(p_Valores.item(p_Campo.strObjeto)->item(p_Campo.strPropiedad));
+        if (valor.isEmpty()) return;
+        const QString formato = p_Campo.strFTO_XML;
+        const double numero = plat::leadingNumber(valor);
+        if (formato == QLatin1String("STR")) {
+            resultado = valor;
+            if (p_Campo.lngLongitud > 0 && resultado.size() > p_Campo.lngLongitud)
+                resultado = plat::trimBlanks(resultado.left(p_Campo.lngLongitud));
+        } else if (formato == QLatin1String("COD")) {
+            const int32_t entero = plat::roundToLong(std::fabs(numero));
+            resultado = QString::number(entero);
+            if (p_Campo.lngLongitud > 0)
+                resultado = resultado.size() < p_Campo.lngLongitud
+                                ? resultado.rightJustified(p_Campo.lngLongitud, QLatin1Char('0'))
+                                : resultado.left(p_Campo.lngLongitud);
+        } else if (formato == QLatin1String("NUM")) {
+            if (numero != 0) resultado = QString::number(plat::roundToLong(numero));
+        } else if (formato == QLatin1String("CUR")) {
+            if (numero != 0)
+                resultado = common::FuncConversionYColecciones::strCurrencyMEM_PAN(
+                    plat::Amount::fromDouble(numero / 100.0), true, 2, false);
+        } else {
+            resultado = valor;
+        }
+    });
+    return resultado;
+}
+
+}  // namespace packaging

@@ -1,0 +1,76 @@
+#pragma once
+// The internet filing text: a tagged text in the manner of XML built from the
+// format file "F_XML.TXT" and the caller's value collections, its inner part
+// digested with the file seal's key, kept as a trace copy and packed into a
+// zip archive, with limits on the number of declarations and on the size.
+//
+// Values, element names and record lines are escaped (&amp; &lt; &gt; and,
+// inside attributes, &apos; &quot;): a name holding "<", "&" or a quote
+// cannot change the structure of the text.
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "packaging/clsCampo_XML.h"
+#include "packaging/clsFicTemporal.h"
+#include "platform/Collection.h"
+
+namespace packaging {
+
+// Texts keyed "K_" followed by the field counter.
+using ValoresMAC = plat::Collection<QString>;
+
+class clsGestor_XML {
+  public:
+    clsGestor_XML();
+    ~clsGestor_XML();
+    clsGestor_XML(const clsGestor_XML&) = delete;
+    clsGestor_XML& operator=(const clsGestor_XML&) = delete;
+
+    bool booDesarrollo = false;
+    int32_t lngMaxDeclaraciones = 100;
+    int32_t lngMaxTamaño = 10000;
+    QString strNomRegistroP = QStringLiteral("RP");
+    QString strCodigoError;
+    QString strOZKNET;
+
+    // Once per object: a second load finds its section names taken.
+    bool booCargarFormato(const QString& p_strNF);
+    // One declaration block: its "RI" and presenter-record sections now, its
+    // record lines (the caller's collection itself) when the file is made.
+    void AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPtr<QString> p_colPDF,
+                        bool p_booPresentador);
+    bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
+
+    // A value by the element's object, property and format; values are sets
+    // keyed by object name, each keyed by property name.
+    QString strFormatearValorXML(const clsCampo_XML& p_Campo,
+                                 const plat::Collection<plat::CollectionPtr<QString>>& p_Valores) const;
+
+    // The sections loaded, for checks.
+    const plat::Collection<QList<clsCampo_XML>>& formato() const { return m_formato; }
+
+  private:
+    enum class Forma { Plana, Atributos };
+    class Salida;
+
+    bool booDescomponerRegistro(const QString& p_strLinea, QStringList* p_campos, int p_intNumero) const;
+    void AgregarElementoFormato(QList<clsCampo_XML>& seccion, const QStringList& campos) const;
+    QStringList booGenerarSeccion(const QString& seccion, const ValoresMAC* valores, Forma forma,
+                                  const QString& hash) const;
+    QString strFormarLineaXML(const clsCampo_XML& campo, const QString& valor, Forma forma) const;
+    void EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
+                         const ValoresMAC* valores, Forma forma, const QString& hash = QString()) const;
+    bool booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const;
+    bool booConcatenarFicheros(const QString& origen, const QString& destino) const;
+    bool booCrearFichero(const QString& interior, const QString& archivo);
+    bool CopiarFichero(const QString& origen, const QString& destino) const;
+
+    plat::Collection<QList<clsCampo_XML>> m_formato;
+    QList<plat::CollectionPtr<QString>> m_bloques;
+    clsFicTemporal m_temporal;
+    QString m_declaraciones;
+};
+
+}  // namespace packaging

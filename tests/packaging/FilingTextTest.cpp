@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "packaging/clsGestor_XML.h"
+#include "packaging/clsMD5.h"
+#include "packaging/clsOzkMD5.h"
+#include "platform/Codec.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/zip/Zip.h"
+#include "support/TestSupport.h"
+
+using namespace packaging;
+using tessal_test::readAll;
+using tessal_test::TempFolder;
+
+namespace {
+
+ValoresMAC valores(std::initializer_list<std::pair<const char*, QString>> items) {
+    ValoresMAC v;
+    for (const auto& [k, value] : items) v.add(value, QLatin1String(k));
+    return v;
+}
+
+plat::CollectionPtr<QString> registros(std::initializer_list<const char*> lines) {
+    auto c = plat::newCollection<QString>();
+    for (const char* l : lines) c->add(QString::fromUtf8(l));
+    return c;
+}
+
+class FilingText : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        plat::paths::setWindowsFolder(windows.path());
+    }
+    void TearDown() override {
+        qputenv("TMPDIR", m_oldTmp);
+        plat::paths::setWindowsFolder(QString());
+    }
+    std::unique_ptr<clsGestor_XML> gestor(
+        const QString& format = tessal_test::fixture(u"packaging/F_XML.TXT"_qs)) {
+        auto g = std::make_unique<clsGestor_XML>();
+        g->strOZKNET = dir.file(QStringLiteral("OZKNET.TXT"));
+        EXPECT_TRUE(g->booCargarFormato(format));
+        return g;
+    }
+    QString formato(const QByteArray& text) { return dir.write(QStringLiteral("F.TXT"), text); }
+    // The single member of an archive, extracted.
+    QByteArray member(const QString& archive) {
+        QStringList names;
+        const QString out = dir.file(QStringLiteral("unz"));
+        EXPECT_TRUE(plat::zip::extractAll(archive, out, QString(), &names));
+        EXPECT_EQ(names.size(), 1);
+        return names.isEmpty() ? QByteArray() : readAll(out + QLatin1Char('/') + names[0]);
+    }
+    QStringList tempFiles() const { return QDir(tmp.path()).entryList(QDir::Files); }
+
+    TempFolder tmp, dir, windows;
+    plat::ScopedRecordingMessages boxes;
+
+  private:
+    QByteArray m_oldTmp;
+};
+
+}  // namespace
+
+TEST_F(FilingText, LayoutOfASmallRun) {
+    const QString archive = dir.file(QStringLiteral("envio.182"));
+    {
+        auto g = gestor();
+        g->AddDeclaracion(valores({{"K_3", u"12345678Z"_qs},
+                                   {"K_4", QStringLiteral("ASOCIACI\u00d3N <A&B> 'C'")},
+                                   {"K_5", u"ignored"_qs},
+                                   {"K_10", u"1500"_qs}}),
+                          registros({"1182200412345678Z   ", "2182 & co"}), false);
+        g->AddDeclaracion(valores({{"K_3", u"B1234567 "_qs}, {"K_10", u"   "_qs}}), registros({}), false);
+        ASSERT_TRUE(
+            g->booGenerarFichero(archive, valores({{"K_102", u"2004"_qs}, {"K_122", u"I"_qs}}), false));
+        EXPECT_TRUE(g->strCodigoError.isEmpty());
+        EXPECT_EQ(tempFiles().size(), 1);  // only the declarations work file, until the object ends
+    }
+    EXPECT_TRUE(tempFiles().isEmpty());
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("Elemento no tratado:NOMBRE"));
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Generar Sección"));
+
+    const QByteArray bytes = member(archive);
+    EXPECT_EQ(bytes, readAll(dir.file(QStringLiteral("OZKNET.TXT"))));  // the trace copy
+    QString text = plat::decode(bytes);
+    const QRegularExpression stamp(QStringLiteral("<FCREAC>(\\d{8})</FCREAC>\r\n<HCREAC>(\\d{6})</HCREAC>"));
+    ASSERT_TRUE(stamp.match(text).hasMatch());
+    text.replace(stamp, QStringLiteral("<FCREAC>D</FCREAC>\r\n<HCREAC>T</HCREAC>"));
+    const QRegularExpression hash(QStringLiteral("<HASH>([0-9A-F]{32})</HASH>"));
+    const QString digest = hash.match(text).captured(1);
+    ASSERT_EQ(digest.size(), 32);
+    text.replace(hash, QStringLiteral("<HASH>H</HASH>"));
+
+    const QStringList inner = {u"<R0>"_qs,
+                               u"<EJERCICIO>2004</EJERCICIO>"_qs,
+                               u"<ORIGEN>I</ORIGEN>"_qs,
+                               u"</R0>"_qs,
+                               u"<RD NUMERO='2'>"_qs,
+                               u"<DECLAR NAME='1'>"_qs,
+                               u"<RI>"_qs,
+                               u"<NIF>12345678Z</NIF>"_qs,
+                               QStringLiteral("<NOMBRE>ASOCIACI\u00d3N &lt;A&amp;B&gt; 'C'</NOMBRE>"),
+                               u"<VACIO />"_qs,
+                               u"<FIJO>v</FIJO>"_qs,
+                               u"</RI>"_qs,
+                               u"<RP>"_qs,
+                               u"<CMP ID='NIF' IMP='S' PRC='N'>12345678Z</CMP>"_qs,
+                               u"<CMP ID='IMPORTE' IMP='N' PRC='S'>1500</CMP>"_qs,
+                               u"<CMP ID='TIPO' IMP='S' PRC='S'>P</CMP>"_qs,
+                               u"</RP>"_qs,
+                               u"</DECLAR>"_qs,
+                               u"<DECLAR NAME='2'>"_qs,
+                               u"<RI>"_qs,
+                               u"<NIF>B1234567 </NIF>"_qs,
+                               u"<NOMBRE />"_qs,
+                               u"<VACIO />"_qs,
+                               u"<FIJO>v</FIJO>"_qs,
+                               u"</RI>"_qs,
+                               u"<RP>"_qs,
+                               u"<CMP ID='NIF' IMP='S' PRC='N'>B1234567 </CMP>"_qs,
+                               u"<CMP ID='IMPORTE' IMP='N' PRC='S' />"_qs,
+                               u"<CMP ID='TIPO' IMP='S' PRC='S'>P</CMP>"_qs,
+                               u"</RP>"_qs,
+                               u"</DECLAR>"_qs,
+                               u"</RD>"_qs,
+                               u"<DATOS>"_qs,
+                               u"<REG NAME='1'>"_qs,
+                               u"<SUBREG ORDEN='1'>1182200412345678Z   </SUBREG>"_qs,
+                               u"<SUBREG ORDEN='2'>2182 &amp; co</SUBREG>"_qs,
+                               u"</REG>"_qs,
+                               u"<REG NAME='2'>"_qs,
+                               u"</REG>"_qs,
+                               u"</DATOS>"_qs};
+    const QStringList envelope = {u"<ENVIO>"_qs,
+                                  u"<RC>"_qs,
+                                  u"<FCREAC>D</FCREAC>"_qs,
+                                  u"<HCREAC>T</HCREAC>"_qs,
+                                  u"<VERSION>1.0</VERSION>"_qs,
+                                  u"<HASH>H</HASH>"_qs,
+                                  u"</RC>"_qs};
+    EXPECT_EQ(text, (envelope + inner + QStringList{u"</ENVIO>"_qs}).join(u"\r\n"_qs) + u"\r\n"_qs);
+
+    // The digest covers the inner text, from <R0> to </DATOS>, with the seal key.
+    TempFolder scratch;
+    const QString innerFile = scratch.write(QStringLiteral("inner"), plat::encode(inner.join(u"\r\n"_qs)));
+    EXPECT_EQ(digest,
+              clsMD5().DigestFileToHexStr(innerFile, 0, kClaveSelloPorDefecto.leftJustified(64, u' ')));
+
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        int code = -1;
+        tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &code);
+        EXPECT_EQ(code, 0);
+    }
+}
+
+TEST_F(FilingText, PresenterNumberingAndEmptyRun) {
+    auto g = gestor();
+    g->booDesarrollo = true;
+    g->AddDeclaracion(valores({}), registros({"0182"}), true);
+    g->AddDeclaracion(valores({}), registros({"1182"}), true);
+    const QString archive = dir.file(QStringLiteral("p.182"));
+    ASSERT_TRUE(g->booGenerarFichero(archive, valores({}), true));
+    EXPECT_TRUE(boxes->shown.empty());  // development mode: missing values are written empty
+    const QString text = plat::decode(member(archive));
+    EXPECT_TRUE(text.contains(u"<RD NUMERO='1'>\r\n<DECLAR NAME='0'>"_qs));
+    EXPECT_TRUE(text.contains(u"<DECLAR NAME='1'>"_qs));
+    EXPECT_TRUE(text.contains(u"<REG NAME='0'>\r\n<SUBREG ORDEN='1'>0182</SUBREG>"_qs));
+    EXPECT_TRUE(text.contains(u"<REG NAME='1'>\r\n<SUBREG ORDEN='1'>1182</SUBREG>"_qs));
+
+    auto empty = gestor();
+    empty->booDesarrollo = true;
+    ASSERT_TRUE(empty->booGenerarFichero(archive, valores({}), false));
+    EXPECT_TRUE(
+        plat::decode(member(archive))
+            .contains(u"</R0>\r\n<RD NUMERO='0'>\r\n</RD>\r\n<DATOS>\r\n</DATOS>\r\n</ENVIO>\r\n"_qs));
+}
+
+TEST_F(FilingText, DeclarationLimit) {
+    const QString archive = dir.file(QStringLiteral("l.182"));
+    QByteArray accepted;
+    for (int blocks : {2, 3}) {
+        auto g = gestor();
+        g->booDesarrollo = true;
+        g->lngMaxDeclaraciones = 2;
+        for (int i = 0; i < blocks; ++i) g->AddDeclaracion(valores({}), registros({"x"}), false);
+        const bool ok = g->booGenerarFichero(archive, valores({}), false);
+        EXPECT_EQ(ok, blocks == 2);
+        EXPECT_EQ(g->strCodigoError, blocks == 2 ? QString() : u"E1"_qs);
+        if (blocks == 2) accepted = readAll(archive);
+        if (blocks == 3) {
+            EXPECT_TRUE(tempFiles().isEmpty());     // the work file goes at once
+            EXPECT_EQ(readAll(archive), accepted);  // nothing written
+        }
+    }
+}
+
+TEST_F(FilingText, SizeLimit) {
+    // No date or time elements, so that two runs give the same archive size.
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    qint64 size = 0;
+    for (int run = 0; run < 3; ++run) {
+        auto g = gestor(f);
+        if (run == 1) g->lngMaxTamaño = static_cast<int32_t>(size);
+        if (run == 2) g->lngMaxTamaño = static_cast<int32_t>(size - 1);
+        g->AddDeclaracion(valores({{"K_1", u"12345678Z"_qs}}), registros({"registro"}), false);
+        const QString archive = dir.file(QStringLiteral("s%1.182").arg(run));
+        const bool ok = g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
+        if (run == 0) {
+            ASSERT_TRUE(ok);
+            size = QFileInfo(archive).size();
+        }
+        EXPECT_EQ(ok, run != 2);
+        EXPECT_EQ(QFile::exists(archive), run != 2);
+        EXPECT_EQ(g->strCodigoError, run == 2 ? u"E2"_qs : QString());
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(FilingText, FormatFileRules) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|A|12x|  |\r\nR0|B\r\n\r\nRI|C|3|V\r\nRP2|D|4||||s|S\r\n"));
+    const auto& f = g->formato();
+    ASSERT_EQ(f.count(), 4);
+    const clsCampo_XML a = f.item(u"R0"_qs)[0];
+    EXPECT_EQ(a.lngContador, 12);
+    const clsCampo_XML b = f.item(u"R0"_qs)[1];
+    EXPECT_EQ(b.lngContador, 0);
+    EXPECT_FALSE(b.booImprimible);
+    EXPECT_FALSE(b.booTratable);
+    EXPECT_TRUE(b.strVDefecto.isEmpty());
+    const clsCampo_XML d = f.item(u"rp2"_qs)[0];
+    EXPECT_TRUE(d.booTratable);
+    EXPECT_TRUE(d.booImprimible);
+
+    // A section named apart still writes RP tags, for every block.
+    g->strNomRegistroP = QStringLiteral("RP2");
+    g->AddDeclaracion(valores({{"K_3", u"ignorado"_qs}, {"K_4", u"d1"_qs}}), registros({}), false);
+    g->AddDeclaracion(valores({{"K_4", u"d2"_qs}}), registros({}), false);
+    const QString archive = dir.file(QStringLiteral("f.182"));
+    ASSERT_TRUE(g->booGenerarFichero(archive, valores({{"K_12", u"a"_qs}}), false));
+    const QString text = plat::decode(member(archive));
+    EXPECT_TRUE(
+        text.contains(u"<RI>\r\n<C />\r\n</RI>\r\n<RP>\r\n<CMP ID='D' IMP='S' PRC='S'>d1</CMP>\r\n</RP>"_qs));
+    EXPECT_TRUE(text.contains(u"<RP>\r\n<CMP ID='D' IMP='S' PRC='S'>d2</CMP>\r\n</RP>"_qs));
+    EXPECT_TRUE(text.contains(u"<R0>\r\n<A>a</A>\r\n"_qs));
+    ASSERT_EQ(boxes->shown.size(), 1u);  // B of R0 has no value
+    EXPECT_EQ(boxes->shown[0].text, u"Elemento no tratado:B"_qs);
+}
+
+TEST_F(FilingText, FormatFileFailures) {
+    clsGestor_XML g;
+    EXPECT_FALSE(g.booCargarFormato(dir.file(QStringLiteral("none.txt"))));
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].title, u"Cargar formatos"_qs);
+
+    clsGestor_XML again;
+    EXPECT_FALSE(again.booCargarFormato(formato("R0|A|1\r\nRI|B|2\r\nr0|C|3\r\n")));  // R0 comes back
+    EXPECT_EQ(boxes->shown.back().title, u"Cargar formatos"_qs);
+
+    clsGestor_XML twice;
+    const QString f = formato("R0|A|1\r\n");
+    EXPECT_TRUE(twice.booCargarFormato(f));
+    EXPECT_FALSE(twice.booCargarFormato(f));
+}
+
+TEST_F(FilingText, EscapedValuesCannotChangeTheStructure) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|N|1\r\nRI|N|1\r\nRP|N|1\r\n"));
+    const QString nasty = QStringLiteral("</N></RI><ENVIO x='1'>&amp; \"q\" 'a'");
+    g->AddDeclaracion(valores({{"K_1", nasty}}), registros({"</SUBREG><REG>"}), false);
+    const QString archive = dir.file(QStringLiteral("e.182"));
+    ASSERT_TRUE(g->booGenerarFichero(archive, valores({{"K_1", nasty}}), false));
+    const QString text = plat::decode(member(archive));
+    EXPECT_EQ(text.count(u"<ENVIO>"_qs), 1);
+    EXPECT_FALSE(text.contains(u"<ENVIO x"_qs));
+    EXPECT_TRUE(text.contains(u"<N>&lt;/N&gt;&lt;/RI&gt;&lt;ENVIO x='1'&gt;&amp;amp; \"q\" 'a'</N>"_qs));
+    EXPECT_TRUE(text.contains(u"<SUBREG ORDEN='1'>&lt;/SUBREG&gt;&lt;REG&gt;</SUBREG>"_qs));
+    // Every tag is one of the structure's own.
+    const QRegularExpression tag(QStringLiteral("</?([A-Z0-9]+)[ >/]"));
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        EXPECT_TRUE(QStringList({u"ENVIO"_qs, u"RC"_qs, u"HASH"_qs, u"R0"_qs, u"N"_qs, u"RD"_qs, u"DECLAR"_qs,
+                                 u"RI"_qs, u"RP"_qs, u"CMP"_qs, u"DATOS"_qs, u"REG"_qs, u"SUBREG"_qs})
+                        .contains(name))
+            << name.toStdString();
+    }
+}
