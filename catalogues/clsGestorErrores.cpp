@@ -34,8 +34,20 @@ public:
         }
         return false;
     }
-    bool consulta(const QString& sql, common::BFG_BAS::FilasConsulta& filas) {
-        return common::BFG_BAS::booBAS_CargarColeccion(db, filas, sql, 0);
+    // Runs a definition query after checking its table; each failure is
+    // shown under the load's title.
+    bool cargar(const QString& tabla, const QString& faltaTabla, const QString& sql, const QString& titulo,
+                common::BFG_BAS::FilasConsulta& filas) {
+        if (!existeTabla(tabla)) {
+            aviso(faltaTabla + tabla + QStringLiteral(" en la base de datos"), titulo);
+            return false;
+        }
+        if (!common::BFG_BAS::booBAS_CargarColeccion(db, filas, sql, 0)) {
+            aviso(QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql + QStringLiteral(" ] en la base de datos"),
+                  titulo);
+            return false;
+        }
+        return true;
     }
 };
 
@@ -118,18 +130,10 @@ bool clsGestorErrores::booInicializar() {
 
 bool clsGestorErrores::booCargarErrores(Lector& db) {
     const QString titulo = QStringLiteral("Cargar Errores");
-    if (!db.existeTabla(strTablaErrores)) {
-        aviso(QStringLiteral("No existe la tabla de errores ") + strTablaErrores + QStringLiteral(" en la base de datos"),
-              titulo);
-        return false;
-    }
     const QString sql =
         QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") + strTablaErrores + QStringLiteral(" ORDER BY ORDEN");
     common::BFG_BAS::FilasConsulta filas;
-    if (!db.consulta(sql, filas)) {
-        aviso(QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql + QStringLiteral(" ] en la base de datos"), titulo);
-        return false;
-    }
+    if (!db.cargar(strTablaErrores, QStringLiteral("No existe la tabla de errores "), sql, titulo, filas)) return false;
     bool ok = true;
     for (const auto& fila : filas) {
         auto def = std::make_shared<clsDefError>();
@@ -165,18 +169,10 @@ bool clsGestorErrores::booCargarErrores(Lector& db) {
 
 bool clsGestorErrores::booCargarObjetos(Lector& db) {
     const QString titulo = QStringLiteral("Cargar Objetos - Campos");
-    if (!db.existeTabla(strTablaMaestroObjetos)) {
-        aviso(QStringLiteral("No existe la tabla maestro ") + strTablaMaestroObjetos + QStringLiteral(" en la base de datos"),
-              titulo);
-        return false;
-    }
     const QString sql = QStringLiteral("SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaMaestroObjetos +
                         QStringLiteral(" ORDER BY ORDEN");
     common::BFG_BAS::FilasConsulta filas;
-    if (!db.consulta(sql, filas)) {
-        aviso(QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql + QStringLiteral(" ] en la base de datos"), titulo);
-        return false;
-    }
+    if (!db.cargar(strTablaMaestroObjetos, QStringLiteral("No existe la tabla maestro "), sql, titulo, filas)) return false;
     bool ok = true;
     for (const auto& fila : filas) {
         auto def = std::make_shared<clsDefObjeto>();
@@ -209,17 +205,10 @@ std::unique_ptr<plat::Collection<std::shared_ptr<clsDefCampo>>> clsGestorErrores
                                                                                                 const QString& objeto) {
     const QString titulo = QStringLiteral("Cargar Campos");
     const QString nombre = norm(objeto);
-    if (!db.existeTabla(strTablaObjetos)) {
-        aviso(QStringLiteral("No existe la tabla de objetos ") + strTablaObjetos + QStringLiteral(" en la base de datos"), titulo);
-        return nullptr;
-    }
     const QString sql = QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + strTablaObjetos +
                         QStringLiteral(" WHERE OBJETO = ") + literal(nombre) + QStringLiteral(" ORDER BY ORDEN");
     common::BFG_BAS::FilasConsulta filas;
-    if (!db.consulta(sql, filas)) {
-        aviso(QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql + QStringLiteral(" ] en la base de datos"), titulo);
-        return nullptr;
-    }
+    if (!db.cargar(strTablaObjetos, QStringLiteral("No existe la tabla de objetos "), sql, titulo, filas)) return nullptr;
     auto campos = std::make_unique<plat::Collection<std::shared_ptr<clsDefCampo>>>();
     bool ok = plat::trap(titulo, [&] {
         for (const auto& fila : filas) {

@@ -105,26 +105,12 @@ bool clsGesVal182::booValidarPresentador(const InstanciaObjeto& p, const QString
     };
     paso([&] { return booValidarCamposObligatorios(obj, p, errores); });
     QString nif, nombre;
-    paso([&] {
-        nif = norm(texto(obj, u"NIF"_qs, p));
-        if (nif == kNifSinIdentificar || !booValidarNif(nif)) {
-            reportar(errores, 2, obj, u"NIF"_qs, nif);
-            return false;
-        }
-        return true;
-    });
+    paso([&] { return booValidarNifTitular(obj, p, errores, nif); });
     paso([&] {
         nombre = norm(texto(obj, u"NOMBRE"_qs, p));
         return booValidarNombre(nif, nombre, obj, u"NOMBRE"_qs, errores);
     });
-    paso([&] {
-        QString siglas = texto(obj, u"SIGLAS"_qs, p);
-        if (!plat::trimBlanks(siglas).isEmpty() && !booValidarSiglas(lista(u"SIGLAS"_qs), siglas)) {
-            reportar(errores, 65, obj, u"SIGLAS"_qs, siglas);
-            return false;
-        }
-        return true;
-    });
+    paso([&] { return booValidarSiglasDe(obj, p, errores); });
     paso([&] { return booValidarProvinciaYCodigoPostal(obj, p, p_strIdioma, errores); });
     paso([&] {
         if (!booValidarTipoContacto(p, u"P"_qs, obj)) {
@@ -142,6 +128,25 @@ bool clsGesVal182::booValidarPresentador(const InstanciaObjeto& p, const QString
     paso([&] { return booValidarTelefonoContacto(obj, p, errores); });
     paso([&] { return booValidarRepresentante(p, obj, errores); });
     return ok;
+}
+
+bool clsGesVal182::booValidarNifTitular(const QString& obj, const InstanciaObjeto& i, clsListaErrores& errores,
+                                       QString& nif) {
+    nif = norm(texto(obj, u"NIF"_qs, i));
+    if (nif == kNifSinIdentificar || !booValidarNif(nif)) {
+        reportar(errores, 2, obj, u"NIF"_qs, nif);
+        return false;
+    }
+    return true;
+}
+
+bool clsGesVal182::booValidarSiglasDe(const QString& obj, const InstanciaObjeto& i, clsListaErrores& errores) {
+    QString siglas = texto(obj, u"SIGLAS"_qs, i);
+    if (!plat::trimBlanks(siglas).isEmpty() && !booValidarSiglas(lista(u"SIGLAS"_qs), siglas)) {
+        reportar(errores, 65, obj, u"SIGLAS"_qs, siglas);
+        return false;
+    }
+    return true;
 }
 
 bool clsGesVal182::booValidarProvinciaYCodigoPostal(const QString& obj, const InstanciaObjeto& p,
@@ -208,11 +213,7 @@ bool clsGesVal182::booValidarDeclarante(const InstanciaObjeto& d, const QString&
     paso([&] { return booValidarCamposObligatorios(obj, d, errores); });
     QString nif, nombre;
     paso([&] {
-        nif = norm(texto(obj, u"NIF"_qs, d));
-        if (nif == kNifSinIdentificar || !booValidarNif(nif)) {
-            reportar(errores, 2, obj, u"NIF"_qs, nif);
-            return false;
-        }
+        if (!booValidarNifTitular(obj, d, errores, nif)) return false;
         bool fisica = false;
         if (!booPersonaFisica(nif, fisica)) return false;
         if (fisica) {
@@ -246,14 +247,7 @@ bool clsGesVal182::booValidarDeclarante(const InstanciaObjeto& d, const QString&
         }
         return bien;
     });
-    paso([&] {
-        QString siglas = texto(obj, u"SIGLAS"_qs, d);
-        if (!plat::trimBlanks(siglas).isEmpty() && !booValidarSiglas(lista(u"SIGLAS"_qs), siglas)) {
-            reportar(errores, 65, obj, u"SIGLAS"_qs, siglas);
-            return false;
-        }
-        return true;
-    });
+    paso([&] { return booValidarSiglasDe(obj, d, errores); });
     paso([&] { return booValidarProvinciaYCodigoPostal(obj, d, p_strIdioma, errores); });
     paso([&] {
         QString contacto = norm(texto(obj, u"NOM_CONTACTO"_qs, d));

@@ -103,6 +103,11 @@ private:
     // and declarant share; answer false when they found anything.
     bool booValidarProvinciaYCodigoPostal(const QString& objeto, const InstanciaObjeto& instancia,
                                           const QString& idioma, clsListaErrores& lista);
+    // The number of a presenter or declarant: the number for a person
+    // without one never passes.
+    bool booValidarNifTitular(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista,
+                              QString& nif);
+    bool booValidarSiglasDe(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
     bool booValidarTelefonoContacto(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
 
     plat::Collection<QString> m_mensajes;
