@@ -114,3 +114,18 @@ TEST(ZipWindows, ArchiveWithoutMembers) {
     EXPECT_TRUE(unzip.colFiles->isEmpty());
     EXPECT_TRUE(unzip.strArchivo(1).isEmpty());
 }
+
+TEST(ZipWindows, MembersKeepTheArchiveOrder) {
+    TempFolder dir;
+    const QString archive = dir.file(QStringLiteral("two.zip"));
+    clsCompresorZip zip;
+    zip.AddFile(dir.write(QStringLiteral("b.txt"), "B"));
+    zip.AddFile(dir.write(QStringLiteral("a.txt"), "A"));
+    ASSERT_TRUE(zip.booComprimir(archive));
+    clsCompresorZip unzip;
+    ASSERT_TRUE(unzip.booDescomprimir(archive, dir.file(QStringLiteral("out"))));
+    ASSERT_EQ(unzip.colFiles->count(), 2);
+    EXPECT_EQ(unzip.colFiles->item(1), QStringLiteral("B.TXT"));
+    EXPECT_EQ(unzip.colFiles->item(2), QStringLiteral("A.TXT"));
+    EXPECT_EQ(readAll(unzip.strArchivo(2)), QByteArray("A"));
+}
