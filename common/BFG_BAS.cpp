@@ -11,8 +11,8 @@ namespace {
 const QString kTitulo = QStringLiteral("booBAS_CargarColeccion");
 }
 
-bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& p_Col, const QString& p_strSQL,
-                            int32_t p_lngMaximo) {
+bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& p_Col,
+                            const QString& p_strSQL, int32_t p_lngMaximo) {
     BFG_COL::VaciarColeccion(p_Col);
     plat::jet::Snapshot rst;
     bool ok = plat::trap(kTitulo, [&] {
@@ -30,7 +30,8 @@ bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& 
         for (int c = 0; c < rst.fieldCount(); ++c) {
             const auto& campo = rst.field(c);
             // A column whose name repeats an earlier one is left out of the row.
-            if (!plat::trap(kTitulo, [&] { fila->add(campo.isNull() ? QString() : campo.toText(), claves[c]); }))
+            if (!plat::trap(kTitulo,
+                            [&] { fila->add(campo.isNull() ? QString() : campo.toText(), claves[c]); }))
                 ok = false;
         }
         p_Col.add(fila);
@@ -43,10 +44,11 @@ bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& 
 
 bool booPreguntarRecuperarDatos() {
     try {
-        return plat::msgBox(QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.") +
-                               QStringLiteral("\r\n¿Desea intentar recuperar datos del Ejercicio anterior de todas "
-                                              "formas?"),
-                           plat::mb::YesNo | plat::mb::Question, QStringLiteral("Orveldia")) == plat::mb::Yes;
+        return plat::msgBox(
+                   QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.") +
+                       QStringLiteral("\r\n¿Desea intentar recuperar datos del Ejercicio anterior de todas "
+                                      "formas?"),
+                   plat::mb::YesNo | plat::mb::Question, QStringLiteral("Orveldia")) == plat::mb::Yes;
     } catch (const std::exception&) {
         return false;
     }
@@ -54,8 +56,9 @@ bool booPreguntarRecuperarDatos() {
 
 void AvisarBDIncorrecta() {
     try {
-        plat::msgBox(QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
-                     plat::mb::Information, QStringLiteral("Orveldia"));
+        plat::msgBox(
+            QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
+            plat::mb::Information, QStringLiteral("Orveldia"));
     } catch (const std::exception&) {
     }
 }

@@ -19,8 +19,8 @@ using FilasConsulta = plat::Collection<FilaConsultaPtr>;
 // Empties p_Col, then adds the rows of the SELECT in query order, at most
 // p_lngMaximo of them when it is above 0. Faults are shown under
 // "booBAS_CargarColeccion"; the loading carries on and answers false.
-bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& p_Col, const QString& p_strSQL,
-                            int32_t p_lngMaximo);
+bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& p_Col,
+                            const QString& p_strSQL, int32_t p_lngMaximo);
 
 // Whether to try to recover last year's data although its installation was
 // not found (Yes/No question).

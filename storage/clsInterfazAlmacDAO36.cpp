@@ -20,7 +20,9 @@ QString textoNumero(double d) {
 
 clsInterfazAlmacDAO36::clsInterfazAlmacDAO36() : m_worker(std::make_unique<clsSGBD>()) {}
 
-clsInterfazAlmacDAO36::~clsInterfazAlmacDAO36() { CerrarBD(); }
+clsInterfazAlmacDAO36::~clsInterfazAlmacDAO36() {
+    CerrarBD();
+}
 
 bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError,
                                            bool p_booMensajeSiDuplicado) {
@@ -31,7 +33,9 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
     }
 }
 
-bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_worker->booClaveDuplicada(); }
+bool clsInterfazAlmacDAO36::booClaveDuplicada() const {
+    return m_worker->booClaveDuplicada();
+}
 
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura) {
     try {
@@ -59,15 +63,17 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(const ListaTextos& p_Campos, const
         return false;
     bool ok = false;
     plat::trap(QStringLiteral("Recuperar Datos"), [&] {
-        ok = m_worker->booRecuperarDatos(Dtb, p_Campos, p_Tablas, strWhere, p_CamposOrdenacion, p_Datos, QString());
+        ok = m_worker->booRecuperarDatos(Dtb, p_Campos, p_Tablas, strWhere, p_CamposOrdenacion, p_Datos,
+                                         QString());
     });
     return ok;
 }
 
-bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos, bool p_booIndexar) {
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos,
+                                                 bool p_booIndexar) {
     try {
-        return m_worker->booRecuperarDatos_Extendida(Dtb, ListaTextos(), ListaTextos(), QString(), ListaTextos(),
-                                                     p_Datos, p_strSQL, p_booIndexar);
+        return m_worker->booRecuperarDatos_Extendida(Dtb, ListaTextos(), ListaTextos(), QString(),
+                                                     ListaTextos(), p_Datos, p_strSQL, p_booIndexar);
     } catch (const std::exception&) {
         return false;
     }
@@ -78,8 +84,8 @@ bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QS
                                             const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
                                             const QString& p_strTabla, ColeccionListas& p_Listas) {
     auto lista = std::make_shared<ListaDescripciones>();
-    if (!booCrearLista(p_strCampoCodigo, p_booCodigoNumerico, p_strCampoDesCas, p_strCampoDesEus, p_strCampoOrden,
-                       p_strTabla, *lista))
+    if (!booCrearLista(p_strCampoCodigo, p_booCodigoNumerico, p_strCampoDesCas, p_strCampoDesEus,
+                       p_strCampoOrden, p_strTabla, *lista))
         return false;
     return plat::trap(QStringLiteral("Agregar Lista"),
                       [&] { p_Listas.add(lista, plat::upper(plat::trimBlanks(p_strNombre))); });
@@ -103,7 +109,8 @@ bool clsInterfazAlmacDAO36::booCrearLista(const QString& p_strCampoCodigo, bool 
             const FilaDatosPtr fila = filas.item(1);
             QString strCodigo = plat::upper(plat::trimBlanks(fila->item(1)));
             if (p_booCodigoNumerico) strCodigo = textoNumero(plat::leadingNumber(strCodigo));
-            p_Lista.add(ElementoDescripcion{strCodigo, fila->item(2), fila->item(3)}, QStringLiteral("K_") + strCodigo);
+            p_Lista.add(ElementoDescripcion{strCodigo, fila->item(2), fila->item(3)},
+                        QStringLiteral("K_") + strCodigo);
             filas.remove(1);
         }
     });
@@ -127,7 +134,8 @@ bool clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(DiseñoBaseDatosLista& p_
     }
 }
 
-bool clsInterfazAlmacDAO36::booCargarColeccion(FilasDatos& p_Col, const QString& p_strSQL, int32_t p_lngMaximo) {
+bool clsInterfazAlmacDAO36::booCargarColeccion(FilasDatos& p_Col, const QString& p_strSQL,
+                                               int32_t p_lngMaximo) {
     return common::BFG_BAS::booBAS_CargarColeccion(Dtb, p_Col, p_strSQL, p_lngMaximo);
 }
 

@@ -14,7 +14,7 @@ namespace storage {
 class clsSGBD;
 
 class clsInterfazAlmacDAO36 : public IAlmacenDatos {
-public:
+  public:
     clsInterfazAlmacDAO36();
     ~clsInterfazAlmacDAO36() override;
     clsInterfazAlmacDAO36(const clsInterfazAlmacDAO36&) = delete;
@@ -34,10 +34,12 @@ public:
     bool booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura);
     // Reads a code table into a lookup list and adds it to p_Listas under the
     // list name, trimmed and upper-cased.
-    bool booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo, bool p_booCodigoNumerico,
-                         const QString& p_strCampoDesCas, const QString& p_strCampoDesEus,
-                         const QString& p_strCampoOrden, const QString& p_strTabla, ColeccionListas& p_Listas);
-    bool booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos, bool p_booIndexar = false) override;
+    bool booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
+                         bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
+                         const QString& p_strCampoDesEus, const QString& p_strCampoOrden,
+                         const QString& p_strTabla, ColeccionListas& p_Listas);
+    bool booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos,
+                              bool p_booIndexar = false) override;
     // Rows of a stored query run with the parameters, keyed by column name,
     // texts not trimmed.
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ParametrosQuery& p_colParametrosQuery,
@@ -52,9 +54,10 @@ public:
     // The rows of a SELECT keyed by column name (see common::BFG_BAS).
     bool booCargarColeccion(FilasDatos& p_Col, const QString& p_strSQL, int32_t p_lngMaximo);
 
-private:
-    bool booCrearLista(const QString& p_strCampoCodigo, bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
-                       const QString& p_strCampoDesEus, const QString& p_strCampoOrden, const QString& p_strTabla,
+  private:
+    bool booCrearLista(const QString& p_strCampoCodigo, bool p_booCodigoNumerico,
+                       const QString& p_strCampoDesCas, const QString& p_strCampoDesEus,
+                       const QString& p_strCampoOrden, const QString& p_strTabla,
                        ListaDescripciones& p_Lista);
 
     std::unique_ptr<clsSGBD> m_worker;

@@ -16,9 +16,9 @@ plat::Error objetoNoEstablecido() {
 void comprobarNombre(const QString& p_strNombre) {
     if (p_strNombre.trimmed().isEmpty() || p_strNombre.contains(QLatin1Char(']')) ||
         p_strNombre.contains(QLatin1Char('[')))
-        throw plat::Error(QStringLiteral("Nombre de tabla o campo no válido: '") + p_strNombre +
-                              QStringLiteral("'"),
-                          plat::err::InvalidCall);
+        throw plat::Error(
+            QStringLiteral("Nombre de tabla o campo no válido: '") + p_strNombre + QStringLiteral("'"),
+            plat::err::InvalidCall);
 }
 
 }  // namespace
@@ -31,13 +31,14 @@ QString strConstruirWhere(const CondicionesDatos& p_Opciones) {
         if (c.TIPO == QLatin1String("NUMERICO")) {
             // An unquoted value must be a number and nothing else.
             if (!plat::isNumeric(c.VALOR))
-                throw plat::Error(QStringLiteral("El valor '") + c.VALOR + QStringLiteral("' del campo '") + c.CAMPO +
-                                      QStringLiteral("' no es numérico."),
+                throw plat::Error(QStringLiteral("El valor '") + c.VALOR + QStringLiteral("' del campo '") +
+                                      c.CAMPO + QStringLiteral("' no es numérico."),
                                   plat::err::TypeMismatch);
             strValor = plat::trimBlanks(c.VALOR);
         } else {
             QString v = c.VALOR;
-            strValor = QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            strValor =
+                QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
         }
         if (!strWhere.isEmpty()) strWhere += QStringLiteral(" AND ");
         strWhere += QLatin1Char('[') + c.CAMPO + QStringLiteral("]=") + strValor;
@@ -45,7 +46,9 @@ QString strConstruirWhere(const CondicionesDatos& p_Opciones) {
     return strWhere;
 }
 
-bool clsSGBD::booClaveDuplicada() const { return m_lngError == plat::jet::jeterr::DuplicateKey; }
+bool clsSGBD::booClaveDuplicada() const {
+    return m_lngError == plat::jet::jeterr::DuplicateKey;
+}
 
 QString clsSGBD::strListaCampos(const ListaTextos& p_Nombres, bool& p_booCorrecto) {
     QString strLista;
@@ -74,13 +77,14 @@ QString clsSGBD::strConstruirSELECT(const ListaTextos& p_Campos, const ListaText
         QString strOrden = p_CamposOrdenacion.isEmpty()
                                ? QString()
                                : QStringLiteral("ORDER BY ") + strListaCampos(p_CamposOrdenacion, ok);
-        strSQL = plat::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + QLatin1Char(' ') + strTablas +
-                                  QLatin1Char(' ') + strWhere + QLatin1Char(' ') + strOrden);
+        strSQL = plat::trimBlanks(QStringLiteral("SELECT DISTINCT ") + strCampos + QLatin1Char(' ') +
+                                  strTablas + QLatin1Char(' ') + strWhere + QLatin1Char(' ') + strOrden);
     });
     return trapped && ok ? strSQL : QString();
 }
 
-bool clsSGBD::booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL, plat::jet::Snapshot& p_Rst) {
+bool clsSGBD::booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                          plat::jet::Snapshot& p_Rst) {
     return plat::trap(QStringLiteral("Consulta SQL"), [&] {
         if (!p_Dtb) throw objetoNoEstablecido();
         p_Rst = p_Dtb->openSnapshot(p_strSQL);
@@ -95,7 +99,8 @@ bool clsSGBD::booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, cons
         // The other columns are still read after one fails.
         ok &= plat::trap(QStringLiteral("booObtenerValores '") + nombre + QLatin1Char('\''), [&] {
             const plat::jet::Field& f = p_Rst.field(nombre);
-            p_Valores.add(plat::trimBlanks(f.isNull() ? QString() : f.toText()), p_booIndexar ? nombre : QString());
+            p_Valores.add(plat::trimBlanks(f.isNull() ? QString() : f.toText()),
+                          p_booIndexar ? nombre : QString());
         });
     }
     return ok;
@@ -111,8 +116,9 @@ bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, L
                                           const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos,
                                           const QString& p_strSQL, bool p_booIndexar) {
     p_Datos.clear();
-    QString strSQL =
-        p_strSQL.isEmpty() ? strConstruirSELECT(p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion) : p_strSQL;
+    QString strSQL = p_strSQL.isEmpty()
+                         ? strConstruirSELECT(p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion)
+                         : p_strSQL;
     if (strSQL.isEmpty()) return false;
     plat::jet::Snapshot rst;
     if (!booConsulta(p_Dtb, strSQL, rst)) return false;
@@ -136,13 +142,14 @@ bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, L
 
 bool clsSGBD::booRecuperarDatos(const plat::jet::DatabasePtr& p_Dtb, const ListaTextos& p_Campos,
                                 const ListaTextos& p_Tablas, const QString& p_strWhere,
-                                const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos, const QString& p_strSQL) {
-    return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion, p_Datos, p_strSQL,
-                                       false);
+                                const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos,
+                                const QString& p_strSQL) {
+    return booRecuperarDatos_Extendida(p_Dtb, p_Campos, p_Tablas, p_strWhere, p_CamposOrdenacion, p_Datos,
+                                       p_strSQL, false);
 }
 
-bool clsSGBD::booAbrirBaseDatos(plat::jet::DatabasePtr& p_Dtb, const QString& p_strNombre, bool p_booExclusiva,
-                                bool p_booSoloLectura, bool p_booSinMensajes) {
+bool clsSGBD::booAbrirBaseDatos(plat::jet::DatabasePtr& p_Dtb, const QString& p_strNombre,
+                                bool p_booExclusiva, bool p_booSoloLectura, bool p_booSinMensajes) {
     for (;;) {
         QString strError;
         try {
@@ -245,8 +252,9 @@ bool clsSGBD::booComprobarTabla(const plat::jet::DatabasePtr& p_Dtb, DiseñoTabl
         QString strCampo = p_Tabla.CAMPOS.item(1);
         p_Tabla.CAMPOS.remove(1);
         if (!campos.contains(plat::jet::unbracket(strCampo), Qt::CaseInsensitive)) {
-            plat::msgBox(QStringLiteral("No existe el campo '") + strCampo + QStringLiteral("' en la ") + strTipo +
-                             QStringLiteral(" '") + strTabla + QStringLiteral("' de la base de datos."),
+            plat::msgBox(QStringLiteral("No existe el campo '") + strCampo + QStringLiteral("' en la ") +
+                             strTipo + QStringLiteral(" '") + strTabla +
+                             QStringLiteral("' de la base de datos."),
                          plat::mb::Information, titulo);
             return false;
         }

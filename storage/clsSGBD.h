@@ -16,7 +16,7 @@ namespace storage {
 QString strConstruirWhere(const CondicionesDatos& p_Opciones);
 
 class clsSGBD {
-public:
+  public:
     // The last statement failed on a duplicate key.
     bool booClaveDuplicada() const;
     int32_t lngUltimoError() const { return m_lngError; }
@@ -29,14 +29,17 @@ public:
                                      const QString& p_strSQL, bool p_booIndexar);
     bool booRecuperarDatos(const plat::jet::DatabasePtr& p_Dtb, const ListaTextos& p_Campos,
                            const ListaTextos& p_Tablas, const QString& p_strWhere,
-                           const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos, const QString& p_strSQL);
+                           const ListaTextos& p_CamposOrdenacion, FilasDatos& p_Datos,
+                           const QString& p_strSQL);
     // Empty when a name list could not be built (already shown).
-    QString strConstruirSELECT(const ListaTextos& p_Campos, const ListaTextos& p_Tablas, const QString& p_strWhere,
-                               const ListaTextos& p_CamposOrdenacion);
+    QString strConstruirSELECT(const ListaTextos& p_Campos, const ListaTextos& p_Tablas,
+                               const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion);
     bool booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
                                      FilaDatos& p_Valores, bool p_booIndexar);
-    bool booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos, FilaDatos& p_Valores);
-    bool booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL, plat::jet::Snapshot& p_Rst);
+    bool booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
+                           FilaDatos& p_Valores);
+    bool booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                     plat::jet::Snapshot& p_Rst);
     // On success the new database replaces p_Dtb; a failure offers Retry
     // unless p_booSinMensajes.
     bool booAbrirBaseDatos(plat::jet::DatabasePtr& p_Dtb, const QString& p_strNombre, bool p_booExclusiva,
@@ -50,7 +53,7 @@ public:
     // "[A],[B]"; ok false (shown under "Lista Campos") for a name that is not one.
     QString strListaCampos(const ListaTextos& p_Nombres, bool& p_booCorrecto);
 
-private:
+  private:
     bool booComprobarTabla(const plat::jet::DatabasePtr& p_Dtb, DiseñoTabla& p_Tabla);
 
     int32_t m_lngError = 0;

@@ -20,47 +20,68 @@ constexpr int BusyTimeoutMs = 5000;
 
 const char* catalogue(int number) {
     switch (number) {
-        case jeterr::NoCurrentRecord: return "No hay un registro activo.";
+        case jeterr::NoCurrentRecord:
+            return "No hay un registro activo.";
         case jeterr::DuplicateKey:
-            return "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
+            return "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían "
+                   "valores "
                    "duplicados en el índice, clave principal o relación. Cambie los datos en el campo o los "
                    "campos que contienen datos duplicados, quite el índice o vuelva a definir el índice para "
                    "permitir entradas duplicadas e inténtelo de nuevo.";
-        case jeterr::FileNotFound: return "No se encontró el archivo '%1'.";
-        case jeterr::ReadOnly: return "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
-        case jeterr::TransactionState: return "Intentó confirmar o deshacer una transacción sin haberla iniciado.";
-        case jeterr::FileInUse: return "No se pudo usar '%1'; el archivo ya está en uso.";
+        case jeterr::FileNotFound:
+            return "No se encontró el archivo '%1'.";
+        case jeterr::ReadOnly:
+            return "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
+        case jeterr::TransactionState:
+            return "Intentó confirmar o deshacer una transacción sin haberla iniciado.";
+        case jeterr::FileInUse:
+            return "No se pudo usar '%1'; el archivo ya está en uso.";
         case CorruptDatabase:
             return "No se puede abrir la base de datos '%1'. Puede no ser una base de datos reconocida o el "
                    "archivo puede estar dañado.";
         case jeterr::CannotOpen:
             return "No se puede abrir o escribir en el archivo '%1'. Ya está abierto exclusivamente por otro "
                    "usuario o se necesita permiso para ver y escribir sus datos.";
-        case jeterr::TooFewParameters: return "Pocos parámetros. Se esperaba %1.";
-        case jeterr::SelectQuery: return "No se puede ejecutar una consulta de selección.";
+        case jeterr::TooFewParameters:
+            return "Pocos parámetros. Se esperaba %1.";
+        case jeterr::SelectQuery:
+            return "No se puede ejecutar una consulta de selección.";
         case jeterr::UnknownField:
-            return "El motor de base de datos no reconoce '%1' como un nombre de campo o una expresión válidos.";
+            return "El motor de base de datos no reconoce '%1' como un nombre de campo o una expresión "
+                   "válidos.";
         case jeterr::TableNotFound:
             return "El motor de base de datos no encuentra la tabla o consulta de entrada '%1'. Asegúrese de "
                    "que existe y de que su nombre está escrito correctamente.";
         case jeterr::InvalidStatement:
             return "Instrucción SQL no válida; se esperaba 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' o "
                    "'UPDATE'.";
-        case jeterr::TextAfterStatement: return "Se encontraron caracteres después del final de la instrucción SQL.";
+        case jeterr::TextAfterStatement:
+            return "Se encontraron caracteres después del final de la instrucción SQL.";
         case jeterr::RelatedRecords:
-            return "No se puede eliminar o cambiar el registro porque la tabla incluye registros relacionados.";
+            return "No se puede eliminar o cambiar el registro porque la tabla incluye registros "
+                   "relacionados.";
         case jeterr::MissingRelated:
-            return "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en otra "
+            return "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en "
+                   "otra "
                    "tabla.";
-        case jeterr::DatabaseExists: return "La base de datos '%1' ya existe.";
-        case jeterr::Locked: return "No se pudo actualizar; bloqueado actualmente.";
-        case jeterr::InvalidOperation: return "Operación no válida.";
-        case jeterr::ItemNotFound: return "Elemento no encontrado en esta colección.";
-        case jeterr::NullField: return "El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.";
-        case jeterr::ValidationRule: return "Uno o más valores no están permitidos por la regla de validación.";
-        case jeterr::NotADatabase: return "Formato de base de datos '%1' no reconocido.";
-        case ObjectInvalid: return "El objeto no es válido o ya no está definido.";
-        default: return nullptr;
+        case jeterr::DatabaseExists:
+            return "La base de datos '%1' ya existe.";
+        case jeterr::Locked:
+            return "No se pudo actualizar; bloqueado actualmente.";
+        case jeterr::InvalidOperation:
+            return "Operación no válida.";
+        case jeterr::ItemNotFound:
+            return "Elemento no encontrado en esta colección.";
+        case jeterr::NullField:
+            return "El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.";
+        case jeterr::ValidationRule:
+            return "Uno o más valores no están permitidos por la regla de validación.";
+        case jeterr::NotADatabase:
+            return "Formato de base de datos '%1' no reconocido.";
+        case ObjectInvalid:
+            return "El objeto no es válido o ya no está definido.";
+        default:
+            return nullptr;
     }
 }
 
@@ -91,27 +112,38 @@ QString after(const QString& msg, const QString& prefix) {
     switch (ext) {
         case SQLITE_CONSTRAINT_PRIMARYKEY:
         case SQLITE_CONSTRAINT_UNIQUE:
-        case SQLITE_CONSTRAINT_ROWID: throw error(jeterr::DuplicateKey);
+        case SQLITE_CONSTRAINT_ROWID:
+            throw error(jeterr::DuplicateKey);
         case SQLITE_CONSTRAINT_FOREIGNKEY:
-            throw error(firstWord(sql) == QLatin1String("DELETE") ? jeterr::RelatedRecords : jeterr::MissingRelated);
-        case SQLITE_CONSTRAINT_NOTNULL: throw error(jeterr::NullField, after(msg, QStringLiteral("failed:")));
-        case SQLITE_CONSTRAINT_CHECK: throw error(jeterr::ValidationRule);
-        default: break;
+            throw error(firstWord(sql) == QLatin1String("DELETE") ? jeterr::RelatedRecords
+                                                                  : jeterr::MissingRelated);
+        case SQLITE_CONSTRAINT_NOTNULL:
+            throw error(jeterr::NullField, after(msg, QStringLiteral("failed:")));
+        case SQLITE_CONSTRAINT_CHECK:
+            throw error(jeterr::ValidationRule);
+        default:
+            break;
     }
     switch (ext & 0xff) {
-        case SQLITE_READONLY: throw error(jeterr::ReadOnly);
+        case SQLITE_READONLY:
+            throw error(jeterr::ReadOnly);
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: throw error(jeterr::Locked);
-        case SQLITE_NOTADB: throw error(jeterr::NotADatabase, file);
-        case SQLITE_CORRUPT: throw error(CorruptDatabase, file);
-        case SQLITE_CANTOPEN: throw error(jeterr::CannotOpen, file);
+        case SQLITE_LOCKED:
+            throw error(jeterr::Locked);
+        case SQLITE_NOTADB:
+            throw error(jeterr::NotADatabase, file);
+        case SQLITE_CORRUPT:
+            throw error(CorruptDatabase, file);
+        case SQLITE_CANTOPEN:
+            throw error(jeterr::CannotOpen, file);
         case SQLITE_ERROR:
             if (msg.startsWith(QLatin1String("no such table:")))
                 throw error(jeterr::TableNotFound, after(msg, QStringLiteral("no such table:")));
             if (msg.startsWith(QLatin1String("no such column:")))
                 throw error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
             break;
-        default: break;
+        default:
+            break;
     }
     throw plat::Error(msg, jeterr::Reserved);
 }
@@ -153,17 +185,29 @@ sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql) {
 void bindValue(sqlite3_stmt* s, int i, const plat::Value& v) {
     int rc = SQLITE_OK;
     switch (v.type()) {
-        case VType::Empty: rc = sqlite3_bind_null(s, i); break;
+        case VType::Empty:
+            rc = sqlite3_bind_null(s, i);
+            break;
         case VType::String: {
             QByteArray u = v.str().toUtf8();
             rc = sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
             break;
         }
-        case VType::Integer: rc = sqlite3_bind_int(s, i, v.i16()); break;
-        case VType::Long: rc = sqlite3_bind_int(s, i, v.i32()); break;
-        case VType::Double: rc = sqlite3_bind_double(s, i, v.dbl()); break;
-        case VType::Currency: rc = sqlite3_bind_double(s, i, v.amount().toDouble()); break;
-        case VType::Boolean: rc = sqlite3_bind_int(s, i, v.boolean() ? 1 : 0); break;
+        case VType::Integer:
+            rc = sqlite3_bind_int(s, i, v.i16());
+            break;
+        case VType::Long:
+            rc = sqlite3_bind_int(s, i, v.i32());
+            break;
+        case VType::Double:
+            rc = sqlite3_bind_double(s, i, v.dbl());
+            break;
+        case VType::Currency:
+            rc = sqlite3_bind_double(s, i, v.amount().toDouble());
+            break;
+        case VType::Boolean:
+            rc = sqlite3_bind_int(s, i, v.boolean() ? 1 : 0);
+            break;
         case VType::Date: {
             const QDateTime& d = v.date();
             QString t = d.time() == QTime(0, 0) ? d.date().toString(Qt::ISODate)
@@ -172,7 +216,8 @@ void bindValue(sqlite3_stmt* s, int i, const plat::Value& v) {
             rc = sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
             break;
         }
-        case VType::Object: throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+        case VType::Object:
+            throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
     }
     if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
 }
@@ -207,15 +252,18 @@ void bindAll(sqlite3_stmt* s, const Parameters& params) {
 
 Field fieldOf(sqlite3_stmt* s, int c) {
     switch (sqlite3_column_type(s, c)) {
-        case SQLITE_INTEGER: return Field::integer(sqlite3_column_int64(s, c));
-        case SQLITE_FLOAT: return Field::real(sqlite3_column_double(s, c));
+        case SQLITE_INTEGER:
+            return Field::integer(sqlite3_column_int64(s, c));
+        case SQLITE_FLOAT:
+            return Field::real(sqlite3_column_double(s, c));
         case SQLITE_TEXT:
             return Field::text(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
                                                  sqlite3_column_bytes(s, c)));
         case SQLITE_BLOB:
-            return Field::blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
-                                          sqlite3_column_bytes(s, c)));
-        default: return Field();
+            return Field::blob(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
+        default:
+            return Field();
     }
 }
 
@@ -260,7 +308,8 @@ QString errorText(int number) {
 
 QString unbracket(const QString& name) {
     QString n = name.trimmed();
-    if (n.size() >= 2 && n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) return n.mid(1, n.size() - 2);
+    if (n.size() >= 2 && n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']')))
+        return n.mid(1, n.size() - 2);
     return n;
 }
 
@@ -300,45 +349,61 @@ Field Field::blob(const QByteArray& v) {
 
 QString Field::toText() const {
     switch (m_kind) {
-        case Kind::Null: return QString();
-        case Kind::Integer: return QString::number(m_i);
+        case Kind::Null:
+            return QString();
+        case Kind::Integer:
+            return QString::number(m_i);
         case Kind::Real:
             if (std::isfinite(m_d) && m_d == std::trunc(m_d) && std::fabs(m_d) < 1e15)
                 return QString::number(static_cast<int64_t>(m_d));
             return QString::number(m_d, 'g', 15);
-        case Kind::Text: return m_s;
-        case Kind::Blob: return QString::fromUtf8(m_b);
+        case Kind::Text:
+            return m_s;
+        case Kind::Blob:
+            return QString::fromUtf8(m_b);
     }
     return QString();
 }
 
 int64_t Field::toInt64() const {
     switch (m_kind) {
-        case Kind::Integer: return m_i;
-        case Kind::Real: return std::llround(m_d);
-        case Kind::Text: return std::llround(plat::leadingNumber(m_s));
-        default: return 0;
+        case Kind::Integer:
+            return m_i;
+        case Kind::Real:
+            return std::llround(m_d);
+        case Kind::Text:
+            return std::llround(plat::leadingNumber(m_s));
+        default:
+            return 0;
     }
 }
 
 double Field::toDouble() const {
     switch (m_kind) {
-        case Kind::Integer: return static_cast<double>(m_i);
-        case Kind::Real: return m_d;
-        case Kind::Text: return plat::leadingNumber(m_s);
-        default: return 0;
+        case Kind::Integer:
+            return static_cast<double>(m_i);
+        case Kind::Real:
+            return m_d;
+        case Kind::Text:
+            return plat::leadingNumber(m_s);
+        default:
+            return 0;
     }
 }
 
 plat::Value Field::toValue() const {
     switch (m_kind) {
-        case Kind::Null: return plat::Value();
+        case Kind::Null:
+            return plat::Value();
         case Kind::Integer:
             if (m_i >= INT32_MIN && m_i <= INT32_MAX) return plat::Value(static_cast<int32_t>(m_i));
             return plat::Value(static_cast<double>(m_i));
-        case Kind::Real: return plat::Value(m_d);
-        case Kind::Text: return plat::Value(m_s);
-        case Kind::Blob: return plat::Value(QString::fromUtf8(m_b));
+        case Kind::Real:
+            return plat::Value(m_d);
+        case Kind::Text:
+            return plat::Value(m_s);
+        case Kind::Blob:
+            return plat::Value(QString::fromUtf8(m_b));
     }
     return plat::Value();
 }
@@ -437,7 +502,9 @@ Snapshot QueryDef::openSnapshot() const {
     return m_db->openSnapshot(m_sql, m_params);
 }
 
-void QueryDef::close() { m_db.reset(); }
+void QueryDef::close() {
+    m_db.reset();
+}
 
 // ---------------------------------------------------------------- Database
 
@@ -489,14 +556,15 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
 void Database::create(const QString& path, const QString& script) {
     if (QFileInfo::exists(path)) throw error(jeterr::DatabaseExists, path);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw error(jeterr::CannotOpen, path);
     }
     sqlite3_extended_result_codes(db, 1);
-    QByteArray u = (QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON;\n") + script).toUtf8();
+    QByteArray u =
+        (QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON;\n") + script).toUtf8();
     char* msg = nullptr;
     rc = sqlite3_exec(db, u.constData(), nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
@@ -511,7 +579,9 @@ void Database::create(const QString& path, const QString& script) {
     sqlite3_close_v2(db);
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::close() {
     if (m_db) {
@@ -541,12 +611,15 @@ int Database::execute(const QString& sql, const Parameters& params) {
 Snapshot Database::openSnapshot(const QString& sql, const Parameters& params) {
     sqlite3* db = requireOpen();
     Stmt st(prepareOne(db, sql));
-    if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s)) throw error(jeterr::InvalidOperation);
+    if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s))
+        throw error(jeterr::InvalidOperation);
     bindAll(st.s, params);
     return fetchAll(db, st.s, sql);
 }
 
-int64_t Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(requireOpen()); }
+int64_t Database::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(requireOpen());
+}
 
 QStringList Database::tableNames() {
     Snapshot s = openSnapshot(QStringLiteral(
@@ -587,8 +660,12 @@ std::optional<TableDef> Database::definition(const QString& name, const char* ty
     return def;
 }
 
-std::optional<TableDef> Database::tableDef(const QString& name) { return definition(name, "table"); }
-std::optional<TableDef> Database::viewDef(const QString& name) { return definition(name, "view"); }
+std::optional<TableDef> Database::tableDef(const QString& name) {
+    return definition(name, "table");
+}
+std::optional<TableDef> Database::viewDef(const QString& name) {
+    return definition(name, "view");
+}
 
 QStringList Database::queryNames() {
     QStringList out = viewNames();
@@ -608,13 +685,15 @@ std::optional<QueryDef> Database::queryDef(const QString& name) {
         for (const auto& f : v->fields) q.m_fields << f.name;
     } else {
         if (!tableDef(kQueryTable)) return std::nullopt;
-        Snapshot s = openSnapshot(QStringLiteral("SELECT NAME, SQL FROM QUERYDEFS WHERE NAME=:N COLLATE NOCASE"),
-                                  {{QStringLiteral("N"), unbracket(name)}});
+        Snapshot s =
+            openSnapshot(QStringLiteral("SELECT NAME, SQL FROM QUERYDEFS WHERE NAME=:N COLLATE NOCASE"),
+                         {{QStringLiteral("N"), unbracket(name)}});
         if (s.recordCount() == 0) return std::nullopt;
         q.m_name = s.at(0, 0).toText();
         q.m_sql = s.at(0, 1).toText();
         Stmt st(prepareOne(requireOpen(), q.m_sql));
-        if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s)) throw error(jeterr::InvalidOperation);
+        if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s))
+            throw error(jeterr::InvalidOperation);
         q.m_fields = columnNames(st.s);
         int n = sqlite3_bind_parameter_count(st.s);
         for (int i = 1; i <= n; ++i) q.m_params.emplace_back(parameterKey(st.s, i), plat::Value());

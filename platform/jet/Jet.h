@@ -31,7 +31,7 @@ struct sqlite3;
 namespace plat::jet {
 
 namespace jeterr {
-constexpr int Reserved = 3000;           // a fault the engine has no number for
+constexpr int Reserved = 3000;  // a fault the engine has no number for
 constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int ReadOnly = 3027;
@@ -39,11 +39,11 @@ constexpr int FileInUse = 3045;
 constexpr int NotADatabase = 3343;
 constexpr int CannotOpen = 3051;
 constexpr int TooFewParameters = 3061;
-constexpr int SelectQuery = 3065;        // a row-returning statement given to execute
+constexpr int SelectQuery = 3065;  // a row-returning statement given to execute
 constexpr int UnknownField = 3070;
 constexpr int TableNotFound = 3078;
-constexpr int InvalidStatement = 3129;   // empty or unknown statement
-constexpr int TextAfterStatement = 3142; // a second statement in one text
+constexpr int InvalidStatement = 3129;    // empty or unknown statement
+constexpr int TextAfterStatement = 3142;  // a second statement in one text
 constexpr int RelatedRecords = 3200;
 constexpr int MissingRelated = 3201;
 constexpr int Locked = 3218;
@@ -52,7 +52,7 @@ constexpr int ItemNotFound = 3265;
 constexpr int NullField = 3314;
 constexpr int ValidationRule = 3317;
 constexpr int NoCurrentRecord = 3021;
-constexpr int TransactionState = 3034;   // commit or rollback without a transaction
+constexpr int TransactionState = 3034;  // commit or rollback without a transaction
 constexpr int DatabaseExists = 3204;
 }  // namespace jeterr
 
@@ -64,7 +64,7 @@ QString unbracket(const QString& name);
 
 // One column value of a row. Null is told apart from the empty text.
 class Field {
-public:
+  public:
     enum class Kind { Null, Integer, Real, Text, Blob };
     Field() = default;
     static Field integer(int64_t v);
@@ -82,7 +82,7 @@ public:
     // Null as an empty holder; integers as 32-bit when they fit.
     plat::Value toValue() const;
 
-private:
+  private:
     Kind m_kind = Kind::Null;
     int64_t m_i = 0;
     double m_d = 0;
@@ -93,13 +93,13 @@ private:
 // A read-only, fully fetched result: every row was read and the statement
 // finished before the snapshot is handed over.
 class Snapshot {
-public:
+  public:
     Snapshot() = default;
     Snapshot(QStringList names, std::vector<std::vector<Field>> rows);
 
     int fieldCount() const { return static_cast<int>(m_names.size()); }
-    QString fieldName(int index) const;            // 0-based, as the engine names it
-    int fieldIndex(const QString& name) const;     // first match regardless of case, -1 when absent
+    QString fieldName(int index) const;         // 0-based, as the engine names it
+    int fieldIndex(const QString& name) const;  // first match regardless of case, -1 when absent
     const QStringList& fieldNames() const { return m_names; }
     int recordCount() const { return static_cast<int>(m_rows.size()); }
 
@@ -118,7 +118,7 @@ public:
 
     void close();
 
-private:
+  private:
     QStringList m_names;
     std::vector<std::vector<Field>> m_rows;
     int m_pos = 0;
@@ -149,7 +149,7 @@ class Database;
 
 // A stored query: a view, or a named parameterised SELECT of QUERYDEFS.
 class QueryDef {
-public:
+  public:
     const QString& name() const { return m_name; }
     const QString& sql() const { return m_sql; }
     bool isView() const { return m_view; }
@@ -162,7 +162,7 @@ public:
     Snapshot openSnapshot() const;
     void close();
 
-private:
+  private:
     friend class Database;
     std::shared_ptr<Database> m_db;
     QString m_name;
@@ -174,7 +174,7 @@ private:
 };
 
 class Database : public std::enable_shared_from_this<Database> {
-public:
+  public:
     // Opens an existing database file (the name is found regardless of case).
     // Throws 3024 for a missing file, 3343 for a file that is not a database,
     // 3045 when the access conflicts with another holder, 3051 when the lock
@@ -219,13 +219,13 @@ public:
     // For layers that need more of SQLite than this class offers.
     sqlite3* handle() const { return m_db; }
 
-private:
+  private:
     struct Private {};
 
-public:
+  public:
     explicit Database(Private) {}
 
-private:
+  private:
     sqlite3* requireOpen() const;
     std::optional<TableDef> definition(const QString& name, const char* type);
 

@@ -9,7 +9,7 @@ using common::BFG_BAS::FilasConsulta;
 
 namespace {
 class BFG_BAS : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QString path = dir.file(QStringLiteral("R.mdb"));
         plat::jet::Database::create(path, QStringLiteral(R"(
@@ -27,7 +27,8 @@ TEST_F(BFG_BAS, RowsComeKeyedByTheirColumnNamesInQueryOrder) {
     FilasConsulta col;
     col.add(std::make_shared<common::BFG_BAS::FilaConsulta>());
     ASSERT_TRUE(booBAS_CargarColeccion(
-        db, col, QStringLiteral("SELECT CODIGO, TEXTO AS ' texto', IMPORTE FROM MENSAJES ORDER BY CODIGO"), 0));
+        db, col, QStringLiteral("SELECT CODIGO, TEXTO AS ' texto', IMPORTE FROM MENSAJES ORDER BY CODIGO"),
+        0));
     ASSERT_EQ(col.count(), 3);
     EXPECT_EQ(col(1)->item(QStringLiteral("TEXTO")), QStringLiteral("  uno  "));
     EXPECT_EQ(col(1)->item(QStringLiteral("texto")), QStringLiteral("  uno  "));
@@ -53,7 +54,8 @@ TEST_F(BFG_BAS, MaximumLimitsTheRows) {
     }
     FilasConsulta none;
     none.add(std::make_shared<common::BFG_BAS::FilaConsulta>());
-    EXPECT_TRUE(booBAS_CargarColeccion(db, none, QStringLiteral("SELECT * FROM MENSAJES WHERE CODIGO > 9"), 0));
+    EXPECT_TRUE(
+        booBAS_CargarColeccion(db, none, QStringLiteral("SELECT * FROM MENSAJES WHERE CODIGO > 9"), 0));
     EXPECT_EQ(none.count(), 0);
 }
 
@@ -68,7 +70,8 @@ TEST_F(BFG_BAS, FaultsAreShownAndAnswerFalse) {
 
     // A column name repeated: one box per row, the earlier column kept.
     boxes->clear();
-    EXPECT_FALSE(booBAS_CargarColeccion(db, col, QStringLiteral("SELECT CODIGO, TEXTO AS codigo FROM MENSAJES"), 0));
+    EXPECT_FALSE(
+        booBAS_CargarColeccion(db, col, QStringLiteral("SELECT CODIGO, TEXTO AS codigo FROM MENSAJES"), 0));
     EXPECT_EQ(col.count(), 3);
     EXPECT_EQ(col(1)->count(), 1);
     EXPECT_EQ(col(1)->item(QStringLiteral("CODIGO")), QStringLiteral("1"));

@@ -39,7 +39,7 @@ ListaTextos textos(std::initializer_list<const char*> items) {
 }
 
 class Storage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = dir.file(QStringLiteral("TessalW04.mdb"));
         plat::jet::Database::create(path, kSchema);
@@ -80,7 +80,8 @@ TEST(StorageTexts, SelectAndConditionTexts) {
         {textos({"A"}), textos({"T"}), where, textos({"NUMERO"}),
          "SELECT DISTINCT [A] FROM [T] WHERE [CLASE]='X' AND [NUMERO]=3 ORDER BY [NUMERO]"},
         {textos({"CODIGO", "TXT_CAS", "TXT_EUS"}), textos({"LISTA_MESES"}), QStringLiteral("  "),
-         textos({"CODIGO"}), "SELECT DISTINCT [CODIGO],[TXT_CAS],[TXT_EUS] FROM [LISTA_MESES]  ORDER BY [CODIGO]"},
+         textos({"CODIGO"}),
+         "SELECT DISTINCT [CODIGO],[TXT_CAS],[TXT_EUS] FROM [LISTA_MESES]  ORDER BY [CODIGO]"},
         {textos({"A"}), textos({"T", "U"}), QString(), {}, "SELECT DISTINCT [A] FROM [T],[U]"},
     };
     for (const auto& c : cases)
@@ -146,7 +147,8 @@ TEST_F(Storage, RecuperarDatosReadsDistinctTrimmedRows) {
 
 TEST_F(Storage, RecuperarDatosSQLKeysByColumnNameWhenAsked) {
     FilasDatos filas;
-    const QString sql = QStringLiteral("SELECT NIF_DEC, COD_DON AS Codigo, NOMBRE FROM DONANTE ORDER BY COD_DON");
+    const QString sql =
+        QStringLiteral("SELECT NIF_DEC, COD_DON AS Codigo, NOMBRE FROM DONANTE ORDER BY COD_DON");
     ASSERT_TRUE(alm.booRecuperarDatosSQL(sql, filas, true));
     ASSERT_EQ(filas.count(), 2);
     EXPECT_EQ(filas(1)->item(QStringLiteral("CODIGO")), QStringLiteral("1"));
@@ -157,7 +159,8 @@ TEST_F(Storage, RecuperarDatosSQLKeysByColumnNameWhenAsked) {
     EXPECT_EQ(filas(1)->item(2), QStringLiteral("1"));
 
     // A second column of the same name cannot be keyed.
-    EXPECT_FALSE(alm.booRecuperarDatosSQL(QStringLiteral("SELECT NIF_DEC, NOMBRE AS nif_dec FROM DONANTE"), filas, true));
+    EXPECT_FALSE(alm.booRecuperarDatosSQL(QStringLiteral("SELECT NIF_DEC, NOMBRE AS nif_dec FROM DONANTE"),
+                                          filas, true));
     EXPECT_EQ(filas.count(), 0);
     EXPECT_EQ(titles(), QStringList{QStringLiteral("booObtenerValores 'nif_dec'")});
 
@@ -179,7 +182,8 @@ TEST_F(Storage, EjecutarSQLAndTheDuplicateKeyRule) {
         EXPECT_EQ(boxes->shown.size(), c.boxes) << c.mensaje << c.siDuplicado;
     }
     ASSERT_EQ(boxes->shown.size(), 0u);
-    EXPECT_TRUE(alm.booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE='OTRA' WHERE NIF='A1'"), true, false));
+    EXPECT_TRUE(
+        alm.booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE='OTRA' WHERE NIF='A1'"), true, false));
     EXPECT_FALSE(alm.booClaveDuplicada());
 
     // Any other failure shows the engine's text, two line breaks and the statement.
@@ -230,7 +234,7 @@ TEST_F(Storage, ConectarAndCerrar) {
 namespace {
 // Answers Retry once, after putting the database in place.
 class CopyThenRetry : public plat::RecordingMessageService {
-public:
+  public:
     QString from, to;
     int show(const QString& text, int style, const QString& title) override {
         RecordingMessageService::show(text, style, title);
@@ -255,16 +259,16 @@ TEST_F(Storage, RetryAfterTheFileAppears) {
 TEST_F(Storage, LookupLists) {
     ColeccionListas listas;
     ASSERT_TRUE(alm.booAgregarLista(QStringLiteral(" provincias "), QStringLiteral("CODIGO"), true,
-                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                                    QStringLiteral("LISTA_PROVINCIAS"), listas));
+                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                    QStringLiteral("CODIGO"), QStringLiteral("LISTA_PROVINCIAS"), listas));
     ASSERT_TRUE(alm.booAgregarLista(QStringLiteral("SIGLAS"), QStringLiteral("CODIGO"), false,
-                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                                    QStringLiteral("LISTA_SIGLAS"), listas));
+                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                    QStringLiteral("CODIGO"), QStringLiteral("LISTA_SIGLAS"), listas));
     ASSERT_TRUE(alm.booAgregarLista(QStringLiteral("VACIA"), QStringLiteral("CODIGO"), false,
-                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                                    QStringLiteral("LISTA_VACIA"), listas));
-    EXPECT_EQ(listas.keys(), (QStringList{QStringLiteral("PROVINCIAS"), QStringLiteral("SIGLAS"),
-                                          QStringLiteral("VACIA")}));
+                                    QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                    QStringLiteral("CODIGO"), QStringLiteral("LISTA_VACIA"), listas));
+    EXPECT_EQ(listas.keys(),
+              (QStringList{QStringLiteral("PROVINCIAS"), QStringLiteral("SIGLAS"), QStringLiteral("VACIA")}));
     const auto& prov = *listas(QStringLiteral("PROVINCIAS"));
     EXPECT_EQ(prov.keys(), (QStringList{QStringLiteral("K_1"), QStringLiteral("K_2")}));
     EXPECT_EQ(prov(QStringLiteral("K_2")).CODIGO, QStringLiteral("2"));
@@ -276,12 +280,12 @@ TEST_F(Storage, LookupLists) {
     EXPECT_TRUE(boxes->shown.empty());
 
     EXPECT_FALSE(alm.booAgregarLista(QStringLiteral("SIGLAS"), QStringLiteral("CODIGO"), false,
-                                     QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                                     QStringLiteral("LISTA_PROVINCIAS"), listas));
+                                     QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                     QStringLiteral("CODIGO"), QStringLiteral("LISTA_PROVINCIAS"), listas));
     EXPECT_EQ(listas(QStringLiteral("SIGLAS")).get(), &siglas);
     EXPECT_FALSE(alm.booAgregarLista(QStringLiteral("DOBLE"), QStringLiteral("CODIGO"), true,
-                                     QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                                     QStringLiteral("LISTA_DOBLE"), listas));
+                                     QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"),
+                                     QStringLiteral("CODIGO"), QStringLiteral("LISTA_DOBLE"), listas));
     EXPECT_FALSE(listas.contains(QStringLiteral("DOBLE")));
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Agregar Lista"), QStringLiteral("Crear Lista")}));
 }
@@ -310,8 +314,9 @@ TEST_F(Storage, StoredQueryWithAParameter) {
     wrong.add({QStringLiteral("P2"), QStringLiteral("A1")});
     EXPECT_FALSE(alm.booObtenerDatosQuery(QStringLiteral("LISTA_DONANTES_ORDEN_CODIGO"), wrong, filas));
     EXPECT_FALSE(alm.booObtenerDatosQuery(QStringLiteral("LISTA_DONANTES_ORDEN_CODIGO"), {}, filas));
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("booObtenerDatosQuery"), QStringLiteral("booObtenerDatosQuery"),
-                                     QStringLiteral("booObtenerDatosQuery")}));
+    EXPECT_EQ(titles(),
+              (QStringList{QStringLiteral("booObtenerDatosQuery"), QStringLiteral("booObtenerDatosQuery"),
+                           QStringLiteral("booObtenerDatosQuery")}));
 }
 
 namespace {
@@ -364,7 +369,8 @@ TEST_F(Storage, DesignCheck) {
 
 TEST_F(Storage, CargarColeccionUsesItsOwnDatabase) {
     FilasDatos filas;
-    ASSERT_TRUE(alm.booCargarColeccion(filas, QStringLiteral("SELECT NOMBRE FROM DONANTE ORDER BY COD_DON"), 0));
+    ASSERT_TRUE(
+        alm.booCargarColeccion(filas, QStringLiteral("SELECT NOMBRE FROM DONANTE ORDER BY COD_DON"), 0));
     ASSERT_EQ(filas.count(), 2);
     EXPECT_EQ(filas(2)->item(QStringLiteral("NOMBRE")), QStringLiteral(" LUIS "));
 }

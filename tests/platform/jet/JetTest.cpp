@@ -37,7 +37,7 @@ int errorOf(const std::function<void()>& f) {
 }
 
 class Jet : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = dir.file(QStringLiteral("Datos.mdb"));
         Database::create(path, kSchema);
@@ -54,7 +54,8 @@ TEST_F(Jet, OpenNeverCreatesAndRefusesWhatIsNoDatabase) {
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_FALSE(QFile::exists(plat::jet::lockFileOf(missing)));
 
-    QString text = dir.write(QStringLiteral("Texto.mdb"), QByteArray("not a database at all, just some text\n", 39));
+    QString text =
+        dir.write(QStringLiteral("Texto.mdb"), QByteArray("not a database at all, just some text\n", 39));
     EXPECT_EQ(errorOf([&] { Database::open(text, false, true); }), jeterr::NotADatabase);
     QString empty = dir.write(QStringLiteral("Vacio.mdb"), QByteArray());
     EXPECT_EQ(errorOf([&] { Database::open(empty, false, false); }), jeterr::NotADatabase);
@@ -103,15 +104,18 @@ TEST_F(Jet, OneStatementAtATime) {
     EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(), 3);
     // A trailing semicolon or comment is no second statement.
     EXPECT_EQ(db->execute(QStringLiteral("DELETE FROM DONANTE WHERE NIF_DEC='B2'; -- done")), 1);
-    EXPECT_EQ(errorOf([&] { db->openSnapshot(QStringLiteral("DELETE FROM DONANTE")); }), jeterr::InvalidOperation);
+    EXPECT_EQ(errorOf([&] { db->openSnapshot(QStringLiteral("DELETE FROM DONANTE")); }),
+              jeterr::InvalidOperation);
     EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(), 2);
 }
 
 TEST_F(Jet, SnapshotsHoldEveryRowAndTellNullFromEmpty) {
     auto db = Database::open(path, false, true);
-    auto s = db->openSnapshot(QStringLiteral("SELECT NIF, NOMBRE AS Nom, IMPORTE FROM PERSONAS ORDER BY NIF"));
+    auto s =
+        db->openSnapshot(QStringLiteral("SELECT NIF, NOMBRE AS Nom, IMPORTE FROM PERSONAS ORDER BY NIF"));
     ASSERT_EQ(s.recordCount(), 3);
-    EXPECT_EQ(s.fieldNames(), (QStringList{QStringLiteral("NIF"), QStringLiteral("Nom"), QStringLiteral("IMPORTE")}));
+    EXPECT_EQ(s.fieldNames(),
+              (QStringList{QStringLiteral("NIF"), QStringLiteral("Nom"), QStringLiteral("IMPORTE")}));
     EXPECT_EQ(s.fieldIndex(QStringLiteral("NOM")), 1);
     EXPECT_EQ(s.field(QStringLiteral("nom")).toText(), QStringLiteral("  ANA  "));
     EXPECT_EQ(s.field(2).toText(), QStringLiteral("12.5"));
@@ -128,8 +132,9 @@ TEST_F(Jet, SnapshotsHoldEveryRowAndTellNullFromEmpty) {
     EXPECT_EQ(errorOf([&] { s.moveNext(); }), jeterr::NoCurrentRecord);
 
     // Values are bound by name, never spliced into the text.
-    auto p = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = :nif OR NOMBRE = :nif"),
-                              {{QStringLiteral("NIF"), QStringLiteral("x' OR '1'='1")}});
+    auto p =
+        db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = :nif OR NOMBRE = :nif"),
+                         {{QStringLiteral("NIF"), QStringLiteral("x' OR '1'='1")}});
     EXPECT_EQ(p.at(0, 0).toInt64(), 0);
     EXPECT_EQ(errorOf([&] { db->openSnapshot(QStringLiteral("SELECT * FROM PERSONAS WHERE NIF=:A")); }),
               jeterr::TooFewParameters);
@@ -168,18 +173,22 @@ TEST_F(Jet, DefinitionsOfTablesViewsAndStoredQueries) {
     EXPECT_EQ(q->parameterNames(), QStringList{QStringLiteral("P1")});
     EXPECT_TRUE(q->hasField(QStringLiteral("cod_don")));
     EXPECT_EQ(errorOf([&] { q->openSnapshot(); }), jeterr::TooFewParameters);
-    EXPECT_EQ(errorOf([&] { q->setParameter(QStringLiteral("P2"), QStringLiteral("A1")); }), jeterr::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { q->setParameter(QStringLiteral("P2"), QStringLiteral("A1")); }),
+              jeterr::ItemNotFound);
     q->setParameter(QStringLiteral("p1"), QStringLiteral("A1"));
     auto rows = q->openSnapshot();
     ASSERT_EQ(rows.recordCount(), 2);
     EXPECT_EQ(rows.at(1, 0).toText(), QStringLiteral("2"));
     EXPECT_FALSE(db->queryDef(QStringLiteral("NADA")));
-    EXPECT_EQ(db->queryNames(), (QStringList{QStringLiteral("V_PERSONAS"), QStringLiteral("LISTA_DONANTES")}));
+    EXPECT_EQ(db->queryNames(),
+              (QStringList{QStringLiteral("V_PERSONAS"), QStringLiteral("LISTA_DONANTES")}));
 }
 
 TEST_F(Jet, TransactionsNestAndRollBack) {
     auto db = Database::open(path, false, false);
-    auto count = [&] { return db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DONANTE")).at(0, 0).toInt64(); };
+    auto count = [&] {
+        return db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DONANTE")).at(0, 0).toInt64();
+    };
     db->beginTrans();
     db->execute(QStringLiteral("DELETE FROM DONANTE WHERE COD_DON=2"));
     db->beginTrans();
@@ -197,7 +206,9 @@ TEST_F(Jet, TransactionsNestAndRollBack) {
     db->beginTrans();
     db->execute(QStringLiteral("DELETE FROM DONANTE"));
     db->close();
-    EXPECT_EQ(Database::open(path, false, true)->openSnapshot(QStringLiteral("SELECT * FROM DONANTE")).recordCount(),
+    EXPECT_EQ(Database::open(path, false, true)
+                  ->openSnapshot(QStringLiteral("SELECT * FROM DONANTE"))
+                  .recordCount(),
               2);
 }
 
@@ -223,7 +234,9 @@ TEST_F(Jet, ExclusiveOpenWaitsForAnotherProcessToLetGo) {
         char c = '0';
         try {
             auto db = Database::open(path, false, false);
-            c = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64() == 3 ? '1' : '0';
+            c = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64() == 3
+                    ? '1'
+                    : '0';
             (void)!write(ready[1], &c, 1);
             sleep(10);
         } catch (...) {
