@@ -1,0 +1,121 @@
+#pragma once
+// The model under the SQL connection manager: a connection maps object
+// properties to the columns of one or more tables.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "objects/InstanciaObjeto.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Collection.h"
+#include "storage/IAlmacenDatos.h"
+#include "storage/TiposAlmacen.h"
+
+namespace storage {
+
+// A condition of a query: the column, without brackets, and the comparison;
+// the value compared is the mapped property's.
+struct CondicionConsulta {
+    QString CAMPO;
+    QString OPERADOR;
+};
+using CamposWhere = plat::Collection<CondicionConsulta>;
+// An order column and the text after it ("ASC", "DESC").
+struct CampoOrden {
+    QString CAMPO;
+    QString TIPO_ORDEN;
+};
+using CamposOrden = plat::Collection<CampoOrden>;
+
+// Statement kinds of booGenerarSQL.
+enum TipoSQL { SQL_INSERT = 1, SQL_UPDATE = 2, SQL_DELETE = 3, SQL_SELECT = 4 };
+
+class clsConexionCampo {
+  public:
+    const QString& strNombre() const { return m_strNombre; }
+    QString strNombreSQL() const { return QLatin1Char('[') + m_strNombre + QLatin1Char(']'); }
+    bool booClave() const { return m_booClave; }
+    const QString& strObjeto() const { return m_strObjeto; }
+    const QString& strPropiedad() const { return m_strPropiedad; }
+    const QString& strTipo() const { return m_strTipo; }
+
+    // From CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS.
+    bool booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
+                              const FilaDatos& p_col);
+    // The SQL literal of the column's value; empty optional (already shown)
+    // when the value cannot be written safely.
+    std::optional<QString> strValorBAS(const objects::DatosObjetos& p_Valores,
+                                       const objects::clsgestorObjetos& p_GestorObjetos) const;
+
+  private:
+    QString m_strNombre;
+    bool m_booClave = false;
+    QString m_strObjeto;
+    QString m_strPropiedad;
+    QString m_strTipo;
+};
+using clsConexionCampoPtr = std::shared_ptr<clsConexionCampo>;
+
+class clsConexionTabla {
+  public:
+    const QString& strNombre() const { return m_strNombre; }
+    QString strNombreSQL() const { return QLatin1Char('[') + m_strNombre + QLatin1Char(']'); }
+    const plat::Collection<clsConexionCampoPtr>& campos() const { return m_campos; }
+
+    bool booCargarTabla(const QString& p_strConexion, const QString& p_strTabla, FilasDatos& p_Datos);
+    bool booGenerarINSERT(const objects::DatosObjetos& p_Valores,
+                          const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booGenerarUPDATE(const objects::DatosObjetos& p_Valores,
+                          const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booGenerarSELECT(const objects::DatosObjetos& p_Valores,
+                          const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booGenerarDELETE(const objects::DatosObjetos& p_Valores,
+                          const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,
+                            const CamposWhere& p_CamposWhere,
+                            const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                    const objects::clsgestorObjetos& p_GestorObjetos) const;
+    void DiseñoBaseDatos(DiseñoBaseDatosLista& p_Lista) const;
+    QString strNombreCampoBas(const QString& p_StrObjeto, const QString& p_strPropiedad) const;
+
+  private:
+    // The key condition of UPDATE, DELETE and SELECT; every key must have a value.
+    bool booCondicionClave(const objects::DatosObjetos& p_Valores,
+                           const objects::clsgestorObjetos& p_GestorObjetos, const QString& p_strTitulo,
+                           QString& p_strWhere) const;
+
+    QString m_strNombre;
+    QString m_strConexion;
+    plat::Collection<clsConexionCampoPtr> m_campos;
+};
+using clsConexionTablaPtr = std::shared_ptr<clsConexionTabla>;
+
+class clsConexion {
+  public:
+    const QString& strNombre() const { return m_strNombre; }
+    const plat::Collection<clsConexionTablaPtr>& tablas() const { return m_tablas; }
+
+    bool booCargarConexion(const QString& p_strConexion, FilasDatos& p_Valores);
+    bool booGenerarSQL(const objects::DatosObjetos& p_Datos, const objects::clsgestorObjetos& p_GestorObjetos,
+                       ListaTextos& p_SQL, int p_intTipoSQL) const;
+    bool booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,
+                            const CamposWhere& p_CamposWhere,
+                            const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                    const objects::clsgestorObjetos& p_GestorObjetos) const;
+    void DiseñoBaseDatos(DiseñoBaseDatosLista& p_Lista, const ListaTextos& p_colTablasExternas) const;
+    QString strNombreCampoBas(const QString& p_StrObjeto, const QString& p_strPropiedad) const;
+
+  private:
+    QString m_strNombre;
+    plat::Collection<clsConexionTablaPtr> m_tablas;
+};
+using clsConexionPtr = std::shared_ptr<clsConexion>;
+
+// Moves the rows from the front of p_Filas whose first value, trimmed and
+// upper-cased, equals that of the first row, each without its first value.
+// Answers that name.
+QString AgruparFilas(FilasDatos& p_Filas, FilasDatos& p_Grupo);
+
+}  // namespace storage

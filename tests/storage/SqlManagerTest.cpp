@@ -1,0 +1,440 @@
+#include <gtest/gtest.h>
+
+#include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
+#include "storage/clsGestorConexSQL.h"
+#include "storage/clsInterfazAlmacDAO36.h"
+#include "support/TestSupport.h"
+
+using namespace storage;
+using objects::DatosObjetos;
+using objects::InstanciaObjeto;
+using plat::Amount;
+using plat::Value;
+
+namespace {
+
+QString script(const char* name) {
+    return QString::fromUtf8(
+        tessal_test::readAll(tessal_test::fixture(QStringLiteral("storage/") + QString::fromUtf8(name))));
+}
+
+// A reference database with the dictionary and the mappings, a data database
+// that matches them, and both managers loaded from the reference.
+class SqlManager : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        referencia = dir.file(QStringLiteral("TessalR04.mdb"));
+        datos = dir.file(QStringLiteral("TessalW04.mdb"));
+        plat::jet::Database::create(referencia, script("Referencia.sql"));
+        plat::jet::Database::create(datos, script("Datos.sql"));
+        ASSERT_TRUE(ref.booConectar(referencia, false, true));
+        ASSERT_TRUE(bd.booConectar(datos, false, false));
+        ASSERT_TRUE(gestor.booCargarGestorObjetos(ref));
+        ASSERT_TRUE(sql.booCargarConexiones(ref));
+        ASSERT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+        donante = std::make_shared<InstanciaObjeto>();
+        declarante = std::make_shared<InstanciaObjeto>();
+        ASSERT_TRUE(gestor.booCrearObjeto(QStringLiteral("DONANTE"), *donante));
+        ASSERT_TRUE(gestor.booCrearObjeto(QStringLiteral("DECLARANTE"), *declarante));
+        // The dictionary's picture property has a type instances cannot hold.
+        boxes->clear();
+        valores.add(donante, QStringLiteral("DONANTE"));
+        valores.add(declarante, QStringLiteral("DECLARANTE"));
+        // The example donor.
+        set("COD_DON", int32_t(3));
+        set("IMPORTE", Amount());
+        set("NIF_DEC", QStringLiteral("X1"));
+        set("NOMBRE", QStringLiteral("ANA L'ORO"));
+        ASSERT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+    }
+    void set(const char* propiedad, const Value& v) {
+        gestor.AsignarValor(QStringLiteral("DONANTE"), QString::fromUtf8(propiedad), v, *donante);
+    }
+    QStringList generar(bool (clsGestorConexSQL::*f)(const QString&, const DatosObjetos&,
+                                                     const objects::clsgestorObjetos&, ListaTextos&),
+                        const QString& conexion = QStringLiteral("DONANTE"), bool* ok = nullptr) {
+        ListaTextos l;
+        bool r = (sql.*f)(conexion, valores, gestor, l);
+        if (ok) *ok = r;
+        QStringList out;
+        for (const QString& s : l) out << s;
+        return out;
+    }
+    QStringList titles() {
+        QStringList t;
+        for (const auto& b : boxes->shown) t << b.title;
+        return t;
+    }
+
+    tessal_test::TempFolder dir;
+    QString referencia, datos;
+    plat::ScopedRecordingMessages boxes;
+    clsInterfazAlmacDAO36 ref, bd;
+    objects::clsgestorObjetos gestor;
+    clsGestorConexSQL sql;
+    objects::InstanciaObjetoPtr donante, declarante;
+    DatosObjetos valores;
+};
+
+}  // namespace
+
+TEST_F(SqlManager, StatementsOfTheExampleDonor) {
+    using G = clsGestorConexSQL;
+    EXPECT_EQ(generar(&G::booGenerarINSERT),
+              QStringList{QStringLiteral("INSERT INTO [DONANTE] ([COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE]) "
+                                         "VALUES (3, NULL, 'X1', 'ANA L''ORO')")});
+    EXPECT_EQ(generar(&G::booGenerarUPDATE),
+              QStringList{QStringLiteral("UPDATE [DONANTE] SET [IMPORTE]=NULL, [NOMBRE]='ANA L''ORO' WHERE "
+                                         "[COD_DON]=3 AND [NIF_DEC]='X1'")});
+    EXPECT_EQ(generar(&G::booGenerarDELETE),
+              QStringList{QStringLiteral("DELETE FROM [DONANTE] WHERE [COD_DON]=3 AND [NIF_DEC]='X1'")});
+    EXPECT_EQ(generar(&G::booGenerarSELECT),
+              QStringList{QStringLiteral("SELECT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE] "
+                                         "WHERE [COD_DON]=3 AND [NIF_DEC]='X1'")});
+
+    CamposWhere where;
+    where.add({QStringLiteral("NIF_DEC"), QStringLiteral("=")});
+    ListaTextos orden;
+    orden.add(QStringLiteral("NOMBRE"));
+    QString q;
+    ASSERT_TRUE(sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, orden, where, gestor, q));
+    EXPECT_EQ(q,
+              QStringLiteral("SELECT DISTINCT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE] WHERE "
+                             "NIF_DEC = 'X1' ORDER BY NOMBRE ASC"));
+    set("NIF_DEC", QString());
+    ASSERT_TRUE(sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, orden, where, gestor, q));
+    EXPECT_EQ(
+        q,
+        QStringLiteral(
+            "SELECT DISTINCT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE] ORDER BY NOMBRE ASC"));
+    CamposOrden propio;
+    propio.add({QStringLiteral("NOMBRE"), QStringLiteral("DESC")});
+    propio.add({QStringLiteral("COD_DON"), QStringLiteral("ASC")});
+    ASSERT_TRUE(sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, propio, CamposWhere(), gestor, q));
+    EXPECT_EQ(
+        q, QStringLiteral("SELECT DISTINCT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE] ORDER BY "
+                          "NOMBRE DESC, COD_DON ASC"));
+    ASSERT_TRUE(
+        sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, ListaTextos(), CamposWhere(), gestor, q));
+    EXPECT_EQ(q, QStringLiteral("SELECT DISTINCT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE]"));
+    EXPECT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SqlManager, StoreReadBackAndDeleteOnARealDatabase) {
+    using G = clsGestorConexSQL;
+    set("IMPORTE", Amount::fromDouble(1234.5));
+    const QString insert = generar(&G::booGenerarINSERT).value(0);
+    EXPECT_TRUE(insert.contains(QStringLiteral("1234.50")));
+    ASSERT_TRUE(bd.booEjecutarSQL(insert, true, false));
+    // A second store meets the duplicate key and goes on with the UPDATE.
+    set("NOMBRE", QStringLiteral("LUIS O'NEIL MARTIN"));
+    EXPECT_FALSE(bd.booEjecutarSQL(generar(&G::booGenerarINSERT).value(0), true, false));
+    EXPECT_TRUE(bd.booClaveDuplicada());
+    ASSERT_TRUE(bd.booEjecutarSQL(generar(&G::booGenerarUPDATE).value(0), true, false));
+
+    FilasDatos filas;
+    ASSERT_TRUE(bd.booRecuperarDatosSQL(generar(&G::booGenerarSELECT).value(0), filas));
+    ASSERT_EQ(filas.count(), 1);
+    auto leido = std::make_shared<InstanciaObjeto>();
+    ASSERT_TRUE(gestor.booCrearObjeto(QStringLiteral("DONANTE"), *leido));
+    boxes->clear();
+    DatosObjetos destino;
+    destino.add(leido, QStringLiteral("DONANTE"));
+    ASSERT_TRUE(sql.booBAS_MEM(QStringLiteral(" donante "), *filas(1), destino, gestor));
+    EXPECT_EQ(leido->item(QStringLiteral("COD_DON")), Value(int32_t(3)));
+    EXPECT_EQ(leido->item(QStringLiteral("IMPORTE")), Value(Amount::fromDouble(1234.5)));
+    EXPECT_EQ(leido->item(QStringLiteral("NIF_DEC")), Value(QStringLiteral("X1")));
+    // Cut to the property's length of 10 before it was quoted.
+    EXPECT_EQ(leido->item(QStringLiteral("NOMBRE")), Value(QStringLiteral("LUIS O'NEI")));
+
+    // The screen manager's road: query text, rows, one instance each.
+    CamposWhere where;
+    where.add({QStringLiteral("nif_dec"), QStringLiteral("=")});
+    QString q;
+    ASSERT_TRUE(sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, ListaTextos(), where, gestor, q));
+    ASSERT_TRUE(bd.booRecuperarDatosSQL(q, filas));
+    EXPECT_EQ(filas.count(), 1);
+
+    ASSERT_TRUE(bd.booEjecutarSQL(generar(&G::booGenerarDELETE).value(0), true, false));
+    ASSERT_TRUE(bd.booRecuperarDatosSQL(generar(&G::booGenerarSELECT).value(0), filas));
+    EXPECT_EQ(filas.count(), 0);
+
+    // A donor of a declarant that is not stored is a missing related record.
+    set("NIF_DEC", QStringLiteral("Z9"));
+    EXPECT_FALSE(bd.booEjecutarSQL(generar(&G::booGenerarINSERT).value(0), false, false));
+    EXPECT_FALSE(bd.booClaveDuplicada());
+    EXPECT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SqlManager, LiteralsByColumnKind) {
+    using G = clsGestorConexSQL;
+    struct Case {
+        const char* fecha;
+        bool activo;
+        const char* numero;
+        const char* insert;
+    } cases[] = {
+        {"05/03/2004", true, "12",
+         "INSERT INTO [DONANTE_EXTRA] ([ACTIVO], [COD_DON], [FECHA], [NUMERO]) VALUES ('S', 3, '2004-03-05', "
+         "12)"},
+        {"31/13/2004", false, "",
+         "INSERT INTO [DONANTE_EXTRA] ([ACTIVO], [COD_DON], [FECHA], [NUMERO]) VALUES ('N', 3, NULL, NULL)"},
+        {"", false, "-4.5",
+         "INSERT INTO [DONANTE_EXTRA] ([ACTIVO], [COD_DON], [FECHA], [NUMERO]) VALUES ('N', 3, NULL, -4.5)"},
+    };
+    for (const auto& c : cases) {
+        set("FECHA", QString::fromUtf8(c.fecha));
+        set("ACTIVO", c.activo);
+        set("NUMERO_TXT", QString::fromUtf8(c.numero));
+        EXPECT_EQ(generar(&G::booGenerarINSERT, QStringLiteral("EXTRA")),
+                  QStringList{QString::fromUtf8(c.insert)});
+        QStringList ins = generar(&G::booGenerarINSERT, QStringLiteral("EXTRA"));
+        ASSERT_TRUE(bd.booEjecutarSQL(ins.value(0), true, false));
+        ASSERT_TRUE(bd.booEjecutarSQL(QStringLiteral("DELETE FROM DONANTE_EXTRA"), true, false));
+    }
+    // A table whose columns are all keys has an empty SET list; one without
+    // keys ends in " WHERE ", which the engine refuses instead of touching
+    // every row.
+    gestor.AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), QStringLiteral("X1"),
+                        *declarante);
+    EXPECT_EQ(generar(&G::booGenerarUPDATE, QStringLiteral("DOS")),
+              (QStringList{QStringLiteral("UPDATE [DECLARANTE] SET [NOMBRE]=NULL WHERE [NIF]='X1'"),
+                           QStringLiteral("UPDATE [DONANTE] SET  WHERE [COD_DON]=3 AND [NIF_DEC]='X1'")}));
+    const QString sinClave = generar(&G::booGenerarDELETE, QStringLiteral("SINCLAVE")).value(0);
+    EXPECT_EQ(sinClave, QStringLiteral("DELETE FROM [DECLARANTE] WHERE "));
+    EXPECT_FALSE(bd.booEjecutarSQL(sinClave, false, false));
+    FilasDatos filas;
+    ASSERT_TRUE(bd.booRecuperarDatosSQL(QStringLiteral("SELECT * FROM DECLARANTE"), filas));
+    EXPECT_EQ(filas.count(), 1);
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(SqlManager, UnsafeValuesStopTheGeneration) {
+    using G = clsGestorConexSQL;
+    // A text in a numeric column never reaches the statement.
+    for (const char* numero : {"12A", "1 OR 1=1", "1;2"}) {
+        boxes->clear();
+        set("NUMERO_TXT", QString::fromUtf8(numero));
+        bool ok = true;
+        EXPECT_TRUE(generar(&G::booGenerarINSERT, QStringLiteral("EXTRA"), &ok).isEmpty()) << numero;
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(titles(), QStringList{QStringLiteral("strValorBAS")});
+    }
+    set("NUMERO_TXT", QString());
+
+    // A key without a value: no statement that would match nothing.
+    set("COD_DON", int32_t(0));
+    struct Case {
+        bool (clsGestorConexSQL::*f)(const QString&, const DatosObjetos&, const objects::clsgestorObjetos&,
+                                     ListaTextos&);
+        const char* title;
+    } cases[] = {{&G::booGenerarUPDATE, "Generar Update"},
+                 {&G::booGenerarDELETE, "Generar Delete"},
+                 {&G::booGenerarSELECT, "Generar Select"}};
+    for (const auto& c : cases) {
+        boxes->clear();
+        bool ok = true;
+        EXPECT_TRUE(generar(c.f, QStringLiteral("DONANTE"), &ok).isEmpty());
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes->shown.size(), 1u);
+        EXPECT_EQ(boxes->shown[0].title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(boxes->shown[0].text.contains(QStringLiteral("[COD_DON]")));
+    }
+    // The INSERT still writes it: the database refuses the row itself.
+    boxes->clear();
+    QStringList ins = generar(&G::booGenerarINSERT);
+    ASSERT_EQ(ins.size(), 1);
+    EXPECT_TRUE(ins[0].contains(QStringLiteral("VALUES (NULL, NULL, 'X1'")));
+    EXPECT_FALSE(bd.booEjecutarSQL(ins[0], false, false));
+
+    // Quotes are doubled in key conditions too (after the cut to 9 characters).
+    set("COD_DON", int32_t(7));
+    set("NIF_DEC", QStringLiteral("X1' OR '1'='1"));
+    EXPECT_EQ(generar(&G::booGenerarDELETE).value(0),
+              QStringLiteral("DELETE FROM [DONANTE] WHERE [COD_DON]=7 AND [NIF_DEC]='X1'' OR ''1'"));
+    CamposWhere malo;
+    malo.add({QStringLiteral("NIF_DEC"), QStringLiteral("= 'X' OR 1=1 OR NIF_DEC =")});
+    QString q = QStringLiteral("sin tocar");
+    EXPECT_FALSE(sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, ListaTextos(), malo, gestor, q));
+    EXPECT_EQ(q, QString());
+    ListaTextos ordenMalo;
+    ordenMalo.add(QStringLiteral("NOMBRE; DROP TABLE DONANTE"));
+    EXPECT_FALSE(
+        sql.booGenerarCONSULTA(QStringLiteral("DONANTE"), valores, ordenMalo, CamposWhere(), gestor, q));
+}
+
+TEST_F(SqlManager, ConnectionsOfTwoTablesAndUnknownNames) {
+    using G = clsGestorConexSQL;
+    gestor.AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), QStringLiteral("Y2"),
+                        *declarante);
+    ListaTextos l;
+    l.add(QStringLiteral("previa"));
+    ASSERT_TRUE(sql.booGenerarINSERT(QStringLiteral("DOS"), valores, gestor, l));
+    ASSERT_EQ(l.count(), 3);
+    EXPECT_EQ(l(1), QStringLiteral("previa"));
+    EXPECT_EQ(l(2), QStringLiteral("INSERT INTO [DECLARANTE] ([NIF], [NOMBRE]) VALUES ('Y2', NULL)"));
+    EXPECT_EQ(l(3), QStringLiteral("INSERT INTO [DONANTE] ([COD_DON], [NIF_DEC]) VALUES (3, 'X1')"));
+    EXPECT_TRUE(boxes->shown.empty());
+
+    QString q;
+    EXPECT_FALSE(
+        sql.booGenerarCONSULTA(QStringLiteral("DOS"), valores, ListaTextos(), CamposWhere(), gestor, q));
+    FilaDatos fila;
+    fila.add(QStringLiteral("Y2"));
+    EXPECT_FALSE(sql.booBAS_MEM(QStringLiteral("DOS"), fila, valores, gestor));
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[0].text,
+              QStringLiteral("Solo pueden efectuarse consultas sobre conexiones con una sola tabla."));
+    EXPECT_EQ(
+        boxes->shown[1].text,
+        QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Desarrollo"), QStringLiteral("Desarrollo")}));
+
+    // Generators take the name as given; the row transfer trims and upper-cases it.
+    boxes->clear();
+    bool ok = true;
+    EXPECT_TRUE(generar(&G::booGenerarINSERT, QStringLiteral(" DONANTE"), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(generar(&G::booGenerarINSERT, QStringLiteral("donante"), &ok).size() == 1 && ok);
+    EXPECT_FALSE(
+        sql.booGenerarCONSULTA(QStringLiteral("NADA"), valores, ListaTextos(), CamposWhere(), gestor, q));
+    EXPECT_FALSE(sql.booBAS_MEM(QStringLiteral("NADA"), fila, valores, gestor));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Generar SQL"), QStringLiteral("Generar CONSULTA"),
+                                     QStringLiteral("BAS->MEM")}));
+
+    // Column names by property, first table only, exact upper-case names.
+    boxes->clear();
+    EXPECT_EQ(
+        sql.strNombreCampoBas(QStringLiteral("DONANTE"), QStringLiteral("DONANTE"), QStringLiteral("NOMBRE")),
+        QStringLiteral("NOMBRE"));
+    EXPECT_EQ(sql.strNombreCampoBas(QStringLiteral("EXTRA"), QStringLiteral("DONANTE"),
+                                    QStringLiteral("NUMERO_TXT")),
+              QStringLiteral("NUMERO"));
+    EXPECT_EQ(
+        sql.strNombreCampoBas(QStringLiteral("DONANTE"), QStringLiteral("donante"), QStringLiteral("NOMBRE")),
+        QString());
+    EXPECT_EQ(
+        sql.strNombreCampoBas(QStringLiteral("DOS"), QStringLiteral("DONANTE"), QStringLiteral("COD_DON")),
+        QString());
+    EXPECT_EQ(
+        sql.strNombreCampoBas(QStringLiteral("NADA"), QStringLiteral("DONANTE"), QStringLiteral("NOMBRE")),
+        QString());
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+TEST_F(SqlManager, RowTransferFaults) {
+    auto leido = std::make_shared<InstanciaObjeto>();
+    ASSERT_TRUE(gestor.booCrearObjeto(QStringLiteral("DONANTE"), *leido));
+    DatosObjetos destino;
+    destino.add(leido, QStringLiteral("DONANTE"));
+    boxes->clear();
+    // A property type nobody converts: shown, written as empty text, not a failure.
+    FilaDatos fila;
+    fila.add(QStringLiteral("5"));
+    fila.add(QStringLiteral("foto"));
+    fila.add(QStringLiteral("EVA"));
+    EXPECT_TRUE(sql.booBAS_MEM(QStringLiteral("RARO"), fila, destino, gestor));
+    ASSERT_FALSE(boxes->shown.empty());
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Gestor de Conexiones SQL"));
+    EXPECT_EQ(
+        boxes->shown[0].text,
+        QStringLiteral(
+            "Error en el tipo de la propiedad 'FOTO' del objeto 'DONANTE', el tipo 'OLE' no es tratable."));
+    EXPECT_EQ(leido->item(QStringLiteral("NOMBRE")), Value(QStringLiteral("EVA")));
+
+    // Too few values: the missing column fails, the others are written.
+    boxes->clear();
+    FilaDatos corta;
+    corta.add(QStringLiteral("8"));
+    corta.add(QString());
+    EXPECT_FALSE(sql.booBAS_MEM(QStringLiteral("DONANTE"), corta, destino, gestor));
+    EXPECT_EQ(leido->item(QStringLiteral("COD_DON")), Value(int32_t(8)));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("BAS->MEM"), QStringLiteral("BAS->MEM")}));
+}
+
+TEST_F(SqlManager, DesignListAndTheDesignCheck) {
+    DiseñoBaseDatosLista diseño;
+    diseño.add(nullptr);
+    sql.DiseñoBaseDatos(diseño);
+    QStringList tablas;
+    for (const auto& d : diseño) tablas << d->TABLA;
+    // Connections in load order (by name), a table once per connection.
+    EXPECT_EQ(tablas, (QStringList{QStringLiteral("[DONANTE]"), QStringLiteral("[DECLARANTE]"),
+                                   QStringLiteral("[DONANTE]"), QStringLiteral("[DONANTE_EXTRA]"),
+                                   QStringLiteral("[DONANTE_FOTO]"), QStringLiteral("[DECLARANTE]")}));
+    ASSERT_EQ(diseño(4)->CAMPOS.count(), 4);
+    EXPECT_EQ(diseño(4)->CAMPOS(3), QStringLiteral("[FECHA]"));
+    EXPECT_TRUE(bd.booValidarDiseñoBaseDatos(diseño));
+    EXPECT_TRUE(boxes->shown.empty());
+
+    sql.colTablasExternas->add(QStringLiteral(" donante_foto "));
+    sql.DiseñoBaseDatos(diseño);
+    EXPECT_EQ(diseño.count(), 5);
+
+    // A data database that lacks a mapped column stops the check.
+    ASSERT_TRUE(bd.booEjecutarSQL(QStringLiteral("DROP TABLE DONANTE_EXTRA"), true, false));
+    ASSERT_TRUE(bd.booEjecutarSQL(QStringLiteral("CREATE TABLE DONANTE_EXTRA (ACTIVO TEXT, COD_DON INTEGER)"),
+                                  true, false));
+    EXPECT_FALSE(bd.booValidarDiseñoBaseDatos(diseño));
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(
+        boxes->shown[0].text,
+        QStringLiteral("No existe el campo '[FECHA]' en la Tabla '[DONANTE_EXTRA]' de la base de datos."));
+}
+
+namespace {
+// Answers the load from rows held in memory.
+class Filas : public IAlmacenDatos {
+  public:
+    std::vector<QStringList> filas;
+    bool falla = false;
+    bool booRecuperarDatos(const ListaTextos&, const ListaTextos&, const CondicionesDatos&,
+                           const ListaTextos&, FilasDatos& p_Datos) override {
+        p_Datos.clear();
+        if (falla) return false;
+        for (const auto& f : filas) {
+            auto fila = std::make_shared<FilaDatos>();
+            for (const QString& t : f) fila->add(t);
+            p_Datos.add(fila);
+        }
+        return true;
+    }
+    bool booRecuperarDatosSQL(const QString&, FilasDatos&, bool) override { return false; }
+};
+QStringList fila(const char* c, const char* t, const char* campo, const char* tipo) {
+    return {QString::fromUtf8(c), QString::fromUtf8(t), QString::fromUtf8(campo), QStringLiteral("N"),
+            QStringLiteral("O"),  QStringLiteral("P"),  QString::fromUtf8(tipo)};
+}
+}  // namespace
+
+TEST(SqlManagerLoad, GroupsRowsAndStopsAtABadType) {
+    plat::ScopedRecordingMessages boxes;
+    clsGestorConexSQL sql;
+    Filas almacen;
+    almacen.filas = {fila("a", "T", "X", "txt"), fila(" A ", " t ", "Y", "NUM"), fila("B", "T", "X", "TXT"),
+                     fila("C", "T", "X", "MEMO"), fila("D", "T", "X", "TXT")};
+    EXPECT_FALSE(sql.booCargarConexiones(almacen));
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Carga de Campo"));
+    EXPECT_EQ(boxes->shown[0].text,
+              QStringLiteral("Tipo de campo de conexión incorrecto: C,T,X de tipo 'MEMO'"));
+    EXPECT_EQ(sql.conexiones().keys(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(sql.conexiones()(QStringLiteral("A"))->tablas()(1)->campos().count(), 2);
+
+    // A reload starts empty; a failed read leaves nothing.
+    almacen.filas = {fila("E", "T", "X", "FEC")};
+    EXPECT_TRUE(sql.booCargarConexiones(almacen));
+    EXPECT_EQ(sql.conexiones().keys(), QStringList{QStringLiteral("E")});
+    almacen.falla = true;
+    EXPECT_FALSE(sql.booCargarConexiones(almacen));
+    EXPECT_EQ(sql.conexiones().count(), 0);
+
+    // The same column twice in one table.
+    boxes->clear();
+    almacen.falla = false;
+    almacen.filas = {fila("F", "T", "X", "TXT"), fila("F", "T", " x ", "TXT")};
+    EXPECT_FALSE(sql.booCargarConexiones(almacen));
+    EXPECT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Cargar Tabla"));
+}
