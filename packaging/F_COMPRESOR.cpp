@@ -1,6 +1,6 @@
 #include "packaging/F_COMPRESOR.h"
 
-#include <QGuiApplication>
+#include "packaging/BusyCursor.h"
 
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -47,11 +47,10 @@ bool F_COMPRESOR::booComprimir() {
             entries.append({m_rutas[i], plat::paths::nameOf(plat::paths::normalize(m_nombres[i]))});
         int codigo = kNadaQueHacer;
         if (!entries.isEmpty()) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            BusyCursor reloj;
             QString error;
             // The old archive is replaced only once the new one is complete.
             codigo = plat::zip::create(strArchivoZip, entries, strPassword, &error) ? 0 : 1;
-            QGuiApplication::restoreOverrideCursor();
         }
         return codigo == 0;
     } catch (const std::exception& e) {

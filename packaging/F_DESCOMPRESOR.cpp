@@ -1,6 +1,6 @@
 #include "packaging/F_DESCOMPRESOR.h"
 
-#include <QGuiApplication>
+#include "packaging/BusyCursor.h"
 
 #include "platform/Messages.h"
 #include "platform/Trap.h"
@@ -17,10 +17,8 @@ F_DESCOMPRESOR::F_DESCOMPRESOR(QWidget* parent) : QWidget(parent) {
 
 int32_t F_DESCOMPRESOR::lngNumeroArchivos() {
     try {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = plat::zip::list(strArchivoZip, &m_miembros);
-        QGuiApplication::restoreOverrideCursor();
-        return ok ? static_cast<int32_t>(m_miembros.size()) : -1;
+        BusyCursor reloj;
+        return plat::zip::list(strArchivoZip, &m_miembros) ? static_cast<int32_t>(m_miembros.size()) : -1;
     } catch (const std::exception& e) {
         plat::msgBox(plat::faultText(e), plat::mb::Information, QStringLiteral("Obtener número de Archivos"));
         return -1;
@@ -51,11 +49,9 @@ bool F_DESCOMPRESOR::booDescomprimir(plat::Collection<QString>& p_colFiles) {
             p_colFiles.add(m_nombreActual);
         }
         if (p_colFiles.isEmpty()) return true;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        BusyCursor reloj;
         QString error;
-        const bool ok = plat::zip::extractAll(strArchivoZip, strCarpetaDestino, strPassword, nullptr, &error);
-        QGuiApplication::restoreOverrideCursor();
-        return ok;
+        return plat::zip::extractAll(strArchivoZip, strCarpetaDestino, strPassword, nullptr, &error);
     } catch (const std::exception& e) {
         plat::msgBox(plat::faultText(e), plat::mb::Information, QStringLiteral("Descomprimir"));
         return false;
