@@ -438,3 +438,20 @@ TEST(SqlManagerLoad, GroupsRowsAndStopsAtABadType) {
     EXPECT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Cargar Tabla"));
 }
+
+TEST_F(SqlManager, AMissingInstanceIsShownAndWrittenAsNull) {
+    DatosObjetos soloDonante;
+    soloDonante.add(donante, QStringLiteral("DONANTE"));
+    ListaTextos l;
+    ASSERT_TRUE(sql.booGenerarINSERT(QStringLiteral("DOS"), soloDonante, gestor, l));
+    ASSERT_EQ(l.count(), 2);
+    EXPECT_EQ(l(1), QStringLiteral("INSERT INTO [DECLARANTE] ([NIF], [NOMBRE]) VALUES (NULL, NULL)"));
+    // Each column: the missing instance, then the value nobody can convert.
+    ASSERT_EQ(boxes->shown.size(), 4u);
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("strValorBAS"));
+    // A key cannot go without its value.
+    boxes->clear();
+    EXPECT_FALSE(sql.booGenerarDELETE(QStringLiteral("DOS"), soloDonante, gestor, l));
+    EXPECT_EQ(l.count(), 2);
+    EXPECT_EQ(boxes->shown.back().title, QStringLiteral("Generar Delete"));
+}
