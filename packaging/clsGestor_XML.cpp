@@ -73,6 +73,16 @@ QString vacia(const QString& nombre, const QString& atributos = QString()) {
     return QLatin1Char('<') + nombre + atributos + QStringLiteral(" />");
 }
 
+ValoresMAC comoTextos(const recordformat::Valores& valores) {
+    ValoresMAC textos;
+    for (int i = 1; i <= valores.count(); ++i) {
+        const plat::Value& v = valores.item(i);
+        if (v.is(plat::VType::Object)) continue;
+        textos.tryAdd(recordformat::textoValor(v), valores.keyAt(i));
+    }
+    return textos;
+}
+
 }  // namespace
 
 // A file opened for appending, line by line, in the ANSI code page.
@@ -286,6 +296,16 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPt
         out.cerrar();
     });
     paso(titulo, [&] { m_bloques.append(p_colPDF ? p_colPDF : plat::newCollection<QString>()); });
+}
+
+void clsGestor_XML::AddDeclaracion(const recordformat::Valores& p_Datos,
+                                   plat::CollectionPtr<QString> p_colPDF, bool p_booPresentador) {
+    AddDeclaracion(comoTextos(p_Datos), std::move(p_colPDF), p_booPresentador);
+}
+
+bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const recordformat::Valores& p_colDatos,
+                                      bool p_booPresentador) {
+    return booGenerarFichero(p_strFichero, comoTextos(p_colDatos), p_booPresentador);
 }
 
 bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& destino) const {

@@ -15,6 +15,7 @@
 #include "packaging/clsCampo_XML.h"
 #include "packaging/clsFicTemporal.h"
 #include "platform/Collection.h"
+#include "recordformat/Valores.h"
 
 namespace packaging {
 
@@ -42,6 +43,12 @@ class clsGestor_XML {
     void AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPtr<QString> p_colPDF,
                         bool p_booPresentador);
     bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
+    // The same from the record format engine's value collections: each value
+    // stands for its text; a value holding a collection counts as missing.
+    void AddDeclaracion(const recordformat::Valores& p_Datos, plat::CollectionPtr<QString> p_colPDF,
+                        bool p_booPresentador);
+    bool booGenerarFichero(const QString& p_strFichero, const recordformat::Valores& p_colDatos,
+                           bool p_booPresentador);
 
     // A value by the element's object, property and format; values are sets
     // keyed by object name, each keyed by property name.

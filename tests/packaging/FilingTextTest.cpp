@@ -294,3 +294,23 @@ TEST_F(FilingText, EscapedValuesCannotChangeTheStructure) {
             << name.toStdString();
     }
 }
+
+TEST_F(FilingText, TakesTheRecordEnginesValuesToo) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|102\r\nRI|NUM|3\r\nRI|TXT|4\r\nRI|OBJ|5\r\nRP|IMP|6\r\n"));
+    g->booDesarrollo = true;
+    recordformat::Valores datos;
+    datos.add(plat::Value(int32_t(42)), u"K_3"_qs);
+    datos.add(plat::Value(u"texto"_qs), u"K_4"_qs);
+    datos.add(plat::Value(recordformat::nuevosValores()), u"K_5"_qs);
+    datos.add(plat::Value(plat::Amount::fromUnits(15)), u"K_6"_qs);
+    g->AddDeclaracion(datos, registros({"r"}), false);
+    recordformat::Valores cabecera;
+    cabecera.add(plat::Value(u"2004"_qs), u"K_102"_qs);
+    const QString archive = dir.file(QStringLiteral("v.182"));
+    ASSERT_TRUE(g->booGenerarFichero(archive, cabecera, false));
+    const QString text = plat::decode(member(archive));
+    EXPECT_TRUE(text.contains(u"<EJ>2004</EJ>"_qs));
+    EXPECT_TRUE(text.contains(u"<NUM>42</NUM>\r\n<TXT>texto</TXT>\r\n<OBJ />"_qs));
+    EXPECT_TRUE(text.contains(u"<CMP ID='IMP' IMP='N' PRC='N'>"_qs + plat::Amount::fromUnits(15).toString() +
+                              u"</CMP>"_qs));
+}
