@@ -102,7 +102,35 @@ class clsProcesadorFicheros {
     bool booFSP_COL(const QString& p_strRegistro, Valores& p_Datos, const QString& p_strSeparador,
                     int16_t p_intCampos);
 
+    // ---- Designer ----
+    void InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo);
+    bool booABM_Campo(const QString& p_strFormato, const QString& p_strCampo, const Valores& p_Datos,
+                      bool p_booBorrar);
+    bool booBorrarFormato(const QString& p_strFormato);
+    bool booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo);
+    // Appends one field data record (13 items) per field, and per field and
+    // row of a table. The result is always empty.
+    plat::Value ObtenerDatosFormato(const QString& p_strFormato, Valores& p_Datos) const;
+
+    // ---- Saving definitions; writing texts ----
+    bool booTratarFicheroFor(const QString& p_strFichero);
+    bool booFicheroFor_GuardarCambios();
+    bool booFicheroFor_Guardar(const QString& p_strFichero);
+    bool booFormatos_Guardar(const QString& p_strFichero);
+    bool booGenerarFichero(const QString& p_strFichero, const Valores& p_Datos);
+    bool booCOL_FTX(const QString& p_strFichero, const Valores& p_Datos, bool p_booSinSaltoL = false);
+
+    // ---- Listings, reports, printing ----
+    bool booGridCampos_Formato(const QString& p_strFormato, Valores& p_Lista) const;
+    void ResumenFormatos(Valores& p_Lista) const;
+    bool booLstbox_Maestro_For(const QString& p_strFor, Valores& p_Maestro, Valores& p_colList) const;
+    bool booFormato_A_Impresora(const QString& p_strFormato);
+    bool booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero);
+    bool booGenerarImpreso(const Valores& p_Datos, bool p_booFinalizarImpreso);
+    bool booCOL_IMP(const Valores& p_Datos, bool p_booFinalizarImpreso);
+
   private:
+    bool ObtenerInforme(const QString& p_strFormato, Valores& p_Lineas) const;
     ClsFormato* objIdentificarFormato(const QString& p_strRegistro) const;
     QString construir(const QString& p_strTipo, const Valores& p_Datos, FormaValores p_forma,
                       const QString& p_strTitulo);
