@@ -53,7 +53,12 @@ int LoggingMessageService::show(const QString& text, int style, const QString& t
         QFile f(m_logFile);
         if (f.open(QIODevice::Append | QIODevice::Text)) f.write(line.toUtf8());
     }
-    return mb::defaultAnswer(style);
+    // Nobody can press Retry here: a retry loop would never end.
+    switch (mb::buttonsOf(style)) {
+        case mb::RetryCancel: return mb::Cancel;
+        case mb::AbortRetryIgnore: return mb::Abort;
+        default: return mb::defaultAnswer(style);
+    }
 }
 
 QString LoggingMessageService::input(const QString& prompt, const QString& title, const QString& initial,

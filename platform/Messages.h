@@ -44,7 +44,8 @@ QString inputBox(const QString& prompt, const QString& title = QString(), const 
                  bool* accepted = nullptr);
 
 // Windowless runs: writes every box to a log (standard error when no file)
-// and answers the box's default button.
+// and answers the box's default button, except that a box offering Retry
+// answers Cancel (or Abort), so that no retry loop runs for ever.
 class LoggingMessageService : public MessageService {
 public:
     explicit LoggingMessageService(QString logFile = QString());

@@ -92,3 +92,19 @@ TEST(Value, ReportsTypeCodesAndNeverConverts) {
     EXPECT_THROW(plat::Value(QStringLiteral("1")).i32(), plat::Error);
     EXPECT_THROW(plat::Value().str(), plat::Error);
 }
+
+#include "platform/Messages.h"
+
+TEST(Messages, LoggingServiceAnswersDefaultsButNeverRetries) {
+    plat::LoggingMessageService log(QStringLiteral("/dev/null"));
+    struct Case {
+        int style;
+        int answer;
+    } cases[] = {{plat::mb::OkOnly, plat::mb::Ok},
+                 {plat::mb::YesNo, plat::mb::Yes},
+                 {plat::mb::YesNo | plat::mb::DefaultButton2, plat::mb::No},
+                 {plat::mb::YesNoCancel | plat::mb::DefaultButton3, plat::mb::Cancel},
+                 {plat::mb::RetryCancel, plat::mb::Cancel},
+                 {plat::mb::AbortRetryIgnore | plat::mb::DefaultButton2, plat::mb::Abort}};
+    for (const auto& c : cases) EXPECT_EQ(log.show(QStringLiteral("x"), c.style, QString()), c.answer) << c.style;
+}
