@@ -298,12 +298,12 @@ TEST_F(Registros, AssigningOneField) {
         {linea2.left(12), u"1", u"CUOTA", u"", 0, u"", 1},  // line ends before the field
     };
     for (const auto& c : casos) {
-        plat::ScopedRecordingMessages mm;
+        m->clear();
         QString l = c.linea;
         EXPECT_FALSE(p.booFTO_AsignarValor(l, q(c.valor), q(c.campo), q(c.tabla), c.fila, q(c.formato)))
             << q(c.campo).toStdString();
         EXPECT_EQ(l, c.linea);
-        EXPECT_EQ(int(mm->shown.size()), c.cajas) << cajas(*mm).join(u'\n').toStdString();
+        EXPECT_EQ(int(m->shown.size()), c.cajas) << cajas(*m).join(u'\n').toStdString();
     }
 }
 
