@@ -93,7 +93,9 @@ RectTwips geometria(const QWidget* p_Control) {
         return geometria(sub);
     RectTwips r;
     if (twipsGuardados(p_Control, r)) return r;
-    const QRect g = p_Control->isWindow() ? p_Control->frameGeometry() : p_Control->geometry();
+    // A window's size without the frame: the frame of an unshown window is
+    // not known yet, and every size change is measured against an earlier one.
+    const QRect g = p_Control->geometry();
     return {aTwips(g.x()), aTwips(g.y()), aTwips(g.width()), aTwips(g.height())};
 }
 

@@ -23,7 +23,8 @@ void colocar(QWidget* p_Control, int32_t p_left, int32_t p_top, int32_t p_width,
 // Names a control; an index of 0 or more makes it a member of a control array.
 void nombrar(QObject* p_Control, const QString& p_strNombre, int p_intIndice = -1);
 
-// Left, top, width and height in twips (a window: its outer size).
+// Left, top, width and height in twips (a window: its size inside the frame;
+// a multiple-document child: that of its sub-window).
 struct RectTwips {
     int32_t left = 0, top = 0, width = 0, height = 0;
 };
