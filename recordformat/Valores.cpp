@@ -32,6 +32,20 @@ QString textoValor(const plat::Value& valor) {
     throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
 }
 
+Valores valoresDe(const plat::Collection<QString>& p_textos) {
+    Valores v;
+    for (int i = 1; i <= p_textos.count(); ++i) v.add(p_textos.item(i), p_textos.keyAt(i));
+    return v;
+}
+
+void textosDe(const Valores& p_valores, plat::Collection<QString>& p_textos) {
+    p_textos.clear();
+    for (int i = 1; i <= p_valores.count(); ++i) {
+        const plat::Value& v = p_valores.item(i);
+        p_textos.add(v.is(plat::VType::Object) ? QString() : textoValor(v), p_valores.keyAt(i));
+    }
+}
+
 Valores& coleccionDe(const plat::Value& valor) {
     return *valor.objectAs<Valores>();
 }

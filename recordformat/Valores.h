@@ -21,6 +21,11 @@ inline ValoresPtr nuevosValores() {
 // mismatch for an object.
 QString textoValor(const plat::Value& valor);
 
+// The same items and keys as values, and back as texts (a collection item
+// becomes an empty text), for callers that keep plain text collections.
+Valores valoresDe(const plat::Collection<QString>& p_textos);
+void textosDe(const Valores& p_valores, plat::Collection<QString>& p_textos);
+
 // The collection a value holds; throws a type mismatch when it holds none.
 Valores& coleccionDe(const plat::Value& valor);
 

@@ -193,7 +193,7 @@ int32_t clsFicheroMultiple::lngItemPosicion(int32_t p_lngPosicion) const {
     return e ? e->item(kPosicion).i32() : 0;
 }
 
-int32_t clsFicheroMultiple::lngItemTamano(int32_t p_lngPosicion) const {
+int32_t clsFicheroMultiple::lngItemTamaño(int32_t p_lngPosicion) const {
     const Valores* e = entrada(p_lngPosicion);
     return e ? e->item(kTamano).i32() : 0;
 }

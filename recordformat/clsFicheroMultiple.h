@@ -24,7 +24,7 @@ class clsFicheroMultiple {
 
     QString strItemNombre(int32_t p_lngPosicion) const;
     int32_t lngItemPosicion(int32_t p_lngPosicion) const;
-    int32_t lngItemTamano(int32_t p_lngPosicion) const;
+    int32_t lngItemTamaño(int32_t p_lngPosicion) const;
     QString strItemDescripcion(int32_t p_lngPosicion) const;
     int32_t lngItemNumero() const { return m_indice.count(); }
 

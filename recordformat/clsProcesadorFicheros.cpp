@@ -262,6 +262,19 @@ QString clsProcesadorFicheros::strCOL_FTO(const QString& p_strTipo, const Valore
     return construir(p_strTipo, p_Datos, FormaValores::COL, QStringLiteral("strCOL_FTO"));
 }
 
+QString clsProcesadorFicheros::strMAC_FTO(const QString& p_strTipo,
+                                          const plat::Collection<QString>& p_Datos) {
+    return strMAC_FTO(p_strTipo, valoresDe(p_Datos));
+}
+QString clsProcesadorFicheros::strGenerarRegistro(const QString& p_strRegistro,
+                                                  const plat::Collection<QString>& p_Datos) {
+    return strMAC_FTO(p_strRegistro, valoresDe(p_Datos));
+}
+QString clsProcesadorFicheros::strCOL_FTO(const QString& p_strTipo,
+                                          const plat::Collection<QString>& p_Datos) {
+    return strCOL_FTO(p_strTipo, valoresDe(p_Datos));
+}
+
 bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QString& p_strValor,
                                                 const QString& p_strNombreCampo, const QString& p_strTabla,
                                                 int16_t p_intNumFila, const QString& p_strFormato) {
@@ -375,6 +388,14 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, Valores& p_
         }
         return f->booCargar_Maestro(p_strRegistro, p_Datos, FormaValores::MAC);
     });
+}
+
+bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, plat::Collection<QString>& p_Datos,
+                                       QString& p_strFormato) {
+    Valores valores;
+    const bool correcto = booFTO_MAC(p_strRegistro, valores, p_strFormato);
+    textosDe(valores, p_Datos);
+    return correcto;
 }
 
 bool clsProcesadorFicheros::booFTO_MAP(const QString& p_strRegistro, Valores& p_Datos) {

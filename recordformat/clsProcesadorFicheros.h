@@ -60,6 +60,10 @@ class clsProcesadorFicheros {
     QString strMAO_FTO(const QString& p_strTipo, const Valores& p_Datos);
     QString strMAC_FTO(const QString& p_strTipo, const Valores& p_Datos);
     QString strCOL_FTO(const QString& p_strTipo, const Valores& p_Datos);
+    // The same from plain text collections (the object manager's ValoresMAC).
+    QString strMAC_FTO(const QString& p_strTipo, const plat::Collection<QString>& p_Datos);
+    QString strGenerarRegistro(const QString& p_strRegistro, const plat::Collection<QString>& p_Datos);
+    QString strCOL_FTO(const QString& p_strTipo, const plat::Collection<QString>& p_Datos);
 
     // ---- Identifying, splitting, extracting ----
     QString strFormato(const QString& p_strReg) const;
@@ -70,6 +74,7 @@ class clsProcesadorFicheros {
                                  const QString& p_strFormato = QString());
     bool booFTO_MAO(const QString& p_strRegistro, Valores& p_Datos, QString& p_strFormato);
     bool booFTO_MAC(const QString& p_strRegistro, Valores& p_Datos, QString& p_strFormato);
+    bool booFTO_MAC(const QString& p_strRegistro, plat::Collection<QString>& p_Datos, QString& p_strFormato);
     bool booFTO_MAP(const QString& p_strRegistro, Valores& p_Datos);
     QString strFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                 const QString& p_strTabla, int16_t p_intNumFila,

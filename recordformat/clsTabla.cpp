@@ -38,15 +38,16 @@ QString clsTabla::strExtraerCampo(const QString& p_strRegistro, const QString& p
 void clsTabla::AsignarPropiedades(const Valores& p_Datos) {
     plat::trap(QStringLiteral("Asignar Propiedades"), [&] {
         lngFilas = 0;
+        setStrNombre(textoValor(p_Datos.item(3)));
+        intCamposEsperados = plat::roundToLong(plat::leadingNumber(textoValor(p_Datos.item(5))));
         QString filas = textoValor(p_Datos.item(4));
         if (plat::isNumeric(filas)) {
             int32_t n = plat::roundToLong(plat::leadingNumber(filas));
-            // Rows are numbered with 16-bit integers everywhere else.
+            // Rows are numbered with 16-bit integers everywhere else: such a
+            // table keeps no rows rather than rows nothing can reach.
             if (n > INT16_MAX) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
             lngFilas = n;
         }
-        setStrNombre(textoValor(p_Datos.item(3)));
-        intCamposEsperados = plat::roundToLong(plat::leadingNumber(textoValor(p_Datos.item(5))));
     });
 }
 

@@ -41,7 +41,7 @@ TEST(Contenedor, ByteLayoutOfItsMembers) {
     EXPECT_EQ(readAll(ruta), cabecera + leeme);
     ASSERT_EQ(c.lngItemNumero(), 1);
     EXPECT_EQ(c.strItemNombre(1), q(u"LEEME.TXT"));
-    EXPECT_EQ(c.lngItemTamano(1), 12345);
+    EXPECT_EQ(c.lngItemTamaño(1), 12345);
     EXPECT_EQ(c.lngItemPosicion(1), 40);
     EXPECT_EQ(c.strItemDescripcion(1), q(u"Notas"));
 
@@ -50,7 +50,7 @@ TEST(Contenedor, ByteLayoutOfItsMembers) {
     ASSERT_EQ(c.lngItemNumero(), 2);
     EXPECT_EQ(readAll(ruta).mid(12384, 10), QByteArray("000000040 "));
     EXPECT_EQ(c.lngItemPosicion(2), 12385 + 10 + 40);
-    EXPECT_EQ(c.lngItemTamano(2), 0);
+    EXPECT_EQ(c.lngItemTamaño(2), 0);
     EXPECT_EQ(c.strItemNombre(2), q(u"vacío.txt"));
     EXPECT_EQ(c.strItemDescripcion(2), q(u"Sin datos, año"));  // a "}" ends the item
     EXPECT_EQ(c.strItemNombre(3), QString());

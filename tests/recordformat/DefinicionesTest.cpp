@@ -114,6 +114,7 @@ TEST(Definiciones, RefusedFilesAndLines) {
          true,
          {q(u"Agregar Campo|This key is already associated with an element of this collection")},
          1},
+        {{q(u"A|TAB|T|40000|1"), q(u"A|-|X|TXT|1")}, true, {q(u"Asignar Propiedades|Overflow")}, 1},
         {{q(u"A|TAB|T|2|1"), q(u"A|1|X|TXT|0")},
          false,
          {q(u"Establecer posiciones iniciales|La longitud de la fila no puede ser 0 en un campo de una "

@@ -124,6 +124,25 @@ TEST_F(Registros, SplitShapes) {
     EXPECT_TRUE(m->shown.empty());
 }
 
+TEST_F(Registros, PlainTextCollectionsOfTheObjectManager) {
+    plat::ScopedRecordingMessages m;
+    plat::Collection<QString> mac;
+    mac.add(q(u"12345678Z"), q(u"K_4"));
+    mac.add(q(u"123.45"), q(u"k_5"));
+    EXPECT_EQ(p.strMAC_FTO(q(u"2"), mac), linea2);
+    EXPECT_EQ(p.strGenerarRegistro(q(u"2"), mac), linea2);
+    plat::Collection<QString> leidos;
+    leidos.add(q(u"viejo"));
+    QString formato;
+    ASSERT_TRUE(p.booFTO_MAC(linea2, leidos, formato));
+    EXPECT_EQ(leidos.keys(), (QStringList{q(u"K_4"), q(u"K_5")}));
+    EXPECT_EQ(leidos.item(q(u"K_5")), q(u"00012345"));
+    plat::Collection<QString> col;
+    for (const char16_t* t : {u"2", u"12345678Z", u"123.45"}) col.add(q(t));
+    EXPECT_EQ(p.strCOL_FTO(q(u"2"), col), linea2);
+    EXPECT_TRUE(m->shown.empty());
+}
+
 TEST_F(Registros, NamedFormatWinsOverIdentification) {
     plat::ScopedRecordingMessages m;
     Valores mac;
