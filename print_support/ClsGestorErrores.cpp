@@ -1,0 +1,148 @@
+#include "print_support/ClsGestorErrores.h"
+
+#include <QFile>
+#include <functional>
+
+#include "platform/Codec.h"
+#include "platform/Trap.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+namespace print_support {
+
+class ClsGestorErrores::Fichero {
+  public:
+    QFile archivo;
+};
+
+ClsGestorErrores::ClsGestorErrores()
+    : m_objProcesador(std::make_unique<recordformat::clsProcesadorFicheros>()) {}
+ClsGestorErrores::~ClsGestorErrores() = default;
+
+bool ClsGestorErrores::booInicializar(const QString& p_strFichero) {
+    return plat::trap(QStringLiteral("Formato De Errores"),
+                      [&] { return m_objProcesador->booFormatos_Cargar(p_strFichero); });
+}
+
+bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
+                                                     const QString& p_strCodigo, const QString& p_strTipo,
+                                                     const QString& p_strDescripcion,
+                                                     const QString& p_strReferencia,
+                                                     ColeccionErrores& p_colErrores) {
+    return plat::trap(QStringLiteral("Actualizar Coleccion de Errores"), [&] {
+        auto e = recordformat::nuevosValores();
+        e->add(plat::Value(p_intNumeroDeclaracion), QStringLiteral("CORRELATIVO"));
+        e->add(plat::Value(p_strCodigo), QStringLiteral("CODIGO"));
+        e->add(plat::Value(p_strTipo), QStringLiteral("TIPO"));
+        e->add(plat::Value(p_strDescripcion), QStringLiteral("DESCRIPCION"));
+        e->add(plat::Value(p_strReferencia), QStringLiteral("REFERENCIA"));
+        p_colErrores.add(e);
+    });
+}
+
+QStringList ClsGestorErrores::Descomponer(const QString& p_strDescripcion, int32_t p_lngAncho) {
+    QStringList piezas;
+    QString resto = p_strDescripcion;
+    const qsizetype w = std::max<int32_t>(p_lngAncho, 0);
+    while (!resto.isEmpty()) {
+        if (resto.size() <= w) {
+            piezas << resto;
+            break;
+        }
+        const qsizetype blanco = resto.left(w + 1).lastIndexOf(QLatin1Char(' '));
+        if (blanco > 0) {
+            piezas << resto.left(blanco);
+            resto = resto.mid(blanco);
+        } else {
+            const qsizetype n = w == 0 ? 1 : w;
+            piezas << resto.left(n);
+            resto = resto.mid(n);
+        }
+    }
+    return piezas;
+}
+
+bool ClsGestorErrores::booEscribirElemento(Fichero& p_fichero, const ElementoErrorModulo& p_Error) {
+    QStringList lineas;
+    const bool construido = plat::trap(QStringLiteral("Escribir Fichero Errores"), [&] {
+        const plat::Value correlativo = p_Error.item(QStringLiteral("CORRELATIVO"));
+        const QString codigo = recordformat::textoValor(p_Error.item(QStringLiteral("CODIGO")));
+        const QString tipo = recordformat::textoValor(p_Error.item(QStringLiteral("TIPO")));
+        const QString descripcion = recordformat::textoValor(p_Error.item(QStringLiteral("DESCRIPCION")));
+        const QString referencia = recordformat::textoValor(p_Error.item(QStringLiteral("REFERENCIA")));
+        QStringList piezas;
+        const bool cortado = plat::trap(QStringLiteral("Descomponer Descripción"), [&] {
+            const int32_t ancho = m_objProcesador->lngLongitudCampo(QStringLiteral("ERROR"), QString(),
+                                                                    QStringLiteral("DESCRIPCION_ERROR"));
+            piezas = Descomponer(descripcion, ancho);
+        });
+        // A finding without text still gets its line: a grave one must reach the file.
+        if (cortado && piezas.isEmpty()) piezas << QString();
+        if (!cortado) return false;
+        for (int i = 0; i < piezas.size(); ++i) {
+            recordformat::Valores v;
+            v.add(correlativo);
+            v.add(plat::Value(QString()));
+            v.add(plat::Value(referencia));
+            v.add(plat::Value(QString()));
+            v.add(plat::Value(i == 0 ? codigo : QStringLiteral("000")));
+            v.add(plat::Value(QString()));
+            v.add(plat::Value(i == 0 ? tipo : QStringLiteral("-----")));
+            v.add(plat::Value(QString()));
+            v.add(plat::Value(piezas[i]));
+            lineas << m_objProcesador->strCOL_FTO(QStringLiteral("ERROR"), v);
+        }
+        return true;
+    });
+    if (!construido) return false;
+    return plat::trap(QStringLiteral("Escritura De Fichero Errores"), [&] {
+        for (const QString& linea : lineas) {
+            const QByteArray bytes = plat::encode(linea) + "\r\n";
+            if (p_fichero.archivo.write(bytes) != bytes.size())
+                throw plat::Error(QStringLiteral("No se puede escribir en el fichero de errores '%1': %2")
+                                      .arg(strFicheroErrores, p_fichero.archivo.errorString()),
+                                  75);
+        }
+    });
+}
+
+bool ClsGestorErrores::booGrabar(const std::function<bool(Fichero&)>& p_escribir) {
+    Fichero fichero;
+    const bool abierto = plat::trap(QStringLiteral("Grabar Error"), [&] {
+        fichero.archivo.setFileName(strFicheroErrores);
+        if (!fichero.archivo.open(QIODevice::WriteOnly | QIODevice::Append))
+            throw plat::Error(QStringLiteral("No se puede abrir el fichero de errores '%1': %2")
+                                  .arg(strFicheroErrores, fichero.archivo.errorString()),
+                              75);
+    });
+    if (!abierto) return false;
+    const bool escrito = p_escribir(fichero);
+    const bool cerrado = plat::trap(QStringLiteral("Grabar Error"), [&] {
+        if (!fichero.archivo.flush())
+            throw plat::Error(
+                QStringLiteral("No se puede cerrar el fichero de errores '%1'").arg(strFicheroErrores), 75);
+        fichero.archivo.close();
+    });
+    return escrito && cerrado;
+}
+
+bool ClsGestorErrores::booGrabarError(const ElementoErrorModulo& p_Errores) {
+    return booGrabar([&](Fichero& f) { return booEscribirElemento(f, p_Errores); });
+}
+
+bool ClsGestorErrores::booGrabarListaErrores(const ColeccionErrores& p_Errores) {
+    return booGrabar([&](Fichero& f) {
+        for (const ElementoErrorModuloPtr& e : p_Errores)
+            if (!e || !booEscribirElemento(f, *e)) return false;
+        return true;
+    });
+}
+
+bool ClsGestorErrores::booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef) {
+    ColeccionErrores col;
+    if (!booActualizarColeccionErrores(0, strCodigoErroresEjecucion, QStringLiteral("GRV"), p_strDescripcion,
+                                       p_strRef, col))
+        return false;
+    return booGrabarError(*col.item(1));
+}
+
+}  // namespace print_support

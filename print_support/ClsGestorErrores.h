@@ -1,0 +1,53 @@
+#pragma once
+// The print programs' error file: every finding about the printed data
+// becomes one or more fixed-width lines of the record "ERROR" of the
+// error-file format, a long description continuing over several lines.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "recordformat/Valores.h"
+
+namespace recordformat {
+class clsProcesadorFicheros;
+}
+
+namespace print_support {
+
+// One finding: "CORRELATIVO" (16-bit), "CODIGO", "TIPO", "DESCRIPCION",
+// "REFERENCIA".
+using ElementoErrorModulo = recordformat::Valores;
+using ElementoErrorModuloPtr = recordformat::ValoresPtr;
+using ColeccionErrores = plat::Collection<ElementoErrorModuloPtr>;
+
+class ClsGestorErrores {
+  public:
+    ClsGestorErrores();
+    ~ClsGestorErrores();
+
+    QString strFicheroErrores;
+    QString strCodigoErroresEjecucion;
+
+    bool booInicializar(const QString& p_strFichero);
+    bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion, const QString& p_strCodigo,
+                                       const QString& p_strTipo, const QString& p_strDescripcion,
+                                       const QString& p_strReferencia, ColeccionErrores& p_colErrores);
+    bool booGrabarError(const ElementoErrorModulo& p_Errores);
+    bool booGrabarListaErrores(const ColeccionErrores& p_Errores);
+    // An execution error of the run as a whole: declaration number 0, type
+    // "GRV", so that the main program sees it as grave.
+    bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
+
+    // The pieces a description is written in, each at most p_lngAncho long.
+    static QStringList Descomponer(const QString& p_strDescripcion, int32_t p_lngAncho);
+
+  private:
+    class Fichero;
+    bool booEscribirElemento(Fichero& p_fichero, const ElementoErrorModulo& p_Error);
+    bool booGrabar(const std::function<bool(Fichero&)>& p_escribir);
+
+    std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesador;
+};
+
+}  // namespace print_support

@@ -1,0 +1,68 @@
+#include "print_support/FuncModuloImpresion.h"
+
+#include <QWidget>
+#include <cmath>
+
+#include "platform/Ini.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+
+namespace print_support {
+
+bool FuncModuloImpresion::booSepararCampos(const QString& p_strLinea, Campos& p_colCampos,
+                                           const QString& p_strSeparador, int16_t p_intCampos) {
+    try {
+        p_colCampos.clear();
+        const bool conSeparador = !p_strSeparador.isEmpty();
+        const QChar separador = conSeparador ? p_strSeparador.at(0) : QChar();
+        QString campo;
+        for (QChar c : p_strLinea) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) continue;
+            if (conSeparador && c == separador) {
+                p_colCampos.add(plat::trimBlanks(campo));
+                campo.clear();
+            } else {
+                campo += c;
+            }
+        }
+        if (!campo.isEmpty()) p_colCampos.add(plat::trimBlanks(campo));
+        while (p_intCampos > 0 && p_colCampos.count() < p_intCampos) p_colCampos.add(QString());
+        return true;
+    } catch (const std::exception& e) {
+        plat::msgBox(plat::faultText(e));
+        return false;
+    }
+}
+
+QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                   const QString& p_strDefecto) {
+    try {
+        return plat::ini::getString(p_strFichero, p_strSeccion, p_strClave, p_strDefecto, 255);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool booEscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                    const QString& p_strValor) {
+    try {
+        return plat::ini::writeString(p_strFichero, p_strSeccion, p_strClave, p_strValor);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int pixels(double p_twips) {
+    return static_cast<int>(std::lround(p_twips / 15.0));
+}
+
+double twips(int p_pixels) {
+    return p_pixels * 15.0;
+}
+
+void situar(QWidget* p_control, double p_left, double p_top, double p_width, double p_height) {
+    p_control->setGeometry(pixels(p_left), pixels(p_top), pixels(p_width), pixels(p_height));
+}
+
+}  // namespace print_support

@@ -1,0 +1,41 @@
+#pragma once
+// Procedures shared by the print programs' support classes: the line
+// splitter of their "|"-separated definition files, the INI reader and
+// writer of the run parameters, and window placement in twips.
+#include <QString>
+#include <cstdint>
+
+#include "platform/Collection.h"
+
+class QWidget;
+
+namespace print_support {
+
+using Campos = plat::Collection<QString>;
+
+namespace FuncModuloImpresion {
+
+// Cuts a line into fields at the separator: TAB, CR and LF are dropped, each
+// field is trimmed of blanks, a final empty field is not added, and empty
+// fields are appended up to p_intCampos (more are kept). Answers false only
+// after a fault, shown in a plain box.
+bool booSepararCampos(const QString& p_strLinea, Campos& p_colCampos, const QString& p_strSeparador,
+                      int16_t p_intCampos);
+
+}  // namespace FuncModuloImpresion
+
+// The INI value (at most 254 characters), the default when the section or
+// the key is missing, an empty text for a key without value; an empty text
+// on failure, without a box.
+QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                   const QString& p_strDefecto);
+// Writes the key, creating file, section or key; false on failure, no box.
+bool booEscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                    const QString& p_strValor);
+
+// Windows of the library are laid out in twips, 15 to the pixel.
+int pixels(double p_twips);
+double twips(int p_pixels);
+void situar(QWidget* p_control, double p_left, double p_top, double p_width, double p_height);
+
+}  // namespace print_support

@@ -1,0 +1,250 @@
+#include "print_support/clsFicherosSalida.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <functional>
+
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorProgreso.h"
+#include "print_support/frmSeleccionarUnidad.h"
+#include "validators/clsFicheroTemporal.h"
+
+namespace print_support {
+
+namespace {
+
+// A failure of the copy that the user may retry: the message code that
+// tells it.
+struct FalloSalida {
+    QString codigo;
+};
+
+const QString DestinoLleno = QStringLiteral("305");
+const QString UnidadNoPreparada = QStringLiteral("306");
+const QString RutaNoEncontrada = QStringLiteral("307");
+
+bool esUnidad(const QString& p_strDestino) {
+    return p_strDestino.size() == 2 && p_strDestino.at(1) == QLatin1Char(':');
+}
+
+// The hourglass while the copy runs, the usual pointer while a box asks.
+class Reloj {
+  public:
+    Reloj() { poner(); }
+    ~Reloj() { quitar(); }
+    void poner() {
+        if (!m_puesto) QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_puesto = true;
+    }
+    void quitar() {
+        if (m_puesto) QApplication::restoreOverrideCursor();
+        m_puesto = false;
+    }
+
+  private:
+    bool m_puesto = false;
+};
+
+}  // namespace
+
+QString clsFicherosSalida::strMensaje(const QString& p_strCodigo) const {
+    return m_GestorMensajes ? m_GestorMensajes->strMensaje(p_strCodigo, QStringLiteral("MEN"), strIdioma)
+                            : QString();
+}
+
+bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_strUnidad) {
+    bool resultado = true;
+    m_intVolumenes = 0;
+    int64_t tamaño = 0;
+    if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
+            const QFileInfo fi(strFicheroDisco);
+            if (strFicheroDisco.isEmpty() || !fi.isFile())
+                throw plat::Error(QStringLiteral("No se encuentra el fichero '%1'").arg(strFicheroDisco),
+                                  plat::err::FileNotFound);
+            tamaño = fi.size();
+        }))
+        resultado = false;
+    const int32_t discos = static_cast<int32_t>(tamaño / TamañoDisco) + 1;
+    if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
+            if (!p_strUnidad.isEmpty()) {
+                QString destino = plat::trimBlanks(p_strUnidad);
+                if (destino.size() < 2) destino = plat::upper(destino) + QLatin1Char(':');
+                BooAceptar = true;
+                if (!booGenerarFicheros(destino, discos, tamaño)) resultado = false;
+                return;
+            }
+            frmSeleccionarUnidad frm;
+            frm.lblTotalDiscos->setText(plat::trimBlanks(frm.lblTotalDiscos->text()) +
+                                        QString::number(discos));
+            frm.setWindowTitle(strMensaje(QStringLiteral("301")));
+            frm.cmdAceptar->setText(strMensaje(QStringLiteral("302")));
+            frm.cmdCancelar->setText(strMensaje(QStringLiteral("303")));
+            frm.exec();
+            QApplication::processEvents();
+            BooAceptar = frm.BooAceptar;
+            if (BooAceptar && !booGenerarFicheros(frm.strDestino(), discos, tamaño)) resultado = false;
+        }))
+        resultado = false;
+    p_intTotalDiscos = m_intVolumenes;
+    return resultado;
+}
+
+bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t p_intDiscos,
+                                           int64_t p_lngTamaño) {
+    Reloj reloj;
+    validators::clsFicheroTemporal temporal;
+    const QString ficTemporal = temporal.strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
+    QString ultimoCodigo = QStringLiteral("300");
+    const QString mensaje300 = strMensaje(ultimoCodigo);
+    int32_t volumen = 1;
+    int64_t cuenta = 0;
+    int32_t lineasVolumen = 0;
+    bool fallo = false;
+
+    auto nombreVolumen = [&](int32_t n) {
+        return plat::paths::join(p_strDestino, strFicheroSalida) + QLatin1Char('.') +
+               plat::formatZeroPadded(n, 3);
+    };
+    auto mostrar = [&](const QString& objetivo) {
+        if (!m_GestorProgreso) return;
+        m_GestorProgreso->setCurProgreso(
+            plat::Amount::fromUnits(plat::roundToLong(volumen * 100.0 / std::max(p_intDiscos, 1))));
+        m_GestorProgreso->setStrProcesoEnCurso(mensaje300 + QLatin1Char(' ') + QString::number(volumen) +
+                                               QLatin1Char('/') + QString::number(p_intDiscos));
+        m_GestorProgreso->setStrProcesoGeneral(objetivo);
+    };
+    // Runs one step; a failure asks Retry or Cancel, and Cancel stops the copy.
+    auto paso = [&](const std::function<void()>& f) {
+        for (;;) {
+            QString codigo;
+            try {
+                f();
+                return true;
+            } catch (const FalloSalida& e) {
+                codigo = e.codigo;
+            } catch (const std::exception&) {
+                codigo = ultimoCodigo;
+            }
+            reloj.quitar();
+            const int r =
+                plat::msgBox(strMensaje(codigo) + QStringLiteral(": ") + p_strDestino,
+                             plat::mb::RetryCancel | plat::mb::Critical, QStringLiteral("Generar Ficheros"));
+            if (r == plat::mb::Retry) {
+                reloj.poner();
+                continue;
+            }
+            BooAceptar = false;
+            fallo = true;
+            return false;
+        }
+    };
+    auto borrarTemporal = [&] {
+        if (!ficTemporal.isEmpty()) QFile::remove(ficTemporal);
+    };
+
+    QString objetivo =
+        p_lngTamaño <= TamañoDisco ? plat::paths::join(p_strDestino, strFicheroSalida) : nombreVolumen(1);
+    mostrar(objetivo);
+    if (p_strDestino.isEmpty() || ficTemporal.isEmpty()) {
+        borrarTemporal();
+        return false;
+    }
+    QFile origen(strFicheroDisco);
+    if (strFicheroDisco.isEmpty() || !origen.open(QIODevice::ReadOnly)) {
+        borrarTemporal();
+        return false;
+    }
+    QFile volumenTemporal(ficTemporal);
+    auto abrirTemporal = [&] {
+        if (!volumenTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw plat::Error(volumenTemporal.errorString());
+    };
+    auto copiar = [&] {
+        // The target folder, or the drive, must be there.
+        const QString carpeta = plat::paths::folderOf(objetivo);
+        if (!QFileInfo(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).isDir())
+            throw FalloSalida{esUnidad(p_strDestino) ? UnidadNoPreparada : RutaNoEncontrada};
+        const QString parcial = objetivo + QStringLiteral(".~tmp");
+        QFile::remove(parcial);
+        if (!QFile::copy(ficTemporal, parcial)) {
+            QFile::remove(parcial);
+            const QStorageInfo disco(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+            if (disco.isValid() && disco.bytesAvailable() < QFileInfo(ficTemporal).size())
+                throw FalloSalida{DestinoLleno};
+            throw FalloSalida{RutaNoEncontrada};
+        }
+        QFile::remove(objetivo);
+        if (!QFile::rename(parcial, objetivo)) {
+            QFile::remove(parcial);
+            throw FalloSalida{RutaNoEncontrada};
+        }
+    };
+    paso(abrirTemporal);
+    int16_t volumenes = 0;
+    while (!fallo && !origen.atEnd()) {
+        QByteArray linea = origen.readLine();
+        if (linea.endsWith('\n')) linea.chop(1);
+        if (linea.endsWith('\r')) linea.chop(1);
+        if (linea.size() >= LongitudRegistro && lineasVolumen == 0 &&
+            (p_strDestino == QStringLiteral("A:") || p_strDestino == QStringLiteral("B:"))) {
+            BooAceptar = true;
+            reloj.quitar();
+            if (!booNuevoDisco(p_strDestino)) {
+                BooAceptar = false;
+                fallo = true;
+            }
+            reloj.poner();
+        }
+        if (!paso([&] {
+                const QByteArray bytes = linea + "\r\n";
+                if (volumenTemporal.write(bytes) != bytes.size())
+                    throw plat::Error(volumenTemporal.errorString());
+            }))
+            break;
+        cuenta += linea.size();
+        ++lineasVolumen;
+        if (fallo) break;
+        if (cuenta >= TamañoDisco) {
+            volumenTemporal.close();
+            if (!paso(copiar)) break;
+            ++volumenes;
+            cuenta = 0;
+            lineasVolumen = 0;
+            ++volumen;
+            objetivo = nombreVolumen(volumen);
+            mostrar(objetivo);
+            if (!paso(abrirTemporal)) break;
+        }
+    }
+    volumenTemporal.close();
+    origen.close();
+    // The last volume is written whatever it holds, and an empty file gets
+    // its one empty volume.
+    if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
+    m_intVolumenes = volumenes;
+    if (!fallo) QFile::remove(strFicheroDisco);
+    borrarTemporal();
+    return !fallo;
+}
+
+bool clsFicherosSalida::booNuevoDisco(const QString& p_strDestino) {
+    bool seguir = false;
+    plat::trap(QStringLiteral("Nuevo Disco"), [&] {
+        const QString texto =
+            plat::upper(plat::trimBlanks(strIdioma)) == QStringLiteral("C")
+                ? QStringLiteral("Inserte un disco en la unidad ") + plat::upper(p_strDestino)
+                : QStringLiteral("Sartu disko bat unitatean: ") + plat::upper(p_strDestino);
+        seguir = plat::msgBox(texto, plat::mb::OkCancel, QStringLiteral("Atención...")) != plat::mb::Cancel;
+    });
+    return seguir;
+}
+
+}  // namespace print_support

@@ -1,0 +1,140 @@
+#include "print_support/clsGestorProgreso.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+#include "platform/NumberText.h"
+#include "print_support/FuncModuloImpresion.h"
+#include "print_support/frmProgreso.h"
+
+namespace print_support {
+
+namespace {
+
+constexpr double AnchoBarra = 4995;
+constexpr double IzquierdaBarra = 60;
+
+template <class F>
+void paso(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+clsGestorProgreso::clsGestorProgreso()
+    : m_frm(std::make_unique<frmProgreso>()), m_curAnchoTotal(plat::Amount::fromUnits(4995)) {
+    m_frm->strMensajeCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
+}
+
+clsGestorProgreso::~clsGestorProgreso() {
+    if (m_booCursor) QApplication::restoreOverrideCursor();
+    m_frm->CerrarSinPreguntar();
+}
+
+frmProgreso& clsGestorProgreso::cargada() const {
+    m_frm->Cargar();
+    return *m_frm;
+}
+
+void clsGestorProgreso::setStrIdioma(const QString& p_strIdioma) {
+    m_frm->strIdioma = p_strIdioma;
+}
+
+void clsGestorProgreso::Mostrar() {
+    cargada().show();
+    if (!m_booCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_booCursor = true;
+    }
+}
+
+void clsGestorProgreso::setStrProcesoEnCurso(const QString& p_strProceso) {
+    frmProgreso& f = cargada();
+    f.lblProceso->setText(p_strProceso);
+    f.repaint();
+}
+
+void clsGestorProgreso::setStrIconoAplicacion(const QString& p_strIcono) {
+    frmProgreso& f = cargada();
+    const QPixmap icono(p_strIcono);
+    if (!icono.isNull()) f.setWindowIcon(QIcon(icono));
+    f.repaint();
+}
+
+plat::Amount clsGestorProgreso::curProgreso() const {
+    try {
+        const double ancho = m_frm->dblAnchoBarra();
+        return plat::Amount::fromUnits(plat::roundToLong(ancho * 100 / m_curAnchoTotal.toDouble()));
+    } catch (const std::exception&) {
+        return plat::Amount();
+    }
+}
+
+void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
+    frmProgreso& f = cargada();
+    const double w = m_curAnchoTotal.toDouble();
+    const double v = p_curProgreso.toDouble();
+    QLabel* etiqueta = f.lblPorcentajeProgreso;
+    auto ajustar = [&](const QString& texto, bool azul) {
+        paso([&] {
+            etiqueta->setText(texto);
+            QPalette p = etiqueta->palette();
+            p.setColor(QPalette::Window,
+                       azul ? QColor(0, 0, 255) : QApplication::palette("QMenu").color(QPalette::Window));
+            p.setColor(QPalette::WindowText,
+                       azul ? QColor(Qt::white) : QApplication::palette("QMenu").color(QPalette::WindowText));
+            etiqueta->setPalette(p);
+            etiqueta->adjustSize();
+        });
+    };
+    if (v >= 100) {
+        f.lblProgreso->show();
+        f.setAnchoBarra(w);
+        ajustar(QStringLiteral("100%"), true);
+        f.setIzquierdaPorcentaje(w / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2);
+        etiqueta->show();
+    } else if (v == 0) {
+        f.lblProgreso->hide();
+        f.setAnchoBarra(0);
+        etiqueta->hide();
+        f.setIzquierdaPorcentaje(IzquierdaBarra);
+    } else {
+        const double ancho = std::max(0.0, v * w / 100);
+        f.lblProgreso->show();
+        f.setAnchoBarra(ancho);
+        ajustar(p_curProgreso.toString() + QLatin1Char('%'), v >= 6);
+        if (v < 6)
+            f.setIzquierdaPorcentaje(IzquierdaBarra);
+        else
+            f.setIzquierdaPorcentaje(ancho / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2);
+        etiqueta->show();
+    }
+    f.repaint();
+}
+
+void clsGestorProgreso::setStrTituloProceso(const QString& p_strTituloProceso) {
+    frmProgreso& f = cargada();
+    f.setWindowTitle(p_strTituloProceso);
+    f.repaint();
+}
+
+void clsGestorProgreso::setStrProcesoGeneral(const QString& p_strProcesoGeneral) {
+    frmProgreso& f = cargada();
+    f.lblProcesoGeneral->setText(p_strProcesoGeneral);
+    f.repaint();
+}
+
+void clsGestorProgreso::setStrMensajeCancelacion(const QString& p_strMensaje) {
+    m_frm->strMensajeCancelacion = p_strMensaje;
+}
+
+bool clsGestorProgreso::booCancelado() const {
+    return m_frm ? m_frm->booCancelado : false;
+}
+
+}  // namespace print_support

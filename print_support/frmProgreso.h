@@ -1,0 +1,56 @@
+#pragma once
+// The progress window of a windowless print run: a title, the step in
+// progress, a blue bar with its percentage, a general line and a cancel
+// button that asks before it marks the run cancelled.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace print_support {
+
+class frmProgreso : public QWidget {
+    Q_OBJECT
+  public:
+    frmProgreso();
+
+    bool booCancelado = false;
+    QString strMensajeCancelacion;
+    QString strIdioma;
+
+    // Prepares the window the first time any member touches it; never shows it.
+    void Cargar();
+    bool booCargado() const { return m_booCargado; }
+    // A close that the program makes: no question.
+    void CerrarSinPreguntar();
+
+    QLabel* lblProceso = nullptr;
+    QFrame* fraEtiqueta = nullptr;
+    QLabel* lblProgreso = nullptr;
+    QLabel* lblPorcentajeProgreso = nullptr;
+    QLabel* lblProcesoGeneral = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+    // The bar, in twips; its pixel width follows.
+    double dblAnchoBarra() const { return m_dblAnchoBarra; }
+    void setAnchoBarra(double p_dblTwips);
+    double dblIzquierdaPorcentaje() const { return m_dblIzquierdaPorcentaje; }
+    void setIzquierdaPorcentaje(double p_dblTwips);
+
+    void cmdCancelar_Click();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    bool preguntar();
+
+    bool m_booCargado = false;
+    bool m_booCierrePrograma = false;
+    double m_dblAnchoBarra = 0;
+    double m_dblIzquierdaPorcentaje = 60;
+};
+
+}  // namespace print_support

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/Messages.h"
+#include "print_support/clsFicherosSalida.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorProgreso.h"
+#include "print_support/frmProgreso.h"
+#include "print_support/frmSeleccionarUnidad.h"
+#include "support/TestSupport.h"
+
+using namespace print_support;
+
+namespace {
+
+// A message service that runs a step of the test when a box shows.
+class MensajesConAccion : public plat::MessageService {
+  public:
+    std::function<int(const QString&, int, const QString&)> accion;
+    std::vector<QString> textos;
+    int show(const QString& text, int style, const QString& title) override {
+        textos.push_back(text);
+        return accion(text, style, title);
+    }
+    QString input(const QString&, const QString&, const QString&, bool* accepted) override {
+        if (accepted) *accepted = false;
+        return QString();
+    }
+};
+
+class Disco : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mensajes.setStrFicheroMensajes(tessal_test::fixture(u"print_support/MENSAJES.TXT"_qs));
+        ASSERT_TRUE(mensajes.booCargarTabla());
+        salida.m_GestorMensajes = &mensajes;
+        salida.m_GestorProgreso = &progreso;
+        salida.strFicheroSalida = u"DO2004"_qs;
+        salida.strIdioma = u"C"_qs;
+        destino = dir.file(u"destino"_qs);
+        QDir().mkpath(destino);
+    }
+    // A diskette file of `n` lines of `ancho` characters, then the extra lines.
+    QString fuente(int n, int ancho, const QList<QByteArray>& extra = {}) {
+        QByteArray datos;
+        datos.reserve(qsizetype(n) * (ancho + 2) + 64);
+        for (int i = 0; i < n; ++i) {
+            QByteArray l = QByteArray::number(i).rightJustified(8, '0');
+            l += QByteArray(ancho - l.size(), 'x');
+            datos += l + "\r\n";
+        }
+        for (const QByteArray& l : extra) datos += l + "\r\n";
+        original = datos;
+        salida.strFicheroDisco = dir.write(u"disco.tmp"_qs, datos);
+        return salida.strFicheroDisco;
+    }
+    QStringList volumenes() const { return QDir(destino).entryList(QDir::Files, QDir::Name); }
+    QByteArray unidos() const {
+        QByteArray r;
+        for (const QString& v : volumenes()) r += tessal_test::readAll(destino + QLatin1Char('/') + v);
+        return r;
+    }
+
+    tessal_test::TempFolder dir;
+    QString destino;
+    QByteArray original;
+    clsGestorMensajes mensajes;
+    clsGestorProgreso progreso;
+    clsFicherosSalida salida;
+};
+
+}  // namespace
+
+TEST_F(Disco, VolumesAtTheLimitAndJustPastItHoldTheWholeFile) {
+    struct Caso {
+        int lineas, ancho;
+        QList<QByteArray> extra;
+        QStringList nombres;
+    };
+    const Caso casos[] = {
+        {3, 250, {}, {u"DO2004"_qs}},
+        // exactly 1,400,000 bytes: one diskette under the plain name
+        {5600, 248, {}, {u"DO2004"_qs}},
+        // the characters reach the limit on the last line: one volume, nothing left over
+        {5600, 250, {}, {u"DO2004.001"_qs}},
+        {5601, 250, {}, {u"DO2004.001"_qs, u"DO2004.002"_qs}},
+        // a last volume shorter than one record is written too
+        {5600, 250, {"short"}, {u"DO2004.001"_qs, u"DO2004.002"_qs}},
+        {11150, 250, {}, {u"DO2004.001"_qs, u"DO2004.002"_qs}},
+    };
+    for (const Caso& c : casos) {
+        plat::ScopedRecordingMessages rec;
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        const QString f = fuente(c.lineas, c.ancho, c.extra);
+        int16_t discos = -1;
+        ASSERT_TRUE(salida.booMostrar(discos, destino)) << c.lineas;
+        EXPECT_TRUE(salida.BooAceptar);
+        EXPECT_EQ(volumenes(), c.nombres) << c.lineas;
+        EXPECT_EQ(discos, c.nombres.size()) << c.lineas;
+        EXPECT_TRUE(unidos() == original) << c.lineas;
+        EXPECT_FALSE(QFile::exists(f));
+        EXPECT_TRUE(rec->shown.empty());
+    }
+    // the first volume closes at the limit
+    EXPECT_EQ(tessal_test::readAll(destino + u"/DO2004.001"_qs).size(), 5600 * 252);
+    // progress of the last volume of the last copy: 2 of the 3 diskettes its size asks for
+    EXPECT_EQ(progreso.curProgreso(), plat::Amount::fromUnits(67));
+    EXPECT_EQ(progreso.ventana().findChild<QLabel*>(u"lblProceso"_qs)->text(), u"Copiando 2/3"_qs);
+    EXPECT_EQ(progreso.ventana().lblProcesoGeneral->text(), destino + u"/DO2004.002"_qs);
+}
+
+TEST_F(Disco, AMissingSourceFailsAndAnEmptyOneGivesOneEmptyFile) {
+    plat::ScopedRecordingMessages rec;
+    salida.strFicheroDisco = dir.file(u"no_existe.tmp"_qs);
+    int16_t discos = -1;
+    EXPECT_FALSE(salida.booMostrar(discos, destino));
+    EXPECT_EQ(discos, 0);
+    EXPECT_TRUE(volumenes().isEmpty());
+    ASSERT_EQ(rec->shown.size(), 1u);
+    EXPECT_EQ(rec->shown[0].title, u"Cargar Parámetros"_qs);
+
+    rec->clear();
+    salida.strFicheroDisco = dir.write(u"vacio.tmp"_qs, QByteArray());
+    EXPECT_TRUE(salida.booMostrar(discos, destino));
+    EXPECT_EQ(discos, 1);
+    EXPECT_EQ(volumenes(), QStringList{u"DO2004"_qs});
+    EXPECT_TRUE(unidos().isEmpty());
+    EXPECT_TRUE(rec->shown.empty());
+}
+
+TEST_F(Disco, AFailedCopyAsksRetryOrCancelAndNeverDeletesTheSource) {
+    const QString ausente = dir.file(u"no/hay/carpeta"_qs);
+    {
+        plat::ScopedRecordingMessages rec;
+        const QString f = fuente(10, 250);
+        rec->scriptAnswer(plat::mb::Cancel);
+        int16_t discos = -1;
+        EXPECT_FALSE(salida.booMostrar(discos, ausente));
+        EXPECT_FALSE(salida.BooAceptar);
+        EXPECT_EQ(discos, 0);
+        EXPECT_TRUE(QFile::exists(f));
+        EXPECT_EQ(tessal_test::readAll(f), original);
+        ASSERT_EQ(rec->shown.size(), 1u);
+        EXPECT_EQ(rec->shown[0].text, u"No se encuentra la ruta: "_qs + ausente);
+        EXPECT_EQ(rec->shown[0].title, u"Generar Ficheros"_qs);
+        EXPECT_EQ(rec->shown[0].style, plat::mb::RetryCancel | plat::mb::Critical);
+    }
+    // Retry after the folder appears goes on and finishes
+    auto servicio = std::make_unique<MensajesConAccion>();
+    MensajesConAccion* m = servicio.get();
+    m->accion = [&](const QString&, int, const QString&) {
+        QDir().mkpath(ausente);
+        return plat::mb::Retry;
+    };
+    plat::setMessageService(std::move(servicio));
+    const QString f = fuente(10, 250);
+    int16_t discos = -1;
+    EXPECT_TRUE(salida.booMostrar(discos, ausente));
+    plat::setMessageService(nullptr);
+    EXPECT_EQ(discos, 1);
+    EXPECT_EQ(tessal_test::readAll(ausente + u"/DO2004"_qs), original);
+    EXPECT_FALSE(QFile::exists(f));
+}
+
+TEST_F(Disco, DiskDrivesPromptForEachNewDisk) {
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QDir().mkpath(u"A:"_qs);
+    QDir().mkpath(u"a:"_qs);
+    {
+        plat::ScopedRecordingMessages rec;
+        fuente(5601, 250);
+        int16_t discos = 0;
+        EXPECT_TRUE(salida.booMostrar(discos, u" a "_qs));
+        EXPECT_EQ(discos, 2);
+        ASSERT_EQ(rec->shown.size(), 2u);
+        EXPECT_EQ(rec->shown[0].text, u"Inserte un disco en la unidad A:"_qs);
+        EXPECT_EQ(rec->shown[0].title, u"Atención..."_qs);
+        EXPECT_EQ(rec->shown[0].style, plat::mb::OkCancel);
+        EXPECT_TRUE(QFile::exists(u"A:/DO2004.002"_qs));
+    }
+    {
+        // the second disk refused: the copy stops and the source stays
+        plat::ScopedRecordingMessages rec;
+        const QString f = fuente(5601, 250);
+        rec->scriptAnswer(plat::mb::Ok);
+        rec->scriptAnswer(plat::mb::Cancel);
+        int16_t discos = 0;
+        EXPECT_FALSE(salida.booMostrar(discos, u"A"_qs));
+        EXPECT_FALSE(salida.BooAceptar);
+        EXPECT_EQ(discos, 1);
+        EXPECT_TRUE(QFile::exists(f));
+    }
+    {
+        // "a:" is no drive name: no prompt; short first lines get none either
+        plat::ScopedRecordingMessages rec;
+        fuente(3, 250);
+        int16_t discos = 0;
+        EXPECT_TRUE(salida.booMostrar(discos, u"a:"_qs));
+        fuente(0, 0, {"corta"});
+        EXPECT_TRUE(salida.booMostrar(discos, u"A:"_qs));
+        EXPECT_TRUE(rec->shown.empty());
+        EXPECT_TRUE(QFile::exists(u"a:/DO2004"_qs));
+    }
+    QDir::setCurrent(anterior);
+}
+
+TEST_F(Disco, TheDestinationChoiceAcceptsOrCancels) {
+    plat::ScopedRecordingMessages rec;
+    const QString f = fuente(3, 250);
+    QString etiqueta, titulo;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmSeleccionarUnidad*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        etiqueta = d->lblTotalDiscos->text();
+        titulo = d->windowTitle();
+        d->cboUnidad->addItem(u"destino"_qs, destino);
+        d->cboUnidad->setCurrentIndex(d->cboUnidad->count() - 1);
+        d->cmdCancelar->click();
+    });
+    int16_t discos = -1;
+    EXPECT_TRUE(salida.booMostrar(discos, QString()));
+    EXPECT_FALSE(salida.BooAceptar);
+    EXPECT_EQ(etiqueta, u"1.44 MB Diskette 1/1"_qs);
+    EXPECT_EQ(titulo, u"Seleccione la unidad"_qs);
+    EXPECT_TRUE(volumenes().isEmpty());
+    EXPECT_TRUE(QFile::exists(f));
+
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmSeleccionarUnidad*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->cmdAceptar->text(), u"Aceptar"_qs);
+        d->cboUnidad->addItem(u"destino"_qs, destino);
+        d->cboUnidad->setCurrentIndex(d->cboUnidad->count() - 1);
+        d->cmdAceptar->click();
+    });
+    EXPECT_TRUE(salida.booMostrar(discos, QString()));
+    EXPECT_TRUE(salida.BooAceptar);
+    EXPECT_EQ(volumenes(), QStringList{u"DO2004"_qs});
+    EXPECT_FALSE(QFile::exists(f));
+    EXPECT_TRUE(rec->shown.empty());
+}
+
+TEST(SeleccionarUnidad, ADriveEntryGivesItsDriveUpperCased) {
+    frmSeleccionarUnidad d;
+    d.cboUnidad->clear();
+    d.cboUnidad->addItem(u"c: [SYSTEM]"_qs);
+    EXPECT_EQ(d.strDestino(), u"C:"_qs);
+    d.cboUnidad->addItem(u"/media/usb [USB]"_qs, u"/media/usb"_qs);
+    d.cboUnidad->setCurrentIndex(1);
+    EXPECT_EQ(d.strDestino(), u"/media/usb"_qs);
+}

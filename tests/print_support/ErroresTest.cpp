@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+#include "print_support/ClsGestorErrores.h"
+#include "recordformat/clsProcesadorFicheros.h"
+#include "support/TestSupport.h"
+
+using namespace print_support;
+
+namespace {
+
+QString formato() {
+    return tessal_test::fixture(u"print_support/F_LOG.TXT"_qs);
+}
+
+class Errores : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gestor.strFicheroErrores = dir.file(u"errores.txt"_qs);
+        ASSERT_TRUE(gestor.booInicializar(formato()));
+        ASSERT_TRUE(lector.booFormatos_Cargar(formato()));
+    }
+    QStringList lineas() const {
+        QStringList l;
+        EXPECT_TRUE(plat::readLines(gestor.strFicheroErrores, &l, plat::LineEnds::CrLf));
+        return l;
+    }
+    QString campo(const QString& linea, const QString& nombre) const {
+        return lector.strFTO_ExtraerCampo(linea, nombre, QString(), 0).trimmed();
+    }
+    bool grabar(int16_t n, const QString& codigo, const QString& tipo, const QString& texto,
+                const QString& ref) {
+        ColeccionErrores col;
+        EXPECT_TRUE(gestor.booActualizarColeccionErrores(n, codigo, tipo, texto, ref, col));
+        EXPECT_EQ(col.count(), 1);
+        return gestor.booGrabarError(*col.item(1));
+    }
+
+    tessal_test::TempFolder dir;
+    plat::ScopedRecordingMessages rec;
+    ClsGestorErrores gestor;
+    recordformat::clsProcesadorFicheros lector;
+};
+
+}  // namespace
+
+TEST(DescomponerDescripcion, BreaksBetweenWordsAndCutsLongWords) {
+    const QString cuarenta(40, QLatin1Char('a'));
+    struct Caso {
+        QString texto;
+        int ancho;
+        QStringList piezas;
+    };
+    const Caso casos[] = {
+        {cuarenta, 40, {cuarenta}},
+        {cuarenta + u" "_qs, 40, {cuarenta, u" "_qs}},
+        {u"uno dos tres"_qs, 7, {u"uno dos"_qs, u" tres"_qs}},
+        {u"abcdefghij"_qs, 4, {u"abcd"_qs, u"efgh"_qs, u"ij"_qs}},
+        {u" abcdef"_qs, 4, {u" abc"_qs, u"def"_qs}},
+        {u"abc"_qs, 0, {u"a"_qs, u"b"_qs, u"c"_qs}},
+        {QString(), 40, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ClsGestorErrores::Descomponer(c.texto, c.ancho), c.piezas) << c.texto.toStdString();
+}
+
+TEST_F(Errores, EachFindingBecomesFixedWidthLinesThatReadBackAsErrorRecords) {
+    const QString texto =
+        u"El NIF del declarante no es correcto y debe corregirse antes de presentar la declaración ante la "
+        "Hacienda Foral"_qs;
+    ASSERT_EQ(texto.size(), 111);
+    ASSERT_TRUE(grabar(3, u"090"_qs, u"GRV"_qs, texto, u"REF-1"_qs));
+    ASSERT_TRUE(grabar(4, u"120"_qs, u"AVI"_qs, u"Aviso corto"_qs, u"REF-2"_qs));
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 4);
+    QString reunido;
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].size(), 66) << i;
+        EXPECT_EQ(lector.strFormato(l[i]), u"ERROR"_qs) << l[i].toStdString();
+    }
+    EXPECT_EQ(campo(l[0], u"TIPO_ERROR"_qs), u"GRV"_qs);
+    EXPECT_EQ(campo(l[0], u"CODIGO_ERROR"_qs), u"090"_qs);
+    EXPECT_EQ(campo(l[0], u"CORRELATIVO"_qs).toInt(), 3);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(campo(l[i], u"TIPO_ERROR"_qs), u"-----"_qs);
+        EXPECT_EQ(campo(l[i], u"CODIGO_ERROR"_qs), u"000"_qs);
+        EXPECT_EQ(campo(l[i], u"REFERENCIA"_qs), u"REF-1"_qs);
+        EXPECT_EQ(campo(l[i], u"CORRELATIVO"_qs).toInt(), 3);
+    }
+    for (int i = 0; i < 3; ++i) reunido += (i ? u" "_qs : QString()) + campo(l[i], u"DESCRIPCION_ERROR"_qs);
+    EXPECT_EQ(reunido, texto);
+    EXPECT_EQ(campo(l[3], u"TIPO_ERROR"_qs), u"AVI"_qs);
+    EXPECT_EQ(campo(l[3], u"DESCRIPCION_ERROR"_qs), u"Aviso corto"_qs);
+    EXPECT_EQ(campo(l[3], u"REFERENCIA"_qs), u"REF-2"_qs);
+    EXPECT_TRUE(rec->shown.empty()) << rec->texts().join(u" / "_qs).toStdString();
+}
+
+TEST_F(Errores, AWordLongerThanTheFieldContinuesOnTheNextLineWithNothingLost) {
+    const QString palabra = QString(45, QLatin1Char('x')) + u"yz"_qs;
+    ASSERT_TRUE(grabar(1, u"001"_qs, u"MEN"_qs, palabra, u"R"_qs));
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(campo(l[0], u"DESCRIPCION_ERROR"_qs) + campo(l[1], u"DESCRIPCION_ERROR"_qs), palabra);
+}
+
+TEST_F(Errores, ListsAppendInOrderAndEarlierLinesStay) {
+    plat::writeLines(gestor.strFicheroErrores, {u"linea anterior"_qs});
+    ColeccionErrores col;
+    gestor.booActualizarColeccionErrores(1, u"001"_qs, u"MEN"_qs, u"primero"_qs, u"A"_qs, col);
+    gestor.booActualizarColeccionErrores(2, u"002"_qs, u"AVI"_qs, u"segundo"_qs, u"B"_qs, col);
+    ASSERT_TRUE(gestor.booGrabarListaErrores(col));
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], u"linea anterior"_qs);
+    EXPECT_EQ(campo(l[1], u"DESCRIPCION_ERROR"_qs), u"primero"_qs);
+    EXPECT_EQ(campo(l[2], u"DESCRIPCION_ERROR"_qs), u"segundo"_qs);
+}
+
+TEST_F(Errores, AFindingWithoutTextStillGetsItsLine) {
+    ASSERT_TRUE(grabar(5, u"090"_qs, u"GRV"_qs, QString(), u"R"_qs));
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(campo(l[0], u"TIPO_ERROR"_qs), u"GRV"_qs);
+}
+
+TEST_F(Errores, AnExecutionErrorIsWrittenAsGrave) {
+    gestor.strCodigoErroresEjecucion = u"999"_qs;
+    ASSERT_TRUE(gestor.booGrabarErrorEjGrave(u"Fallo de la ejecución"_qs, u"R"_qs));
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(campo(l[0], u"TIPO_ERROR"_qs), u"GRV"_qs);
+    EXPECT_EQ(campo(l[0], u"CODIGO_ERROR"_qs), u"999"_qs);
+}
+
+TEST_F(Errores, FailuresShowTheirTitles) {
+    ElementoErrorModulo incompleto;
+    incompleto.add(plat::Value(int16_t(1)), u"CORRELATIVO"_qs);
+    EXPECT_FALSE(gestor.booGrabarError(incompleto));
+    ASSERT_EQ(rec->shown.size(), 1u);
+    EXPECT_EQ(rec->shown[0].title, u"Escribir Fichero Errores"_qs);
+
+    rec->clear();
+    gestor.strFicheroErrores = dir.file(u"no/existe/errores.txt"_qs);
+    EXPECT_FALSE(grabar(1, u"001"_qs, u"MEN"_qs, u"x"_qs, u"R"_qs));
+    ASSERT_EQ(rec->shown.size(), 1u);
+    EXPECT_EQ(rec->shown[0].title, u"Grabar Error"_qs);
+
+    rec->clear();
+    ClsGestorErrores otro;
+    EXPECT_FALSE(otro.booInicializar(dir.file(u"F_LOG.TXT"_qs)));
+    EXPECT_FALSE(rec->shown.empty());
+}
