@@ -7,6 +7,7 @@
 #include "platform/Codec.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "recordformat/Auxiliares.h"
 
@@ -42,7 +43,7 @@ void clsFicheroMultiple::Cerrar() {
 
 bool clsFicheroMultiple::booCargarIndice() {
     m_indice.clear();
-    QFile contenedor(m_strNombre);
+    QFile contenedor(plat::paths::resolve(m_strNombre));
     if (!contenedor.exists() || !contenedor.open(QIODevice::ReadOnly)) {
         plat::showFault(QStringLiteral("Cargar"), QStringLiteral("File not found"));
         return false;
@@ -92,7 +93,7 @@ bool clsFicheroMultiple::booAbrir(const QString& p_strFichero) {
 
 bool clsFicheroMultiple::booCrear(const QString& p_strFichero) {
     bool creado = plat::trap(QStringLiteral("Crear"), [&] {
-        QFile f(p_strFichero);
+        QFile f(plat::paths::resolve(p_strFichero));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fallo(f.errorString(), 75);
     });
     return creado && booAbrir(p_strFichero);
@@ -104,12 +105,12 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
         const QString ruta = plat::trimBlanks(p_strFichero);
         // The member is opened before anything is written, so a file that
         // cannot be read leaves the container as it was.
-        QFile miembro(ruta);
+        QFile miembro(plat::paths::resolve(ruta));
         if (!miembro.exists()) fallo(QStringLiteral("File not found"), plat::err::FileNotFound);
         if (!miembro.open(QIODevice::ReadOnly)) fallo(miembro.errorString(), 75);
         const qint64 tamano = miembro.size();
         if (m_strNombre.isEmpty()) fallo(QStringLiteral("Bad file name or number"), 52);
-        QFile contenedor(m_strNombre);
+        QFile contenedor(plat::paths::resolve(m_strNombre));
         if (!contenedor.open(QIODevice::ReadWrite)) fallo(contenedor.errorString(), 75);
         const qint64 inicial = contenedor.size();
         Valores items;
@@ -153,11 +154,11 @@ bool clsFicheroMultiple::booExtraerFichero(int32_t& p_lngFichero, QString& p_str
                       QStringLiteral("' del contenedor no es un nombre de fichero válido."));
             const QString destino =
                 common::BFG_FIC::strComponerRuta(p_strNuevaRuta, renombrar ? p_strNuevoNombre : miembro);
-            QFile contenedor(m_strNombre);
+            QFile contenedor(plat::paths::resolve(m_strNombre));
             if (!contenedor.open(QIODevice::ReadOnly)) fallo(contenedor.errorString(), 75);
             if (!contenedor.seek(e.item(kPosicion).i32() - 1)) fallo(contenedor.errorString());
             // The target is replaced only by a complete copy.
-            QSaveFile salida(destino);
+            QSaveFile salida(plat::paths::resolve(destino));
             if (!salida.open(QIODevice::WriteOnly)) fallo(salida.errorString(), 75);
             constexpr qint64 kBloque = 10000;
             bool completo = true;

@@ -4,6 +4,7 @@
 
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "recordformat/Auxiliares.h"
 
@@ -44,7 +45,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     m_formatos.clear();
     bool correcto = true;
     try {
-        QFile fichero(p_strFichero);
+        QFile fichero(plat::paths::resolve(p_strFichero));
         if (!fichero.open(QIODevice::ReadOnly)) {
             aviso(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + QStringLiteral("': ") +
                       fichero.errorString(),
@@ -310,7 +311,7 @@ QString clsProcesadorFicheros::strFormato(const QString& p_strReg) const {
 void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, Valores& p_Contenedor) {
     plat::trap(QStringLiteral("Tratamiento Datos"), [&] {
         p_Contenedor.clear();
-        QFile fichero(p_strFichero);
+        QFile fichero(plat::paths::resolve(p_strFichero));
         if (!fichero.open(QIODevice::ReadOnly))
             throw plat::Error(QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
                                   QStringLiteral("': ") + fichero.errorString(),

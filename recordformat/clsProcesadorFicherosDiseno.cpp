@@ -3,6 +3,7 @@
 #include "platform/Codec.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "platform/printer/Printer.h"
@@ -128,7 +129,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Valore
         }
         // Written beside the old file and renamed over it: a failed write
         // leaves the old content whole.
-        if (!plat::replaceFile(p_strFichero, contenido))
+        if (!plat::replaceFile(plat::paths::resolve(p_strFichero), contenido))
             throw plat::Error(
                 QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("'."),
                 75);

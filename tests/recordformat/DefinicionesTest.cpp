@@ -133,6 +133,16 @@ TEST(Definiciones, RefusedFilesAndLines) {
     }
 }
 
+TEST(Definiciones, FileNamesAreFoundWithoutRegardToCase) {
+    TempFolder d;
+    plat::ScopedRecordingMessages m;
+    rf_test::fichero(d, q(u"f_ent.txt"), {q(u"A|1|X|TXT|1")});
+    clsProcesadorFicheros p;
+    EXPECT_TRUE(p.booFormatos_Cargar(d.path() + q(u"\\F_ENT.TXT")));
+    EXPECT_EQ(p.colFormatos().count(), 1);
+    EXPECT_TRUE(m->shown.empty());
+}
+
 TEST(Definiciones, ReloadingDiscardsEarlierFormats) {
     plat::ScopedRecordingMessages m;
     clsProcesadorFicheros p;
