@@ -292,6 +292,14 @@ TEST_F(Diseno, GridRowsSummariesAndReports) {
     EXPECT_EQ(m->shown.size(), 1u);  // the table of D again
     m->clear();
 
+    // A name longer than its column shows its first 40 characters.
+    ClsCampo largo;
+    largo.strNombreCampo = QString(45, u'N');
+    largo.strTipoCampo = q(u"TXT");
+    Valores informeLargo;
+    largo.ObtenerInforme(0, informeLargo, 1);
+    EXPECT_EQ(textoValor(informeLargo.item(1)).right(41), q(u" ") + QString(40, u'N'));
+
     Valores resumen;
     p.colFormatos().item(q(u"E"))->ObtenerResumen(resumen);
     ASSERT_EQ(resumen.count(), 4);

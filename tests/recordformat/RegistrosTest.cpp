@@ -113,6 +113,14 @@ TEST_F(Registros, SplitShapes) {
                                     q(u"CANTIDAD3"), q(u"MARCA"), q(u"TIPO_REG"), q(u"NIF"), q(u"CUOTA")}));
     EXPECT_TRUE(m->shown.empty());
 
+    // An obligatory field the line does not reach adds no pair.
+    Valores corto;
+    EXPECT_FALSE(p.booFTO_CamposValoresCOL(q(u"2"), corto));
+    EXPECT_EQ(corto.count(), 2);  // TIPO_REG and the empty, optional CUOTA
+    EXPECT_EQ(cajas(*m),
+              QStringList{q(u"Carga Maestro Campos Valores|El campo NIFes obligatorio. No tiene valor")});
+    m->clear();
+
     // A line that no format takes.
     Valores mao;
     mao.add(q(u"viejo"));
