@@ -1,11 +1,13 @@
 #include "screens/clsGestorPantallas.h"
 
+#include <QApplication>
 #include <functional>
 #include <initializer_list>
 
 #include "platform/Trap.h"
 #include "screens/Controles.h"
 #include "screens/F_INICIO.h"
+#include "screens/F_LISTA.h"
 
 namespace screens {
 
@@ -305,6 +307,43 @@ void clsGestorPantallas::InicializarInterfaz(QWidget* p_Form,
         clsInterfazPantallaPtr interfaz = Interfaces->item(p_strInterfaz);
         interfaz->booPAN_INI(p_Form, p_GestorObjetos, p_strIdioma);
     });
+}
+
+}  // namespace screens
+
+// ---- Pick list ----
+
+namespace screens {
+
+bool clsGestorPantallas::booDesplegarListaDescripciones(
+    const storage::ListaDescripciones& p_Lista, const QString& p_strIdioma, QString& p_strCodigo,
+    QString& p_strDescripcion, const QString& p_strTitulo, int32_t p_lngAncho, int32_t p_lngAlto,
+    bool p_booOrdenable, const QString& p_strCaptionOption1, const QString& p_strCaptionOption2) {
+    const QString titulo = QStringLiteral("Desplegar Lista Descripciones");
+    F_LISTA f(QApplication::activeWindow());
+    plat::trap(titulo, [&] {
+        f.strIdioma = p_strIdioma;
+        f.strTitulo = p_strTitulo.isEmpty() ? QStringLiteral("Orveldia") : p_strTitulo;
+        f.lngAlto = p_lngAlto;
+        f.lngAncho = p_lngAncho;
+        f.strDescripcionOption1 = p_strCaptionOption1;
+        f.strDescripcionOption2 = p_strCaptionOption2;
+        f.booOrdenable = p_booOrdenable;
+        f.Lista = &p_Lista;
+    });
+    plat::trap(titulo, [&] { f.exec(); });
+    bool ok = false;
+    plat::trap(titulo, [&] {
+        if (f.booAceptar) {
+            p_strDescripcion = f.strDescripcion;
+            p_strCodigo = f.strCodigo;
+            ok = true;
+        } else {
+            p_strDescripcion.clear();
+            p_strCodigo.clear();
+        }
+    });
+    return ok;
 }
 
 }  // namespace screens

@@ -1,0 +1,233 @@
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include "Ventana.h"
+#include "screens/F_LISTA.h"
+#include "screens/clsFlexGrid.h"
+
+namespace screens_test {
+namespace {
+
+using screens::clsFlexGrid;
+
+QStringList filas(const clsFlexGrid& g) {
+    QStringList out;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList c;
+        for (int k = 0; k < g.Cols(); ++k) c << g.TextMatrix(r, k);
+        out << c.join(u'|');
+    }
+    return out;
+}
+
+int numero(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const plat::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(FlexGrid, RowsCountTheFixedRowAndTheLastRowStays) {
+    clsFlexGrid g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.Cols(), 2);
+    g.setCols(3);
+    g.AddItem(QStringLiteral("a\tb\tc"), 1);
+    g.AddItem(QStringLiteral("d\te"), 2);
+    g.AddItem(QStringLiteral("f\tg\th\ti"));
+    EXPECT_EQ(filas(g), (QStringList{QStringLiteral("||"), QStringLiteral("a|b|c"), QStringLiteral("d|e|"),
+                                     QStringLiteral("||"), QStringLiteral("f|g|h")}));
+    g.setTextMatrix(0, 1, QStringLiteral("Cabecera"));
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), u"Cabecera");
+    g.RemoveItem(3);
+    g.RemoveItem(1);
+    g.RemoveItem(1);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(numero([&] { g.RemoveItem(1); }), 30015);
+    EXPECT_EQ(numero([&] { g.RemoveItem(0); }), 30009);
+    EXPECT_EQ(numero([&] { g.AddItem(QStringLiteral("x"), 0); }), 30009);
+    EXPECT_EQ(numero([&] { g.setRow(2); }), 30009);
+    EXPECT_EQ(numero([&] { g.setCol(3); }), 30010);
+    EXPECT_EQ(filas(g), (QStringList{QStringLiteral("|Cabecera|"), QStringLiteral("f|g|h")}));
+}
+
+TEST(FlexGrid, CurrentCellSelectionAndTopRow) {
+    clsFlexGrid g;
+    g.resize(300, 120);
+    for (int i = 1; i <= 30; ++i) g.AddItem(QString::number(i) + QStringLiteral("\tx"), i);
+    g.setCol(0);
+    g.setRow(5);
+    g.setColSel(1);
+    g.setRowSel(7);
+    EXPECT_EQ(g.Row(), 5);
+    EXPECT_EQ(g.RowSel(), 7);
+    EXPECT_EQ(g.Text(), u"5");
+    EXPECT_EQ(g.selectedItems().size(), 6);
+    // Setting the current row collapses the selection.
+    g.setRow(9);
+    EXPECT_EQ(g.RowSel(), 9);
+    EXPECT_EQ(g.ColSel(), 0);
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g.RowIsVisible(1)) << g.TopRow() << " " << g.viewport()->height() << " "
+                                   << g.rowViewportPosition(0);
+    EXPECT_FALSE(g.RowIsVisible(25));
+    g.setTopRow(25);
+    EXPECT_EQ(g.TopRow(), 25);
+    EXPECT_TRUE(g.RowIsVisible(25));
+    EXPECT_TRUE(g.RowIsVisible(0));
+}
+
+TEST(FlexGrid, WidthsInTwipsAlignmentCodesAndSort) {
+    clsFlexGrid g;
+    g.setColWidth(0, 1500);
+    EXPECT_EQ(g.columnWidth(0), 100);
+    EXPECT_EQ(g.ColWidth(0), 1500);
+    g.setColWidth(1, 0);
+    EXPECT_TRUE(g.isColumnHidden(1));
+    EXPECT_EQ(g.ColWidth(1), 0);
+    g.setColWidth(1, 300);
+    EXPECT_FALSE(g.isColumnHidden(1));
+
+    const std::pair<int, Qt::Alignment> codigos[] = {
+        {0, Qt::AlignLeft | Qt::AlignTop},
+        {4, Qt::AlignHCenter | Qt::AlignVCenter},
+        {8, Qt::AlignRight | Qt::AlignBottom},
+        {6, Qt::AlignRight | Qt::AlignTop},
+    };
+    g.AddItem(QStringLiteral("10\tb"), 1);
+    for (const auto& [codigo, esperado] : codigos) {
+        g.setColAlignment(0, codigo);
+        EXPECT_EQ(Qt::Alignment(g.item(0, 0)->textAlignment()), esperado) << codigo;
+    }
+    g.setColAlignment(1, 9);
+    EXPECT_TRUE(Qt::Alignment(g.item(0, 1)->textAlignment()) & Qt::AlignLeft);
+    g.setTextMatrix(1, 1, QStringLiteral("12,5"));
+    EXPECT_TRUE(Qt::Alignment(g.item(0, 1)->textAlignment()) & Qt::AlignRight);
+    EXPECT_EQ(numero([&] { g.setColAlignment(0, 10); }), 380);
+
+    // Numbers as numbers, texts without regard to case, numbers first.
+    clsFlexGrid s;
+    s.setFixedRows(0);
+    s.setRows(0);
+    for (const char* t : {"10\tb", "9\tB", "abc\ta", "100\tc", "Abd\td", "2,5\te"})
+        s.AddItem(QString::fromLatin1(t));
+    s.setRow(0);
+    s.setRowSel(s.Rows() - 1);
+    s.setSort(1);
+    EXPECT_EQ(filas(s),
+              (QStringList{QStringLiteral("2,5|e"), QStringLiteral("9|B"), QStringLiteral("10|b"),
+                           QStringLiteral("100|c"), QStringLiteral("abc|a"), QStringLiteral("Abd|d")}));
+    s.setCol(1);
+    s.setRow(0);
+    s.setRowSel(s.Rows() - 1);
+    s.setColSel(1);
+    s.setSort(1);
+    EXPECT_EQ(s.TextMatrix(0, 1), u"a");
+    EXPECT_EQ(s.TextMatrix(1, 0), u"9");  // B after b's row? stable: 9|B came before 10|b
+}
+
+// ---- The pick list ----
+
+class ListaDescripciones : public ConMensajes {
+  protected:
+    void SetUp() override {
+        for (auto [c, cas, eus] :
+             {std::tuple{"01", "Calle", "Kalea"}, std::tuple{"03", "Avenida", "Etorbidea"},
+              std::tuple{"02", "Plaza", "Plaza nagusia"}}) {
+            lista.add({QString::fromLatin1(c), QString::fromUtf8(cas), QString::fromUtf8(eus)},
+                      QStringLiteral("K_") + QString::fromLatin1(c));
+        }
+    }
+    // Runs the list with what the user does once the window is up.
+    bool mostrar(const QString& idioma, std::function<void(screens::F_LISTA&)> usuario,
+                 const QString& titulo = QString(), bool ordenable = true, int32_t ancho = 0) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<screens::F_LISTA*>(w); f && f->isVisible()) {
+                    visto = f;
+                    caption = f->windowTitle();
+                    botones = f->cmd[0]->text() + u'|' + f->cmd[1]->text() + u'|' + f->opt[0]->text() + u'|' +
+                              f->opt[1]->text();
+                    opciones = f->opt[0]->isVisibleTo(f);
+                    anchoVentana = f->frameGeometry().width();
+                    usuario(*f);
+                    return;
+                }
+        });
+        return gestor.booDesplegarListaDescripciones(lista, idioma, codigo, descripcion, titulo, ancho, 0,
+                                                     ordenable);
+    }
+
+    storage::ListaDescripciones lista;
+    screens::clsGestorPantallas gestor;
+    QPointer<screens::F_LISTA> visto;
+    QString codigo = QStringLiteral("antes"), descripcion = QStringLiteral("antes"), caption, botones;
+    bool opciones = false;
+    int anchoVentana = 0;
+};
+
+TEST_F(ListaDescripciones, AcceptingAtOnceGivesTheFirstRow) {
+    EXPECT_TRUE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) { f.cmd[0]->click(); }));
+    EXPECT_EQ(codigo, u"01");
+    EXPECT_EQ(descripcion, u"Calle");
+    EXPECT_EQ(caption, u" Orveldia");
+    EXPECT_EQ(botones, S("&Aceptar|&Cancelar|Ordenar por código|Ordenar por descripción"));
+    EXPECT_TRUE(opciones);
+    sinCajas();
+}
+
+TEST_F(ListaDescripciones, ChoosingByDescriptionInBasque) {
+    EXPECT_TRUE(mostrar(
+        QStringLiteral("E"),
+        [](screens::F_LISTA& f) {
+            f.opt[1]->click();  // sorted by description: Etorbidea, Kalea, Plaza nagusia
+            f.grdLista->setCurrentCell(1, 1);
+            f.cmd[0]->click();
+        },
+        QStringLiteral("Kaleak")));
+    EXPECT_EQ(codigo, u"01");
+    EXPECT_EQ(descripcion, u"Kalea");
+    EXPECT_EQ(caption, u" Kaleak");
+    EXPECT_EQ(botones, S("&Onartu|&Utzi|Ordenatu kodearen arabera|Ordenatu deskripzioaren arabera"));
+}
+
+TEST_F(ListaDescripciones, ChoosingByCodeWithADoubleClick) {
+    EXPECT_TRUE(mostrar(QStringLiteral("e"), [](screens::F_LISTA& f) {
+        f.opt[1]->click();
+        f.opt[0]->click();
+        f.grdLista->setCurrentCell(2, 0);
+        EXPECT_EQ(f.grdLista->ColSel(), 1);  // the whole row is selected
+        emit f.grdLista->DblClick();
+    }));
+    EXPECT_EQ(codigo, u"03");
+    EXPECT_EQ(descripcion, u"Avenida");
+}
+
+TEST_F(ListaDescripciones, CancelEscapeAndAnEmptyList) {
+    EXPECT_FALSE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) { f.cmd[1]->click(); }));
+    EXPECT_TRUE(codigo.isEmpty());
+    EXPECT_TRUE(descripcion.isEmpty());
+    EXPECT_FALSE(mostrar(
+        QStringLiteral("C"), [](screens::F_LISTA& f) { f.reject(); }, QString(), false, 5500));
+    EXPECT_FALSE(opciones);
+    EXPECT_EQ(anchoVentana, screens::pixels(5500));
+
+    lista.clear();
+    EXPECT_FALSE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) {
+        EXPECT_FALSE(f.cmd[0]->isEnabled());
+        EXPECT_FALSE(f.grdLista->isEnabled());
+        EXPECT_EQ(f.grdLista->Rows(), 1);
+        f.cmd[0]->click();
+        f.close();
+    }));
+    EXPECT_TRUE(codigo.isEmpty());
+    sinCajas();
+}
+
+}  // namespace
+}  // namespace screens_test
