@@ -53,6 +53,10 @@ bool booEscribirINI(const QString& p_strFichero, const QString& p_strSeccion, co
     }
 }
 
+bool booSinVentanas() {
+    return dynamic_cast<const plat::LoggingMessageService*>(&plat::messages()) != nullptr;
+}
+
 int pixels(double p_twips) {
     return static_cast<int>(std::lround(p_twips / 15.0));
 }

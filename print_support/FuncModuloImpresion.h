@@ -33,6 +33,10 @@ QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, con
 bool booEscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                     const QString& p_strValor);
 
+// A run whose boxes go to the log has nobody to answer a window: its
+// dialogs count as cancelled.
+bool booSinVentanas();
+
 // Windows of the library are laid out in twips, 15 to the pixel.
 int pixels(double p_twips);
 double twips(int p_pixels);

@@ -12,6 +12,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorProgreso.h"
 #include "print_support/frmSeleccionarUnidad.h"
@@ -87,7 +88,12 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
             frm.setWindowTitle(strMensaje(QStringLiteral("301")));
             frm.cmdAceptar->setText(strMensaje(QStringLiteral("302")));
             frm.cmdCancelar->setText(strMensaje(QStringLiteral("303")));
-            frm.exec();
+            if (booSinVentanas())
+                plat::msgBox(
+                    QStringLiteral("No se puede elegir el destino: el programa se ejecuta sin ventanas"),
+                    plat::mb::Information, QStringLiteral("Cargar Parámetros"));
+            else
+                frm.exec();
             QApplication::processEvents();
             BooAceptar = frm.BooAceptar;
             if (BooAceptar && !booGenerarFicheros(frm.strDestino(), discos, tamaño)) resultado = false;

@@ -17,7 +17,12 @@ bool dialogoModal(const LineasConfiguracion& p_colLineas, bool& p_booAceptado, Q
     for (int i = 1; i <= p_colLineas.count(); ++i)
         dialogo.colPlantillaForm.add(p_colLineas.item(i), p_colLineas.keyAt(i));
     if (!dialogo.booCrearControles()) return false;
-    dialogo.exec();
+    if (booSinVentanas())
+        plat::msgBox(
+            QStringLiteral("No se pueden introducir los parámetros: el programa se ejecuta sin ventanas"),
+            plat::mb::Information, QStringLiteral("Cargar Parámetros"));
+    else
+        dialogo.exec();
     p_booAceptado = dialogo.booAceptar;
     p_strFicheroINI = dialogo.strFicheroINI;
     return true;

@@ -258,3 +258,13 @@ TEST(SeleccionarUnidad, ADriveEntryGivesItsDriveUpperCased) {
     d.cboUnidad->setCurrentIndex(1);
     EXPECT_EQ(d.strDestino(), u"/media/usb"_qs);
 }
+
+TEST_F(Disco, WithoutWindowsTheDestinationChoiceCountsAsCancelled) {
+    plat::setMessageService(std::make_unique<plat::LoggingMessageService>(dir.file(u"log.txt"_qs)));
+    const QString f = fuente(3, 250);
+    int16_t discos = -1;
+    EXPECT_TRUE(salida.booMostrar(discos, QString()));
+    EXPECT_FALSE(salida.BooAceptar);
+    EXPECT_TRUE(QFile::exists(f));
+    plat::setMessageService(nullptr);
+}

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/printer/Fonts.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "print_support/B_Impresion.h"
@@ -406,4 +408,16 @@ TEST_F(Paginas, BlankValuesDrawNothingAndLeaveThePrintersFont) {
     EXPECT_EQ(printer().fontName(), u"Arial"_qs);
     EXPECT_DOUBLE_EQ(printer().fontSize(), 14);
     EXPECT_TRUE(printer_test::pdfLines(documento()).isEmpty());
+}
+
+TEST_F(Paginas, AFontThePrinterLacksFallsBackToCourier) {
+    plat::setUnavailableFonts({u"Times New Roman"_qs});
+    proc.TipoLetra(u"Times New Roman"_qs);
+    proc.MAC_ImprimirPagina(*valores({{1, u"Texto"_qs}}), u"VITAL"_qs, false);
+    EXPECT_EQ(plat::upper(printer().fontName()), u"COURIER"_qs);
+    plat::setUnavailableFonts({});
+    proc.TipoLetra(u"Arial"_qs);
+    proc.MAC_ImprimirPagina(*valores({{1, u"Texto"_qs}}), u"VITAL"_qs, false);
+    EXPECT_EQ(printer().fontName(), u"Arial"_qs);
+    documento();
 }

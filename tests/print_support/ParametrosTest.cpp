@@ -291,3 +291,17 @@ TEST_F(Parametros, MoreRowsThanTheDialogCountsFailToBuild) {
     EXPECT_EQ(rec->shown[0].title, u"booCrearControles"_qs);
     EXPECT_EQ(plat::mb::buttonsOf(rec->shown[0].style), plat::mb::OkCancel);
 }
+
+TEST(ParametrosSinVentanas, TheEntryDialogCountsAsCancelledWhenBoxesGoToTheLog) {
+    tessal_test::TempFolder dir;
+    plat::paths::setProgramFolder(dir.path());
+    plat::setMessageService(std::make_unique<plat::LoggingMessageService>(dir.file(u"log.txt"_qs)));
+    clsGestorParametros g;
+    ASSERT_TRUE(g.booCargar_FicConfiguracion(configuracion()));
+    bool aceptado = true;
+    EXPECT_TRUE(g.booCargar_FicParametros(QString(), aceptado));
+    EXPECT_FALSE(aceptado);
+    EXPECT_TRUE(tessal_test::readAll(dir.file(u"log.txt"_qs)).contains("Cargar Par"));
+    plat::setMessageService(nullptr);
+    plat::paths::setProgramFolder(QString());
+}
