@@ -28,8 +28,12 @@ std::unique_ptr<MessageService>& current() {
 }  // namespace
 
 MessageService& messages() { return *current(); }
-void setMessageService(std::unique_ptr<MessageService> service) {
+void setMessageService(std::unique_ptr<MessageService> service) { exchangeMessageService(std::move(service)); }
+
+std::unique_ptr<MessageService> exchangeMessageService(std::unique_ptr<MessageService> service) {
+    std::unique_ptr<MessageService> previous = std::move(current());
     current() = service ? std::move(service) : std::make_unique<LoggingMessageService>();
+    return previous;
 }
 
 int msgBox(const QString& text, int style, const QString& title) { return messages().show(text, style, title); }
@@ -100,8 +104,8 @@ QStringList RecordingMessageService::texts() const {
 ScopedRecordingMessages::ScopedRecordingMessages() {
     auto s = std::make_unique<RecordingMessageService>();
     m_service = s.get();
-    setMessageService(std::move(s));
+    m_previous = exchangeMessageService(std::move(s));
 }
-ScopedRecordingMessages::~ScopedRecordingMessages() { setMessageService(nullptr); }
+ScopedRecordingMessages::~ScopedRecordingMessages() { exchangeMessageService(std::move(m_previous)); }
 
 }  // namespace plat

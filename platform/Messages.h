@@ -37,6 +37,8 @@ public:
 // The service of this program (a logging one until a program sets another).
 MessageService& messages();
 void setMessageService(std::unique_ptr<MessageService> service);
+// Installs a service and hands back the one it replaces.
+std::unique_ptr<MessageService> exchangeMessageService(std::unique_ptr<MessageService> service);
 
 // Shorthands.
 int msgBox(const QString& text, int style = mb::OkOnly, const QString& title = QString());
@@ -80,16 +82,20 @@ private:
     std::deque<std::pair<QString, bool>> m_inputs;
 };
 
-// Installs a recording service for the life of a scope and gives it back.
+// Installs a recording service for the life of a scope, then puts back the
+// service it replaced (so scopes may nest).
 class ScopedRecordingMessages {
 public:
     ScopedRecordingMessages();
     ~ScopedRecordingMessages();
+    ScopedRecordingMessages(const ScopedRecordingMessages&) = delete;
+    ScopedRecordingMessages& operator=(const ScopedRecordingMessages&) = delete;
     RecordingMessageService& operator*() { return *m_service; }
     RecordingMessageService* operator->() { return m_service; }
 
 private:
     RecordingMessageService* m_service;
+    std::unique_ptr<MessageService> m_previous;
 };
 
 }  // namespace plat

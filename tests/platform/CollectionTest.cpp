@@ -108,3 +108,15 @@ TEST(Messages, LoggingServiceAnswersDefaultsButNeverRetries) {
                  {plat::mb::AbortRetryIgnore | plat::mb::DefaultButton2, plat::mb::Abort}};
     for (const auto& c : cases) EXPECT_EQ(log.show(QStringLiteral("x"), c.style, QString()), c.answer) << c.style;
 }
+
+TEST(Messages, RecordingScopesNest) {
+    plat::ScopedRecordingMessages outer;
+    plat::msgBox(QStringLiteral("a"));
+    {
+        plat::ScopedRecordingMessages inner;
+        plat::msgBox(QStringLiteral("b"));
+        EXPECT_EQ(inner->texts(), QStringList{QStringLiteral("b")});
+    }
+    plat::msgBox(QStringLiteral("c"));
+    EXPECT_EQ(outer->texts(), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+}
