@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "dialogs/clsManejadorControles.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
 #include "screens/clsFlexGrid.h"
@@ -16,7 +17,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kAnchoDiseño = 5460, kAltoDiseño = 3540;
+constexpr int kAnchoDiseno = 5460, kAltoDiseno = 3540;
 
 // Errors of the event handlers are passed over.
 void callado(const std::function<void()>& f) {
@@ -28,11 +29,12 @@ void callado(const std::function<void()>& f) {
 
 }  // namespace
 
-F_LISTA::F_LISTA(QWidget* parent) : QDialog(parent) {
+F_LISTA::F_LISTA(QWidget* parent)
+    : QDialog(parent), m_Manejador(std::make_unique<dialogs::clsManejadorControles>()) {
     nombrar(this, QStringLiteral("F_LISTA"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("Lista"));
-    resize(pixels(kAnchoDiseño), pixels(kAltoDiseño));
+    resize(pixels(kAnchoDiseno), pixels(kAltoDiseno));
 
     grdLista = new clsFlexGrid(this);
     nombrar(grdLista, QStringLiteral("grdLista"));
@@ -149,6 +151,16 @@ void F_LISTA::Form_Load() {
         grdLista->setColSel(grdLista->Cols() - 1);
     });
     paso([&] {
+        // The grid follows the window; the options move down with its bottom
+        // edge and the buttons with its bottom-right corner.
+        m_Manejador->InicializarFormularioNormal(this);
+        m_Manejador->AsignarControlAdaptable(grdLista, true, true, false, false, 1, 1);
+        for (int i = 0; i < 2; ++i)
+            m_Manejador->AsignarControlAdaptable(opt[i], false, false, false, true, 1, 1);
+        for (int i = 0; i < 2; ++i)
+            m_Manejador->AsignarControlAdaptable(cmd[i], false, false, true, true, 1, 1);
+    });
+    paso([&] {
         const QSize marco = frameGeometry().size() - geometry().size();
         if (lngAncho != 0) resize(pixels(lngAncho) - marco.width(), height());
         if (lngAlto != 0) resize(width(), pixels(lngAlto) - marco.height());
@@ -162,14 +174,12 @@ void F_LISTA::Form_Load() {
 
 void F_LISTA::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    // The grid follows the window; the options move down with its bottom
-    // edge and the buttons with its bottom-right corner.
-    const double dw = twips(width()) - kAnchoDiseño, dh = twips(height()) - kAltoDiseño;
-    colocar(grdLista, 105, 90, std::max(0.0, 5265 + dw), std::max(0.0, 2805 + dh));
-    for (int i = 0; i < 2; ++i) {
-        colocar(opt[i], 120, (i == 0 ? 2910 : 3180) + dh, 2490, 300);
-        colocar(cmd[i], (i == 0 ? 2970 : 4185) + dw, 3000 + dh, 1155, 435);
-    }
+    if (m_booCargada) m_Manejador->Resize(this);
+}
+
+void F_LISTA::done(int r) {
+    callado([&] { m_Manejador->GuardarControlesConMemoria(this); });
+    QDialog::done(r);
 }
 
 void F_LISTA::opt_Click(int p_index) {

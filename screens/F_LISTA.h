@@ -4,12 +4,17 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "storage/TiposAlmacen.h"
 
 class QPushButton;
 class QRadioButton;
 class QLabel;
+
+namespace dialogs {
+class clsManejadorControles;
+}
 
 namespace screens {
 
@@ -44,6 +49,7 @@ class F_LISTA : public QDialog {
   protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void done(int r) override;
 
   private:
     void Form_Load();
@@ -53,6 +59,7 @@ class F_LISTA : public QDialog {
     int anchoTexto(const QString& p_strTexto) const;
 
     QLabel* picImagen;
+    std::unique_ptr<dialogs::clsManejadorControles> m_Manejador;
     QString m_strCampoDescripcion = QStringLiteral("DES_CAS");
     bool m_booCargada = false;
 };

@@ -128,7 +128,7 @@ TEST(FlexGrid, WidthsInTwipsAlignmentCodesAndSort) {
     s.setColSel(1);
     s.setSort(1);
     EXPECT_EQ(s.TextMatrix(0, 1), u"a");
-    EXPECT_EQ(s.TextMatrix(1, 0), u"9");  // B after b's row? stable: 9|B came before 10|b
+    EXPECT_EQ(s.TextMatrix(1, 0), u"9");  // equal texts keep their order
 }
 
 // ---- The pick list ----
@@ -155,6 +155,9 @@ class ListaDescripciones : public ConMensajes {
                               f->opt[1]->text();
                     opciones = f->opt[0]->isVisibleTo(f);
                     anchoVentana = f->frameGeometry().width();
+                    dentro = f->width();
+                    anchoGrid = f->grdLista->width();
+                    izquierdaBoton = f->cmd[1]->x();
                     usuario(*f);
                     return;
                 }
@@ -168,7 +171,7 @@ class ListaDescripciones : public ConMensajes {
     QPointer<screens::F_LISTA> visto;
     QString codigo = QStringLiteral("antes"), descripcion = QStringLiteral("antes"), caption, botones;
     bool opciones = false;
-    int anchoVentana = 0;
+    int anchoVentana = 0, dentro = 0, anchoGrid = 0, izquierdaBoton = 0;
 };
 
 TEST_F(ListaDescripciones, AcceptingAtOnceGivesTheFirstRow) {
@@ -213,9 +216,14 @@ TEST_F(ListaDescripciones, CancelEscapeAndAnEmptyList) {
     EXPECT_TRUE(codigo.isEmpty());
     EXPECT_TRUE(descripcion.isEmpty());
     EXPECT_FALSE(mostrar(
-        QStringLiteral("C"), [](screens::F_LISTA& f) { f.reject(); }, QString(), false, 5500));
+        QStringLiteral("C"), [](screens::F_LISTA& f) { f.reject(); }, QString(), false, 6000));
     EXPECT_FALSE(opciones);
-    EXPECT_EQ(anchoVentana, screens::pixels(5500));
+    EXPECT_EQ(anchoVentana, screens::pixels(6000));
+    // The grid and the buttons follow the change of width.
+    const int cambio = dentro - screens::pixels(5460);
+    EXPECT_GT(cambio, 0);
+    EXPECT_EQ(anchoGrid, screens::pixels(5265) + cambio);
+    EXPECT_EQ(izquierdaBoton, screens::pixels(4185) + cambio);
 
     lista.clear();
     EXPECT_FALSE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) {
