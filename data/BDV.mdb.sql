@@ -1,0 +1,1 @@
+TessalW04.mdb.sql

@@ -1,0 +1,109 @@
+-- Data database of a working folder, shipped empty; "BDV.mdb" is its
+-- template. The record classes write it through the SQL connections of the
+-- reference database.
+--
+-- One row of PERSONAS per NIF, shared by every role of that person: the role
+-- tables refer to it, so a role never points at a missing person (an update
+-- to a NIF without a person row is refused as a missing related record).
+
+CREATE TABLE PERSONAS (
+    NIF      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,
+    NOMBRE   TEXT,
+    SIGLAS   TEXT,
+    VIA      TEXT,
+    NUMERO   INTEGER,
+    LETRA    TEXT,
+    ESCALERA TEXT,
+    PISO     TEXT,
+    MANO     TEXT,
+    PRO_DES  TEXT,
+    MUN_DES  TEXT,
+    COD_POS  TEXT,
+    PRO_COD  INTEGER
+);
+
+-- At most one presenter: its key is always the text PRESENTADOR.
+CREATE TABLE PRESENTADOR (
+    COD_PRESENTADOR TEXT NOT NULL COLLATE NOCASE PRIMARY KEY
+        CHECK (UPPER(COD_PRESENTADOR) = 'PRESENTADOR'),
+    NIF             TEXT NOT NULL COLLATE NOCASE REFERENCES PERSONAS (NIF),
+    TIPO_CONTACTO   TEXT,
+    NOM_CONTACTO    TEXT,
+    TEL_CONTACTO    TEXT,
+    NOMBRE_REP      TEXT,
+    CARGO_REP       TEXT
+);
+
+-- FECHA, HORA and DESTINO are stamped by a submission without grave errors.
+CREATE TABLE DECLARANTE (
+    NIF           TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY REFERENCES PERSONAS (NIF),
+    TIPO_CONTACTO TEXT,
+    NOM_CONTACTO  TEXT,
+    TEL_CONTACTO  TEXT,
+    TIPO          TEXT,
+    REG_FISCAL    INTEGER,
+    NOMBRE_REP    TEXT,
+    CARGO_REP     TEXT,
+    FECHA         TEXT,
+    HORA          TEXT,
+    DESTINO       TEXT
+);
+
+-- One row per donor entry of a declarant. COD_DON is given once and never
+-- changes; within a declarant an entry is told apart by NIF and COD_REP (0
+-- for a donor with its own NIF, 1, 2 ... for the minors represented under
+-- one NIF). The entries follow their declarant's NIF and go with it.
+CREATE TABLE DONANTE (
+    COD_DON       INTEGER NOT NULL PRIMARY KEY CHECK (COD_DON > 0),
+    NIF_DEC       TEXT    NOT NULL COLLATE NOCASE
+        REFERENCES DECLARANTE (NIF) ON UPDATE CASCADE ON DELETE CASCADE,
+    NIF           TEXT    NOT NULL COLLATE NOCASE REFERENCES PERSONAS (NIF),
+    COD_REP       INTEGER NOT NULL DEFAULT 0 CHECK (COD_REP >= 0),
+    NOMBRE_REP    TEXT,
+    PRO_DES       TEXT,
+    COD_PRO       INTEGER,
+    NATURALEZA    TEXT,
+    CLAVE         TEXT,
+    DON_DIN       NUMERIC,
+    DON_ESP       TEXT,
+    REVOCACION    TEXT,
+    EJERCICIO_REV INTEGER,
+    POR_DED       NUMERIC,
+    UNIQUE (NIF_DEC, NIF, COD_REP)
+);
+CREATE INDEX DONANTE_NIF ON DONANTE (NIF);
+
+-- Structure versions that this database holds.
+CREATE TABLE T_VERSION (
+    NUMERO INTEGER NOT NULL PRIMARY KEY
+);
+INSERT INTO T_VERSION (NUMERO) VALUES (1);
+
+-- Saved queries of the lists. A represented minor is listed under its own
+-- name, the person row of its NIF being its representative's.
+CREATE VIEW LST01 AS
+    SELECT D.NIF AS C010_NIF, P.NOMBRE AS C020_NOMBRE, P.PRO_DES AS C030_PROVINCIA,
+           D.FECHA AS C040_FECHA, D.DESTINO AS C050_DESTINO
+    FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
+
+CREATE VIEW LST02 AS
+    SELECT D.NIF_DEC, D.NIF, D.COD_REP, D.COD_DON,
+           CASE WHEN D.COD_REP <> 0 THEN D.NOMBRE_REP ELSE P.NOMBRE END AS NOMBRE,
+           D.PRO_DES AS PROVINCIA, D.NATURALEZA, D.CLAVE, D.DON_DIN, D.DON_ESP, D.REVOCACION
+    FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
+
+-- Parameterised queries: the donors of one declarant (:P1) for the choice of
+-- certificates; a donor stored under its internal number shows X0000000T.
+CREATE TABLE QUERYDEFS (
+    NAME TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    SQL  TEXT NOT NULL
+);
+INSERT INTO QUERYDEFS (NAME, SQL) VALUES
+    ('LISTA_DONANTES_ORDEN_NOMBRE',
+     'SELECT NIF, COD_REP, NOMBRE, COD_DON, '
+     || 'CASE WHEN NIF = printf(''~~%07d'', COD_DON) THEN ''X0000000T'' ELSE NIF END AS NIF_LISTA '
+     || 'FROM LST02 WHERE NIF_DEC = :P1 ORDER BY NOMBRE, NIF, COD_REP'),
+    ('LISTA_DONANTES_ORDEN_NIF',
+     'SELECT NIF, COD_REP, NOMBRE, COD_DON, '
+     || 'CASE WHEN NIF = printf(''~~%07d'', COD_DON) THEN ''X0000000T'' ELSE NIF END AS NIF_LISTA '
+     || 'FROM LST02 WHERE NIF_DEC = :P1 ORDER BY NIF, COD_REP, NOMBRE');
