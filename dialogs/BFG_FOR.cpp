@@ -30,7 +30,8 @@ QString strCurrencyVAL_PAN(plat::Amount p_curValor, const QString& p_strTipo) {
     const QString t = titulo("strCurrencyVAL_PAN");
     QString base, signo, entero, decimal, resultado;
     plat::trap(t, [&] { base = strCurrencyVAL_BAS(p_curValor, p_strTipo); });
-    plat::trap(t, [&] { common::BFG_FOR::voidTrocearNumero(base, signo, entero, decimal, QStringLiteral(".")); });
+    plat::trap(
+        t, [&] { common::BFG_FOR::voidTrocearNumero(base, signo, entero, decimal, QStringLiteral(".")); });
     plat::trap(t, [&] {
         resultado = StrValorPantalla(signo, entero, decimal, p_strTipo == QLatin1String("P") ? 0 : 2, true);
     });
@@ -93,8 +94,8 @@ namespace dialogs::BFG_STR {
 
 plat::Value varJustificarTexto(const QString& p_strTexto, int16_t p_intAlineacion, int32_t p_lngAncho) {
     try {
-        return plat::Value(
-            common::BFG_STR::strJustificar(p_strTexto, common::BFG_STR::TipoTexto, p_intAlineacion, p_lngAncho));
+        return plat::Value(common::BFG_STR::strJustificar(p_strTexto, common::BFG_STR::TipoTexto,
+                                                          p_intAlineacion, p_lngAncho));
     } catch (const std::exception&) {
         return plat::Value();
     }

@@ -30,7 +30,9 @@ const char* const kTag = "Tag";
     throw plat::Error(QStringLiteral("Object doesn't support this property or method"), 438);
 }
 
-int32_t aTwips(int px) { return px * TwipsPorPixel; }
+int32_t aTwips(int px) {
+    return px * TwipsPorPixel;
+}
 
 // The twips last set through colocar(), while the pixels still match them.
 bool twipsGuardados(const QWidget* w, RectTwips& r) {
@@ -50,8 +52,7 @@ void guardarTwips(QWidget* w, const RectTwips& r) {
 }
 
 void aplicar(QWidget* w, RectTwips r) {
-    if (r.width < 0 || r.height < 0)
-        throw plat::Error(QStringLiteral("Invalid property value"), 380);
+    if (r.width < 0 || r.height < 0) throw plat::Error(QStringLiteral("Invalid property value"), 380);
     if (w->isWindow()) {
         w->move(pixels(r.left), pixels(r.top));
         w->resize(pixels(r.width), pixels(r.height));
@@ -76,7 +77,9 @@ int propiedad(const QObject* c, const char* nombre) {
 
 }  // namespace
 
-int pixels(double p_twips) { return static_cast<int>(std::lround(p_twips / TwipsPorPixel)); }
+int pixels(double p_twips) {
+    return static_cast<int>(std::lround(p_twips / TwipsPorPixel));
+}
 
 void colocar(QWidget* p_Control, int32_t p_left, int32_t p_top, int32_t p_width, int32_t p_height) {
     p_Control->setGeometry(pixels(p_left), pixels(p_top), pixels(p_width), pixels(p_height));
@@ -89,8 +92,7 @@ void nombrar(QObject* p_Control, const QString& p_strNombre, int p_intIndice) {
 }
 
 RectTwips geometria(const QWidget* p_Control) {
-    if (auto sub = qobject_cast<QMdiSubWindow*>(p_Control->parentWidget()))
-        return geometria(sub);
+    if (auto sub = qobject_cast<QMdiSubWindow*>(p_Control->parentWidget())) return geometria(sub);
     RectTwips r;
     if (twipsGuardados(p_Control, r)) return r;
     // A window's size without the frame: the frame of an unshown window is
@@ -130,7 +132,9 @@ int indiceControl(const QObject* p_Control) {
     return v.isValid() ? v.toInt() : -1;
 }
 
-bool booTieneIndice(const QObject* p_Control) { return p_Control->property(kIndice).isValid(); }
+bool booTieneIndice(const QObject* p_Control) {
+    return p_Control->property(kIndice).isValid();
+}
 
 QList<QObject*> controlesDe(QObject* p_Form) {
     QList<QObject*> out;
@@ -176,7 +180,9 @@ QString leerValor(const QObject* p_Control) {
     if (auto e = qobject_cast<const QLineEdit*>(p_Control)) return e->text();
     if (auto c = qobject_cast<const QComboBox*>(p_Control)) return c->currentText();
     if (auto c = qobject_cast<const QCheckBox*>(p_Control))
-        return QString::number(c->checkState() == Qt::Checked ? 1 : c->checkState() == Qt::PartiallyChecked ? 2 : 0);
+        return QString::number(c->checkState() == Qt::Checked            ? 1
+                               : c->checkState() == Qt::PartiallyChecked ? 2
+                                                                         : 0);
     if (auto r = qobject_cast<const QRadioButton*>(p_Control))
         return r->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     if (auto t = qobject_cast<const QPlainTextEdit*>(p_Control)) return t->toPlainText();
@@ -216,11 +222,16 @@ void escribirValor(QObject* p_Control, const QString& p_strValor) {
     noAdmite();
 }
 
-QString leerTag(const QObject* p_Control) { return p_Control->property(kTag).toString(); }
-void escribirTag(QObject* p_Control, const QString& p_strTag) { p_Control->setProperty(kTag, p_strTag); }
+QString leerTag(const QObject* p_Control) {
+    return p_Control->property(kTag).toString();
+}
+void escribirTag(QObject* p_Control, const QString& p_strTag) {
+    p_Control->setProperty(kTag, p_strTag);
+}
 
 void escribirCaption(QObject* p_Control, const QString& p_strCaption) {
-    if (auto w = qobject_cast<QWidget*>(p_Control); w && w->isWindow()) return w->setWindowTitle(p_strCaption);
+    if (auto w = qobject_cast<QWidget*>(p_Control); w && w->isWindow())
+        return w->setWindowTitle(p_strCaption);
     if (auto b = qobject_cast<QAbstractButton*>(p_Control)) return b->setText(p_strCaption);
     if (auto l = qobject_cast<QLabel*>(p_Control)) return l->setText(p_strCaption);
     if (auto g = qobject_cast<QGroupBox*>(p_Control)) return g->setTitle(p_strCaption);

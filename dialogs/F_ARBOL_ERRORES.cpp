@@ -45,7 +45,9 @@ int nivel(const QTreeWidgetItem* nodo) {
     return n;
 }
 
-[[noreturn]] void sinNodo() { throw plat::Error(QStringLiteral("Element not found"), 35601); }
+[[noreturn]] void sinNodo() {
+    throw plat::Error(QStringLiteral("Element not found"), 35601);
+}
 
 QString justificar(const QString& texto, int16_t alineacion, int32_t ancho) {
     return common::BFG_STR::strJustificar(texto, common::BFG_STR::TipoTexto, alineacion, ancho);
@@ -227,7 +229,8 @@ int32_t F_ARBOL_ERRORES::lngCalcularPosicionCorte(const QString& p_strTexto, int
     return corte;
 }
 
-void F_ARBOL_ERRORES::SepararEnTrozos(const QString& p_strTexto, int32_t p_lngAncho, QStringList& p_colTrozos) {
+void F_ARBOL_ERRORES::SepararEnTrozos(const QString& p_strTexto, int32_t p_lngAncho,
+                                      QStringList& p_colTrozos) {
     plat::trap(QStringLiteral("Separar en Trozos"), [&] {
         QString resto = p_strTexto;
         // A width below one character cannot be cut: the text goes whole
@@ -272,8 +275,8 @@ QStringList F_ARBOL_ERRORES::ConstruirListado() const {
 }
 
 void F_ARBOL_ERRORES::ImprimirCabeceras(const QString& p_strFecha, const QString& p_strHora,
-                                         const QString& p_strTitulo, int p_intPagina, int p_intPaginas,
-                                         const QString& p_strModelo) {
+                                        const QString& p_strTitulo, int p_intPagina, int p_intPaginas,
+                                        const QString& p_strModelo) {
     const QString idioma =
         objGestorMensajes ? plat::upper(plat::trimBlanks(objGestorMensajes->strIdioma)) : QStringLiteral("C");
     const bool cas = idioma == QLatin1String("C");
@@ -334,8 +337,8 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
 }
 
 void F_ARBOL_ERRORES::RecordarDisposicion() {
-    const RectTwips v = geometria(this), a = geometria(m_Arbol), f = geometria(m_Fra), s = geometria(m_cmdSalir),
-                    i = geometria(m_cmdImprimir), c = geometria(m_cboImpresoras);
+    const RectTwips v = geometria(this), a = geometria(m_Arbol), f = geometria(m_Fra),
+                    s = geometria(m_cmdSalir), i = geometria(m_cmdImprimir), c = geometria(m_cboImpresoras);
     m_disp = {true,   v.width, v.height, a.width, a.height, f.width, f.height,
               s.left, s.top,   i.left,   i.top,   c.top,    c.width};
 }

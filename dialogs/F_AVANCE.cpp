@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
@@ -119,7 +119,9 @@ void F_AVANCE::Cargar() {
     }
 }
 
-void F_AVANCE::Avanzar(const QString& p_strMensaje) { Incrementar(lngIncremento, p_strMensaje); }
+void F_AVANCE::Avanzar(const QString& p_strMensaje) {
+    Incrementar(lngIncremento, p_strMensaje);
+}
 
 void F_AVANCE::Incrementar(int p_lngIncremento, const QString& p_strMensaje) {
     if (!m_booMostrado) return;
@@ -183,8 +185,12 @@ void F_AVANCE::Clear() {
     m_booMostrado = false;
 }
 
-int F_AVANCE::intervaloTimer() const { return m_Timer->interval(); }
-bool F_AVANCE::timerActivo() const { return m_Timer->isActive(); }
+int F_AVANCE::intervaloTimer() const {
+    return m_Timer->interval();
+}
+bool F_AVANCE::timerActivo() const {
+    return m_Timer->isActive();
+}
 
 void F_AVANCE::closeEvent(QCloseEvent* e) {
     // The window has no close box; only Descargar closes it.

@@ -14,7 +14,9 @@ namespace dialogs {
 
 namespace {
 
-QString clave(const QString& s) { return plat::upper(plat::trimBlanks(s)); }
+QString clave(const QString& s) {
+    return plat::upper(plat::trimBlanks(s));
+}
 
 // The hourglass for the life of a scope.
 struct RelojDeArena {
@@ -54,7 +56,9 @@ void clsGrupoErrores::EliminarHijo(const QString& p_strClave) {
     plat::trap(QStringLiteral("Eliminar Hijo"), [&] { colHijos->remove(clave(p_strClave)); });
 }
 
-clsArbolErrores::clsArbolErrores() { Inicializar(); }
+clsArbolErrores::clsArbolErrores() {
+    Inicializar();
+}
 
 void clsArbolErrores::Inicializar() {
     colErrores = std::make_shared<GruposErrores>();
@@ -85,15 +89,16 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
     if (grupo->strClavePadre.isEmpty()) return;
     clsGrupoErroresPtr* padre = colErrores->find(grupo->strClavePadre);
     if (!padre) {
-        plat::msgBox(QStringLiteral("No se encuentra el grupo padre '") + grupo->strClavePadre +
-                         QStringLiteral("'."),
-                     plat::mb::Information, QString());
+        plat::msgBox(
+            QStringLiteral("No se encuentra el grupo padre '") + grupo->strClavePadre + QStringLiteral("'."),
+            plat::mb::Information, QString());
         return;
     }
     (*padre)->colHijos->tryAdd(grupo->strClave, grupo->strClave);
 }
 
-void clsArbolErrores::AgregarColeccionErrores(const QString& p_strClaveGrupo, ColeccionErrores& p_colErrores) {
+void clsArbolErrores::AgregarColeccionErrores(const QString& p_strClaveGrupo,
+                                              ColeccionErrores& p_colErrores) {
     plat::trap(QStringLiteral("AgregarColeccionErrores"), [&] {
         for (auto& item : p_colErrores) {
             if (!item) throw plat::Error(QStringLiteral("Object variable not set"), 91);

@@ -17,7 +17,9 @@ const QString OBJ1 = QStringLiteral("OBJ1");
 const QString OBJ2 = QStringLiteral("OBJ2");
 const QString kResize = QStringLiteral("Resize Control");
 
-[[noreturn]] void noEncontrado() { throw plat::Error(QStringLiteral("Element not found"), 35601); }
+[[noreturn]] void noEncontrado() {
+    throw plat::Error(QStringLiteral("Element not found"), 35601);
+}
 
 QObject* buscar(QWidget* form, const QString& nombre, int32_t indice) {
     QObject* c = buscarControl(form, nombre, indice < 0 ? -1 : indice);
@@ -59,7 +61,8 @@ clsManejadorControles::clsManejadorControles(const QString& p_strComponente) {
         {"booControlAlto", BOO, false, "False", "Indica si vamos a controlar la altura del control"},
         {"booControlHorizontal", BOO, false, "False",
          "Indica si vamos a controlar la posición horizontal del control"},
-        {"booControlVertical", BOO, false, "False", "Indica si vamos a controlar la posición vertical del control"},
+        {"booControlVertical", BOO, false, "False",
+         "Indica si vamos a controlar la posición vertical del control"},
         {"lngProporcionAncho", LNG, false, "1", "Indica la proporción del control de anchura."},
         {"lngProporcionAlto", LNG, false, "1", "Indica la proporción del control de altura."},
     };
@@ -71,15 +74,16 @@ clsManejadorControles::clsManejadorControles(const QString& p_strComponente) {
         {"strVDEFECTO", STR, true, "", "Valor por defecto para el control."},
     };
     m_objMini.booAgregarObjeto(
-        OBJ1, QStringLiteral("Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."), QString());
+        OBJ1, QStringLiteral("Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."),
+        QString());
     for (const auto& p : obj1)
-        m_objMini.booAgregarPropiedad(OBJ1, QString::fromUtf8(p.nombre), QString::fromUtf8(p.descripcion), p.tipo,
-                                      p.obligatoria, QString::fromUtf8(p.defecto));
+        m_objMini.booAgregarPropiedad(OBJ1, QString::fromUtf8(p.nombre), QString::fromUtf8(p.descripcion),
+                                      p.tipo, p.obligatoria, QString::fromUtf8(p.defecto));
     m_objMini.booAgregarObjeto(OBJ2, QStringLiteral("Control cuyo valor se guarda/recupera automáticamente"),
                                QString());
     for (const auto& p : obj2)
-        m_objMini.booAgregarPropiedad(OBJ2, QString::fromUtf8(p.nombre), QString::fromUtf8(p.descripcion), p.tipo,
-                                      p.obligatoria, QString::fromUtf8(p.defecto));
+        m_objMini.booAgregarPropiedad(OBJ2, QString::fromUtf8(p.nombre), QString::fromUtf8(p.descripcion),
+                                      p.tipo, p.obligatoria, QString::fromUtf8(p.defecto));
 }
 
 bool clsManejadorControles::booFormularioInicializado() const {
@@ -143,7 +147,8 @@ void clsManejadorControles::AsignarControlAdaptable(QObject* p_Control, bool p_b
 }
 
 void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control, const QString& p_strSeccion,
-                                                     const QString& p_strVariable, const QString& p_strVDefecto) {
+                                                     const QString& p_strVariable,
+                                                     const QString& p_strVDefecto) {
     const QString seccion = plat::trimBlanks(p_strSeccion), variable = plat::trimBlanks(p_strVariable);
     if (!booFormularioInicializado()) return;
     auto inst = std::make_shared<Instancia>();
@@ -176,14 +181,19 @@ void clsManejadorControles::Resize(QWidget* p_Form) {
 
 void clsManejadorControles::AdaptarControl(QWidget* p_Form, const Instancia& p_objControl,
                                            int32_t p_lngCambioAncho, int32_t p_lngCambioAlto) {
-    const auto lng = [&](const char* p) { return m_objMini.lngValor(p_objControl, OBJ1, QString::fromUtf8(p)); };
-    const auto boo = [&](const char* p) { return m_objMini.booValor(p_objControl, OBJ1, QString::fromUtf8(p)); };
+    const auto lng = [&](const char* p) {
+        return m_objMini.lngValor(p_objControl, OBJ1, QString::fromUtf8(p));
+    };
+    const auto boo = [&](const char* p) {
+        return m_objMini.booValor(p_objControl, OBJ1, QString::fromUtf8(p));
+    };
     const QString nombre = m_objMini.strValor(p_objControl, OBJ1, QStringLiteral("strNombre"));
     const int32_t indice = lng("lngIndex");
     QWidget* control = nullptr;
     if (!plat::trap(kResize, [&] { control = widget(buscar(p_Form, nombre, indice)); })) {
         QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + QLatin1Char('\'');
-        if (indice >= 0) texto += QStringLiteral(" de índice '") + QString::number(indice) + QLatin1Char('\'');
+        if (indice >= 0)
+            texto += QStringLiteral(" de índice '") + QString::number(indice) + QLatin1Char('\'');
         plat::msgBox(texto + QLatin1Char('.'), plat::mb::Information);
         return;
     }
@@ -225,10 +235,12 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form) {
     const QString titulo = QStringLiteral("Cargar Controles con Memoria");
     for (const auto& inst : m_colConMemoria) {
         plat::trap(titulo, [&] {
-            const auto str = [&](const char* p) { return m_objMini.strValor(*inst, OBJ2, QString::fromUtf8(p)); };
+            const auto str = [&](const char* p) {
+                return m_objMini.strValor(*inst, OBJ2, QString::fromUtf8(p));
+            };
             const int32_t indice = m_objMini.lngValor(*inst, OBJ2, QStringLiteral("lngIndex"));
-            const QString valor = strLeerValorINI(strFicheroConfiguracion, str("strSECCION"), str("strVARIABLE"),
-                                                  str("strVDEFECTO"));
+            const QString valor = strLeerValorINI(strFicheroConfiguracion, str("strSECCION"),
+                                                  str("strVARIABLE"), str("strVDEFECTO"));
             escribirValor(buscar(p_Form, str("strNombre"), indice), valor);
         });
     }
@@ -257,7 +269,8 @@ void clsManejadorControles::GuardarEstadoControles(QWidget* p_frmForm) {
 
 void clsManejadorControles::GuardarEstadoControl(QObject* p_Control) {
     try {
-        const QString indice = booTieneIndice(p_Control) ? QString::number(indiceControl(p_Control)) : QString();
+        const QString indice =
+            booTieneIndice(p_Control) ? QString::number(indiceControl(p_Control)) : QString();
         const bool activo = leerEnabled(p_Control);
         auto estado = std::make_shared<EstadoControl>();
         estado->add(plat::Value(indice), QStringLiteral("INDEX"));
@@ -280,8 +293,9 @@ void clsManejadorControles::RecuperarEstadoControl(QWidget* p_Form, const Estado
         const QString indice = p_Estado(QStringLiteral("INDEX")).str();
         const QString nombre = p_Estado(QStringLiteral("NAME")).str();
         const bool activo = p_Estado(QStringLiteral("ENABLED")).boolean();
-        escribirEnabled(buscar(p_Form, nombre, indice.isEmpty() ? -1 : plat::roundToLong(plat::leadingNumber(indice))),
-                        activo);
+        escribirEnabled(
+            buscar(p_Form, nombre, indice.isEmpty() ? -1 : plat::roundToLong(plat::leadingNumber(indice))),
+            activo);
     });
 }
 

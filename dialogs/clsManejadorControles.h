@@ -32,8 +32,8 @@ class clsManejadorControles {
     void AsignarControlAdaptable(QObject* p_Control, bool p_booControlarAncho, bool p_booControlarAlto,
                                  bool p_booDesplazarHorizontal, bool p_booDesplazarVertical,
                                  int32_t p_lngProporcionAncho, int32_t p_lngProporcionAlto);
-    void AsignarControlConMemoria(QObject* p_Control, const QString& p_strSeccion, const QString& p_strVariable,
-                                  const QString& p_strVDefecto);
+    void AsignarControlConMemoria(QObject* p_Control, const QString& p_strSeccion,
+                                  const QString& p_strVariable, const QString& p_strVDefecto);
     void CargarControlesConMemoria(QWidget* p_Form);
     void GuardarControlesConMemoria(QWidget* p_Form);
     void Resize(QWidget* p_Form);
@@ -44,12 +44,13 @@ class clsManejadorControles {
     // A registered size or place after the window changed by p_lngCambio
     // (design size minus present size): registered - change / proportion,
     // rounded halves to even. Throws on a proportion of 0.
-    static int32_t lngDimensionAdaptada(int32_t p_lngRegistrado, int32_t p_lngCambio, int32_t p_lngProporcion);
+    static int32_t lngDimensionAdaptada(int32_t p_lngRegistrado, int32_t p_lngCambio,
+                                        int32_t p_lngProporcion);
     // The value trimmed (at most 255 characters), the default when missing; empty on failure.
     static QString strLeerValorINI(const QString& p_strFichero, const QString& p_strSeccion,
                                    const QString& p_strClave, const QString& p_strDefecto);
-    static void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
-                                 const QString& p_strValor);
+    static void EscribirValorINI(const QString& p_strFichero, const QString& p_strSeccion,
+                                 const QString& p_strClave, const QString& p_strValor);
 
     int32_t lngAnchoDiseno() const { return m_lngAnchoDiseno; }
     int32_t lngAltoDiseno() const { return m_lngAltoDiseno; }

@@ -8,7 +8,9 @@ using namespace dialogs::BFG_FOR;
 
 namespace {
 
-plat::Amount imp(const char* s) { return *plat::Amount::parse(QString::fromUtf8(s)); }
+plat::Amount imp(const char* s) {
+    return *plat::Amount::parse(QString::fromUtf8(s));
+}
 
 TEST(FormatosImporte, DatabaseAndScreenTexts) {
     plat::ScopedRecordingMessages boxes;
@@ -32,7 +34,8 @@ TEST(FormatosImporte, DatabaseAndScreenTexts) {
     for (const auto& c : casos) {
         EXPECT_EQ(strCurrencyVAL_BAS(imp(c.importe), QString::fromUtf8(c.tipo)), QString::fromUtf8(c.base))
             << c.importe << " " << c.tipo;
-        EXPECT_EQ(strCurrencyVAL_PAN(imp(c.importe), QString::fromUtf8(c.tipo)), QString::fromUtf8(c.pantalla))
+        EXPECT_EQ(strCurrencyVAL_PAN(imp(c.importe), QString::fromUtf8(c.tipo)),
+                  QString::fromUtf8(c.pantalla))
             << c.importe << " " << c.tipo;
     }
     EXPECT_EQ(strCurrencyBAS_PAN(QStringLiteral("1.234,5"), QStringLiteral("E")), QStringLiteral("1.234,50"));
@@ -48,10 +51,14 @@ TEST(FormatosImporte, ScreenValueFromItsParts) {
         bool miles;
         const char* resultado;
     } casos[] = {
-        {"+", "007", "125", 2, false, "7,12"},   {"-", "1234", "5", 2, true, "-1.234,50"},
-        {"x", "1234", "5", 2, false, "1234,50"}, {"-", "000", "000", 2, true, ""},
-        {"-", "", "", 0, true, ""},               {"-", "12", "99", 0, true, "-12"},
-        {"+", "0", "01", 1, true, "0,0"},            {"+", "0", "01", 3, true, "0,010"},
+        {"+", "007", "125", 2, false, "7,12"},
+        {"-", "1234", "5", 2, true, "-1.234,50"},
+        {"x", "1234", "5", 2, false, "1234,50"},
+        {"-", "000", "000", 2, true, ""},
+        {"-", "", "", 0, true, ""},
+        {"-", "12", "99", 0, true, "-12"},
+        {"+", "0", "01", 1, true, "0,0"},
+        {"+", "0", "01", 3, true, "0,010"},
         {"+", "1234567", "", -1, true, "1.234.567"},
     };
     for (const auto& c : casos)
@@ -64,7 +71,8 @@ TEST(FormatosImporte, ScreenValueFromItsParts) {
 TEST(FormatosImporte, ThousandsAndZeros) {
     EXPECT_EQ(strIncorporarSeparadoresDeMiles(QStringLiteral("1234567"), QStringLiteral(".")),
               QStringLiteral("1.234.567"));
-    EXPECT_EQ(strIncorporarSeparadoresDeMiles(QStringLiteral("123"), QStringLiteral(".")), QStringLiteral("123"));
+    EXPECT_EQ(strIncorporarSeparadoresDeMiles(QStringLiteral("123"), QStringLiteral(".")),
+              QStringLiteral("123"));
     EXPECT_EQ(strIncorporarSeparadoresDeMiles(QStringLiteral(" 123456 "), QStringLiteral(".")),
               QStringLiteral("123.456"));
     EXPECT_EQ(strIncorporarSeparadoresDeMiles(QStringLiteral("-123"), QStringLiteral(".")),

@@ -48,11 +48,12 @@ class ArbolVentana : public ::testing::Test {
         const QStringList f = pdfs();
         return f.size() == 1 ? salida.file(f.first()) : QString();
     }
-    void grupo(const QString& clave, const QString& padre = QString(), const QString& tipo = QStringLiteral("GRUPO"),
-               const QString& texto = QString()) {
+    void grupo(const QString& clave, const QString& padre = QString(),
+               const QString& tipo = QStringLiteral("GRUPO"), const QString& texto = QString()) {
         arbol.AgregarGrupo(texto.isEmpty() ? clave : texto, clave, padre, true, tipo);
     }
-    void error(const QString& clave, const QString& m, const QString& c = QString(), const QString& v = QString()) {
+    void error(const QString& clave, const QString& m, const QString& c = QString(),
+               const QString& v = QString()) {
         arbol.booAgregarError(clave, m, c, v);
     }
 
@@ -176,7 +177,8 @@ TEST_F(ArbolVentana, ClosedWhileLoadingStopsAndReturns) {
 // ---- The printout ----
 
 TEST_F(ArbolVentana, OneGroupWithThreeErrorsPrintsOnePage) {
-    grupo(QStringLiteral("G"), QString(), QStringLiteral("INFORMATIVO"), QStringLiteral("Declarante 12345678Z"));
+    grupo(QStringLiteral("G"), QString(), QStringLiteral("INFORMATIVO"),
+          QStringLiteral("Declarante 12345678Z"));
     for (const char* m : {"primero", "segundo", "tercero"}) error(QStringLiteral("G"), QString::fromUtf8(m));
     auto v = cargar();
     EXPECT_EQ(v->ConstruirListado(),
@@ -199,7 +201,8 @@ TEST_F(ArbolVentana, OneGroupWithThreeErrorsPrintsOnePage) {
 
 TEST_F(ArbolVentana, LongLinesWrapAtBlanksUnderTheirField) {
     const QString c109 = QString(109, QLatin1Char('a'));
-    grupo(QStringLiteral("A"), QString(), QStringLiteral("GRUPO"), QStringLiteral("x") + QString(109, QLatin1Char('b')));
+    grupo(QStringLiteral("A"), QString(), QStringLiteral("GRUPO"),
+          QStringLiteral("x") + QString(109, QLatin1Char('b')));
     grupo(QStringLiteral("B"), QString(), QStringLiteral("GRUPO"), QString(111, QLatin1Char('c')));
     // Level 1: "  " + field of 16 + ":" puts the colon at position 19... make it 20.
     grupo(QStringLiteral("C"), QString(), QStringLiteral("GRUPO"), QStringLiteral("C"));
@@ -210,7 +213,7 @@ TEST_F(ArbolVentana, LongLinesWrapAtBlanksUnderTheirField) {
     auto v = cargar();
     const QStringList l = v->ConstruirListado();
     ASSERT_GE(l.size(), 6);
-    EXPECT_EQ(l[0].size(), 110);  // exactly 110: whole
+    EXPECT_EQ(l[0].size(), 110);                      // exactly 110: whole
     EXPECT_EQ(l[1], QString(110, QLatin1Char('c')));  // no blank: cut after 110
     EXPECT_EQ(l[2], QStringLiteral("c"));
     EXPECT_EQ(l[3], QStringLiteral("C"));
@@ -240,7 +243,8 @@ TEST_F(ArbolVentana, CutPositionsAndPieces) {
     EXPECT_EQ(F_ARBOL_ERRORES::lngCalcularPosicionCorte(QStringLiteral("ab"), 5), 5);
     QStringList trozos;
     F_ARBOL_ERRORES::SepararEnTrozos(QStringLiteral("uno dos tres cuatro"), 8, trozos);
-    EXPECT_EQ(trozos, (QStringList{QStringLiteral("uno dos "), QStringLiteral("tres "), QStringLiteral("cuatro")}));
+    EXPECT_EQ(trozos,
+              (QStringList{QStringLiteral("uno dos "), QStringLiteral("tres "), QStringLiteral("cuatro")}));
     // A width below one character would never end: the text goes whole.
     trozos.clear();
     F_ARBOL_ERRORES::SepararEnTrozos(QStringLiteral("texto"), 0, trozos);
@@ -253,9 +257,9 @@ TEST_F(ArbolVentana, LevelsGoingBackInsertABlankLine) {
     error(QStringLiteral("H"), QStringLiteral("nivel dos"));
     grupo(QStringLiteral("S"));
     auto v = cargar();
-    EXPECT_EQ(v->ConstruirListado(), (QStringList{QStringLiteral("R"), QStringLiteral("  H"),
-                                                  QStringLiteral("    nivel dos"), QStringLiteral(" "),
-                                                  QStringLiteral("S")}));
+    EXPECT_EQ(v->ConstruirListado(),
+              (QStringList{QStringLiteral("R"), QStringLiteral("  H"), QStringLiteral("    nivel dos"),
+                           QStringLiteral(" "), QStringLiteral("S")}));
 }
 
 TEST_F(ArbolVentana, SeventyNineLinesMakeTwoPages) {

@@ -179,7 +179,8 @@ TEST(Avance, TimerAdvancesByItself) {
         double segundos;
         int intervalo;
         bool activo;
-    } casos[] = {{0.3, 300, true}, {0.0004, 0, false}, {0, 0, false}, {100, 1000, true}, {1.2345, 1234, true}};
+    } casos[] = {
+        {0.3, 300, true}, {0.0004, 0, false}, {0, 0, false}, {100, 1000, true}, {1.2345, 1234, true}};
     for (const auto& c : casos) {
         F_AVANCE g;
         g.booAutoIncremento = true;

@@ -15,7 +15,9 @@ using dialogs::EntradaErrorArbol;
 
 namespace {
 
-QStringList claves(const clsArbolErrores& a) { return a.colErrores->keys(); }
+QStringList claves(const clsArbolErrores& a) {
+    return a.colErrores->keys();
+}
 
 class Arbol : public ::testing::Test {
   protected:
@@ -25,7 +27,8 @@ class Arbol : public ::testing::Test {
 };
 
 TEST_F(Arbol, ErrorsBeyondTheLimitAreRefusedAndFlagged) {
-    arbol.AgregarGrupo(QStringLiteral("G"), QStringLiteral("K_1"), QString(), true, QStringLiteral("INFORMATIVO"));
+    arbol.AgregarGrupo(QStringLiteral("G"), QStringLiteral("K_1"), QString(), true,
+                       QStringLiteral("INFORMATIVO"));
     for (int i = 1; i <= 500; ++i)
         ASSERT_TRUE(arbol.booAgregarError(QStringLiteral("K_1"), QStringLiteral("e"), QString(), QString()));
     EXPECT_FALSE(arbol.booDemasiadosErrores);
@@ -46,7 +49,8 @@ TEST_F(Arbol, ErrorsBeyondTheLimitAreRefusedAndFlagged) {
 }
 
 TEST_F(Arbol, KeysAreTrimmedAndUpperCasedButLookedUpAsPassed) {
-    arbol.AgregarGrupo(QStringLiteral("Texto"), QStringLiteral("  k_1 "), QString(), true, QStringLiteral("GRUPO"));
+    arbol.AgregarGrupo(QStringLiteral("Texto"), QStringLiteral("  k_1 "), QString(), true,
+                       QStringLiteral("GRUPO"));
     ASSERT_EQ(claves(arbol), QStringList{QStringLiteral("K_1")});
     EXPECT_TRUE(arbol.booAgregarError(QStringLiteral("k_1"), QStringLiteral(" m "), QStringLiteral(" c "),
                                       QStringLiteral(" v ")));
@@ -62,14 +66,18 @@ TEST_F(Arbol, KeysAreTrimmedAndUpperCasedButLookedUpAsPassed) {
 }
 
 TEST_F(Arbol, DuplicateKeysAndMissingParents) {
-    arbol.AgregarGrupo(QStringLiteral("Uno"), QStringLiteral("K_1"), QString(), true, QStringLiteral("INFORMATIVO"));
-    arbol.AgregarGrupo(QStringLiteral("Otro"), QStringLiteral("k_1"), QString(), false, QStringLiteral("GRUPO"));
+    arbol.AgregarGrupo(QStringLiteral("Uno"), QStringLiteral("K_1"), QString(), true,
+                       QStringLiteral("INFORMATIVO"));
+    arbol.AgregarGrupo(QStringLiteral("Otro"), QStringLiteral("k_1"), QString(), false,
+                       QStringLiteral("GRUPO"));
     arbol.AgregarGrupo(QStringLiteral("Hijo"), QStringLiteral("K_2"), QStringLiteral(" k_1"), true,
                        QStringLiteral("GRUPO"));
     arbol.AgregarGrupo(QStringLiteral("Huerfano"), QStringLiteral("K_3"), QStringLiteral("K_9"), true,
                        QStringLiteral("GRUPO"));
-    arbol.AgregarGrupo(QStringLiteral("Sin clave"), QStringLiteral("  "), QString(), true, QStringLiteral("GRUPO"));
-    EXPECT_EQ(claves(arbol), (QStringList{QStringLiteral("K_1"), QStringLiteral("K_2"), QStringLiteral("K_3")}));
+    arbol.AgregarGrupo(QStringLiteral("Sin clave"), QStringLiteral("  "), QString(), true,
+                       QStringLiteral("GRUPO"));
+    EXPECT_EQ(claves(arbol),
+              (QStringList{QStringLiteral("K_1"), QStringLiteral("K_2"), QStringLiteral("K_3")}));
     EXPECT_EQ(arbol.colErrores->item(1)->strDescripcion, QStringLiteral("Uno"));
     EXPECT_EQ(arbol.colErrores->item(1)->colHijos->keys(), QStringList{QStringLiteral("K_2")});
     EXPECT_EQ(arbol.colErrores->item(3)->strClavePadre, QStringLiteral("K_9"));
@@ -90,9 +98,12 @@ TEST_F(Arbol, PicturesAndCountsOfGroups) {
         g.strTipoGrupo = QString::fromUtf8(c.tipo);
         EXPECT_EQ(g.intImagen(), c.imagen) << c.tipo;
     }
-    arbol.AgregarGrupo(QStringLiteral("R"), QStringLiteral("R"), QString(), true, QStringLiteral("INFORMATIVO"));
-    arbol.AgregarGrupo(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R"), true, QStringLiteral("GRUPO"));
-    arbol.AgregarGrupo(QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A"), true, QStringLiteral("GRUPO"));
+    arbol.AgregarGrupo(QStringLiteral("R"), QStringLiteral("R"), QString(), true,
+                       QStringLiteral("INFORMATIVO"));
+    arbol.AgregarGrupo(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("R"), true,
+                       QStringLiteral("GRUPO"));
+    arbol.AgregarGrupo(QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("A"), true,
+                       QStringLiteral("GRUPO"));
     arbol.booAgregarError(QStringLiteral("R"), QStringLiteral("r"), QString(), QString());
     arbol.booAgregarError(QStringLiteral("B"), QStringLiteral("b1"), QString(), QString());
     arbol.booAgregarError(QStringLiteral("B"), QStringLiteral("b2"), QString(), QString());
@@ -142,7 +153,8 @@ TEST_F(Arbol, CollectionsAreCompletedInPlaceAndStopAtAFailure) {
 
 TEST_F(Arbol, PruningKeepsEveryAncestorOfAnErrorHoweverDeep) {
     const QString g = QStringLiteral("GRUPO");
-    arbol.AgregarGrupo(QStringLiteral("raiz"), QStringLiteral("R"), QString(), true, QStringLiteral("INFORMATIVO"));
+    arbol.AgregarGrupo(QStringLiteral("raiz"), QStringLiteral("R"), QString(), true,
+                       QStringLiteral("INFORMATIVO"));
     arbol.AgregarGrupo(QStringLiteral("hijo"), QStringLiteral("H"), QStringLiteral("R"), true, g);
     arbol.AgregarGrupo(QStringLiteral("nieto"), QStringLiteral("N"), QStringLiteral("H"), true, g);
     arbol.AgregarGrupo(QStringLiteral("vacío"), QStringLiteral("V"), QStringLiteral("H"), true, g);
@@ -158,11 +170,14 @@ TEST_F(Arbol, PruningKeepsEveryAncestorOfAnErrorHoweverDeep) {
     arbol.booAgregarError(QStringLiteral("N"), QStringLiteral("fallo"), QString(), QString());
     arbol.EliminarNodosVacios(*msg);
     EXPECT_EQ(claves(arbol), (QStringList{QStringLiteral("R"), QStringLiteral("H"), QStringLiteral("N")}));
-    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("R"))->colHijos->keys(), QStringList{QStringLiteral("H")});
-    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("H"))->colHijos->keys(), QStringList{QStringLiteral("N")});
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("R"))->colHijos->keys(),
+              QStringList{QStringLiteral("H")});
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("H"))->colHijos->keys(),
+              QStringList{QStringLiteral("N")});
     EXPECT_TRUE(boxes->shown.empty());
     // The progress window is gone.
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST_F(Arbol, PruningStopsAfterThePassThatFailed) {

@@ -19,8 +19,9 @@ class GesMSG : public ::testing::Test {
     plat::jet::DatabasePtr base(const QString& filas) {
         const QString path = dir.file(QStringLiteral("M.mdb"));
         plat::jet::Database::create(
-            path, QStringLiteral("CREATE TABLE PRESENTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);") +
-                      filas);
+            path,
+            QStringLiteral("CREATE TABLE PRESENTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);") +
+                filas);
         return plat::jet::Database::open(path, false, true);
     }
     tessal_test::TempFolder dir;
@@ -28,8 +29,9 @@ class GesMSG : public ::testing::Test {
 };
 
 TEST_F(GesMSG, AnswersInTheCurrentLanguageWithoutLoadingAgain) {
-    auto db = base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('M_SALIR', 'Salir', 'Irten'),"
-                                  "('M_ESPERE', 'Espere', NULL);"));
+    auto db =
+        base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('M_SALIR', 'Salir', 'Irten'),"
+                            "('M_ESPERE', 'Espere', NULL);"));
     clsGesMSG msg;
     msg.strTabla = QStringLiteral("PRESENTACION_MENSAJES");
     msg.strIdioma = QStringLiteral("E");
@@ -54,14 +56,17 @@ TEST_F(GesMSG, MissingCodeOrLanguageShowsAndAnswersEmpty) {
     msg.strIdioma = QStringLiteral("F");
     EXPECT_EQ(msg.strMensaje(QStringLiteral("M_SALIR")), QString());
     ASSERT_EQ(boxes->shown.size(), 2u);
-    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("No se pudo encontrar el mensaje 'M_NADA' en el idioma 'C'."));
+    EXPECT_EQ(boxes->shown[0].text,
+              QStringLiteral("No se pudo encontrar el mensaje 'M_NADA' en el idioma 'C'."));
     EXPECT_EQ(boxes->shown[0].style, plat::mb::Information);
-    EXPECT_EQ(boxes->shown[1].text, QStringLiteral("No se pudo encontrar el mensaje 'M_SALIR' en el idioma 'F'."));
+    EXPECT_EQ(boxes->shown[1].text,
+              QStringLiteral("No se pudo encontrar el mensaje 'M_SALIR' en el idioma 'F'."));
 }
 
 TEST_F(GesMSG, DuplicateCodeEndsTheLoadKeepingEarlierRows) {
-    auto db = base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('A', 'a', 'a'), ('B', 'b', 'b'),"
-                                  "('a', 'otra', 'otra'), ('C', 'c', 'c');"));
+    auto db =
+        base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('A', 'a', 'a'), ('B', 'b', 'b'),"
+                            "('a', 'otra', 'otra'), ('C', 'c', 'c');"));
     clsGesMSG msg;
     msg.strTabla = QStringLiteral("PRESENTACION_MENSAJES");
     EXPECT_FALSE(msg.booCargar(db));
@@ -80,8 +85,9 @@ TEST_F(GesMSG, FailedReadAnswersFalseWithNoTexts) {
 }
 
 TEST_F(GesMSG, CaptionsOfTheWindowAndItsTaggedControls) {
-    auto db = base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('M_T', 'Titulo', 'Izenburua'),"
-                                  "('M_SALIR', 'Salir', 'Irten');"));
+    auto db =
+        base(QStringLiteral("INSERT INTO PRESENTACION_MENSAJES VALUES ('M_T', 'Titulo', 'Izenburua'),"
+                            "('M_SALIR', 'Salir', 'Irten');"));
     clsGesMSG msg;
     msg.strTabla = QStringLiteral("PRESENTACION_MENSAJES");
     ASSERT_TRUE(msg.booCargar(db));

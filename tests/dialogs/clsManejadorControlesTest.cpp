@@ -24,12 +24,13 @@ TEST(DimensionAdaptada, RegisteredSizeLessTheChangeOverTheProportion) {
     struct Caso {
         int32_t registrado, cambio, proporcion, resultado;
     } casos[] = {
-        {2000, 600, 1, 1400}, {2000, 600, 2, 1700},  {5000, 600, 1, 4400}, {2000, -600, 1, 2600},
+        {2000, 600, 1, 1400},  {2000, 600, 2, 1700}, {5000, 600, 1, 4400}, {2000, -600, 1, 2600},
         {5000, -600, 1, 5600}, {1000, 5, 2, 998},    {1000, 7, 2, 996},    {0, -300, 1, 300},
         {100, 300, 1, -200},   {100, -301, -2, -50}, {1000, 1, 3, 1000},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(clsManejadorControles::lngDimensionAdaptada(c.registrado, c.cambio, c.proporcion), c.resultado)
+        EXPECT_EQ(clsManejadorControles::lngDimensionAdaptada(c.registrado, c.cambio, c.proporcion),
+                  c.resultado)
             << c.registrado << " " << c.cambio << "/" << c.proporcion;
     EXPECT_THROW(clsManejadorControles::lngDimensionAdaptada(10, 5, 0), plat::Error);
 }
@@ -118,7 +119,8 @@ TEST_F(Manejador, MdiChildrenAndNormalWindowsBindTheirOwnWay) {
     m.InicializarFormularioNormal(hija);
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].text,
-              QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
+              QStringLiteral(
+                  "Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"));
     EXPECT_EQ(boxes->shown[0].style, plat::mb::OkOnly);
     m.InicializarFormularioMdiChild(&ventana, 100, 100);
     ASSERT_EQ(boxes->shown.size(), 2u);
@@ -149,7 +151,8 @@ TEST_F(Manejador, ZeroProportionAndMissingControlsAreShownEveryResize) {
         ASSERT_EQ(boxes->shown.size(), 3u) << vez;
         EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Resize Control"));  // width over 0
         EXPECT_EQ(boxes->shown[1].title, QStringLiteral("Resize Control"));
-        EXPECT_EQ(boxes->shown[2].text, QStringLiteral("No se pudo recuperar el control 'cmdPerdido' de índice '3'."));
+        EXPECT_EQ(boxes->shown[2].text,
+                  QStringLiteral("No se pudo recuperar el control 'cmdPerdido' de índice '3'."));
     }
     EXPECT_EQ(geometria(lista).width, 3000);
     EXPECT_EQ(geometria(lista).height, 2000 - 600);
@@ -186,8 +189,10 @@ TEST_F(Manejador, RememberedValuesGoToAndComeFromTheIni) {
     delete vacio;  // gone: nothing written for it, the others still are
     m.GuardarControlesConMemoria(&ventana);
     const QString ini = m.strFicheroConfiguracion;
-    EXPECT_EQ(plat::ini::getString(ini, QStringLiteral("Datos"), QStringLiteral("Nombre")), QStringLiteral("Ane"));
-    EXPECT_EQ(plat::ini::getString(ini, QStringLiteral("Datos"), QStringLiteral("Marca")), QStringLiteral("0"));
+    EXPECT_EQ(plat::ini::getString(ini, QStringLiteral("Datos"), QStringLiteral("Nombre")),
+              QStringLiteral("Ane"));
+    EXPECT_EQ(plat::ini::getString(ini, QStringLiteral("Datos"), QStringLiteral("Marca")),
+              QStringLiteral("0"));
     EXPECT_FALSE(plat::ini::keys(ini, QStringLiteral("Datos")).contains(QStringLiteral("Vacio")));
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Guardar Controles con Memoria"));
