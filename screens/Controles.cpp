@@ -90,8 +90,6 @@ class Adaptador {
 class AdaptadorWidget : public Adaptador {
   public:
     QString clase(const QObject* c) const override {
-        if (qobject_cast<const QWidget*>(c) && static_cast<const QWidget*>(c)->isWindow())
-            return QStringLiteral("FORM");
         return QString::fromLatin1(c->metaObject()->className()).section(QLatin1String("::"), -1).toUpper();
     }
     bool leer(QObject* c, const QString& m, int, QVariant& out) const override {
@@ -116,8 +114,6 @@ class AdaptadorWidget : public Adaptador {
             out = twips(w->width());
         else if (m == u"Height")
             out = twips(w->height());
-        else if (m == u"Caption" && w->isWindow())
-            out = w->windowTitle();
         else
             return false;
         return true;
@@ -140,8 +136,6 @@ class AdaptadorWidget : public Adaptador {
             w->resize(pixels(entero(v, c, m)), w->height());
         else if (m == u"Height")
             w->resize(w->width(), pixels(entero(v, c, m)));
-        else if (m == u"Caption" && w->isWindow())
-            w->setWindowTitle(v.toString());
         else
             return false;
         return true;
@@ -149,6 +143,26 @@ class AdaptadorWidget : public Adaptador {
     bool llamar(QObject* c, const QString& m) const override {
         if (m != u"SetFocus") return false;
         static_cast<QWidget*>(c)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+};
+
+// The window itself.
+class AdaptadorForm : public AdaptadorWidget {
+  public:
+    QString clase(const QObject*) const override { return QStringLiteral("FORM"); }
+    bool leer(QObject* c, const QString& m, int idx, QVariant& out) const override {
+        if (m == u"Caption")
+            out = static_cast<QWidget*>(c)->windowTitle();
+        else
+            return AdaptadorWidget::leer(c, m, idx, out);
+        return true;
+    }
+    bool escribir(QObject* c, const QString& m, const QVariant& v) const override {
+        if (m == u"Caption")
+            static_cast<QWidget*>(c)->setWindowTitle(v.toString());
+        else
+            return AdaptadorWidget::escribir(c, m, v);
         return true;
     }
 };
@@ -444,6 +458,7 @@ const Adaptador& adaptador(const QObject* c) {
     static const AdaptadorBoton boton;
     static const AdaptadorFrame frame;
     static const AdaptadorMenu menu;
+    static const AdaptadorForm form;
     static const AdaptadorWidget widget;
     static const AdaptadorObjeto objeto;
     if (qobject_cast<const common::ctlTextBox*>(c)) return ctl;
@@ -455,7 +470,8 @@ const Adaptador& adaptador(const QObject* c) {
     if (qobject_cast<const QPushButton*>(c)) return boton;
     if (qobject_cast<const QGroupBox*>(c)) return frame;
     if (qobject_cast<const QAction*>(c)) return menu;
-    if (qobject_cast<const QWidget*>(c)) return widget;
+    if (auto* w = qobject_cast<const QWidget*>(c))
+        return w->isWindow() ? static_cast<const Adaptador&>(form) : widget;
     return objeto;
 }
 

@@ -288,3 +288,36 @@ TEST(PantallaInicio, MessagesAndUnload) {
 
 }  // namespace
 }  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(Transferencia, ARowNamingAnUnknownKind) {
+    almacen.agregar(
+        QStringLiteral("INTERFACES_PAN"),
+        {QStringLiteral("F_RARO"), QStringLiteral("PERSONA"), QStringLiteral("NIF"), QStringLiteral("txtNif"),
+         QStringLiteral("-1"), QStringLiteral("RARO"), QString(), QString()});
+    almacen.agregar(QStringLiteral("DEFINICIONES_PAN"),
+                    {QStringLiteral("F_RARO"), QStringLiteral("txtNif"), QStringLiteral("-1"),
+                     QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("RARO")});
+    ASSERT_TRUE(cargar());
+    auto raro = gestor.Interfaces->item(QStringLiteral("F_RARO"));
+    objects::DatosObjetos d = datos();
+    poner(d, "NIF", QStringLiteral("X1"));
+    v.txtNif->setText(QStringLiteral("antes"));
+    // The control procedures report the kind; the transfer goes on.
+    EXPECT_TRUE(raro->booMEM_PAN(&v, d, objetos, QStringLiteral("C")));
+    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Asignar Valor: Tipo de control no tratable: 'RARO'")});
+    EXPECT_EQ(v.txtNif->text(), u"antes");
+    EXPECT_TRUE(raro->booPAN_MEM(&v, d, objetos, QStringLiteral("C")));
+    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Recuperar Valor: Tipo de control no tratable: 'RARO'")});
+    EXPECT_EQ(leer(d, "NIF"), plat::Value(QString()));
+    gestor.Definiciones->item(QStringLiteral("F_RARO"))
+        ->booInicializarPantalla(&v, QStringLiteral("C"), false);
+    EXPECT_EQ(cajas(),
+              QStringList{QStringLiteral(
+                  "Asignar Descripcion: No se encuentra el tipo de control 'RARO' del control 'txtNif'")});
+}
+
+}  // namespace
+}  // namespace screens_test
