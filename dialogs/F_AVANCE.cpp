@@ -13,6 +13,7 @@
 
 #include "dialogs/Controles.h"
 #include "platform/NumberText.h"
+#include "platform/printer/Fonts.h"
 
 namespace dialogs {
 
@@ -32,9 +33,7 @@ F_AVANCE::F_AVANCE(QWidget* parent)
     m_lblTitulo = new QLabel(this);
     nombrar(m_lblTitulo, QStringLiteral("lblTitulo"));
     colocar(m_lblTitulo, 90, 150, 4485, 255);
-    QFont negrita = m_lblTitulo->font();
-    negrita.setBold(true);
-    m_lblTitulo->setFont(negrita);
+    m_lblTitulo->setFont(plat::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     m_lblMensaje = new QLabel(this);
     nombrar(m_lblMensaje, QStringLiteral("lblMensaje"));
@@ -79,7 +78,12 @@ void F_AVANCE::setStrMensaje(const QString& v) {
 }
 
 void F_AVANCE::Show() {
-    if (!m_booCargado) Cargar();
+    QPointer<F_AVANCE> vivo(this);
+    if (!m_booCargado) {
+        Cargar();
+        // Unloaded by an event processed while it was loading: not shown.
+        if (!vivo || !m_booCargado) return;
+    }
     show();
     raise();
 }
@@ -90,10 +94,10 @@ void F_AVANCE::Cargar() {
     m_booMostrado = true;
     m_lblMensaje->setText(m_strMensaje);
     QApplication::processEvents();
-    if (!vivo) return;
+    if (!vivo || !m_booCargado) return;
     m_lblTitulo->setText(m_strTitulo);
     QApplication::processEvents();
-    if (!vivo) return;
+    if (!vivo || !m_booCargado) return;
     m_cmdCancelar->setText(m_strCancelar);
     m_cmdCancelar->setEnabled(booHabilitarCancelar);
     // A new load starts from the bar's design range.
@@ -112,7 +116,7 @@ void F_AVANCE::Cargar() {
     }
     update();
     QApplication::processEvents();
-    if (!vivo) return;
+    if (!vivo || !m_booCargado) return;
     if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect s = pantalla->geometry();
         move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2 - height());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/F_AVANCE.h"
 
@@ -139,6 +140,20 @@ TEST(Avance, DescargarEndsWhenTheBarCannotMove) {
     EXPECT_EQ(limpiada.lblMensaje()->text(), QString());
     limpiada.Descargar(true);
     EXPECT_FALSE(limpiada.isVisible());
+}
+
+TEST(Avance, UnloadedWhileLoadingIsNotShown) {
+    F_AVANCE f;
+    f.booAutoIncremento = true;
+    QTimer::singleShot(0, &f, [&] { f.Descargar(false); });
+    f.Show();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.booMostrado());
+    EXPECT_FALSE(f.timerActivo());
+    f.Show();  // a later show loads it again
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.timerActivo());
+    f.Descargar(false);
 }
 
 TEST(Avance, CancelSetsTheFlagAndLeavesTheWindowOpen) {
