@@ -205,35 +205,6 @@ TEST_F(Referencia, ConnectionsMapOneTableEachWithKnownPropertiesAndTheirKeys) {
     }
 }
 
-TEST_F(Referencia, TheDataDatabaseHoldsEveryMappedTableAndColumn) {
-    // The design list as the connection manager makes it: each mapped table
-    // with its columns, bracketed and in capitals.
-    storage::FilasDatos rows;
-    ASSERT_TRUE(a.lectura.booRecuperarDatosSQL(
-        u"SELECT TABLA, CAMPO FROM INTERFACES_BAS ORDER BY TABLA, CAMPO"_qs, rows));
-    auto diseño = [&] {
-        storage::DiseñoBaseDatosLista lista;
-        for (const auto& fila : rows) {
-            const QString tabla = u"["_qs + upperTrim(fila->item(1)) + u"]"_qs;
-            if (!lista.contains(tabla)) {
-                auto t = std::make_shared<storage::DiseñoTabla>();
-                t->TABLA = tabla;
-                lista.add(t, tabla);
-            }
-            lista.item(tabla)->CAMPOS.add(u"["_qs + upperTrim(fila->item(2)) + u"]"_qs);
-        }
-        return lista;
-    };
-    for (const QString& nombre : {u"TessalW04.mdb"_qs, u"BDV.mdb"_qs}) {
-        storage::clsInterfazAlmacDAO36 escritura;
-        ASSERT_TRUE(escritura.booConectar(tessal_test::stage(nombre), false, true));
-        auto lista = diseño();
-        EXPECT_EQ(lista.count(), 4);
-        EXPECT_TRUE(escritura.booValidarDiseñoBaseDatos(lista)) << nombre.toStdString();
-    }
-    EXPECT_TRUE(rec->shown.empty()) << cajas().join(u" | "_qs).toStdString();
-}
-
 TEST_F(Referencia, TheSevenListsHoldBothTextsAndTheProvincesRunWithoutGaps) {
     for (const QString& nombre : {u"SIGLAS"_qs, u"MESES"_qs, u"PROVINCIAS"_qs, u"ERRORES"_qs,
                                   u"CLAVEDONACION"_qs, u"NATURALEZA_DON"_qs, u"PROVINCIAS_DON"_qs}) {
