@@ -337,4 +337,23 @@ TEST_F(Referencia, ScreenAndListTablesAnswerTheColumnsTheirLoadersAsk) {
     EXPECT_TRUE(rec->shown.empty()) << cajas().join(u" | "_qs).toStdString();
 }
 
+TEST_F(Referencia, PagedListsReadColumnsOfTheDataDatabasesSavedQueries) {
+    const auto definiciones =
+        filas(referencia(),
+              u"SELECT dgNombre, dgOrigenDato, dgTabla, dgClave, dgTextoCAS, dgTextoEUS FROM DefGListas "
+              u"ORDER BY dgNombre, dgPosicion"_qs);
+    std::map<QString, QStringList> claves;
+    for (const auto& d : definiciones) {
+        const auto columna = filas(datos(), u"SELECT name FROM pragma_table_info('"_qs + d[2] +
+                                                u"') WHERE name = '"_qs + d[1] + u"' COLLATE NOCASE"_qs);
+        EXPECT_EQ(columna.size(), 1) << (d[2] + u"."_qs + d[1]).toStdString();
+        EXPECT_FALSE(d[4].isEmpty());
+        EXPECT_FALSE(d[5].isEmpty());
+        if (plat::upper(d[3]) == u"X"_qs) claves[d[0]] << d[1];
+    }
+    // The windows position the list on these key columns.
+    EXPECT_EQ(claves[u"LST01_ITEM"_qs], QStringList{u"C010_NIF"_qs});
+    EXPECT_EQ(claves[u"LST02_ITEM"_qs], (QStringList{u"NIF"_qs, u"COD_REP"_qs, u"COD_DON"_qs}));
+}
+
 }  // namespace
