@@ -18,6 +18,14 @@ int defaultAnswer(int style) {
     if (b < 0 || b > 5) b = 0;
     return answers[b][std::min(which, 2)];
 }
+int unattendedAnswer(int style) {
+    // Nobody can press Retry here: a retry loop would never end.
+    switch (buttonsOf(style)) {
+        case RetryCancel: return Cancel;
+        case AbortRetryIgnore: return Abort;
+        default: return defaultAnswer(style);
+    }
+}
 }  // namespace mb
 
 namespace {
@@ -57,12 +65,7 @@ int LoggingMessageService::show(const QString& text, int style, const QString& t
         QFile f(m_logFile);
         if (f.open(QIODevice::Append | QIODevice::Text)) f.write(line.toUtf8());
     }
-    // Nobody can press Retry here: a retry loop would never end.
-    switch (mb::buttonsOf(style)) {
-        case mb::RetryCancel: return mb::Cancel;
-        case mb::AbortRetryIgnore: return mb::Abort;
-        default: return mb::defaultAnswer(style);
-    }
+    return mb::unattendedAnswer(style);
 }
 
 QString LoggingMessageService::input(const QString& prompt, const QString& title, const QString& initial,
@@ -79,7 +82,7 @@ int RecordingMessageService::show(const QString& text, int style, const QString&
         m_answers.pop_front();
         return a;
     }
-    return mb::defaultAnswer(style);
+    return mb::unattendedAnswer(style);
 }
 
 QString RecordingMessageService::input(const QString& prompt, const QString& title, const QString& initial,

@@ -23,6 +23,9 @@ int buttonsOf(int style);
 int iconOf(int style);
 // The answer a box gives when nobody is there to press a button: its default.
 int defaultAnswer(int style);
+// The answer when nobody is there at all: the default, except that a box
+// offering Retry answers Cancel (or Abort).
+int unattendedAnswer(int style);
 }  // namespace mb
 
 class MessageService {
@@ -58,7 +61,7 @@ private:
     QString m_logFile;
 };
 
-// Tests: records every box and answers from a script (then the default).
+// Tests: records every box and answers from a script (then as unattended).
 class RecordingMessageService : public MessageService {
 public:
     struct Shown {

@@ -1,3 +1,4 @@
+#include "dialogs/BFG_IMP.h"
 #include "screens/clsControladorGrid.h"
 
 #include <QApplication>
@@ -72,18 +73,6 @@ storage::CamposOrden ascendentes(const storage::ListaTextos& p_Campos) {
     storage::CamposOrden o;
     for (const QString& c : p_Campos) o.add({c, QStringLiteral("ASC")});
     return o;
-}
-
-// One line of the report in the fixed-pitch font; its faults are passed over.
-void ImprimirCadena(bool p_booNegrita, const QString& p_strTexto, int32_t p_lngTama) {
-    callado([&] {
-        plat::Printer& p = plat::printer();
-        p.setFontName(QStringLiteral("Courier New"));
-        p.setFontSize(p_lngTama);
-        p.setFontBold(p_booNegrita);
-        p.setFontTransparent(true);
-        p.print(p_strTexto);
-    });
 }
 
 }  // namespace
@@ -485,31 +474,31 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
             const QString texto = celdas(lineas[l]);
             if (cabeza) {
                 regla = QString(texto.size() + 10, QLatin1Char('-'));
-                ImprimirCadena(true, regla, p_lngTama);
+                dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
                 if (!p_strTitulo.isEmpty()) {
-                    ImprimirCadena(true, QString(), p_lngTama);
-                    ImprimirCadena(true,
+                    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+                    dialogs::BFG_IMP::ImprimirCadena(true,
                                    STR::strJustificar(p_strTitulo.trimmed().toUpper(), STR::TipoTexto,
                                                       STR::Centrar, regla.size()),
                                    p_lngTama);
                     if (!p_strTitulo2.isEmpty()) {
-                        ImprimirCadena(true, QString(), p_lngTama);
-                        ImprimirCadena(true,
+                        dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+                        dialogs::BFG_IMP::ImprimirCadena(true,
                                        STR::strJustificar(p_strTitulo2.trimmed().toUpper(), STR::TipoTexto,
                                                           STR::Centrar, regla.size()),
                                        p_lngTama);
                     }
-                    ImprimirCadena(true, QString(), p_lngTama);
+                    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
                 }
             }
             const QString prefijo =
                 cabeza ? QStringLiteral("     ")
                        : STR::strJustificar(QString::number(l), STR::TipoTexto, STR::AlinearDerecha, 4) +
                              QLatin1Char('.');
-            ImprimirCadena(cabeza, prefijo + texto, p_lngTama);
+            dialogs::BFG_IMP::ImprimirCadena(cabeza, prefijo + texto, p_lngTama);
             if (cabeza) {
-                ImprimirCadena(true, regla, p_lngTama);
-                ImprimirCadena(true, QString(), p_lngTama);
+                dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
+                dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
             }
         });
     }
@@ -523,10 +512,10 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                                       : conv::strCurrencyMEM_PAN(totales[k], true, 2, false);
                 s += QLatin1Char(' ') + STR::strJustificar(t, STR::TipoTexto, STR::AlinearDerecha, anchos[k]);
             }
-            ImprimirCadena(true, QString(), p_lngTama);
-            ImprimirCadena(true, regla, p_lngTama);
-            ImprimirCadena(true, QStringLiteral("     ") + s, p_lngTama);
-            ImprimirCadena(true, regla, p_lngTama);
+            dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+            dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
+            dialogs::BFG_IMP::ImprimirCadena(true, QStringLiteral("     ") + s, p_lngTama);
+            dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
         });
     }
     paso([&] { prn.endDoc(); });
