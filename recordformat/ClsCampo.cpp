@@ -620,8 +620,8 @@ QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, 
                       .arg(strNombreCampo, strObjeto),
                   titulo);
     }
-    // A value the collection does not hold is said and the default takes its
-    // place; only a value that cannot be written must not give a line.
+    // A value that could not be found or written must not give a line.
+    if (fallida) p_estado.booCorrecto = false;
     bool aceptado = true;
     QString texto = strFormatearValorFichero(valor, &aceptado);
     if (!aceptado) p_estado.booCorrecto = false;
