@@ -138,7 +138,8 @@ bool frmCargarParametros::booCrearControles() {
         }
         orden(m_cmdAceptar);
         orden(m_cmdCancelar);
-        const double alto = std::max<double>((indice - 1) * 500.0 + 700, AltoMinimo);
+        const int16_t filas = suma(indice, -1);
+        const double alto = std::max<double>(suma(suma(0, filas * 500), 700), AltoMinimo);
         setFixedSize(pixels(AnchoVentana), pixels(alto));
         m_cmdAceptar->move(m_cmdAceptar->x(), pixels(alto - 1450));
         m_cmdCancelar->move(m_cmdCancelar->x(), pixels(alto - 1000));

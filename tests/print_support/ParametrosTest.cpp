@@ -278,18 +278,30 @@ TEST_F(Parametros, OneRowKeepsBothButtonsInsideTheWindow) {
 }
 
 TEST_F(Parametros, MoreRowsThanTheDialogCountsFailToBuild) {
-    QByteArray texto;
-    for (int i = 0; i < 70; ++i)
-        texto += "S|TXT|P|K" + QByteArray::number(i) + "|N" + QByteArray::number(i) + "|1|||TXT\r\n";
-    clsGestorParametros g;
-    ASSERT_TRUE(g.booCargar_FicConfiguracion(dir.write(u"c.txt"_qs, texto)));
-    frmCargarParametros d;
-    for (int i = 1; i <= g.colConfiguracion().count(); ++i)
-        d.colPlantillaForm.add(g.colConfiguracion().item(i), g.colConfiguracion().keyAt(i));
-    EXPECT_FALSE(d.booCrearControles());
-    ASSERT_EQ(rec->shown.size(), 1u);
-    EXPECT_EQ(rec->shown[0].title, u"booCrearControles"_qs);
-    EXPECT_EQ(plat::mb::buttonsOf(rec->shown[0].style), plat::mb::OkCancel);
+    const struct {
+        int filas;
+        bool construye;
+    } casos[] = {{64, true}, {65, false}, {70, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.filas);
+        QByteArray texto;
+        for (int i = 0; i < caso.filas; ++i)
+            texto += "S|TXT|P|K" + QByteArray::number(i) + "|N" + QByteArray::number(i) + "|1|||TXT\r\n";
+        clsGestorParametros g;
+        ASSERT_TRUE(g.booCargar_FicConfiguracion(dir.write(u"c.txt"_qs, texto)));
+        frmCargarParametros d;
+        for (int i = 1; i <= g.colConfiguracion().count(); ++i)
+            d.colPlantillaForm.add(g.colConfiguracion().item(i), g.colConfiguracion().keyAt(i));
+        rec->shown.clear();
+        EXPECT_EQ(d.booCrearControles(), caso.construye);
+        if (caso.construye) {
+            EXPECT_TRUE(rec->shown.empty());
+            continue;
+        }
+        ASSERT_EQ(rec->shown.size(), 1u);
+        EXPECT_EQ(rec->shown[0].title, u"booCrearControles"_qs);
+        EXPECT_EQ(plat::mb::buttonsOf(rec->shown[0].style), plat::mb::OkCancel);
+    }
 }
 
 TEST(ParametrosSinVentanas, TheEntryDialogCountsAsCancelledWhenBoxesGoToTheLog) {
