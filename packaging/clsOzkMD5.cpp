@@ -111,7 +111,7 @@ bool clsOzkMD5::booCodificarFichero(const QString& p_strFichero) {
         if (out.write(line) != line.size())
             throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
         out.close();
-        m_codificado = target;
+        m_codificado = booUtilizarTemporal ? target : p_strFichero;
     });
     return m_error == 0;
 }

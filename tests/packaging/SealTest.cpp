@@ -114,10 +114,12 @@ TEST_F(Packaging, SealInPlaceAndTampering) {
     EXPECT_TRUE(QFile::exists(file));
     ASSERT_TRUE(clsOzkMD5().booDeCodificarFichero(file));
 
-    // Sealing again seals the first seal line as content.
+    // Sealing again seals the first seal line as content; the file is named as the caller named it.
     clsOzkMD5 again;
     again.booUtilizarTemporal = false;
-    ASSERT_TRUE(again.booCodificarFichero(file));
+    const QString conBarras = QString(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    ASSERT_TRUE(again.booCodificarFichero(conBarras));
+    EXPECT_EQ(again.strFicheroCodificado(), conBarras);
     EXPECT_EQ(QFileInfo(file).size(), 370);
     EXPECT_TRUE(clsOzkMD5().booDeCodificarFichero(file));
 
