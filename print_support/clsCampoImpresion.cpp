@@ -86,7 +86,11 @@ QString clsCampoImpresion::strValor(const recordformat::Valores& p_Datos) const 
     try {
         QString valor = texto(p_Datos, strClave());
         if (strTipo == QStringLiteral("BMP")) return valor;
-        if (lngLongitud < 0 || lngLongitud > INT16_MAX)
+        const bool alineado = strAlineacion == QStringLiteral("D") || strAlineacion == QStringLiteral("C") ||
+                              strAlineacion == QStringLiteral("I");
+        if (!alineado) return valor;
+        // The width is a 16-bit count; a negative one leaves the text as it is.
+        if (lngLongitud < INT16_MIN || lngLongitud > INT16_MAX)
             throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
         if (strAlineacion == QStringLiteral("D")) return B_Impresion::strAlinearDerecha(valor, lngLongitud);
         if (strAlineacion == QStringLiteral("C")) return B_Impresion::strCentrar(valor, lngLongitud);

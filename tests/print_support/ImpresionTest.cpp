@@ -213,6 +213,42 @@ TEST(DefinicionPaginas, SampleTexts) {
     EXPECT_EQ(c.StrDatoPrueba(), u"12"_qs);
 }
 
+TEST(DefinicionPaginas, FieldTextsAlignInTheirLength) {
+    struct Caso {
+        QString tipo, alineacion;
+        int32_t longitud;
+        int contador;
+        QString esperado;
+        bool caja;  // the "Valor Campo" box
+    };
+    const Caso casos[] = {
+        {u"TXT"_qs, u"D"_qs, 4, 1, u"CDEF"_qs, false},
+        {u"NUM"_qs, u"C"_qs, 8, 1, u" ABCDEF "_qs, false},
+        {u"TXT"_qs, u"I"_qs, 0, 1, QString(), false},
+        {u"TXT"_qs, u"D"_qs, -1, 1, u"ABCDEF"_qs, false},
+        {u"TXT"_qs, QString(), 99999, 1, u"ABCDEF"_qs, false},
+        {u"BMP"_qs, u"D"_qs, 2, 1, u"ABCDEF"_qs, false},
+        {u"TXT"_qs, u"D"_qs, 40000, 1, QString(), true},
+        {u"TXT"_qs, u"D"_qs, 4, 9, QString(), true},
+    };
+    const auto datos = valores({{1, u"ABCDEF"_qs}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alineacion.toStdString() + " " + std::to_string(c.longitud));
+        plat::ScopedRecordingMessages rec;
+        clsCampoImpresion campo;
+        campo.strTipo = c.tipo;
+        campo.strAlineacion = c.alineacion;
+        campo.lngLongitud = c.longitud;
+        campo.lngContador = c.contador;
+        EXPECT_EQ(campo.strValor(*datos), c.esperado);
+        ASSERT_EQ(rec->shown.size(), c.caja ? 1u : 0u);
+        if (c.caja) {
+            EXPECT_EQ(rec->shown[0].title, u"Valor Campo"_qs);
+            EXPECT_TRUE(rec->shown[0].text.endsWith(u" Contador '"_qs + QString::number(c.contador) + u"'"_qs));
+        }
+    }
+}
+
 TEST_F(Paginas, FieldsLandAtTheirPositionsAligned) {
     proc.ImprimirPagina(*valores({{1, u"NOMBRE"_qs},
                                   {2, u"1.234,50"_qs},
