@@ -98,4 +98,7 @@ TEST(BFG_BASPrompts, RecoveryQuestionAndWarning) {
     EXPECT_EQ(boxes->shown[0].style, plat::mb::YesNo | plat::mb::Question);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Orveldia"));
     EXPECT_EQ(boxes->shown[2].style, plat::mb::Information);
+    EXPECT_EQ(boxes->shown[2].title, QStringLiteral("Orveldia"));
+    EXPECT_EQ(boxes->shown[2].text,
+              QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"));
 }
