@@ -32,7 +32,10 @@ INSERT INTO LISTA_MESES (CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('12', 'diciembre', 'abendua');
 
 -- The Spanish provinces by their codes, then the authority's own territory
--- under the next code.
+-- under the next code. That territory is described "ORVELDA" in both
+-- languages: the entry windows turn its Castilian name, "ORBELDA", into this
+-- description, and the province check then looks it up in the window's
+-- language.
 INSERT INTO LISTA_PROVINCIAS (CODIGO, TXT_CAS, TXT_EUS) VALUES
     (1, 'ÁLAVA', 'ARABA'),
     (2, 'ALBACETE', 'ALBACETE'),
@@ -86,7 +89,7 @@ INSERT INTO LISTA_PROVINCIAS (CODIGO, TXT_CAS, TXT_EUS) VALUES
     (50, 'ZARAGOZA', 'ZARAGOZA'),
     (51, 'CEUTA', 'CEUTA'),
     (52, 'MELILLA', 'MELILLA'),
-    (53, 'ORBELDA', 'ORVELDA');
+    (53, 'ORVELDA', 'ORVELDA');
 
 -- A donor may live abroad.
 INSERT INTO LISTA_PROVINCIAS_DON (CODIGO, TXT_CAS, TXT_EUS)

@@ -93,7 +93,7 @@ TEST_F(Conexiones, ADeclarantAndItsDonorGoInAndComeBackThroughTheirStatements) {
     poner(u"DECLARANTE"_qs, *dec, u"NIF"_qs, u"G12345674"_qs);
     poner(u"DECLARANTE"_qs, *dec, u"NOMBRE"_qs, u"ASOCIACION D'ARTE"_qs);
     poner(u"DECLARANTE"_qs, *dec, u"NUMERO"_qs, int32_t{12});
-    poner(u"DECLARANTE"_qs, *dec, u"PROVINCIA"_qs, u"ORBELDA"_qs);
+    poner(u"DECLARANTE"_qs, *dec, u"PROVINCIA"_qs, u"ORVELDA"_qs);
     poner(u"DECLARANTE"_qs, *dec, u"PROVINCIA_COD"_qs, int32_t{53});
     auto don = nuevo(u"DONANTE"_qs);
     poner(u"DONANTE"_qs, *don, u"NIF"_qs, u"00000001R"_qs);

@@ -225,7 +225,12 @@ TEST_F(Referencia, TheSevenListsHoldBothTextsAndTheProvincesRunWithoutGaps) {
         EXPECT_TRUE(donantes.contains(u"K_"_qs + QString::number(i))) << i;
     }
     // The authority's own territory follows the Spanish provinces.
+    // Its description is "ORVELDA" in both languages: the entry windows put
+    // that text in the box whatever the language, and the rules look it up
+    // in the window's language.
+    EXPECT_EQ(provincias.item(u"K_53"_qs).DES_CAS, u"ORVELDA"_qs);
     EXPECT_EQ(provincias.item(u"K_53"_qs).DES_EUS, u"ORVELDA"_qs);
+    EXPECT_EQ(donantes.item(u"K_53"_qs).DES_CAS, u"ORVELDA"_qs);
     EXPECT_EQ(donantes.count(), 54);
     EXPECT_EQ(donantes.item(u"K_99"_qs).DES_CAS, u"EXTRANJERO"_qs);
     // Names typed in an entry window are compared in capitals.
@@ -234,7 +239,7 @@ TEST_F(Referencia, TheSevenListsHoldBothTextsAndTheProvincesRunWithoutGaps) {
         EXPECT_EQ(e.DES_EUS, plat::upper(e.DES_EUS));
     }
     for (const auto& [idioma, texto] :
-         {std::pair{u"C"_qs, provincias.item(u"K_53"_qs).DES_CAS}, std::pair{u"E"_qs, u"orvelda "_qs}}) {
+         {std::pair{u"C"_qs, u" Orvelda"_qs}, std::pair{u"E"_qs, u"orvelda "_qs}}) {
         QString p = texto;
         bool correcta = false;
         int32_t codigo = 0;

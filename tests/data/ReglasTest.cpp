@@ -61,7 +61,7 @@ class Reglas : public ::testing::Test {
                 {u"SIGLAS"_qs, u"CL"_qs},
                 {u"VIA"_qs, u"MAYOR"_qs},
                 {u"NUMERO"_qs, int32_t{7}},
-                {u"PROVINCIA"_qs, u"ORBELDA"_qs},
+                {u"PROVINCIA"_qs, u"ORVELDA"_qs},
                 {u"PROVINCIA_COD"_qs, int32_t{53}},
                 {u"MUNICIPIO"_qs, u"ORBELDA"_qs},
                 {u"CP"_qs, u"53001"_qs},
@@ -123,9 +123,8 @@ TEST_F(Reglas, SoundRecordsPassIncludingTheAuthoritysOwnTerritory) {
                                      {u"TOT_DONANTES"_qs, int32_t{3}},
                                      {u"IMP_TOT_DON_DIN"_qs, plat::Amount::fromUnits(150)}});
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
-        auto pi = crear(u"PRESENTADOR"_qs,
-                        con(presentadorCorrecto(),
-                            {{u"PROVINCIA"_qs, idioma == u"C"_qs ? u"ORBELDA"_qs : u"ORVELDA"_qs}}));
+        // The territory's description is found in either language.
+        auto pi = crear(u"PRESENTADOR"_qs, presentadorCorrecto());
         EXPECT_EQ(validar([&](auto& l) { return a.reglas.booValidarPresentador(pi, idioma, l); }).second,
                   std::set<int>{});
     }
