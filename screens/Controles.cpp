@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
@@ -470,8 +471,12 @@ const Adaptador& adaptador(const QObject* c) {
     if (qobject_cast<const QPushButton*>(c)) return boton;
     if (qobject_cast<const QGroupBox*>(c)) return frame;
     if (qobject_cast<const QAction*>(c)) return menu;
-    if (auto* w = qobject_cast<const QWidget*>(c))
-        return w->isWindow() ? static_cast<const Adaptador&>(form) : widget;
+    if (auto* w = qobject_cast<const QWidget*>(c)) {
+        // A multiple-document child is a window too: its sub-window shows its caption.
+        const bool ventana = w->isWindow() || qobject_cast<const QMdiSubWindow*>(w) ||
+                             qobject_cast<const QMdiSubWindow*>(w->parentWidget());
+        return ventana ? static_cast<const Adaptador&>(form) : widget;
+    }
     return objeto;
 }
 

@@ -1,3 +1,5 @@
+#include <QMdiArea>
+
 #include "Ventana.h"
 #include "screens/F_INICIO.h"
 
@@ -252,6 +254,15 @@ TEST_F(Operaciones, CaptionsInBothLanguages) {
     }
     EXPECT_EQ(v.opt1->text(), S("Jurídica"));
     EXPECT_EQ(v.fraDatos->title(), u"Datos");
+
+    // A multiple-document child is captioned as its own window.
+    QMdiArea area;
+    auto* hija = new VentanaPrueba;
+    area.addSubWindow(hija);
+    EXPECT_FALSE(d->booInicializarPantalla(hija, QStringLiteral("E"), false));
+    sinCajas();
+    EXPECT_EQ(hija->windowTitle(), S("Pertsonaren fitxa"));
+    EXPECT_EQ(hija->cmdAceptar->text(), S("&Onartu"));
 
     delete v.lblNif;
     d->booInicializarPantalla(&v, QStringLiteral("E"), true);
