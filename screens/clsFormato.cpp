@@ -77,7 +77,7 @@ bool clsFormato::booCargar(const FilaFormatoPantalla& p_Valores) {
                     !texto("OTROS_CARACTERES").trimmed().isEmpty())
                     plat::msgBox(
                         QStringLiteral("Error al cargar el formato de pantalla '") + strFormato +
-                            QStringLiteral("'\nEn un campo del tipo '") + strFormatoGenerico +
+                            QStringLiteral("'\r\nEn un campo del tipo '") + strFormatoGenerico +
                             QStringLiteral("' si ha marcado la opción 'Cualquier Caracter', no puede "
                                            "utilizar ninguna de las siguientes opciones: "
                                            "'Alfabetico', 'Digitos', 'Espacios', 'Otros "
