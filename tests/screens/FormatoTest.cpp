@@ -134,10 +134,11 @@ TEST_F(Formato, InconsistentTextRowIsReportedAndLoads) {
     EXPECT_FALSE(f.booDigitos);
     ASSERT_EQ(msgs->shown.size(), 1u);
     EXPECT_EQ(msgs->shown[0].title, u"Cargar Formato");
-    EXPECT_EQ(msgs->shown[0].text,
-              S("Error al cargar el formato de pantalla 'LIBRE'\r\nEn un campo del tipo 'TEXTO' si ha marcado "
-                "la opción 'Cualquier Caracter', no puede utilizar ninguna de las siguientes opciones: "
-                "'Alfabetico', 'Digitos', 'Espacios', 'Otros Caracteres'."));
+    EXPECT_EQ(
+        msgs->shown[0].text,
+        S("Error al cargar el formato de pantalla 'LIBRE'\r\nEn un campo del tipo 'TEXTO' si ha marcado "
+          "la opción 'Cualquier Caracter', no puede utilizar ninguna de las siguientes opciones: "
+          "'Alfabetico', 'Digitos', 'Espacios', 'Otros Caracteres'."));
 }
 
 TEST_F(Formato, UnknownGenericKindAndMissingColumn) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
 
@@ -175,7 +176,12 @@ class ListaDescripciones : public ConMensajes {
 };
 
 TEST_F(ListaDescripciones, AcceptingAtOnceGivesTheFirstRow) {
-    EXPECT_TRUE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) { f.cmd[0]->click(); }));
+    EXPECT_TRUE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) {
+        // Short descriptions keep the designed width of their column.
+        EXPECT_EQ(f.grdLista->ColWidth(1), screens::twips(screens::pixels(3500)));
+        EXPECT_EQ(f.grdLista->ColWidth(0), screens::twips(screens::pixels(1000)));
+        f.cmd[0]->click();
+    }));
     EXPECT_EQ(codigo, u"01");
     EXPECT_EQ(descripcion, u"Calle");
     EXPECT_EQ(caption, u" Orveldia");
@@ -224,6 +230,19 @@ TEST_F(ListaDescripciones, CancelEscapeAndAnEmptyList) {
     EXPECT_GT(cambio, 0);
     EXPECT_EQ(anchoGrid, screens::pixels(5265) + cambio);
     EXPECT_EQ(izquierdaBoton, screens::pixels(4185) + cambio);
+
+    // A long description widens its column to its width in capitals.
+    const QString larga = QStringLiteral("Travesía de la iglesia de san juan bautista y plaza mayor");
+    lista.add({QStringLiteral("09"), larga, larga}, QStringLiteral("K_09"));
+    int medida = 0;
+    EXPECT_FALSE(mostrar(QStringLiteral("C"), [&](screens::F_LISTA& f) {
+        medida = f.grdLista->ColWidth(1);
+        const int esperada = static_cast<int>(
+            screens::twips(QFontMetrics(f.grdLista->font()).horizontalAdvance(larga.toUpper())));
+        EXPECT_GT(esperada, 3500);
+        EXPECT_EQ(medida, screens::twips(screens::pixels(esperada)));
+        f.reject();
+    }));
 
     lista.clear();
     EXPECT_FALSE(mostrar(QStringLiteral("C"), [](screens::F_LISTA& f) {
