@@ -32,15 +32,6 @@ bool paso(const QString& titulo, F&& f) {
     }
 }
 
-// Runs one step of a member that reports nothing.
-template <class F>
-void pasoMudo(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 void avisarTipoNoTratable(const QString& tipo) {
     plat::msgBox(QStringLiteral("Variable de tipo no tratable '") + tipo + QLatin1Char('\''),
                  plat::mb::Information, QString());
@@ -254,7 +245,7 @@ plat::Amount curCurrencyBAS_MEM(const QString& p_strTexto, int32_t p_lngDecimale
 
 QString strFechaBAS_MEM(const QString& p_strTexto) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString t = trimBlanks(p_strTexto);
         if (t.size() != 10) return;
         // Only year-month-day with a separator between the parts: another
@@ -316,7 +307,7 @@ QString strValorMEM_BAS(const plat::Value& p_varValor, int32_t p_lngLongitud) {
 
 QString strFechaMEM_BAS(const QString& p_strFecha) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString f = strNormalizarFecha(p_strFecha);
         if (f.isEmpty()) return;
         resultado = f.mid(6, 4) + QLatin1Char('-') + f.mid(3, 2) + QLatin1Char('-') + f.left(2);
@@ -337,7 +328,7 @@ QString strQuitarPuntoDecimal(const QString& p_strTexto) {
 
 QString strInvertirFecha(const QString& p_strTexto) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString t = trimBlanks(p_strTexto);
         if (t.size() == 8) resultado = t.mid(4, 4) + t.mid(2, 2) + t.left(2);
     });
@@ -658,7 +649,7 @@ QString strSeparadorMiles() {
 
 void DescomponerFecha(const QString& p_strFecha, int32_t& p_lngDia, int32_t& p_lngMes, int32_t& p_lngAnio) {
     p_lngDia = p_lngMes = p_lngAnio = 0;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString t = p_strFecha;
         if ((t.size() == 6 || t.size() == 8) && booSoloDigitos(t))
             t = t.left(2) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(4);
@@ -676,7 +667,7 @@ void DescomponerFecha(const QString& p_strFecha, int32_t& p_lngDia, int32_t& p_l
 
 QString strFormatearFecha(const QString& p_strFecha) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         int32_t dia, mes, anio;
         DescomponerFecha(p_strFecha, dia, mes, anio);
         if (anio < 1 || anio > 9999 || !QDate(anio, mes, dia).isValid()) return;
@@ -688,7 +679,7 @@ QString strFormatearFecha(const QString& p_strFecha) {
 
 QString strNormalizarFecha(const QString& p_strFecha) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString t = trimBlanks(p_strFecha);
         if (t.isEmpty()) return;
         int32_t dia, mes, anio;
@@ -707,7 +698,7 @@ QString strNormalizarFecha(const QString& p_strFecha) {
 void DescomponerHora(const QString& p_strHora, int32_t& p_lngHoras, int32_t& p_lngMinutos,
                      int32_t& p_lngSegundos) {
     p_lngHoras = p_lngMinutos = p_lngSegundos = 0;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString partes[3];
         partesNumericas(p_strHora, QStringLiteral(":"), partes);
         p_lngHoras = parteFecha(partes[0]);
@@ -718,7 +709,7 @@ void DescomponerHora(const QString& p_strHora, int32_t& p_lngHoras, int32_t& p_l
 
 QString strNormalizarHora(const QString& p_strHora) {
     QString resultado;
-    pasoMudo([&] {
+    plat::quietly([&] {
         QString t = trimBlanks(p_strHora);
         if (t.isEmpty()) return;
         int32_t h, m, s;

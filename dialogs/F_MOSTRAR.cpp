@@ -25,14 +25,6 @@ namespace {
 const QString kFuente = QStringLiteral("Courier New");
 constexpr double kTamano = 8.25;
 
-template <class F>
-void intentar(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-        // Printing and resizing go on without the step that failed.
-    }
-}
 }  // namespace
 
 F_MOSTRAR::F_MOSTRAR(QWidget* parent)
@@ -139,17 +131,17 @@ void F_MOSTRAR::Form_Load() {
 
 void F_MOSTRAR::cmd_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    intentar([&] {
+    plat::quietly([&] {
         if (m_cboImpresoras->currentIndex() < 0) return;
         const QString nombre = plat::findPrinter(m_cboImpresoras->currentText());
         if (!nombre.isEmpty()) plat::printer().select(nombre);
     });
     if (colMensajes->count() > 0) {
         plat::Printer& p = plat::printer();
-        intentar([&] { p.setFontName(kFuente); });
-        intentar([&] { p.setFontSize(kTamano); });
-        for (const QString& linea : *colMensajes) intentar([&] { p.print(linea); });
-        intentar([&] { p.endDoc(); });
+        plat::quietly([&] { p.setFontName(kFuente); });
+        plat::quietly([&] { p.setFontSize(kTamano); });
+        for (const QString& linea : *colMensajes) plat::quietly([&] { p.print(linea); });
+        plat::quietly([&] { p.endDoc(); });
     }
     QApplication::restoreOverrideCursor();
 }
@@ -159,14 +151,14 @@ void F_MOSTRAR::resizeEvent(QResizeEvent* e) {
     if (!m_disp.recordada) return;
     const RectTwips v = geometria(this);
     const int32_t dx = v.width - m_disp.ancho, dy = v.height - m_disp.alto;
-    intentar([&] { setWidth(m_fra, m_disp.fraAncho + dx); });
-    intentar([&] { setHeight(m_fra, m_disp.fraAlto + dy); });
+    plat::quietly([&] { setWidth(m_fra, m_disp.fraAncho + dx); });
+    plat::quietly([&] { setHeight(m_fra, m_disp.fraAlto + dy); });
     for (QWidget* w : {static_cast<QWidget*>(m_lstMensajes), static_cast<QWidget*>(m_txtMensajes)}) {
-        intentar([&] { setWidth(w, m_disp.lstAncho + dx); });
-        intentar([&] { setHeight(w, m_disp.lstAlto + dy); });
+        plat::quietly([&] { setWidth(w, m_disp.lstAncho + dx); });
+        plat::quietly([&] { setHeight(w, m_disp.lstAlto + dy); });
     }
-    intentar([&] { setWidth(m_cboImpresoras, m_disp.cboAncho + dx); });
-    intentar([&] { setLeft(m_cmd, m_disp.cmdLeft + dx); });
+    plat::quietly([&] { setWidth(m_cboImpresoras, m_disp.cboAncho + dx); });
+    plat::quietly([&] { setLeft(m_cmd, m_disp.cmdLeft + dx); });
 }
 
 void F_MOSTRAR::closeEvent(QCloseEvent* e) {

@@ -41,15 +41,6 @@ Qt::Alignment alineacion(int32_t codigo) {
     }
 }
 
-template <class F>
-void callado(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-        // These operations pass over their failures.
-    }
-}
-
 }  // namespace
 
 int clsListView::cabeceras() const {
@@ -82,7 +73,7 @@ void clsListView::ordenar() {
 }
 
 void clsListView::booPermitirOrdenar(bool p_booValor) {
-    callado([&] {
+    plat::quietly([&] {
         if (!m_Control) sinControl();
         m_Control->setProperty(kOrdenado, p_booValor);
         ordenar();
@@ -198,7 +189,7 @@ bool clsListView::booAgregarFila(const plat::Collection<QString>& p_colFila, con
         });
         if (!paso) fallo = true;
     }
-    callado([&] { ordenar(); });
+    plat::quietly([&] { ordenar(); });
     return !fallo;
 }
 
@@ -229,7 +220,7 @@ void clsListView::ColumnClick(int32_t p_lngCabecera) {
 }
 
 void clsListView::OrdenarPorColumna(int32_t p_lngColumna, bool p_booInvertirOrden) {
-    callado([&] {
+    plat::quietly([&] {
         if (!m_Control) sinControl();
         if (p_lngColumna == lngColumnaOrden() + 1) {
             if (p_booInvertirOrden) m_Control->setProperty(kSentido, lngSentidoOrden() == 0 ? 1 : 0);
@@ -263,7 +254,7 @@ void clsListView::SeleccionarTodos() {
 }
 
 void clsListView::GuardarConfiguracion(QString& p_strFichero) {
-    callado([&] {
+    plat::quietly([&] {
         if (p_strFichero.isEmpty()) p_strFichero = strFicheroConfiguracion;
         if (!m_Control) sinControl();
         const int n = cabeceras();
@@ -278,7 +269,7 @@ void clsListView::GuardarConfiguracion(QString& p_strFichero) {
 }
 
 void clsListView::CargarConfiguracion(QString& p_strFichero) {
-    callado([&] {
+    plat::quietly([&] {
         if (p_strFichero.isEmpty()) p_strFichero = strFicheroConfiguracion;
         const QFileInfo fi(plat::paths::resolve(p_strFichero));
         if (!fi.exists() || fi.size() == 0 || !m_Control) return;
@@ -293,13 +284,13 @@ void clsListView::CargarConfiguracion(QString& p_strFichero) {
 }
 
 void clsListView::Clear() {
-    callado([&] {
+    plat::quietly([&] {
         if (m_Control) m_Control->clear();
     });
 }
 
 void clsListView::SeleccionarFila(int32_t p_lngFila) {
-    callado([&] {
+    plat::quietly([&] {
         if (!m_Control || p_lngFila < 1 || p_lngFila > m_Control->topLevelItemCount()) return;
         QTreeWidgetItem* fila = m_Control->topLevelItem(p_lngFila - 1);
         fila->setSelected(true);

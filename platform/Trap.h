@@ -31,4 +31,16 @@ bool trap(const QString& title, F&& f) {
     }
 }
 
+// Runs f and passes over any fault in it, for the steps that the original
+// let fail without a word; answers whether f ran through.
+template <class F>
+bool quietly(F&& f) {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace plat

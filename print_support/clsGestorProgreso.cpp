@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/NumberText.h"
+#include "platform/Trap.h"
 #include "print_support/FuncModuloImpresion.h"
 #include "print_support/frmProgreso.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr double AnchoBarra = 4995;
 constexpr double IzquierdaBarra = 60;
-
-template <class F>
-void paso(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
     const double v = p_curProgreso.toDouble();
     QLabel* etiqueta = f.lblPorcentajeProgreso;
     auto ajustar = [&](const QString& texto, bool azul) {
-        paso([&] {
+        plat::quietly([&] {
             etiqueta->setText(texto);
             QPalette p = etiqueta->palette();
             p.setColor(QPalette::Window,

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kAnchoDiseno = 5460, kAltoDiseno = 3540;
 
-// Errors of the event handlers are passed over.
-void callado(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 }  // namespace
 
 F_LISTA::F_LISTA(QWidget* parent)
@@ -178,19 +170,19 @@ void F_LISTA::resizeEvent(QResizeEvent* e) {
 }
 
 void F_LISTA::done(int r) {
-    callado([&] { m_Manejador->GuardarControlesConMemoria(this); });
+    plat::quietly([&] { m_Manejador->GuardarControlesConMemoria(this); });
     QDialog::done(r);
 }
 
 void F_LISTA::opt_Click(int p_index) {
-    callado([&] {
+    plat::quietly([&] {
         grdLista->setRow(0);
         grdLista->setCol(p_index);
         grdLista->setRowSel(grdLista->Rows() - 1);
         grdLista->setColSel(p_index);
         grdLista->setSort(1);
     });
-    callado([&] {
+    plat::quietly([&] {
         grdLista->setRow(0);
         grdLista->setCol(0);
         grdLista->setColSel(grdLista->Cols() - 1);
@@ -199,7 +191,7 @@ void F_LISTA::opt_Click(int p_index) {
 }
 
 void F_LISTA::grdLista_SelChange() {
-    callado([&] {
+    plat::quietly([&] {
         grdLista->setCol(0);
         grdLista->setColSel(grdLista->Cols() - 1);
     });
@@ -211,7 +203,7 @@ void F_LISTA::cmd_Click(int p_index) {
     strDescripcion.clear();
     if (p_index == 0) {
         if (!cmd[0]->isEnabled()) return;
-        callado([&] {
+        plat::quietly([&] {
             const int r = grdLista->RowSel();
             if (r >= 0) {
                 strCodigo = grdLista->TextMatrix(r, 0);

@@ -23,15 +23,6 @@ const QString& tituloCarga() {
     return t;
 }
 
-// Errors that the grid operations ignore.
-template <class F>
-void callado(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 bool esNumero(const plat::Value& v) {
     switch (v.type()) {
         case plat::VType::Integer:
@@ -220,8 +211,8 @@ void clsControladorGrid::cargar(const storage::CamposOrden& p_CamposOrden, bool 
             }
             const int32_t n = lngBuscarFilaSeleccion();
             if (n > 0 && grdGrid) {
-                callado([&] { SeleccionarFilaGrid(grdGrid, n); });
-                callado([&] {
+                plat::quietly([&] { SeleccionarFilaGrid(grdGrid, n); });
+                plat::quietly([&] {
                     if (topRow && !grdGrid->RowIsVisible(n)) grdGrid->setTopRow(n);
                 });
             }
@@ -357,7 +348,7 @@ int32_t clsControladorGrid::lngBuscarFilaSeleccion() const {
 }
 
 void clsControladorGrid::SeleccionarFilaGrid(clsFlexGrid* p_Grid, int32_t p_lngNum) {
-    callado([&] {
+    plat::quietly([&] {
         if (!p_Grid) return;
         const int r = p_lngNum + p_Grid->FixedRows() - 1;
         p_Grid->setCol(0);
@@ -369,7 +360,7 @@ void clsControladorGrid::SeleccionarFilaGrid(clsFlexGrid* p_Grid, int32_t p_lngN
 
 void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar) {
     for (const ControlDependiente& c : colControlesDependientes) {
-        callado([&] {
+        plat::quietly([&] {
             QObject* o = buscarControl(frmFormulario, c.NOMBRE, c.INDEX);
             if (o) escribirMiembro(o, QStringLiteral("Enabled"), p_booHabilitar);
         });
@@ -450,7 +441,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     std::vector<int> columnas;
     std::vector<int16_t> alineaciones(n, STR::AlinearIzquierda);
     for (int k = 0; k < n; ++k) {
-        callado([&] {
+        plat::quietly([&] {
             if (!p_Grid || p_Grid->ColWidth(k) <= 0) return;
             const int a = p_Grid->ColAlignment(k);
             alineaciones[k] = a >= 3 && a <= 5   ? STR::Centrar
@@ -521,7 +512,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     paso([&] { prn.endDoc(); });
     if (cursor) QApplication::restoreOverrideCursor();
     QGuiApplication::setApplicationDisplayName(tituloAplicacion);
-    callado([&] { prn.setJobName(trabajo); });
+    plat::quietly([&] { prn.setJobName(trabajo); });
 }
 
 }  // namespace screens

@@ -237,21 +237,13 @@ bool clsGestorPantallas::booObtenerReferenciaControl(QWidget* p_Form, const QStr
 
 namespace {
 
-// Steps that a control does not support are passed over silently.
-void paso(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 void ponerTexto(QObject* c, const QVariant& v) {
     const QString clase = strClaseControl(c);
     const QString texto = v.toString();
     if (clase == u"LABEL")
-        paso([&] { escribirMiembro(c, QStringLiteral("Caption"), texto); });
+        plat::quietly([&] { escribirMiembro(c, QStringLiteral("Caption"), texto); });
     else
-        paso([&] { escribirMiembro(c, QStringLiteral("Text"), texto); });
+        plat::quietly([&] { escribirMiembro(c, QStringLiteral("Text"), texto); });
 }
 
 }  // namespace
@@ -260,24 +252,24 @@ void clsGestorPantallas::Enfocar(const QString& p_strObjeto, const QString& p_st
                                  const QString& p_strInterfaz) {
     QObject* c = nullptr;
     if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, c)) return;
-    paso([&] { llamarMiembro(c, QStringLiteral("SetFocus")); });
+    plat::quietly([&] { llamarMiembro(c, QStringLiteral("SetFocus")); });
 }
 
 void clsGestorPantallas::Habilitar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
                                    const QString& p_strInterfaz) {
     QObject* c = nullptr;
     if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, c)) return;
-    paso([&] { escribirMiembro(c, QStringLiteral("Enabled"), true); });
-    paso([&] { escribirMiembro(c, QStringLiteral("TabStop"), true); });
+    plat::quietly([&] { escribirMiembro(c, QStringLiteral("Enabled"), true); });
+    plat::quietly([&] { escribirMiembro(c, QStringLiteral("TabStop"), true); });
 }
 
 void clsGestorPantallas::DesHabilitar(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       QWidget* p_Form, const QString& p_strInterfaz) {
     QObject* c = nullptr;
     if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, c)) return;
-    paso([&] { escribirMiembro(c, QStringLiteral("Enabled"), false); });
-    paso([&] { escribirMiembro(c, QStringLiteral("lngBackColor"), ColorDeshabilitado); });
-    paso([&] { escribirMiembro(c, QStringLiteral("TabStop"), false); });
+    plat::quietly([&] { escribirMiembro(c, QStringLiteral("Enabled"), false); });
+    plat::quietly([&] { escribirMiembro(c, QStringLiteral("lngBackColor"), ColorDeshabilitado); });
+    plat::quietly([&] { escribirMiembro(c, QStringLiteral("TabStop"), false); });
 }
 
 void clsGestorPantallas::Vaciar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
@@ -301,7 +293,7 @@ void clsGestorPantallas::InicializarInterfaz(QWidget* p_Form,
     if (p_Form) {
         for (QObject* c : controlesDe(p_Form))
             if (booTieneMiembro(c, QStringLiteral("strIdioma")))
-                paso([&] { escribirMiembro(c, QStringLiteral("strIdioma"), p_strIdioma); });
+                plat::quietly([&] { escribirMiembro(c, QStringLiteral("strIdioma"), p_strIdioma); });
     }
     plat::trap(QStringLiteral("Inicializar Interfaz"), [&] {
         clsInterfazPantallaPtr interfaz = Interfaces->item(p_strInterfaz);
