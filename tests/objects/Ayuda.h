@@ -7,6 +7,7 @@
 #include "AlmacenPrueba.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
+#include "support/ConMensajes.h"
 #include "support/TestSupport.h"
 
 namespace objects_test {
@@ -15,25 +16,7 @@ inline QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-class ConMensajes : public ::testing::Test {
-  protected:
-    // "title: text" of every box shown since the last call, and forgets them.
-    QStringList cajas() {
-        QStringList out;
-        for (const auto& s : msgs->shown) out << s.title + QStringLiteral(": ") + s.text;
-        msgs->clear();
-        return out;
-    }
-    QStringList titulos() {
-        QStringList out;
-        for (const auto& s : msgs->shown) out << s.title;
-        msgs->clear();
-        return out;
-    }
-    void sinCajas() { EXPECT_TRUE(msgs->shown.empty()) << cajas().join(u'|').toStdString(); }
-
-    plat::ScopedRecordingMessages msgs;
-};
+using tessal_test::ConMensajes;
 
 // The fixture dictionary loaded through the fake storage.
 class ConDiccionario : public ConMensajes {

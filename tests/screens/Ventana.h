@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "screens/Controles.h"
 #include "screens/clsGestorPantallas.h"
+#include "support/ConMensajes.h"
 #include "support/TestSupport.h"
 
 #include <ostream>
@@ -107,25 +108,7 @@ class VentanaPrueba : public QWidget {
     QPushButton* cmdAceptar;
 };
 
-class ConMensajes : public ::testing::Test {
-  protected:
-    // "title: text" of every box shown since the last call, and forgets them.
-    QStringList cajas() {
-        QStringList out;
-        for (const auto& s : msgs->shown) out << s.title + QStringLiteral(": ") + s.text;
-        msgs->clear();
-        return out;
-    }
-    QStringList titulos() {
-        QStringList out;
-        for (const auto& s : msgs->shown) out << s.title;
-        msgs->clear();
-        return out;
-    }
-    void sinCajas() { EXPECT_TRUE(msgs->shown.empty()) << cajas().join(u'|').toStdString(); }
-
-    plat::ScopedRecordingMessages msgs;
-};
+using tessal_test::ConMensajes;
 
 // The fixture tables in a memory storage, the loaded dictionary and manager.
 class ConGestor : public ConMensajes {
