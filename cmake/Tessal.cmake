@@ -5,7 +5,7 @@ set(TESSAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-paramete
 function(tessal_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${TESSAL_SOURCE_ROOT})
   target_compile_options(${name} PRIVATE ${TESSAL_WARNINGS})
   target_compile_definitions(${name} PUBLIC QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
