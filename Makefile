@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: run test build deps configure
+.PHONY: run test build deps configure bench
 
 deps:
 	@tools/install-deps.sh
@@ -20,3 +20,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Speed against each measure's physical limit; never part of make test.
+bench: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@tools/run-benchmarks.sh build/bench/benchmarks
