@@ -23,3 +23,19 @@ function(tessal_test name label)
       PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tessal_program(NAME [FOLDER SUB] SOURCES... [DEPS ...]): one of the programs,
+# built straight into the staged program folder (its SUB folder, e.g. MODIMP),
+# so that it runs beside its installation data.
+function(tessal_program name)
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TESSAL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set(_dir ${TESSAL_STAGE_DIR})
+  if(ARG_FOLDER)
+    set(_dir ${TESSAL_STAGE_DIR}/${ARG_FOLDER})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_dir})
+  add_dependencies(${name} stage)
+endfunction()
