@@ -8,7 +8,7 @@
 #include "platform/Collection.h"
 #include "platform/Object.h"
 #include "platform/Value.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace objects {
 

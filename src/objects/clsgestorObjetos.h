@@ -9,7 +9,7 @@
 #include "objects/clsDefinicionObjeto.h"
 #include "platform/Collection.h"
 #include "platform/Value.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace objects {
 

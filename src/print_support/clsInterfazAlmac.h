@@ -5,7 +5,7 @@
 // line). Every line of the file is one row, in file order.
 #include <QString>
 
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace print_support {
 

@@ -13,7 +13,7 @@
 #include "screens/clsDefinicionPantalla.h"
 #include "screens/clsFormato.h"
 #include "screens/clsInterfazPantalla.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 #include "storage/TiposAlmacen.h"
 
 namespace screens {

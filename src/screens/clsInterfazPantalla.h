@@ -10,7 +10,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Collection.h"
 #include "platform/Object.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace screens {
 

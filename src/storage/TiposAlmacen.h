@@ -6,7 +6,7 @@
 
 #include "platform/Collection.h"
 #include "platform/Value.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace storage {
 

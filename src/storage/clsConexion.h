@@ -8,7 +8,7 @@
 #include "objects/InstanciaObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Collection.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 #include "storage/TiposAlmacen.h"
 
 namespace storage {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/jet/Jet.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 #include "storage/TiposAlmacen.h"
 
 namespace storage {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/jet/Jet.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 #include "storage/TiposAlmacen.h"
 
 namespace storage {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/clsgestorObjetos.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace objects_test {
 

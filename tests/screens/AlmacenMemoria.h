@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace screens_test {
 

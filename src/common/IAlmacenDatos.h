@@ -1,7 +1,9 @@
 #pragma once
 // The storage contract that the object manager, the SQL connection manager and
 // the screen manager rely on. The database storage object and the print
-// programs' text-file storage both implement it.
+// programs' text-file storage both implement it. It sits here, below both the
+// object manager and the storage folder, so neither has to include the other;
+// its names keep the storage namespace.
 #include <QString>
 #include <memory>
 
