@@ -620,8 +620,9 @@ QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, 
                       .arg(strNombreCampo, strObjeto),
                   titulo);
     }
-    // A value that could not be found or written must not give a line.
-    if (fallida) p_estado.booCorrecto = false;
+    // A value the collection does not hold is reported and its default takes
+    // its place; only a value that cannot be written in the field must not
+    // give a line, since its fallback text would file a wrong amount.
     bool aceptado = true;
     QString texto = strFormatearValorFichero(valor, &aceptado);
     if (!aceptado) p_estado.booCorrecto = false;

@@ -267,34 +267,62 @@ TEST_F(Registros, BuildingMessagesAndDefaults) {
                            q(u"Valor Fichero|No se encuentra el Campo 'CODIGO' en el objeto 'LINEA'.")}));
 }
 
-// A value that cannot be written in its field makes the build fail after its
-// message: no line of fallback zeros reported as built.
-TEST_F(Registros, ValuesThatCannotBeWrittenGiveNoLine) {
+// A value the collection does not hold is reported and its field takes the
+// field text of its default: the line is still built.
+TEST_F(Registros, MissingValuesTakeTheirDefaults) {
     struct Caso {
         Valores mac;
+        QString linea;
         QStringList cajas;
     };
     Caso casos[] = {
         {rf_test::valores({{q(u"K_4"), q(u"A")}}),
+         q(u"2A        00000000"),
          {q(u"Valor Fichero|No se encuentra el contador '5' en el objeto 'DONANTE'.")}},
-        {rf_test::valores({{q(u"K_4"), q(u"A")}, {q(u"K_5"), q(u"123456789")}}),
-         {q(u"Formatear Valor Fichero|Intenta asignar un valor incorrecto '123456789' en el campo 'CUOTA'")}},
-        {rf_test::valores({{q(u"K_4"), q(u"A")}, {q(u"K_5"), q(u"-5")}}),
-         {q(u"Formatear Valor Fichero|Intenta asignar un valor incorrecto '-5' en el campo 'CUOTA'")}},
+        // Obligatory with an empty default: both messages, obligatory first.
         {rf_test::valores({{q(u"K_5"), q(u"5")}}),
+         q(u"2         00000500"),
+         {q(u"Carga Maestro|El campo NIFes obligatorio. No tiene valor"),
+          q(u"Valor Fichero|No se encuentra el contador '4' en el objeto 'DONANTE'.")}},
+        // An obligatory value found empty is reported but still written.
+        {rf_test::valores({{q(u"K_4"), QString()}, {q(u"K_5"), q(u"1")}}),
+         q(u"2         00000100"),
          {q(u"Carga Maestro|El campo NIFes obligatorio. No tiene valor"),
           q(u"Valor Fichero|No se encuentra el contador '4' en el objeto 'DONANTE'.")}},
     };
     for (auto& c : casos) {
         plat::ScopedRecordingMessages m;
-        EXPECT_EQ(p.strMAC_FTO(q(u"2"), c.mac), QString());
+        EXPECT_EQ(p.strMAC_FTO(q(u"2"), c.mac), c.linea);
         EXPECT_EQ(cajas(*m), c.cajas);
     }
-    // An obligatory value found empty is reported but still written.
+    // A property the object does not hold: the lookup's fault, the message,
+    // and the default in its place.
     plat::ScopedRecordingMessages m;
-    EXPECT_EQ(p.strMAC_FTO(q(u"2"), rf_test::valores({{q(u"K_4"), QString()}, {q(u"K_5"), q(u"1")}})),
-              q(u"2         00000100"));
-    EXPECT_EQ(m->shown.size(), 2u);
+    Valores mao = declaranteMAO();
+    coleccionDe(mao.item(q(u"DECLARANTE"))).remove(q(u"IMPORTE"));
+    EXPECT_EQ(p.strMAO_FTO(q(u"1"), mao), q(u"1Ana       +00000A1005B2017C3000X"));
+    ASSERT_EQ(m->shown.size(), 2u);
+    EXPECT_EQ(m->shown[0].title, q(u"Valor Fichero"));
+    EXPECT_EQ(m->shown[1].text, q(u"No se encuentra la propiedad 'IMPORTE' en el objeto 'DECLARANTE'."));
+}
+
+// A value present but impossible to write in its field makes the build fail
+// after its message: no line with a fallback amount reported as built.
+TEST_F(Registros, ValuesThatCannotBeWrittenGiveNoLine) {
+    struct Caso {
+        const char16_t* cuota;
+        QString caja;
+    };
+    const Caso casos[] = {
+        {u"123456789", q(u"Formatear Valor Fichero|Intenta asignar un valor incorrecto '123456789' en el campo 'CUOTA'")},
+        {u"-5", q(u"Formatear Valor Fichero|Intenta asignar un valor incorrecto '-5' en el campo 'CUOTA'")},
+    };
+    for (const auto& c : casos) {
+        plat::ScopedRecordingMessages m;
+        EXPECT_EQ(p.strMAC_FTO(q(u"2"), rf_test::valores({{q(u"K_4"), q(u"A")}, {q(u"K_5"), q(c.cuota)}})),
+                  QString());
+        EXPECT_EQ(cajas(*m), QStringList{c.caja});
+    }
 }
 
 TEST_F(Registros, AssigningOneField) {
