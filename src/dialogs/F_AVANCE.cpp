@@ -13,7 +13,7 @@
 
 #include "dialogs/Controles.h"
 #include "platform/NumberText.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 
 namespace dialogs {
 
@@ -33,7 +33,7 @@ F_AVANCE::F_AVANCE(QWidget* parent)
     m_lblTitulo = new QLabel(this);
     nombrar(m_lblTitulo, QStringLiteral("lblTitulo"));
     colocar(m_lblTitulo, 90, 150, 4485, 255);
-    m_lblTitulo->setFont(plat::makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_lblTitulo->setFont(plat::windowFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     m_lblMensaje = new QLabel(this);
     nombrar(m_lblMensaje, QStringLiteral("lblMensaje"));

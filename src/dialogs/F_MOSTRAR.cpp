@@ -16,7 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 #include "platform/printer/Printer.h"
 
 namespace dialogs {
@@ -46,7 +46,7 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     m_cmd->setIcon(iconoImpresora());
     connect(m_cmd, &QPushButton::clicked, this, &F_MOSTRAR::cmd_Click);
 
-    const QFont fuente = plat::makeFont(kFuente, kTamano);
+    const QFont fuente = plat::windowFont(kFuente, kTamano);
     m_txtMensajes = new QPlainTextEdit(m_fra);
     nombrar(m_txtMensajes, QStringLiteral("txtMensajes"));
     colocar(m_txtMensajes, 90, 630, 5685, 3855);

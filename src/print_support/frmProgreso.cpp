@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "print_support/FuncModuloImpresion.h"
@@ -45,9 +46,7 @@ frmProgreso::frmProgreso()
     lblPorcentajeProgreso->setAutoFillBackground(true);
     lblPorcentajeProgreso->setPalette(azul);
     lblPorcentajeProgreso->setAlignment(Qt::AlignCenter);
-    QFont negrita = lblPorcentajeProgreso->font();
-    negrita.setBold(true);
-    lblPorcentajeProgreso->setFont(negrita);
+    lblPorcentajeProgreso->setFont(plat::windowFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     situar(lblPorcentajeProgreso, 1170, 240, 105, 195);
 
     lblProcesoGeneral = new QLabel(this);

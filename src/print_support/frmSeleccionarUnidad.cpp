@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStorageInfo>
 
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "print_support/FuncModuloImpresion.h"
 
@@ -39,8 +40,7 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     cboUnidad->setEditable(false);
     situar(cboUnidad, 1200, 1080, 3135, 315);
 
-    QFont pequeña = font();
-    pequeña.setPointSizeF(6.75);
+    const QFont pequeña = plat::windowFont(QStringLiteral("Small Fonts"), 6.75);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar _"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setDefault(true);

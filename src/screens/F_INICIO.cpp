@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "platform/Fonts.h"
 #include "screens/Controles.h"
 
 namespace screens {
@@ -28,16 +29,14 @@ F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
     nombrar(lblCaption, QStringLiteral("lblCaption"));
     colocar(lblCaption, 90, 180, 4155, 555);
     lblCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCaption->setFont(QFont(QStringLiteral("MS Sans Serif"), 18));
+    lblCaption->setFont(plat::windowFont(QStringLiteral("MS Sans Serif"), 18));
 
     lblAplicacion = new QLabel(fraInicio);
     nombrar(lblAplicacion, QStringLiteral("lblAplicacion"));
     colocar(lblAplicacion, 150, 1260, 4035, 2535);
     lblAplicacion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAplicacion->setWordWrap(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(14.25);
-    lblAplicacion->setFont(arial);
+    lblAplicacion->setFont(plat::windowFont(QStringLiteral("Arial"), 14.25));
 
     lblMensaje = new QLabel(QStringLiteral("Mensaje ..."), fraInicio);
     nombrar(lblMensaje, QStringLiteral("lblMensaje"));

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "dialogs/clsManejadorControles.h"
+#include "platform/Fonts.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
 #include "screens/clsFlexGrid.h"
@@ -35,8 +36,7 @@ F_LISTA::F_LISTA(QWidget* parent)
     grdLista->setCols(2);
     colocar(grdLista, 105, 90, 5265, 2805);
 
-    QFont pequeña(QStringLiteral("Small Fonts"));
-    pequeña.setPointSizeF(6.75);
+    const QFont pequeña = plat::windowFont(QStringLiteral("Small Fonts"), 6.75);
     for (int i = 0; i < 2; ++i) {
         opt[i] = new QRadioButton(this);
         nombrar(opt[i], QStringLiteral("opt"), i);

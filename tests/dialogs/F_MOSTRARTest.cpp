@@ -10,7 +10,7 @@
 #include "dialogs/BFG_IMP.h"
 #include "dialogs/F_MOSTRAR.h"
 #include "platform/Messages.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "print_support/B_Impresion.h"

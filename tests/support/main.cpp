@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/Fonts.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests print to the PDF printer, into a folder of their own, never on
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("TESSAL_DEFAULT_PRINTER", "PDF");
     if (qEnvironmentVariableIsEmpty("TESSAL_PDF_FOLDER")) qputenv("TESSAL_PDF_FOLDER", pdf.path().toLocal8Bit());
     QApplication app(argc, argv);
+    plat::useApplicationFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,7 +21,7 @@
 
 #include "platform/Error.h"
 #include "platform/Paths.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 #include "platform/printer/Picture.h"
 
 namespace plat {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "platform/Error.h"
-#include "platform/printer/Fonts.h"
+#include "platform/Fonts.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/TestSupport.h"

@@ -1,0 +1,205 @@
+#include "support/Look.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <cmath>
+
+namespace tessal_test {
+
+namespace {
+
+// Room a push button's text keeps from its bevel on each side.
+constexpr int kButtonPadding = 2;
+// Room between a frame's title and the frame's right edge.
+constexpr int kFramePadding = 4;
+
+// The text as drawn: "&&" shows one ampersand, "&x" an underlined x.
+QString withoutMnemonics(const QString& t) {
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+        out += t[i];
+    }
+    return out;
+}
+
+QStringList lines(const QString& t) {
+    QString s = t;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s.split(QLatin1Char('\n'));
+}
+
+int widest(const QFontMetricsF& fm, const QString& t) {
+    qreal w = 0;
+    for (const QString& l : lines(t)) w = std::max(w, fm.horizontalAdvance(l));
+    return static_cast<int>(std::ceil(w));
+}
+
+// Height of n lines: the last one needs the font's full height, the others its line spacing.
+int tall(const QFontMetricsF& fm, int n) {
+    return static_cast<int>(std::ceil((n - 1) * fm.lineSpacing() + fm.height()));
+}
+
+QString controlName(const QWidget* w) {
+    const QVariant i = w->property("indice");
+    return i.isValid() ? w->objectName() + QLatin1Char('(') + QString::number(i.toInt()) + QLatin1Char(')')
+                       : w->objectName();
+}
+
+bool fault(CaptionFault* f, const QWidget* w, const QString& caption, const char* what, int needed,
+           int available) {
+    if (f) *f = {controlName(w), caption, QString::fromLatin1(what), needed, available};
+    return true;
+}
+
+bool labelFault(const QLabel* l, CaptionFault* f) {
+    const QString text = l->text();
+    if (text.trimmed().isEmpty()) return false;
+    const QFontMetricsF fm(l->font());
+    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0) indent = static_cast<int>(fm.horizontalAdvance(QLatin1Char('x')) / 2);
+    if (indent > 0) cr.setWidth(cr.width() - indent);
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const QString shown = l->buddy() ? withoutMnemonics(text) : text;
+    int needW = 0, needH = 0;
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (l->wordWrap()) doc.setTextWidth(cr.width());
+        needW = static_cast<int>(std::ceil(l->wordWrap() ? doc.size().width() : doc.idealWidth()));
+        needH = static_cast<int>(std::ceil(doc.size().height()));
+    } else if (l->wordWrap()) {
+        // Qt breaks at blanks only: a longer word stands out of the label.
+        const QRectF r = fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap | l->alignment(), shown);
+        needW = static_cast<int>(std::ceil(r.width()));
+        needH = tall(fm, std::max(1, static_cast<int>(std::lround((r.height() - fm.height()) / fm.lineSpacing())) + 1));
+    } else {
+        needW = widest(fm, shown);
+        needH = tall(fm, static_cast<int>(lines(shown).size()));
+    }
+    if (needW > cr.width()) return fault(f, l, text, "width", needW, cr.width());
+    if (needH > cr.height()) return fault(f, l, text, "height", needH, cr.height());
+    return false;
+}
+
+bool buttonFault(const QAbstractButton* b, CaptionFault* f) {
+    const QString text = b->text();
+    if (text.trimmed().isEmpty()) return false;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = text;
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int padding = kButtonPadding;
+    if (qobject_cast<const QCheckBox*>(b)) {
+        contents = QStyle::SE_CheckBoxContents;
+        padding = 0;
+    } else if (qobject_cast<const QRadioButton*>(b)) {
+        contents = QStyle::SE_RadioButtonContents;
+        padding = 0;
+    } else if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    }
+    QRect cr = b->style()->subElementRect(contents, &opt, b);
+    if (contents == QStyle::SE_PushButtonContents && !b->icon().isNull())
+        cr.setLeft(cr.left() + b->iconSize().width() + 4);
+    const QFontMetricsF fm(b->font());
+    const QString shown = withoutMnemonics(text);
+    const int needW = widest(fm, shown) + 2 * padding;
+    const int needH = tall(fm, static_cast<int>(lines(shown).size()));
+    if (needW > cr.width()) return fault(f, b, text, "width", needW, cr.width());
+    if (needH > cr.height()) return fault(f, b, text, "height", needH, cr.height());
+    return false;
+}
+
+bool frameFault(const QGroupBox* g, CaptionFault* f) {
+    const QString text = g->title();
+    if (text.trimmed().isEmpty()) return false;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = text;
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const int needed = label.right() + 1 + kFramePadding;
+    if (needed > g->width()) return fault(f, g, text, "width", needed, g->width());
+    return false;
+}
+
+bool designCaption(const QWidget* w, CaptionFault* f) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        text = g->title();
+    if (!text.trimmed().endsWith(QLatin1Char('_'))) return false;
+    return fault(f, w, text, "design caption", 0, 0);
+}
+
+}  // namespace
+
+bool captionFault(const QWidget* control, CaptionFault* f) {
+    if (auto* l = qobject_cast<const QLabel*>(control)) return labelFault(l, f);
+    if (auto* b = qobject_cast<const QAbstractButton*>(control)) return buttonFault(b, f);
+    if (auto* g = qobject_cast<const QGroupBox*>(control)) return frameFault(g, f);
+    return false;
+}
+
+QList<CaptionFault> captionFaults(const QWidget* window) {
+    QList<CaptionFault> out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (!w->isVisibleTo(window)) continue;
+        CaptionFault f;
+        if (designCaption(w, &f) || captionFault(w, &f)) out << f;
+    }
+    return out;
+}
+
+QString describe(const CaptionFault& f, const QString& screen, const QString& language) {
+    const QString where = screen + QStringLiteral(", control ") + f.control + QStringLiteral(", language ") +
+                          language + QStringLiteral(": caption \"") + f.caption + QLatin1Char('"');
+    if (f.what == QLatin1String("design caption")) return where + QStringLiteral(" is still the design caption");
+    return where + QStringLiteral(" needs ") + QString::number(f.needed) + QStringLiteral(" px of ") + f.what +
+           QStringLiteral(", has ") + QString::number(f.available);
+}
+
+void expectCaptionsFit(const QWidget* window, const QString& language) {
+    for (const CaptionFault& f : captionFaults(window))
+        ADD_FAILURE() << describe(f, window->objectName().toUpper(), language).toStdString();
+}
+
+QString saveScreenshot(QWidget* widget, const QString& name) {
+    const QString folder = QString::fromUtf8(TESSAL_SCREENSHOTS_DIR);
+    if (!QDir().mkpath(folder)) return QString();
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!widget->isVisible()) widget->ensurePolished();
+    return widget->grab().save(path, "PNG") ? path : QString();
+}
+
+}  // namespace tessal_test

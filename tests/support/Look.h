@@ -1,0 +1,40 @@
+#pragma once
+// How a window looks, for the window's own tests: every caption it shows
+// fits its control at the control's font, and a screenshot of it is kept
+// as an artefact of the test run (build folder, screenshots/), never
+// compared pixel by pixel.
+//
+//   tessal_test::expectCaptionsFit(&window, u"E"_qs);
+//   tessal_test::saveScreenshot(&window, u"F_LISTA_E"_qs);
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace tessal_test {
+
+// A caption that its control does not show whole.
+struct CaptionFault {
+    QString control;  // name, or name(index) for a member of a control array
+    QString caption;
+    QString what;     // "width", "height", or "design caption" (one ending in "_")
+    int needed = 0;   // pixels the caption needs
+    int available = 0;
+};
+
+// The fault of one captioned control (label, button, check box, option
+// button, frame), or false when its caption fits. Controls of other kinds
+// always fit.
+bool captionFault(const QWidget* control, CaptionFault* fault);
+// Every named control that the window shows now, in creation order.
+QList<CaptionFault> captionFaults(const QWidget* window);
+// "F_LISTA, control opt(1), language E: caption "..." needs 170 px of width, has 166".
+QString describe(const CaptionFault& fault, const QString& screen, const QString& language);
+// One test failure per fault of the window, named after the window's screen.
+void expectCaptionsFit(const QWidget* window, const QString& language);
+
+// Grabs the widget into screenshots/NAME.png of the build folder and
+// answers the file's path (empty when it could not be written).
+QString saveScreenshot(QWidget* widget, const QString& name);
+
+}  // namespace tessal_test
