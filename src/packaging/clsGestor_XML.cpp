@@ -46,22 +46,11 @@ bool paso(const QString& titulo, F&& f) {
     throw plat::Error(errorDescription(failure::Overflow), failure::Overflow);
 }
 
-QString escaparTexto(QString v) {
-    v.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    v.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    v.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return v;
-}
-
-QString escaparAtributo(QString v) {
-    v = escaparTexto(v);
-    v.replace(QLatin1Char('\''), QLatin1String("&apos;"));
-    v.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return v;
-}
-
+// Values and record lines go in exactly as received: the authority's reader
+// takes these bytes, and the record lines keep their fixed widths. Attribute
+// values are the format's own names and numbers.
 QString atributo(const QString& nombreIgual, const QString& valor) {
-    return QLatin1Char(' ') + nombreIgual + QLatin1Char('\'') + escaparAtributo(valor) + QLatin1Char('\'');
+    return QLatin1Char(' ') + nombreIgual + QLatin1Char('\'') + valor + QLatin1Char('\'');
 }
 QString abre(const QString& nombre, const QString& atributos = QString()) {
     return QLatin1Char('<') + nombre + atributos + QLatin1Char('>');
@@ -214,14 +203,14 @@ QString clsGestor_XML::strFormarLineaXML(const clsCampo_XML& campo, const QStrin
         const bool vacio = plat::trimBlanks(valor).isEmpty();
         if (forma == Forma::Plana) {
             linea = vacio ? vacia(campo.strNombre)
-                          : abre(campo.strNombre) + escaparTexto(valor) + cierra(campo.strNombre);
+                          : abre(campo.strNombre) + valor + cierra(campo.strNombre);
         } else {
             const QString atributos =
                 atributo(QStringLiteral("ID="), campo.strNombre) +
                 atributo(QStringLiteral("IMP="), campo.booImprimible ? u"S"_qs : u"N"_qs) +
                 atributo(QStringLiteral("PRC="), campo.booTratable ? u"S"_qs : u"N"_qs);
             const QString cmp = QStringLiteral("CMP");
-            linea = vacio ? vacia(cmp, atributos) : abre(cmp, atributos) + escaparTexto(valor) + cierra(cmp);
+            linea = vacio ? vacia(cmp, atributos) : abre(cmp, atributos) + valor + cierra(cmp);
         }
     });
     return linea;
@@ -380,7 +369,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
                 ++j;
                 resto.linea(
                     abre(QStringLiteral("SUBREG"), atributo(QStringLiteral("ORDEN="), QString::number(j))) +
-                    escaparTexto(registro) + cierra(QStringLiteral("SUBREG")));
+                    registro + cierra(QStringLiteral("SUBREG")));
             }
             resto.linea(cierra(QStringLiteral("REG")));
         });

@@ -4,9 +4,9 @@
 // digested with the file seal's key, kept as a trace copy and packed into a
 // zip archive, with limits on the number of declarations and on the size.
 //
-// Values, element names and record lines are escaped (&amp; &lt; &gt; and,
-// inside attributes, &apos; &quot;): a name holding "<", "&" or a quote
-// cannot change the structure of the text.
+// Values and record lines are written exactly as received, without escaping:
+// the data has been through the host conversion, which blanks quotes, and the
+// authority's reader takes the bytes as the filer sent them under the seal.
 #include <QList>
 #include <QString>
 #include <cstdint>

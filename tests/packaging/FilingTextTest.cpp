@@ -110,7 +110,7 @@ TEST_F(FilingText, LayoutOfASmallRun) {
                                u"<DECLAR NAME='1'>"_qs,
                                u"<RI>"_qs,
                                u"<NIF>12345678Z</NIF>"_qs,
-                               QStringLiteral("<NOMBRE>ASOCIACI\u00d3N &lt;A&amp;B&gt; 'C'</NOMBRE>"),
+                               QStringLiteral("<NOMBRE>ASOCIACI\u00d3N <A&B> 'C'</NOMBRE>"),
                                u"<VACIO />"_qs,
                                u"<FIJO>v</FIJO>"_qs,
                                u"</RI>"_qs,
@@ -137,7 +137,7 @@ TEST_F(FilingText, LayoutOfASmallRun) {
                                u"<DATOS>"_qs,
                                u"<REG NAME='1'>"_qs,
                                u"<SUBREG ORDEN='1'>1182200412345678Z   </SUBREG>"_qs,
-                               u"<SUBREG ORDEN='2'>2182 &amp; co</SUBREG>"_qs,
+                               u"<SUBREG ORDEN='2'>2182 & co</SUBREG>"_qs,
                                u"</REG>"_qs,
                                u"<REG NAME='2'>"_qs,
                                u"</REG>"_qs,
@@ -273,26 +273,24 @@ TEST_F(FilingText, FormatFileFailures) {
     EXPECT_FALSE(twice.booCargarFormato(f));
 }
 
-TEST_F(FilingText, EscapedValuesCannotChangeTheStructure) {
-    auto g = gestor(formato("RC|HASH|0\r\nR0|N|1\r\nRI|N|1\r\nRP|N|1\r\n"));
-    const QString nasty = QStringLiteral("</N></RI><ENVIO x='1'>&amp; \"q\" 'a'");
-    g->AddDeclaracion(valores({{"K_1", nasty}}), registros({"</SUBREG><REG>"}), false);
+// Values and record lines reach the authority byte for byte: nothing trimmed,
+// nothing escaped, a record line's trailing blanks kept.
+TEST_F(FilingText, ValuesAndRecordLinesAreWrittenAsReceived) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|N|1\r\nRI|N|1\r\nRP|N|1||||S\r\n"));
+    const QString value = QStringLiteral(" A&B <C> \"q\" \u00d1 ");
+    g->AddDeclaracion(valores({{"K_1", value}}), registros({"2182<A&B>  1   "}), false);
     const QString archive = dir.file(QStringLiteral("e.182"));
-    ASSERT_TRUE(g->booGenerarFichero(archive, valores({{"K_1", nasty}}), false));
-    const QString text = plat::decode(member(archive));
-    EXPECT_EQ(text.count(u"<ENVIO>"_qs), 1);
-    EXPECT_FALSE(text.contains(u"<ENVIO x"_qs));
-    EXPECT_TRUE(text.contains(u"<N>&lt;/N&gt;&lt;/RI&gt;&lt;ENVIO x='1'&gt;&amp;amp; \"q\" 'a'</N>"_qs));
-    EXPECT_TRUE(text.contains(u"<SUBREG ORDEN='1'>&lt;/SUBREG&gt;&lt;REG&gt;</SUBREG>"_qs));
-    // Every tag is one of the structure's own.
-    const QRegularExpression tag(QStringLiteral("</?([A-Z0-9]+)[ >/]"));
-    for (auto it = tag.globalMatch(text); it.hasNext();) {
-        const QString name = it.next().captured(1);
-        EXPECT_TRUE(QStringList({u"ENVIO"_qs, u"RC"_qs, u"HASH"_qs, u"R0"_qs, u"N"_qs, u"RD"_qs, u"DECLAR"_qs,
-                                 u"RI"_qs, u"RP"_qs, u"CMP"_qs, u"DATOS"_qs, u"REG"_qs, u"SUBREG"_qs})
-                        .contains(name))
-            << name.toStdString();
-    }
+    ASSERT_TRUE(g->booGenerarFichero(archive, valores({{"K_1", u"x>y"_qs}}), false));
+    const QByteArray bytes = member(archive);
+    const QByteArray lines[] = {
+        "\r\n<R0>\r\n<N>x>y</N>\r\n</R0>\r\n",
+        "\r\n<RI>\r\n<N> A&B <C> \"q\" \xd1 </N>\r\n</RI>\r\n",
+        "\r\n<RP>\r\n<CMP ID='N' IMP='N' PRC='S'> A&B <C> \"q\" \xd1 </CMP>\r\n</RP>\r\n",
+        "\r\n<REG NAME='1'>\r\n<SUBREG ORDEN='1'>2182<A&B>  1   </SUBREG>\r\n</REG>\r\n",
+    };
+    for (const QByteArray& l : lines) EXPECT_TRUE(bytes.contains(l)) << l.toStdString();
+    EXPECT_FALSE(bytes.contains("&amp;") || bytes.contains("&lt;") || bytes.contains("&gt;"));
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(FilingText, TakesTheRecordEnginesValuesToo) {
