@@ -33,6 +33,18 @@ bool conCeros(const QString& texto, int ancho, QString* out) {
     return true;
 }
 
+// Whether the number formed by the text's leading digits, blanks passed over,
+// is other than 0. A sign, a decimal point or any other character ends the
+// digits, so "-1" and "0.5" are 0.
+bool tieneValor(const QString& texto) {
+    for (QChar c : texto) {
+        if (c == QLatin1Char(' ')) continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        if (c != QLatin1Char('0')) return true;
+    }
+    return false;
+}
+
 int digitoControl(const QString& texto, const int* pesos, int cuantos) {
     int suma = 0;
     for (int i = 0; i < cuantos; ++i) {
@@ -58,7 +70,7 @@ void clsValBanco::setStrCuenta(const QString& v) {
 }
 
 bool clsValBanco::booValidar() const {
-    if (plat::leadingNumber(m_strEntidad) == 0 || plat::leadingNumber(m_strCuenta) == 0) return false;
+    if (!tieneValor(m_strEntidad) || !tieneValor(m_strCuenta)) return false;
     int d1 = digitoControl(m_strEntidad + m_strSucursal, kPesos + 2, 8);
     int d2 = digitoControl(m_strCuenta, kPesos, 10);
     return QString::number(d1) + QString::number(d2) == m_strDC;

@@ -30,6 +30,13 @@ TEST(ValBanco, CaseTable) {
         {u"2100", u"0418", u"45", u"0200051332", true},
         {u"0049", u"1500", u"05", u"1234567892", true},
         {u"12", u"5678", u"", u"1234567890", false},
+        // Only leading digits count towards the value: a sign or a decimal
+        // point ends them, so these codes are 0 even with the digits the
+        // computation gives; blanks between digits are passed over.
+        {u"-1", u"5678", u"66", u"1234567890", false},
+        {u"0.5x", u"5678", u"66", u"1234567890", false},
+        {u"1234", u"5678", u"00", u"-1", false},
+        {u"0001", u"0000", u"13", u"00 1", true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QString::fromUtf16(c.entidad).toStdString() + " " +
