@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -204,12 +205,22 @@ bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
     int rc = unzGoToFirstFile(uf);
     while (rc == UNZ_OK) {
         unz_file_info64 info;
-        char name[4096];
-        if (unzGetCurrentFileInfo64(uf, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) {
+        // The header gives the name's length (up to 65,535 bytes); minizip
+        // leaves a name that fills its buffer unterminated, so the name is
+        // read at that length into a buffer one byte longer.
+        QByteArray name;
+        bool ok = unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+        if (ok) {
+            name.resize(static_cast<qsizetype>(info.size_filename) + 1);
+            ok = unzGetCurrentFileInfo64(uf, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
+                                         nullptr, 0) == UNZ_OK;
+            name.truncate(static_cast<qsizetype>(info.size_filename));
+        }
+        if (!ok) {
             setError(error, QStringLiteral("Damaged archive"));
             return false;
         }
-        out->append({decodeName(QByteArray(name), static_cast<unsigned>(info.flag)),
+        out->append({decodeName(name, static_cast<unsigned>(info.flag)),
                      static_cast<unsigned>(info.flag), static_cast<int>(info.compression_method), info.crc,
                      info.dosDate, info.uncompressed_size});
         rc = unzGoToNextFile(uf);
@@ -218,6 +229,17 @@ bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
         setError(error, QStringLiteral("Damaged archive"));
         return false;
     }
+    return true;
+}
+
+// Whether the system can name the file: the whole path and each of its parts
+// within the limits, so a long member name is refused before anything is
+// written rather than half way through.
+bool fitsAsPath(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= PATH_MAX) return false;
+    for (const QByteArray& part : bytes.split('/'))
+        if (part.size() > NAME_MAX) return false;
     return true;
 }
 
@@ -390,13 +412,18 @@ bool extractAll(const QString& archive, const QString& folder, const QString& pa
     if (!uf) return false;
     QList<MemberInfo> ms;
     if (!members(uf.get(), &ms, error)) return false;
+    const QString base = plat::paths::normalize(folder);
     for (const auto& m : ms) {
         if (!safeMemberName(m.name)) {
             setError(error, QStringLiteral("Member name outside the destination folder: ") + m.name);
             return false;
         }
+        if (!fitsAsPath(plat::paths::join(QDir(base).absolutePath(), plat::paths::normalize(m.name)))) {
+            setError(error, QStringLiteral("Member name too long for a file here: ") + m.name.left(80) +
+                                QStringLiteral("..."));
+            return false;
+        }
     }
-    const QString base = plat::paths::normalize(folder);
     if (!QDir().mkpath(base)) {
         setError(error, QStringLiteral("Cannot create the folder ") + folder);
         return false;
@@ -410,9 +437,15 @@ bool extractAll(const QString& archive, const QString& folder, const QString& pa
         }
         const QString target = plat::paths::join(base, plat::paths::normalize(m.name));
         if (target.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(target)) return false;
+            if (!QDir().mkpath(target)) {
+                setError(error, QStringLiteral("Cannot create the folder ") + target);
+                return false;
+            }
         } else {
-            if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+            if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+                setError(error, QStringLiteral("Cannot create the folder of ") + target);
+                return false;
+            }
             if (!extractCurrent(uf.get(), m, target, pw, error)) return false;
         }
         rc = unzGoToNextFile(uf.get());

@@ -26,8 +26,9 @@ bool safeMemberName(const QString& name);
 
 // Extracts every member into `folder` (created when missing); the password
 // serves only members that are encrypted. An archive holding a member whose
-// name would land outside the folder is refused whole, before anything is
-// written. `names` receives the member names in archive order.
+// name would land outside the folder, or is too long to be a file here, is
+// refused whole, before anything is written. `names` receives the member
+// names in archive order.
 bool extractAll(const QString& archive, const QString& folder, const QString& password = QString(),
                 QStringList* names = nullptr, QString* error = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/zip/Zip.h"
@@ -134,4 +135,50 @@ TEST(Zip, ExtractsEncryptedArchivesOfOtherTools) {
         << error.toStdString();
     EXPECT_EQ(names, QStringList{QStringLiteral("ENVIO.TXT")});
     EXPECT_EQ(readAll(dir.file(QStringLiteral("out/ENVIO.TXT"))), QByteArray(3000, 'e') + "fin");
+}
+
+namespace {
+
+// A relative member name of exactly `bytes` bytes, in folders of 200 bytes.
+QString longName(int bytes, const QString& tail = QStringLiteral("F.TXT")) {
+    QString name;
+    while (name.size() + 201 + tail.size() <= bytes) name += QString(200, QLatin1Char('d')) + QLatin1Char('/');
+    name += QString(bytes - name.size() - tail.size(), QLatin1Char('n')) + tail;
+    return name;
+}
+
+}  // namespace
+
+// Names are read at the length their header gives, up to the format's 65,535
+// bytes: listed whole, and refused whole when no file can take them here.
+TEST(Zip, LongMemberNamesAreReadWhole) {
+    TempFolder dir;
+    const QString f = dir.write(QStringLiteral("f.txt"), "x");
+    for (int bytes : {4095, 4096, 65535}) {
+        SCOPED_TRACE(bytes);
+        const QString name = longName(bytes);
+        ASSERT_EQ(name.size(), bytes);
+        const QString archive = dir.file(QStringLiteral("long.zip"));
+        ASSERT_TRUE(create(archive, {{f, QStringLiteral("A.TXT")}, {f, name}}));
+        QStringList names;
+        ASSERT_TRUE(list(archive, &names));
+        EXPECT_EQ(names, (QStringList{QStringLiteral("A.TXT"), name}));
+        QString error;
+        const QString out = dir.file(QStringLiteral("out"));
+        EXPECT_FALSE(extractAll(archive, out, QString(), &names, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("too long"))) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));  // nothing written, not even the first member
+    }
+    // A way out of the folder beyond the first 4,096 bytes is still seen.
+    const QString archive = dir.file(QStringLiteral("evil.zip"));
+    ASSERT_TRUE(create(archive, {{f, longName(65535, QStringLiteral("/../../../../evil.txt"))}}));
+    QString error;
+    EXPECT_FALSE(extractAll(archive, dir.file(QStringLiteral("out")), QString(), nullptr, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("outside"))) << error.toStdString();
+    // A long name a file can take is extracted.
+    const QString fits = longName(1000);
+    ASSERT_TRUE(create(archive, {{f, fits}}));
+    ASSERT_TRUE(extractAll(archive, dir.file(QStringLiteral("ok")), QString(), nullptr, &error))
+        << error.toStdString();
+    EXPECT_EQ(readAll(dir.file(QStringLiteral("ok/")) + fits), QByteArray("x"));
 }
