@@ -1,8 +1,10 @@
 #include "platform/Process.h"
 
+#include <QFile>
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 
 namespace plat {
 
@@ -35,8 +37,17 @@ qint64 startDetached(const QString& program, const QStringList& arguments, const
 }
 
 bool processRunning(qint64 pid) {
-    if (pid <= 0) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    // A process that has ended but is not yet reaped still answers the signal
+    // test; its state in /proc tells.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.read(4096);
+    const qsizetype end = text.lastIndexOf(')');  // the name in brackets may hold anything
+    if (end < 0 || end + 2 >= text.size()) return true;
+    const char state = text[end + 2];
+    return state != 'Z' && state != 'X' && state != 'x';
 }
 
 }  // namespace plat

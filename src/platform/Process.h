@@ -23,7 +23,7 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, i
 qint64 startDetached(const QString& program, const QStringList& arguments,
                      const QString& workingFolder = QString());
 
-// Whether a process number still runs.
+// Whether a process with that number exists and has not ended.
 bool processRunning(qint64 pid);
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include "platform/Ini.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Process.h"
 
 namespace validators::FuncionesBasicas {
 
@@ -254,8 +255,8 @@ bool booBetween(int16_t v, int16_t a, int16_t b) {
 }  // namespace validators::FuncionesBasicas
 
 namespace validators::WinApiGetWinHandle {
-int32_t lngGetWinHandle(int32_t) {
-    return 0;
+int32_t lngGetWinHandle(int32_t p_hInstanceShell) {
+    return plat::processRunning(p_hInstanceShell) ? p_hInstanceShell : 0;
 }
 bool booIsAppRunning(int32_t p_hInstanceShell) {
     return lngGetWinHandle(p_hInstanceShell) != 0;

@@ -93,7 +93,9 @@ bool booBetween(int16_t p_intValor, int16_t p_intInicio, int16_t p_intFinal);
 
 }  // namespace validators::FuncionesBasicas
 
-// Windows of other programs do not exist here: nothing is ever found.
+// Other programs' windows are not visible here: a process stands for its main
+// window, found while the process with that identifier exists and has not
+// ended; its "handle" is the identifier itself.
 namespace validators::WinApiGetWinHandle {
 int32_t lngGetWinHandle(int32_t p_hInstanceShell);
 bool booIsAppRunning(int32_t p_hInstanceShell);

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Printers.h"
 #include "platform/Codec.h"
@@ -181,7 +185,7 @@ TEST(General, Collections) {
     EXPECT_EQ(same->count(), 0);
 }
 
-TEST(General, CodePagesAndWindows) {
+TEST(General, CodePagesAndComputerName) {
     const General& g = General::global();
     // "ñ" is byte 0xA4 in code page 850, which Windows-1252 reads as "¤".
     const QString oem = plat::decode(QByteArray("Espa\xA4"
@@ -191,9 +195,50 @@ TEST(General, CodePagesAndWindows) {
     EXPECT_EQ(g.strAnsiToOem(QStringLiteral("Espa\u00F1a")), oem);
     EXPECT_EQ(g.strOemToAnsi(QStringLiteral("abc")).size(), 3);
     EXPECT_FALSE(g.strGetComputerName().isEmpty());
-    EXPECT_EQ(g.lngGetWinHandle(static_cast<int32_t>(QCoreApplication::applicationPid())), 0);
-    EXPECT_FALSE(g.booIsAppRunning(1));
     g.Parar(-1);  // returns at once
+}
+
+namespace {
+// The state letter of a process in /proc, or 0 when it is gone.
+char estadoProceso(pid_t pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray t = f.readAll();
+    const qsizetype end = t.lastIndexOf(')');
+    return end >= 0 && end + 2 < t.size() ? t[end + 2] : 0;
+}
+}  // namespace
+
+// A process is found while it exists and has not ended; one that has ended is
+// not found, even before its parent has reaped it.
+TEST(General, AProcessIsFoundWhileItRuns) {
+    const General& g = General::global();
+    const auto propio = static_cast<int32_t>(QCoreApplication::applicationPid());
+    EXPECT_EQ(g.lngGetWinHandle(propio), propio);
+    EXPECT_TRUE(g.booIsAppRunning(propio));
+
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        pause();
+        _exit(0);
+    }
+    EXPECT_EQ(g.lngGetWinHandle(hijo), hijo);
+    EXPECT_TRUE(g.booIsAppRunning(hijo));
+    ::kill(hijo, SIGKILL);
+    for (int i = 0; i < 200 && estadoProceso(hijo) != 'Z'; ++i) QThread::msleep(5);
+    ASSERT_EQ(estadoProceso(hijo), 'Z');
+    EXPECT_EQ(g.lngGetWinHandle(hijo), 0) << "ended, not yet reaped";
+    EXPECT_FALSE(g.booIsAppRunning(hijo));
+    int status = 0;
+    ASSERT_EQ(waitpid(hijo, &status, 0), hijo);
+    EXPECT_EQ(g.lngGetWinHandle(hijo), 0);
+    EXPECT_FALSE(g.booIsAppRunning(hijo));
+
+    for (int32_t sinProceso : {0, -1, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(g.lngGetWinHandle(sinProceso), 0) << sinProceso;
+        EXPECT_FALSE(g.booIsAppRunning(sinProceso)) << sinProceso;
+    }
 }
 
 TEST(General, Replacing) {
