@@ -487,13 +487,13 @@ bool clsgestorObjetos::booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresO
 // ---- The library's build ----
 
 int16_t clsgestorObjetos::VersionMajor() {
-    return 1;
+    return TESSAL_VERSION_MAJOR;
 }
 int16_t clsgestorObjetos::VersionMinor() {
-    return 0;
+    return TESSAL_VERSION_MINOR;
 }
 int16_t clsgestorObjetos::VersionRevision() {
-    return 0;
+    return TESSAL_VERSION_REVISION;
 }
 QString clsgestorObjetos::VersionPath() {
     return plat::paths::programFolder();

@@ -236,7 +236,12 @@ TEST_F(Carga, ReadsWhatTheNamedListsHold) {
 }
 
 TEST(Version, LibraryBuild) {
-    EXPECT_GE(clsgestorObjetos::VersionMajor(), 1);
+    // The project's version as the build sets it.
+    EXPECT_EQ(QStringLiteral("%1.%2.%3")
+                  .arg(clsgestorObjetos::VersionMajor())
+                  .arg(clsgestorObjetos::VersionMinor())
+                  .arg(clsgestorObjetos::VersionRevision()),
+              QStringLiteral(TESSAL_PROJECT_VERSION));
     EXPECT_FALSE(clsgestorObjetos::VersionPath().isEmpty());
 }
 
