@@ -153,8 +153,12 @@ bool clsMiniGesObj::escribir(Valores& valores, const QString& p_strObjeto, const
     const QString objeto = normalizar(p_strObjeto);
     const QString propiedad = normalizar(p_strPropiedad);
     if (!booTipoCorrecto(objeto, propiedad, tipo)) return false;
-    // Replaced where it stands, so the instance keeps the kind's order.
-    if (!plat::trap(titulo, [&] { valores.item(propiedad) = valor; })) {
+    // Removed and added again, so a written value moves to the end; a value
+    // the instance does not hold is not added.
+    if (!plat::trap(titulo, [&] {
+            valores.remove(propiedad);
+            valores.add(valor, propiedad);
+        })) {
         avisoPlano(noSeEncuentra(propiedad, objeto));
         return false;
     }

@@ -51,7 +51,11 @@ TEST_F(Registry, InstancesStartFromTheDefaultsInPropertyOrder) {
     EXPECT_EQ(reg.lngValor(v, u"OBJ1"_qs, u"lngIndex"_qs), -3);
     EXPECT_FALSE(reg.booValor(v, u"OBJ1"_qs, u"booVisible"_qs));
     EXPECT_EQ(reg.curValor(v, u"OBJ1"_qs, u"curImporte"_qs), amount("12.3456"));
-    EXPECT_EQ(v.keys().first(), u"STRNOMBRE"_qs);
+    // A written value is removed and added again: it moves to the end.
+    EXPECT_EQ(v.keys(), (QStringList{u"STRNOMBRE"_qs, u"LNGINDEX"_qs, u"BOOVISIBLE"_qs, u"CURIMPORTE"_qs}));
+    EXPECT_TRUE(reg.lngValor(v, u"OBJ1"_qs, u"lngIndex"_qs, 8));
+    EXPECT_EQ(v.keys(), (QStringList{u"STRNOMBRE"_qs, u"BOOVISIBLE"_qs, u"CURIMPORTE"_qs, u"LNGINDEX"_qs}));
+    EXPECT_EQ(reg.lngValor(v, u"OBJ1"_qs, u"lngIndex"_qs), 8);
     EXPECT_TRUE(msgs->shown.empty());
 
     // Made again, every value is back at its default.
