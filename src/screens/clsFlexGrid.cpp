@@ -1,9 +1,12 @@
 #include "screens/clsFlexGrid.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Error.h"
 #include "screens/Controles.h"
@@ -49,6 +52,8 @@ clsFlexGrid::clsFlexGrid(QWidget* parent) : QTableWidget(parent) {
     m_alineaciones.assign(2, 9);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -56,7 +61,11 @@ clsFlexGrid::clsFlexGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
-    for (int c = 0; c < 2; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = 0; c < 2; ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+        alinear(horizontalHeaderItem(c), c);
+    }
+    ajustarAlturas();
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (m_booCodigo || r < 0 || c < 0) return;
         // A move with Shift extends the selection from the current cell.
@@ -111,7 +120,10 @@ void clsFlexGrid::setFixedRows(int n) {
         }
         horizontalHeader()->hide();
     } else {
-        for (int c = 0; c < Cols(); ++c) horizontalHeaderItem(c)->setText(TextMatrix(0, c));
+        for (int c = 0; c < Cols(); ++c) {
+            horizontalHeaderItem(c)->setText(TextMatrix(0, c));
+            alinear(horizontalHeaderItem(c), c);
+        }
         removeRow(0);
         horizontalHeader()->show();
     }
@@ -129,6 +141,7 @@ void clsFlexGrid::setCols(int n) {
     for (int c = antes; c < n; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
     m_booCodigo = false;
     m_alineaciones.resize(n, 9);
+    for (int c = antes; c < n; ++c) alinear(horizontalHeaderItem(c), c);
     m_col = std::min(m_col, n - 1);
     m_colSel = std::min(m_colSel, n - 1);
     mostrarSeleccion();
@@ -206,6 +219,7 @@ void clsFlexGrid::setTextMatrix(int r, int c, const QString& t) {
     comprobarColumna(c);
     if (r < m_fixedRows) {
         horizontalHeaderItem(c)->setText(t);
+        alinear(horizontalHeaderItem(c), c);
         return;
     }
     QTableWidgetItem* it = item(r - m_fixedRows, c);
@@ -228,9 +242,58 @@ void clsFlexGrid::alinear(QTableWidgetItem* it, int c) const {
         double d = 0;
         h = numero(it->text(), d) ? Qt::AlignRight : Qt::AlignLeft;
     }
-    Qt::Alignment v = Qt::AlignVCenter;
-    if (a >= 0 && a <= 8) v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
-    it->setTextAlignment(h | v);
+    // Top, centre and bottom differ by a pixel in a row of one line: the
+    // cells of a row share the middle line instead.
+    it->setTextAlignment(h | Qt::AlignVCenter);
+}
+
+// ---- Row heights ----
+
+int clsFlexGrid::alturaFilaFuente() const {
+    // One line of the font and three pixels: 240 twips in the designed font.
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing())) + 3;
+}
+
+void clsFlexGrid::ajustarAlturas() {
+    const int antes = m_alturaFila;
+    m_alturaFila = alturaFilaFuente();
+    if (antes == m_alturaFila) return;
+    // A new default resizes every row; those set by hand get theirs back.
+    std::vector<int> alturas(rowCount());
+    for (int r = 0; r < rowCount(); ++r) alturas[r] = rowHeight(r);
+    verticalHeader()->setDefaultSectionSize(m_alturaFila);
+    for (int r = 0; r < rowCount(); ++r)
+        if (antes != 0 && alturas[r] != antes && !isRowHidden(r)) QTableView::setRowHeight(r, alturas[r]);
+    if (antes == 0 || horizontalHeader()->height() == antes) horizontalHeader()->setFixedHeight(m_alturaFila);
+}
+
+void clsFlexGrid::changeEvent(QEvent* e) {
+    QTableWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) ajustarAlturas();
+}
+
+int clsFlexGrid::RowHeight(int r) const {
+    comprobarFila(r);
+    if (r < m_fixedRows) return horizontalHeader()->isHidden() ? 0 : static_cast<int>(twips(horizontalHeader()->height()));
+    const int f = r - m_fixedRows;
+    return isRowHidden(f) ? 0 : static_cast<int>(twips(rowHeight(f)));
+}
+
+void clsFlexGrid::setRowHeight(int r, int t) {
+    if (t < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), 380);
+    if (r == -1) {
+        for (int i = 0; i < Rows(); ++i) setRowHeight(i, t);
+        return;
+    }
+    comprobarFila(r);
+    const int px = pixels(t);
+    if (r < m_fixedRows) {
+        horizontalHeader()->setFixedHeight(px);
+        return;
+    }
+    const int f = r - m_fixedRows;
+    setRowHidden(f, px == 0);
+    if (px > 0) QTableView::setRowHeight(f, px);
 }
 
 // ---- Rows ----
@@ -321,6 +384,7 @@ void clsFlexGrid::setColAlignment(int c, int codigo) {
     m_alineaciones[c] = codigo;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, c)) alinear(it, c);
+    alinear(horizontalHeaderItem(c), c);
 }
 
 void clsFlexGrid::setSort(int p_intOrden) {

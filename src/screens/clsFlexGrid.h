@@ -6,7 +6,10 @@
 // twips (0 hides a column) and the alignment codes 0 to 9.
 //
 // At most one fixed row, shown as the frozen header; no fixed columns. The
-// last non-fixed row cannot be removed. Operations that the grid refuses
+// last non-fixed row cannot be removed. Rows are as high as one line of the
+// grid's font and a little room, as the original's; every cell's text sits
+// on the row's middle line, so the cells of a row line up whatever their
+// alignment code, and the header cells take their column's alignment. Operations that the grid refuses
 // throw plat::Error with the original's numbers (30009 invalid row or column,
 // 30015 last non-fixed row).
 #include <QHeaderView>
@@ -59,6 +62,14 @@ class clsFlexGrid : public QTableWidget {
     // Empties every cell and leaves the fixed rows and one blank row.
     void Clear();
 
+    // Height of a row in twips (the header's for the fixed row); 0 hides the
+    // row. In twips and by grid row, unlike QTableView's, which it hides. Setting row -1 sets every row, the header included. A change of
+    // font gives the rows of the designed height the new font's height.
+    int RowHeight(int r) const;
+    void setRowHeight(int r, int twips);
+    // The designed height of a row in the grid's font, in pixels.
+    int alturaFilaFuente() const;
+
     // Width in twips; 0 hides the column.
     int ColWidth(int c) const;
     void setColWidth(int c, int twips);
@@ -72,6 +83,9 @@ class clsFlexGrid : public QTableWidget {
     // without regard to case.
     void setSort(int p_intOrden);
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   signals:
     // The user moved the current cell or the selection.
     void SelChange();
@@ -82,10 +96,12 @@ class clsFlexGrid : public QTableWidget {
     void comprobarColumna(int c) const;
     QTableWidgetItem* celda(int r, int c) const;
     void alinear(QTableWidgetItem* it, int c) const;
+    void ajustarAlturas();
     void mostrarSeleccion();
 
     int m_fixedRows = 1;
     int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;
+    int m_alturaFila = 0;  // pixels: the designed row height of the current font
     std::vector<int> m_alineaciones;
     bool m_booCodigo = false;
 };

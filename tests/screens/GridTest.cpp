@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
+#include <cmath>
 
 #include "Ventana.h"
 #include "screens/F_LISTA.h"
@@ -94,16 +95,19 @@ TEST(FlexGrid, WidthsInTwipsAlignmentCodesAndSort) {
     g.setColWidth(1, 300);
     EXPECT_FALSE(g.isColumnHidden(1));
 
+    // The code's across part places the text; every cell keeps the row's
+    // middle line, and the header cell follows its column.
     const std::pair<int, Qt::Alignment> codigos[] = {
-        {0, Qt::AlignLeft | Qt::AlignTop},
-        {4, Qt::AlignHCenter | Qt::AlignVCenter},
-        {8, Qt::AlignRight | Qt::AlignBottom},
-        {6, Qt::AlignRight | Qt::AlignTop},
+        {0, Qt::AlignLeft}, {2, Qt::AlignLeft}, {3, Qt::AlignHCenter}, {4, Qt::AlignHCenter},
+        {6, Qt::AlignRight}, {8, Qt::AlignRight},
     };
     g.AddItem(QStringLiteral("10\tb"), 1);
     for (const auto& [codigo, esperado] : codigos) {
         g.setColAlignment(0, codigo);
-        EXPECT_EQ(Qt::Alignment(g.item(0, 0)->textAlignment()), esperado) << codigo;
+        EXPECT_EQ(g.ColAlignment(0), codigo);
+        EXPECT_EQ(Qt::Alignment(g.item(0, 0)->textAlignment()), esperado | Qt::AlignVCenter) << codigo;
+        EXPECT_EQ(Qt::Alignment(g.horizontalHeaderItem(0)->textAlignment()), esperado | Qt::AlignVCenter)
+            << codigo;
     }
     g.setColAlignment(1, 9);
     EXPECT_TRUE(Qt::Alignment(g.item(0, 1)->textAlignment()) & Qt::AlignLeft);
@@ -130,6 +134,64 @@ TEST(FlexGrid, WidthsInTwipsAlignmentCodesAndSort) {
     s.setSort(1);
     EXPECT_EQ(s.TextMatrix(0, 1), u"a");
     EXPECT_EQ(s.TextMatrix(1, 0), u"9");  // equal texts keep their order
+}
+
+TEST(FlexGrid, RowsAreOneLineOfTheFontHighAndTheirCellsLineUp) {
+    clsFlexGrid g;
+    g.setCols(3);
+    g.setColAlignment(0, 0);  // left top: a text
+    g.setColAlignment(1, 7);  // right centre: an amount
+    g.setColAlignment(2, 8);  // right bottom
+    g.resize(400, 200);
+    for (int i = 1; i <= 20; ++i) g.AddItem(u"ASOCIACIÓN CULTURAL\t1.234,56\t%1"_qs.arg(i), i);
+    g.RemoveItem(g.Rows() - 1);
+    g.setTextMatrix(0, 1, u"Importe"_qs);
+    g.show();
+    QCoreApplication::processEvents();
+
+    // The designed font gives the original's 240 twips; header and rows alike.
+    const int alto = static_cast<int>(std::ceil(QFontMetricsF(g.font()).lineSpacing())) + 3;
+    EXPECT_EQ(alto, 16);
+    EXPECT_EQ(g.RowHeight(0), 240);
+    EXPECT_EQ(g.horizontalHeader()->height(), alto);
+    for (int r = 1; r < g.Rows(); ++r) ASSERT_EQ(g.rowHeight(r - 1), alto) << r;
+    // The text of every cell of a row is centred on one line, header included.
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(Qt::Alignment(g.item(4, c)->textAlignment()) & Qt::AlignVertical_Mask, Qt::AlignVCenter) << c;
+        EXPECT_EQ(Qt::Alignment(g.horizontalHeaderItem(c)->textAlignment()) & Qt::AlignHorizontal_Mask,
+                  Qt::Alignment(g.item(4, c)->textAlignment()) & Qt::AlignHorizontal_Mask)
+            << c;
+    }
+    int vistas = 0;
+    for (int r = 1; r < g.Rows(); ++r) vistas += g.RowIsVisible(r);
+    EXPECT_GE(vistas, (200 - alto) / alto);
+
+    // Set by the twips, a row at a time or all at once; 0 hides it.
+    g.setRowHeight(3, 450);
+    EXPECT_EQ(g.RowHeight(3), 450);
+    EXPECT_EQ(g.rowHeight(2), 30);
+    g.setRowHeight(5, 0);
+    EXPECT_EQ(g.RowHeight(5), 0);
+    EXPECT_FALSE(g.RowIsVisible(5));
+    g.setRowHeight(-1, 225);
+    EXPECT_EQ(g.RowHeight(0), 225);
+    EXPECT_EQ(g.RowHeight(5), 225);
+    EXPECT_EQ(numero([&] { g.setRowHeight(g.Rows(), 240); }), 30009);
+    EXPECT_EQ(numero([&] { g.setRowHeight(1, -15); }), 380);
+
+    // A larger font makes the rows of the designed height higher; rows set
+    // by hand keep theirs.
+    clsFlexGrid h;
+    h.AddItem(u"a\tb"_qs, 1);
+    h.AddItem(u"c\td"_qs, 2);
+    h.setRowHeight(2, 600);
+    QFont grande = h.font();
+    grande.setPixelSize(24);
+    h.setFont(grande);
+    const int altoGrande = static_cast<int>(std::ceil(QFontMetricsF(grande).lineSpacing())) + 3;
+    EXPECT_EQ(h.rowHeight(0), altoGrande);
+    EXPECT_EQ(h.horizontalHeader()->height(), altoGrande);
+    EXPECT_EQ(h.RowHeight(2), 600) << h.rowHeight(0) << " " << h.rowHeight(1) << " " << h.rowHeight(2);
 }
 
 // ---- The pick list ----

@@ -1,0 +1,77 @@
+// The screen manager's windows as a user sees them, in both languages, with
+// realistic content: captions fit, the pick list shows its rows, and a
+// screenshot of each is kept.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include "Ventana.h"
+#include "screens/F_INICIO.h"
+#include "screens/F_LISTA.h"
+#include "screens/clsFlexGrid.h"
+#include "support/Look.h"
+
+namespace screens_test {
+namespace {
+
+const char* const kProvincias[][3] = {
+    {"01", "ARABA/ÁLAVA", "ARABA"},       {"02", "ALBACETE", "ALBACETE"},
+    {"03", "ALICANTE/ALACANT", "ALACANT"}, {"04", "ALMERÍA", "ALMERIA"},
+    {"05", "ÁVILA", "AVILA"},             {"06", "BADAJOZ", "BADAJOZ"},
+    {"07", "ILLES BALEARS", "BALEARAK"},  {"08", "BARCELONA", "BARTZELONA"},
+    {"09", "BURGOS", "BURGOS"},           {"10", "CÁCERES", "CACERES"},
+    {"11", "CÁDIZ", "CADIZ"},             {"12", "CASTELLÓN/CASTELLÓ", "CASTELLO"},
+    {"13", "CIUDAD REAL", "CIUDAD REAL"}, {"14", "CÓRDOBA", "KORDOBA"},
+    {"15", "A CORUÑA", "A CORUÑA"},       {"16", "CUENCA", "CUENCA"},
+    {"17", "GIRONA", "GIRONA"},           {"18", "GRANADA", "GRANADA"},
+    {"19", "GUADALAJARA", "GUADALAJARA"}, {"20", "GIPUZKOA", "GIPUZKOA"},
+};
+
+class Aspecto : public ConMensajes {
+  protected:
+    void SetUp() override {
+        for (const auto& p : kProvincias)
+            lista.add({QString::fromLatin1(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2])},
+                      QStringLiteral("K_") + QString::fromLatin1(p[0]));
+    }
+    storage::ListaDescripciones lista;
+    screens::clsGestorPantallas gestor;
+};
+
+TEST_F(Aspecto, PickListInBothLanguages) {
+    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+        int filasVistas = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<screens::F_LISTA*>(w); f && f->isVisible()) {
+                    tessal_test::expectCaptionsFit(f, idioma);
+                    tessal_test::saveScreenshot(f, u"F_LISTA_"_qs + idioma);
+                    for (int r = 1; r < f->grdLista->Rows(); ++r) filasVistas += f->grdLista->RowIsVisible(r);
+                    f->reject();
+                }
+        });
+        QString codigo, descripcion;
+        gestor.booDesplegarListaDescripciones(lista, idioma, codigo, descripcion, u"Provincias"_qs, 0, 0, true);
+        // The designed grid holds eleven rows of the designed font.
+        EXPECT_GE(filasVistas, 11) << idioma.toStdString();
+    }
+    sinCajas();
+}
+
+TEST_F(Aspecto, StartUpWindow) {
+    std::unique_ptr<screens::F_INICIO> f;
+    gestor.ObtenerPantallaInicio(f);
+    ASSERT_TRUE(f);
+    // As the main program sets it up; the longest of its step messages.
+    f->strAplicacion = S("IRPF - Declaración Informativa de Donaciones\r\n\r\nModelo 182\r\n");
+    f->strEjercicio = u"2004"_qs;
+    f->show();
+    f->setStrMensaje(u"Cargando el gestor de conexiones SQL"_qs);
+    tessal_test::expectCaptionsFit(f.get(), u"C"_qs);
+    tessal_test::saveScreenshot(f.get(), u"F_INICIO_C"_qs);
+    f->Descargar();
+    sinCajas();
+}
+
+}  // namespace
+}  // namespace screens_test
