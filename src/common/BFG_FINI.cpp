@@ -20,8 +20,7 @@ void mostrarFallo(const std::exception& e) {
 QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
                    const QString& p_strDefecto) {
     try {
-        return plat::trimBlanks(
-            plat::ini::getString(p_strFichero, p_strSeccion, p_strClave, p_strDefecto, kBuffer));
+        return strLeerINI(plat::ini::Document(p_strFichero), p_strSeccion, p_strClave, p_strDefecto);
     } catch (const std::exception& e) {
         mostrarFallo(e);
         return QString();
@@ -36,6 +35,38 @@ bool EscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const
             QStringLiteral("No se ha podido escribir la clave '%1' de la sección [%2] en el fichero %3.")
                 .arg(p_strClave, p_strSeccion, p_strFichero),
             plat::mb::OkOnly, QString());
+    } catch (const std::exception& e) {
+        mostrarFallo(e);
+    }
+    return false;
+}
+
+QString strLeerINI(const plat::ini::Document& p_docFichero, const QString& p_strSeccion,
+                   const QString& p_strClave, const QString& p_strDefecto) {
+    try {
+        return plat::trimBlanks(p_docFichero.value(p_strSeccion, p_strClave, p_strDefecto, kBuffer));
+    } catch (const std::exception& e) {
+        mostrarFallo(e);
+        return QString();
+    }
+}
+
+bool EscribirINI(plat::ini::Document& p_docFichero, const QString& p_strSeccion, const QString& p_strClave,
+                 const QString& p_strValor) {
+    try {
+        p_docFichero.setValue(p_strSeccion, p_strClave, p_strValor);
+        return true;
+    } catch (const std::exception& e) {
+        mostrarFallo(e);
+        return false;
+    }
+}
+
+bool booGuardarINI(const plat::ini::Document& p_docFichero) {
+    try {
+        if (p_docFichero.save()) return true;
+        plat::msgBox(QStringLiteral("No se ha podido escribir el fichero %1.").arg(p_docFichero.file()),
+                     plat::mb::OkOnly, QString());
     } catch (const std::exception& e) {
         mostrarFallo(e);
     }

@@ -3,8 +3,15 @@
 // compare without regard to case and surrounding blanks, values are trimmed
 // and lose one pair of surrounding quotes, the file is created on first
 // write, other lines and their order are kept. Files are Windows-1252.
+//
+// A write that would add lines or sections to the file (a line break in a
+// section, key or value, "=" in a key or a key that reads as a section
+// header, "]" in a section name) is refused with a plat::Error naming the
+// file, the section, the key and the reason; the file is left as it was.
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace plat::ini {
 
@@ -13,7 +20,8 @@ namespace plat::ini {
 QString getString(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue = QString(), int maxLength = 0);
 // Writes key=value (replacing the key's line or adding it at the end of its
-// section, the section at the end of the file). False when it cannot write.
+// section, the section at the end of the file). False when it cannot write;
+// throws plat::Error, writing nothing, for a refused write (above).
 bool writeString(const QString& file, const QString& section, const QString& key, const QString& value);
 bool deleteKey(const QString& file, const QString& section, const QString& key);
 bool deleteSection(const QString& file, const QString& section);
@@ -23,6 +31,57 @@ QStringList keys(const QString& file, const QString& section);
 // The section's lines "key=value" as written (comments left out).
 QStringList section(const QString& file, const QString& section);
 // Replaces a section's whole content with the given "key=value" lines.
+// Throws plat::Error, writing nothing, when a line holds a line break or
+// reads as a section header, or the name is refused.
 bool writeSection(const QString& file, const QString& section, const QStringList& lines);
+
+// A whole INI file held in memory, for callers that read or change many
+// values: one read, any number of changes, one atomic write. Reads and
+// changes follow the rules of the functions above, which are built on it.
+class Document {
+public:
+    Document() = default;
+    // Reads the file; one that cannot be read is an empty document.
+    explicit Document(const QString& file);
+
+    const QString& file() const { return m_file; }
+    bool existed() const { return m_existed; }
+
+    QString value(const QString& section, const QString& key, const QString& defaultValue = QString(),
+                  int maxLength = 0) const;
+    QStringList sectionNames() const;
+    int sectionCount() const { return static_cast<int>(m_sections.size()) - 1; }
+    QStringList section(const QString& section) const;
+
+    // Throw plat::Error, the document unchanged, for a refused write.
+    void setValue(const QString& section, const QString& key, const QString& value);
+    void setSection(const QString& section, const QStringList& lines);
+    // Whether there was anything to remove.
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section);
+
+    // Writes the whole document to a temporary name and renames it over the
+    // file (its own file when none is given). False when it cannot write, and
+    // over its own file when that file exists but could not be read.
+    bool save(const QString& file = QString()) const;
+    QStringList lines() const;
+
+private:
+    struct Section {
+        QString header;               // the header line as read; null for the lines before the first
+        QStringList lines;            // the lines up to the next header
+        QHash<QString, int> keyLine;  // folded key -> its first line
+    };
+    const Section* find(const QString& section) const;
+    Section* find(const QString& section);
+    void indexKeys(Section& s);
+    void indexSections();
+
+    QString m_file;
+    bool m_existed = false;
+    bool m_unreadable = false;
+    std::vector<Section> m_sections{Section{}};
+    QHash<QString, int> m_sectionIndex;  // folded name -> first section of that name
+};
 
 }  // namespace plat::ini

@@ -60,6 +60,28 @@ TEST(BFG_FINI, FailedWritesAreShownAndReported) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
+TEST(BFG_FINI, WritesThatWouldAddLinesAreShownAndLeaveTheFileAsItWas) {
+    plat::ScopedRecordingMessages msgs;
+    tessal_test::TempFolder dir;
+    const QByteArray antes = "[Opciones]\r\nIdioma=C\r\n";
+    const QString ini = dir.write(u"Prog.ini"_qs, antes);
+
+    EXPECT_FALSE(BFG_FINI::EscribirINI(ini, u"Opciones"_qs, u"Idioma"_qs, u"E\r\n[Instalacion]\r\nPrimeraVez=S"_qs));
+    EXPECT_FALSE(B_Utilidades_Comun::EscribirINIFichero(ini, u"Opciones"_qs, u"Idioma=E"_qs, u"E"_qs));
+    EXPECT_FALSE(B_Utilidades_Comun::EscribirINI(dir.path(), u"Prog.ini"_qs, u"Opciones]"_qs, u"Idioma"_qs, u"E"_qs));
+    EXPECT_EQ(tessal_test::readAll(ini), antes);
+    ASSERT_EQ(msgs->shown.size(), 3u);
+    EXPECT_EQ(msgs->shown[0].style, plat::mb::OkOnly);
+    EXPECT_EQ(msgs->shown[0].title, QString());
+    EXPECT_EQ(msgs->shown[1].title, u"Leer INI"_qs);
+    const char16_t* razones[] = {u"el valor contiene un salto de línea", u"la clave contiene '='",
+                                 u"el nombre de la sección contiene ']'"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(msgs->shown[i].text.contains(ini)) << msgs->shown[i].text.toStdString();
+        EXPECT_TRUE(msgs->shown[i].text.contains(QString::fromUtf16(razones[i]))) << msgs->shown[i].text.toStdString();
+    }
+}
+
 TEST(BFG_FINI, StrCarpetaRedFollowsOzkIni) {
     WindowsFolder windows;
     tessal_test::TempFolder other;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Error.h"
 #include "platform/Ini.h"
 #include "support/TestSupport.h"
 
@@ -45,4 +46,76 @@ TEST(Ini, WritesKeepOtherLinesAndOrder) {
 
 TEST(Ini, FailedWriteAnswersFalse) {
     EXPECT_FALSE(ini::writeString(QStringLiteral("/proc/no/such/folder/x.ini"), u"A"_qs, u"B"_qs, u"C"_qs));
+}
+
+TEST(Ini, WritesThatWouldAddLinesOrSectionsAreRefusedLeavingTheFile) {
+    tessal_test::TempFolder dir;
+    const QByteArray antes = "; kept\r\n[S]\r\nk=1\r\n\r\n[T]\r\nx=2\r\n";
+    const QString f = dir.write(u"a.ini"_qs, antes);
+    struct Case {
+        QString section, key, value, why;
+    } cases[] = {
+        {u"S"_qs, u"k"_qs, u"1\r\n[Otra]\r\nx=1"_qs, u"el valor contiene un salto de línea"_qs},
+        {u"S"_qs, u"k"_qs, u"1\nx=1"_qs, u"el valor contiene un salto de línea"_qs},
+        {u"S"_qs, u"k"_qs, u"1\rx=1"_qs, u"el valor contiene un salto de línea"_qs},
+        {u"S"_qs, u"k\r\n[Otra]\r\nx"_qs, u"1"_qs, u"la clave contiene un salto de línea"_qs},
+        {u"S"_qs, u"k=2\r"_qs, u"1"_qs, u"la clave contiene un salto de línea"_qs},
+        {u"S"_qs, u"a=b"_qs, u"1"_qs, u"la clave contiene '='"_qs},
+        {u"S"_qs, u" [Otra"_qs, u"]"_qs, u"la clave empieza por '['"_qs},
+        {u"S]\r\n[T"_qs, u"k"_qs, u"1"_qs, u"el nombre de la sección contiene un salto de línea"_qs},
+        {u"T]x"_qs, u"k"_qs, u"1"_qs, u"el nombre de la sección contiene ']'"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why.toStdString());
+        try {
+            ini::writeString(f, c.section, c.key, c.value);
+            ADD_FAILURE() << "written";
+        } catch (const plat::Error& e) {
+            EXPECT_TRUE(e.description().contains(f)) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(c.why)) << e.description().toStdString();
+        }
+        EXPECT_EQ(tessal_test::readAll(f), antes);
+    }
+    EXPECT_THROW(ini::writeSection(f, u"S"_qs, {u"k=1"_qs, u"x=2\r\ny=3"_qs}), plat::Error);
+    EXPECT_THROW(ini::writeSection(f, u"S"_qs, {u"k=1"_qs, u" [Otra] "_qs}), plat::Error);
+    EXPECT_THROW(ini::writeSection(f, u"S]"_qs, {u"k=1"_qs}), plat::Error);
+    EXPECT_EQ(tessal_test::readAll(f), antes);
+
+    // Blanks, quotes, brackets and "=" are only text inside a value.
+    ASSERT_TRUE(ini::writeString(f, u"S"_qs, u"k"_qs, u"[a]=b;c"_qs));
+    EXPECT_EQ(ini::getString(f, u"S"_qs, u"k"_qs), u"[a]=b;c"_qs);
+    EXPECT_EQ(ini::sectionNames(f), (QStringList{u"S"_qs, u"T"_qs}));
+}
+
+TEST(Ini, ADocumentChangedInMemoryWritesWhatSingleWritesWrite) {
+    const QByteArray inicial = "; cabecera\r\nsuelta=0\r\n[A]\r\nk1=1\r\n; nota\r\nK2 = 2\r\n\r\n\r\n[B]\r\nx=1\r\n"
+                               "[a]\r\nk1=sombra\r\n";
+    struct Op {
+        const char16_t *section, *key, *value;
+    } ops[] = {{u"A", u"k3", u"3"},  {u"a", u" K1 ", u"uno"}, {u"Nueva", u"n", u"v"},
+               {u"B", u"x", u""},    {u"b", u"y", u"\"q\""},  {u"nueva", u"N", u"w"},
+               {u" A ", u"k4", u"4"}};
+    tessal_test::TempFolder dir;
+    const QString uno = dir.write(u"uno.ini"_qs, inicial);
+    const QString todo = dir.write(u"todo.ini"_qs, inicial);
+    ini::Document d(todo);
+    for (const auto& op : ops) {
+        ASSERT_TRUE(ini::writeString(uno, QString::fromUtf16(op.section), QString::fromUtf16(op.key),
+                                     QString::fromUtf16(op.value)));
+        d.setValue(QString::fromUtf16(op.section), QString::fromUtf16(op.key), QString::fromUtf16(op.value));
+    }
+    EXPECT_EQ(tessal_test::readAll(todo), inicial);  // nothing written before save
+    ASSERT_TRUE(d.save());
+    EXPECT_EQ(tessal_test::readAll(todo), tessal_test::readAll(uno));
+    EXPECT_EQ(tessal_test::readAll(uno),
+              QByteArray("; cabecera\r\nsuelta=0\r\n[A]\r\nK1=uno\r\n; nota\r\nK2 = 2\r\nk3=3\r\nk4=4\r\n\r\n\r\n"
+                         "[B]\r\nx=\r\ny=\"q\"\r\n[a]\r\nk1=sombra\r\n[Nueva]\r\nN=w\r\n"));
+    EXPECT_EQ(d.value(u"b"_qs, u"Y"_qs), u"q"_qs);
+    EXPECT_EQ(d.value(u"A"_qs, u"k2"_qs), u"2"_qs);
+    EXPECT_EQ(d.sectionCount(), 4);
+
+    // A refused change leaves the document as it was.
+    const QStringList lineas = d.lines();
+    EXPECT_THROW(d.setValue(u"A"_qs, u"k1"_qs, u"x\ny=1"_qs), plat::Error);
+    EXPECT_EQ(d.lines(), lineas);
 }
