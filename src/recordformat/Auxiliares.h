@@ -10,6 +10,10 @@
 
 namespace recordformat {
 
+// The longest record a format may describe, in characters (about 2 MB held
+// in memory). Definition files that ask for more are refused at load.
+constexpr int32_t kLongitudMaximaRegistro = 1'000'000;
+
 // {a},{b},{c}: each item trimmed; empty for an empty list or on failure.
 QString strComponerCabecera(const Valores& p_Items);
 // Empties p_Items and adds the trimmed items read from the text.

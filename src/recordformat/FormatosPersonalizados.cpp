@@ -1,5 +1,6 @@
 #include "recordformat/FormatosPersonalizados.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -7,14 +8,17 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "recordformat/Auxiliares.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
 namespace recordformat {
 
 namespace {
 
+using common::BFG_FINI::booGuardarINI;
 using common::BFG_FINI::EscribirINI;
 using common::BFG_FINI::strLeerINI;
+using plat::ini::Document;
 
 QString dosCifras(int32_t n) {
     return plat::formatZeroPadded(n, 2);
@@ -33,6 +37,33 @@ QString textoNumero(double d) {
     if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
         return QString::number(static_cast<qint64>(d));
     return QString::number(d, 'g', 15);
+}
+
+// A position or length of the file: no record reaches beyond the longest
+// one a format may describe.
+int32_t dentroDelRegistro(const Document& fichero, const QString& seccion, const QString& clave,
+                          int32_t valor) {
+    if (valor > kLongitudMaximaRegistro)
+        throw plat::Error(QStringLiteral("El fichero '%1' tiene en la sección [%2] %3=%4, más de los %5 "
+                                         "caracteres que puede ocupar un registro.")
+                              .arg(fichero.file(), seccion, clave)
+                              .arg(valor)
+                              .arg(kLongitudMaximaRegistro),
+                          plat::err::Overflow);
+    return valor;
+}
+
+// A count of sections of the file: a file cannot hold more of them than it
+// has sections, so a larger count is refused before anything is read.
+int32_t cuentaSecciones(const Document& fichero, const QString& seccion, const QString& clave, int32_t valor) {
+    if (valor > fichero.sectionCount())
+        throw plat::Error(QStringLiteral("El fichero '%1' declara en la sección [%2] %3=%4, pero solo tiene %5 "
+                                         "secciones.")
+                              .arg(fichero.file(), seccion, clave)
+                              .arg(valor)
+                              .arg(fichero.sectionCount()),
+                          plat::err::SubscriptOutOfRange);
+    return valor;
 }
 
 struct Numerico {
@@ -73,6 +104,12 @@ const QString kNoPertenece = QStringLiteral("El registro no pertenece a ninguno 
 
 bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strClaveFormato,
                             int32_t p_lngNumero) const {
+    Document fichero(p_strFichero);
+    const bool correcto = booGuardar(fichero, p_strClaveFormato, p_lngNumero);
+    return booGuardarINI(fichero) && correcto;
+}
+
+bool clsFPCampo::booGuardar(Document& p_docFichero, const QString& p_strClaveFormato, int32_t p_lngNumero) const {
     const QString titulo = QStringLiteral("Guardar campo de formato personalizado");
     const QString seccion = p_strClaveFormato + QStringLiteral("_Campo") + dosCifras(p_lngNumero);
     const std::pair<const char16_t*, QString> claves[] = {
@@ -95,7 +132,7 @@ bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strCla
     for (const auto& [clave, valor] : claves) {
         // A key that could not be written is a failed save, not a silent one.
         if (!paso(titulo, [&] {
-                if (!EscribirINI(p_strFichero, seccion, QString::fromUtf16(clave), valor)) correcto = false;
+                if (!EscribirINI(p_docFichero, seccion, QString::fromUtf16(clave), valor)) correcto = false;
             }))
             correcto = false;
     }
@@ -104,10 +141,18 @@ bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strCla
 
 bool clsFPCampo::booCargar(const QString& p_strFichero, const QString& p_strClaveFormatoINI,
                            int32_t p_lngNumero) {
+    return booCargar(Document(p_strFichero), p_strClaveFormatoINI, p_lngNumero);
+}
+
+bool clsFPCampo::booCargar(const Document& p_docFichero, const QString& p_strClaveFormatoINI,
+                           int32_t p_lngNumero) {
     const QString titulo = QStringLiteral("Cargar campo de formato personalizado");
     const QString seccion = p_strClaveFormatoINI + QStringLiteral("_Campo") + dosCifras(p_lngNumero);
     auto leer = [&](const char16_t* clave, const char16_t* defecto) {
-        return strLeerINI(p_strFichero, seccion, QString::fromUtf16(clave), QString::fromUtf16(defecto));
+        return strLeerINI(p_docFichero, seccion, QString::fromUtf16(clave), QString::fromUtf16(defecto));
+    };
+    auto posicion = [&](const char16_t* clave) {
+        return dentroDelRegistro(p_docFichero, seccion, QString::fromUtf16(clave), numeroINI(leer(clave, u"0")));
     };
     bool correcto = true;
     auto paso_ = [&](const std::function<void()>& f) {
@@ -119,8 +164,9 @@ bool clsFPCampo::booCargar(const QString& p_strFichero, const QString& p_strClav
     paso_([&] { strDescripcionCAS = leer(u"DES_CAS", u""); });
     paso_([&] { strDescripcionEUS = leer(u"DES_EUS", u"@"); });
     paso_([&] { strTipo = leer(u"TIPO", u"TXT"); });
-    paso_([&] { lngPosicionInicial = numeroINI(leer(u"P_INICIAL", u"0")); });
-    paso_([&] { lnglongitud = numeroINI(leer(u"LONGITUD", u"0")); });
+    paso_([&] { lngPosicionInicial = posicion(u"P_INICIAL"); });
+    paso_([&] { lnglongitud = posicion(u"LONGITUD"); });
+    paso_([&] { dentroDelRegistro(p_docFichero, seccion, QStringLiteral("P_INICIAL+LONGITUD-1"), lngPosicionFinal()); });
     paso_([&] { lngLongitudMaxima = numeroINI(leer(u"LMAX", u"0")); });
     paso_([&] { strValorDefecto = leer(u"VDEF", u""); });
     paso_([&] { booImportable = leer(u"IMPORTABLE", u"S") == QLatin1String("S"); });
@@ -129,6 +175,11 @@ bool clsFPCampo::booCargar(const QString& p_strFichero, const QString& p_strClav
     paso_([&] { lngContador = plat::roundToLong(plat::leadingNumber(leer(u"CONTADOR", u""))); });
     strValorDefecto = strValorClave(strValorDefecto);
     return correcto;
+}
+
+int32_t clsFPCampo::lngPosicionFinal() const {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(lngPosicionInicial) + lnglongitud - 1, INT32_MIN,
+                                                    INT32_MAX));
 }
 
 QString clsFPCampo::strExtraerValor(const QString& p_strRegistro) const {
@@ -216,6 +267,12 @@ QString clsFPFormato::strClaveFormatoINI() const {
 }
 
 bool clsFPFormato::booGuardar(const QString& p_strFichero, int32_t p_lngNumero) {
+    Document fichero(p_strFichero);
+    const bool correcto = booGuardar(fichero, p_lngNumero);
+    return booGuardarINI(fichero) && correcto;
+}
+
+bool clsFPFormato::booGuardar(Document& p_docFichero, int32_t p_lngNumero) {
     bool correcto = true;
     const bool sinFallo = paso(QStringLiteral("Guardar Formato Personalizado"), [&] {
         lngNumero = p_lngNumero;
@@ -226,9 +283,9 @@ bool clsFPFormato::booGuardar(const QString& p_strFichero, int32_t p_lngNumero) 
             {u"DES_EUS", strDescripcionEUS},
             {u"NUM_CAMPOS", QString::number(m_campos->count())}};
         for (const auto& [clave, valor] : claves)
-            if (!EscribirINI(p_strFichero, seccion, QString::fromUtf16(clave), valor)) correcto = false;
+            if (!EscribirINI(p_docFichero, seccion, QString::fromUtf16(clave), valor)) correcto = false;
         for (int i = 1; i <= m_campos->count(); ++i)
-            if (!m_campos->item(i)->booGuardar(p_strFichero, seccion, i)) correcto = false;
+            if (!m_campos->item(i)->booGuardar(p_docFichero, seccion, i)) correcto = false;
     });
     return sinFallo && correcto;
 }
@@ -241,6 +298,10 @@ bool clsFPFormato::booGuardarCampo(const QString& p_strFichero, const clsFPCampo
 }
 
 bool clsFPFormato::booCargar(const QString& p_strFichero, int32_t p_lngNumero) {
+    return booCargar(Document(p_strFichero), p_lngNumero);
+}
+
+bool clsFPFormato::booCargar(const Document& p_docFichero, int32_t p_lngNumero) {
     const QString titulo = QStringLiteral("Cargar Formato Personalizado");
     bool correcto = true;
     lngNumero = p_lngNumero;
@@ -250,19 +311,20 @@ bool clsFPFormato::booCargar(const QString& p_strFichero, int32_t p_lngNumero) {
     auto paso_ = [&](const std::function<void()>& f) {
         if (!paso(titulo, f)) correcto = false;
     };
-    paso_([&] { strNombre = strLeerINI(p_strFichero, seccion, QStringLiteral("NOMBRE"), QString()); });
+    paso_([&] { strNombre = strLeerINI(p_docFichero, seccion, QStringLiteral("NOMBRE"), QString()); });
     paso_(
-        [&] { strDescripcionCAS = strLeerINI(p_strFichero, seccion, QStringLiteral("DES_CAS"), QString()); });
+        [&] { strDescripcionCAS = strLeerINI(p_docFichero, seccion, QStringLiteral("DES_CAS"), QString()); });
     paso_([&] {
-        strDescripcionEUS = strLeerINI(p_strFichero, seccion, QStringLiteral("DES_EUS"), QStringLiteral("@"));
+        strDescripcionEUS = strLeerINI(p_docFichero, seccion, QStringLiteral("DES_EUS"), QStringLiteral("@"));
     });
     paso_([&] {
-        campos =
-            numeroINI(strLeerINI(p_strFichero, seccion, QStringLiteral("NUM_CAMPOS"), QStringLiteral("0")));
+        campos = cuentaSecciones(
+            p_docFichero, seccion, QStringLiteral("NUM_CAMPOS"),
+            numeroINI(strLeerINI(p_docFichero, seccion, QStringLiteral("NUM_CAMPOS"), QStringLiteral("0"))));
     });
     for (int32_t i = 1; i <= campos; ++i) {
         auto campo = std::make_shared<clsFPCampo>();
-        if (!campo->booCargar(p_strFichero, seccion, i)) {
+        if (!campo->booCargar(p_docFichero, seccion, i)) {
             correcto = false;
             continue;
         }
@@ -357,24 +419,24 @@ clsFPFichero::clsFPFichero() : m_formatos(std::make_shared<FormatosFP>()) {}
 bool clsFPFichero::booCargar(const QString& p_strFichero) {
     const QString titulo = QStringLiteral("Cargar Formato");
     m_formatos = std::make_shared<FormatosFP>();
+    const Document fichero(p_strFichero);
     bool correcto = true;
     int32_t formatos = 0;
     auto paso_ = [&](const std::function<void()>& f) {
         if (!paso(titulo, f)) correcto = false;
     };
     const QString general = QStringLiteral("General");
-    paso_(
-        [&] { strDescripcionCAS = strLeerINI(p_strFichero, general, QStringLiteral("DES_CAS"), QString()); });
-    paso_(
-        [&] { strDescripcionEUS = strLeerINI(p_strFichero, general, QStringLiteral("DES_EUS"), QString()); });
+    paso_([&] { strDescripcionCAS = strLeerINI(fichero, general, QStringLiteral("DES_CAS"), QString()); });
+    paso_([&] { strDescripcionEUS = strLeerINI(fichero, general, QStringLiteral("DES_EUS"), QString()); });
     if (!paso(titulo, [&] {
-            formatos =
-                numeroINI(strLeerINI(p_strFichero, general, QStringLiteral("NUM_FORMATOS"), QString()));
+            formatos = cuentaSecciones(
+                fichero, general, QStringLiteral("NUM_FORMATOS"),
+                numeroINI(strLeerINI(fichero, general, QStringLiteral("NUM_FORMATOS"), QString())));
         }))
         return false;
     for (int32_t i = 1; i <= formatos; ++i) {
         auto formato = std::make_shared<clsFPFormato>();
-        if (!formato->booCargar(p_strFichero, i)) {
+        if (!formato->booCargar(fichero, i)) {
             correcto = false;
             continue;
         }
@@ -388,19 +450,18 @@ bool clsFPFichero::booCargar(const QString& p_strFichero) {
 
 bool clsFPFichero::booGuardar(const QString& p_strFichero) {
     bool correcto = true;
+    // The whole file is read once, changed in memory and written once.
+    Document fichero(p_strFichero);
     const bool sinFallo = paso(QStringLiteral("Guardar Formato"), [&] {
         const QString general = QStringLiteral("General");
-        if (!EscribirINI(p_strFichero, general, QStringLiteral("DES_CAS"), strDescripcionCAS))
-            correcto = false;
-        if (!EscribirINI(p_strFichero, general, QStringLiteral("DES_EUS"), strDescripcionEUS))
-            correcto = false;
-        if (!EscribirINI(p_strFichero, general, QStringLiteral("NUM_FORMATOS"),
-                         QString::number(m_formatos->count())))
+        if (!EscribirINI(fichero, general, QStringLiteral("DES_CAS"), strDescripcionCAS)) correcto = false;
+        if (!EscribirINI(fichero, general, QStringLiteral("DES_EUS"), strDescripcionEUS)) correcto = false;
+        if (!EscribirINI(fichero, general, QStringLiteral("NUM_FORMATOS"), QString::number(m_formatos->count())))
             correcto = false;
         for (int i = 1; i <= m_formatos->count(); ++i)
-            if (!m_formatos->item(i)->booGuardar(p_strFichero, i)) correcto = false;
+            if (!m_formatos->item(i)->booGuardar(fichero, i)) correcto = false;
     });
-    return sinFallo && correcto;
+    return booGuardarINI(fichero) && sinFallo && correcto;
 }
 
 void clsFPFichero::GenerarDatosCalculados() {

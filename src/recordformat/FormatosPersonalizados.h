@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Collection.h"
+#include "platform/Ini.h"
 #include "recordformat/Valores.h"
 
 namespace recordformat {
@@ -34,6 +35,11 @@ class clsFPCampo : public plat::Object {
 
     bool booGuardar(const QString& p_strFichero, const QString& p_strClaveFormato, int32_t p_lngNumero) const;
     bool booCargar(const QString& p_strFichero, const QString& p_strClaveFormatoINI, int32_t p_lngNumero);
+    // The same on the file read into memory; the save is the caller's.
+    bool booGuardar(plat::ini::Document& p_docFichero, const QString& p_strClaveFormato,
+                    int32_t p_lngNumero) const;
+    bool booCargar(const plat::ini::Document& p_docFichero, const QString& p_strClaveFormatoINI,
+                   int32_t p_lngNumero);
     QString strExtraerValor(const QString& p_strRegistro) const;
     // The form in which values of the field are compared.
     QString strValorClave(const QString& p_strValor) const;
@@ -41,7 +47,7 @@ class clsFPCampo : public plat::Object {
     // The field's text for a record, from values keyed by field name.
     QString strObtenerValorSalida(const Valores& p_colValores) const;
     void ObtenerDatosCampo(Valores& p_colValores) const;
-    int32_t lngPosicionFinal() const { return lngPosicionInicial + lnglongitud - 1; }
+    int32_t lngPosicionFinal() const;
 };
 using clsFPCampoPtr = std::shared_ptr<clsFPCampo>;
 using CamposFP = plat::Collection<clsFPCampoPtr>;
@@ -63,6 +69,9 @@ class clsFPFormato : public plat::Object {
     bool booGuardar(const QString& p_strFichero, int32_t p_lngNumero);
     bool booGuardarCampo(const QString& p_strFichero, const clsFPCampo& p_objCampo) const;
     bool booCargar(const QString& p_strFichero, int32_t p_lngNumero);
+    // The same on the file read into memory; the save is the caller's.
+    bool booGuardar(plat::ini::Document& p_docFichero, int32_t p_lngNumero);
+    bool booCargar(const plat::ini::Document& p_docFichero, int32_t p_lngNumero);
     void ObtenerValores(const QString& p_strRegistro, Valores& p_colValores,
                         bool p_booRecuperarNoImportables = false, bool p_booRecuperarConNombre = false) const;
     bool booIdentificarRegistro(const QString& p_strRegistro) const;

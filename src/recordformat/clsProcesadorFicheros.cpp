@@ -16,6 +16,12 @@ const QString kNingunFormato = QStringLiteral("El registro no pertenece a ningun
 [[noreturn]] void tipoIncorrecto() {
     throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
 }
+
+// The room a field takes in every operation on a record: its width, and at
+// least one step even when it is empty.
+int64_t extensionCampo(const ClsCampo& c) {
+    return qMax<int64_t>(qAbs(int64_t(c.lngLongRealCampo())), 1);
+}
 }  // namespace
 
 clsProcesadorFicheros::clsProcesadorFicheros() = default;
@@ -55,7 +61,11 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
         const QStringList lineas = lineasFichero(fichero.readAll());
         fichero.close();
         clsTablaPtr abierta;
-        for (const QString& linea : lineas) {
+        // What the current format's record takes so far: every row of a
+        // table counts, so a few lines cannot ask for a record of gigabytes.
+        int64_t extension = 0;
+        for (int numLinea = 1; numLinea <= lineas.size(); ++numLinea) {
+            const QString& linea = lineas[numLinea - 1];
             if (plat::trimBlanks(linea).isEmpty()) continue;
             Valores items;
             if (!booFSP_COL(linea, items, m_strSeparador, 14)) {
@@ -77,8 +87,12 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
                     correcto = false;
                     break;
                 }
+                extension = 0;
             }
             ClsFormato& actual = *m_formatos.item(m_formatos.count());
+            const int antes = actual.colCampos().count();
+            const int antesTabla = abierta ? abierta->colCampos().count() : 0;
+            const clsTablaPtr tablaLinea = abierta;
             if (plat::upper(plat::trimBlanks(textoValor(items.item(2)))) == QLatin1String("TAB")) {
                 auto tabla = std::make_shared<clsTabla>();
                 tabla->AsignarPropiedades(items);
@@ -97,6 +111,26 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
                 if (restantes <= 0) abierta.reset();
             } else {
                 actual.booAgregarCampo(items, false);
+            }
+            if (tablaLinea && tablaLinea->colCampos().count() > antesTabla) {
+                const ElementoPtr* propia = actual.colCampos().find(tablaLinea->strNombre());
+                if (propia && propia->get() == tablaLinea.get())
+                    extension += extensionCampo(*tablaLinea->colCampos().item(tablaLinea->colCampos().count())) *
+                                 qMax<int64_t>(qAbs(int64_t(tablaLinea->lngFilas)), 1);
+            } else if (actual.colCampos().count() > antes) {
+                if (ClsCampo* c = actual.colCampos().item(actual.colCampos().count())->campo())
+                    extension += extensionCampo(*c);
+            }
+            if (extension > kLongitudMaximaRegistro) {
+                aviso(QStringLiteral("El formato '%1' del fichero '%2' pasa en la línea %3 de los %4 caracteres "
+                                     "que puede ocupar un registro: '%5'.")
+                          .arg(actual.strNombre(), p_strFichero)
+                          .arg(numLinea)
+                          .arg(kLongitudMaximaRegistro)
+                          .arg(plat::trimBlanks(linea).left(200)),
+                      QStringLiteral("Carga Formatos"));
+                correcto = false;
+                break;
             }
         }
         if (correcto && abierta) {

@@ -106,6 +106,29 @@ TEST(FormatosPersonalizados, AFileRoundTrip) {
     EXPECT_EQ(leido.strGenerarRegistro(q(u"N"), Valores()), q(u"0      "));
 }
 
+TEST(FormatosPersonalizados, AValueWithALineBreakIsNotSavedAndAddsNoSection) {
+    TempFolder d;
+    plat::ScopedRecordingMessages m;
+    clsFPFichero original;
+    llenar(original);
+    original.colFormatos().item(q(u"D"))->strDescripcionCAS = q(u"Declarantes\r\n[General]\r\nNUM_FORMATOS=99");
+    const QString ruta = d.file(q(u"formatos.ini"));
+    EXPECT_FALSE(original.booGuardar(ruta));
+    ASSERT_EQ(m->shown.size(), 1u) << cajas(*m).join(u'\n').toStdString();
+    EXPECT_TRUE(m->shown[0].text.contains(q(u"[Formato01]"))) << m->shown[0].text.toStdString();
+    EXPECT_TRUE(m->shown[0].text.contains(q(u"salto de línea"))) << m->shown[0].text.toStdString();
+
+    // Every other key is written; the file holds only its own sections.
+    EXPECT_EQ(plat::ini::sectionNames(ruta).count(), 8);
+    EXPECT_EQ(plat::ini::getString(ruta, q(u"General"), q(u"NUM_FORMATOS")), q(u"2"));
+    m->clear();
+    clsFPFichero leido;
+    ASSERT_TRUE(leido.booCargar(ruta));
+    original.colFormatos().item(q(u"D"))->strDescripcionCAS.clear();
+    EXPECT_EQ(volcado(leido), volcado(original));
+    EXPECT_EQ(leido.colFormatos().item(q(u"D"))->strDescripcionCAS, QString());
+}
+
 TEST(FormatosPersonalizados, ReadingValuesOfTheFile) {
     TempFolder d;
     const QString ruta =
