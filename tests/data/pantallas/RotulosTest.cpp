@@ -1,0 +1,166 @@
+// Every screen of the staged screen tables, built from its registered window
+// and captioned in both languages as the screen manager does it: each row's
+// caption fits its control at the control's font, names a control the window
+// has, exists in both languages and is no design caption. A window whose
+// rows land is checked here without a test of its own.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFontMetricsF>
+#include <cmath>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Messages.h"
+#include "platform/jet/Jet.h"
+#include "screens/B_Controles.h"
+#include "screens/Controles.h"
+#include "screens/RegistroVentanas.h"
+#include "screens/clsGestorPantallas.h"
+#include "screens/clsInterfazPantalla.h"
+#include "storage/clsInterfazAlmacDAO36.h"
+#include "support/Look.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct FilaIdioma {
+    QString codigo;
+    int posicion;  // of the caption in a row
+};
+
+const QStringList kConRotulo = {u"LABEL"_qs, u"CHECK"_qs, u"OPTION"_qs, u"BOTON"_qs, u"FRAME"_qs};
+
+// The faults of one screen, each a line that names screen, control and language.
+QStringList faltas(screens::clsDefinicionPantalla& def) {
+    QStringList out;
+    const QString pantalla = def.strPantalla.trimmed().toUpper();
+    const auto& registro = screens::ventanasRegistradas();
+    const auto fabrica = registro.find(pantalla);
+    if (fabrica == registro.end()) {
+        out << pantalla + u": caption rows but no window; register it with screens::registrarVentana"_qs;
+        return out;
+    }
+    for (const FilaIdioma& idioma : {FilaIdioma{u"C"_qs, 4}, FilaIdioma{u"E"_qs, 5}}) {
+        std::unique_ptr<QWidget> ventana = fabrica->second();
+        plat::ScopedRecordingMessages cajas;
+        def.booInicializarPantalla(ventana.get(), idioma.codigo, false);
+        for (const auto& c : cajas->shown)
+            out << pantalla + u", language "_qs + idioma.codigo + u": \""_qs + c.title + u": "_qs + c.text +
+                       u"\""_qs;
+        for (const screens::FilaDefinicionPantalla& fila : def.Controles) {
+            const QString control = fila->item(2), tipo = fila->item(6).trimmed().toUpper();
+            const int32_t indice = screens::lngIndiceFila(fila->item(3));
+            const QString nombre = indice < 0 ? control : control + u"("_qs + QString::number(indice) + u")"_qs;
+            const QString rotulo = fila->item(idioma.posicion), otro = fila->item(idioma.posicion == 4 ? 5 : 4);
+            const QString donde = pantalla + u", control "_qs + nombre + u", language "_qs + idioma.codigo;
+            if (rotulo.trimmed().isEmpty() && !otro.trimmed().isEmpty())
+                out << donde + u": no caption in this language"_qs;
+            if (rotulo.trimmed().endsWith(u'_')) out << donde + u": design caption \""_qs + rotulo + u"\""_qs;
+            if (!kConRotulo.contains(tipo)) continue;
+            QObject* c = nullptr;
+            {
+                plat::ScopedRecordingMessages callado;
+                if (!screens::B_Controles::booAsignarControl(ventana.get(), control, indice, tipo, c)) continue;
+            }
+            tessal_test::CaptionFault f;
+            if (auto* w = qobject_cast<QWidget*>(c); w && tessal_test::captionFault(w, &f))
+                out << tessal_test::describe(f, pantalla, idioma.codigo);
+        }
+    }
+    return out;
+}
+
+// A window of a screen that exists only here: a label, a button and a text box.
+class VentanaRotulos : public QWidget {
+  public:
+    VentanaRotulos() {
+        setObjectName(u"F_PRUEBA_ROTULOS"_qs);
+        resize(300, 200);
+        auto* l = new QLabel(this);
+        l->setObjectName(u"lblNombre"_qs);
+        screens::colocar(l, 120, 120, 1200, 195);
+        auto* b = new QPushButton(this);
+        b->setObjectName(u"cmd"_qs);
+        b->setProperty("indice", 1);
+        screens::colocar(b, 120, 600, 1155, 435);
+        auto* t = new QLineEdit(this);
+        t->setObjectName(u"txtNombre"_qs);
+        screens::colocar(t, 1440, 120, 2400, 285);
+    }
+};
+
+const bool kRegistrada = screens::registrarVentana(u"f_prueba_rotulos"_qs, [] {
+    return std::make_unique<VentanaRotulos>();
+});
+
+screens::FilaDefinicionPantalla fila(const char* control, const char* indice, const char* cas, const char* eus,
+                                    const char* tipo) {
+    auto f = std::make_shared<storage::FilaDatos>();
+    for (const char* t : {"F_PRUEBA_ROTULOS", control, indice, cas, eus, tipo}) f->add(QString::fromUtf8(t));
+    return f;
+}
+
+TEST(RotulosDePantalla, EachFaultNamesScreenControlLanguageAndWidths) {
+    ASSERT_TRUE(kRegistrada);
+    EXPECT_FALSE(screens::registrarVentana(u"F_PRUEBA_ROTULOS"_qs, [] { return std::make_unique<QWidget>(); }));
+    screens::clsDefinicionPantalla def;
+    def.strPantalla = u"F_PRUEBA_ROTULOS"_qs;
+    def.Controles.add(fila("lblNombre", "-1", "Nombre", "Izena eta abizenak osorik", "LABEL"));
+    def.Controles.add(fila("cmd", "1", "&Aceptar", "", "BOTON"));
+    def.Controles.add(fila("cmd", "2", "&Cancelar", "&Utzi", "BOTON"));
+    def.Controles.add(fila("txtNombre", "-1", "Aceptar _", "Onartu _", "TEXTBOX"));
+    def.Controles.add(fila("F_PRUEBA_ROTULOS", "-1", "Una ventana de título largo", "Leiho bat", "FORM"));
+    const QStringList f = faltas(def);
+    const QLabel probe(u"Izena eta abizenak osorik"_qs);
+    const int ancho = static_cast<int>(std::ceil(QFontMetricsF(probe.font()).horizontalAdvance(probe.text())));
+    const QStringList esperadas = {
+        u"F_PRUEBA_ROTULOS, language C: \"Asignar control: "_qs,
+        u"F_PRUEBA_ROTULOS, control txtNombre, language C: design caption \"Aceptar _\""_qs,
+        u"F_PRUEBA_ROTULOS, language E: \"Asignar control: "_qs,
+        u"F_PRUEBA_ROTULOS, control cmd(1), language E: no caption in this language"_qs,
+        u"F_PRUEBA_ROTULOS, control txtNombre, language E: design caption \"Onartu _\""_qs,
+        u"F_PRUEBA_ROTULOS, control lblNombre, language E: caption \"Izena eta abizenak osorik\" needs %1 px of width, has 80"_qs
+            .arg(ancho),
+    };
+    ASSERT_EQ(f.size(), esperadas.size()) << f.join(u"\n"_qs).toStdString();
+    for (const QString& e : esperadas)
+        EXPECT_EQ(f.filter(e).size(), 1) << e.toStdString() << "\nin\n" << f.join(u"\n"_qs).toStdString();
+}
+
+TEST(RotulosDePantalla, ARowWithoutARegisteredWindowSaysHowToRegisterIt) {
+    screens::clsDefinicionPantalla def;
+    def.strPantalla = u"F_SIN_VENTANA"_qs;
+    def.Controles.add(fila("lbl", "-1", "a", "b", "LABEL"));
+    EXPECT_EQ(faltas(def), QStringList{u"F_SIN_VENTANA: caption rows but no window; register it with "
+                                       u"screens::registrarVentana"_qs});
+}
+
+TEST(RotulosDePantalla, EveryScreenOfTheStagedDatabasesFitsInBothLanguages) {
+    int bases = 0;
+    QDirIterator it(tessal_test::stage(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (!ruta.endsWith(u".mdb"_qs, Qt::CaseInsensitive)) continue;
+        bool conPantallas = false;
+        {
+            auto db = plat::jet::Database::open(ruta, false, true);
+            conPantallas = db->openSnapshot(u"SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                            u"name = 'DEFINICIONES_PAN'"_qs)
+                               .recordCount() > 0;
+        }
+        if (!conPantallas) continue;
+        ++bases;
+        storage::clsInterfazAlmacDAO36 almacen;
+        ASSERT_TRUE(almacen.booConectar(ruta, false, true)) << ruta.toStdString();
+        screens::clsGestorPantallas gestor;
+        plat::ScopedRecordingMessages cajas;
+        ASSERT_TRUE(gestor.booCargarGestorPantallas(&almacen)) << ruta.toStdString();
+        for (const screens::clsDefinicionPantallaPtr& def : *gestor.Definiciones)
+            for (const QString& f : faltas(*def)) ADD_FAILURE() << ruta.toStdString() << ": " << f.toStdString();
+    }
+    EXPECT_GE(bases, 1) << "the reference database holds the screen tables";
+}
+
+}  // namespace
