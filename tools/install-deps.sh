@@ -3,7 +3,7 @@
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
 libgl-dev libsqlite3-dev sqlite3 libzint-dev libminizip-dev zlib1g-dev libgtest-dev
-fonts-liberation poppler-utils libzxing-dev unzip"
+fonts-liberation poppler-utils libzxing-dev unzip zip"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

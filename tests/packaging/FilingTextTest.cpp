@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "packaging/clsGestor_XML.h"
 #include "packaging/clsMD5.h"
@@ -157,11 +156,10 @@ TEST_F(FilingText, LayoutOfASmallRun) {
     EXPECT_EQ(digest,
               clsMD5().DigestFileToHexStr(innerFile, 0, kClaveSelloPorDefecto.leftJustified(64, u' ')));
 
-    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
-        int code = -1;
-        tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &code);
-        EXPECT_EQ(code, 0);
-    }
+    ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("unzip")));
+    int code = -1;
+    tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &code);
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(FilingText, PresenterNumberingAndEmptyRun) {

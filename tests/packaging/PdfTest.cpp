@@ -91,21 +91,20 @@ TEST_F(Pdf, PicturesReadBackIntoTheCompressedDataFile) {
         EXPECT_TRUE(pdf.strNF_Bloque(static_cast<int16_t>(n + 1)).isEmpty());
         EXPECT_EQ(tempFiles().size(), n);  // the work file is gone
 
-        if (tessal_test::canReadPdf417()) {
-            QList<QByteArray> segments(n);
-            for (int i = 1; i <= n; ++i) {
-                QImageReader reader(pdf.strNF_Bloque(static_cast<int16_t>(i)));
-                EXPECT_EQ(reader.format(), QByteArray("bmp"));
-                auto read = tessal_test::readPdf417(reader.read());
-                ASSERT_TRUE(read) << "block " << i;
-                EXPECT_EQ(read->index, i - 1);
-                EXPECT_EQ(read->count, n);
-                segments[read->index] = read->bytes;
-            }
-            QByteArray back;
-            ASSERT_EQ(plat::dcl::explode(segments.join(), &back), 0);
-            EXPECT_EQ(back, text);
+        ASSERT_TRUE(tessal_test::canReadPdf417());
+        QList<QByteArray> segments(n);
+        for (int i = 1; i <= n; ++i) {
+            QImageReader reader(pdf.strNF_Bloque(static_cast<int16_t>(i)));
+            EXPECT_EQ(reader.format(), QByteArray("bmp"));
+            auto read = tessal_test::readPdf417(reader.read());
+            ASSERT_TRUE(read) << "block " << i;
+            EXPECT_EQ(read->index, i - 1);
+            EXPECT_EQ(read->count, n);
+            segments[read->index] = read->bytes;
         }
+        QByteArray back;
+        ASSERT_EQ(plat::dcl::explode(segments.join(), &back), 0);
+        EXPECT_EQ(back, text);
     }
     // Kept pictures outlive the object.
     EXPECT_FALSE(tempFiles().isEmpty());
@@ -121,11 +120,10 @@ TEST_F(Pdf, PicturesGoWithTheObjectWhenAsked) {
         ASSERT_EQ(pdf.intNum_Bloques(), 1);
         picture = pdf.strNF_Bloque(1);
         EXPECT_TRUE(QFile::exists(picture));
-        if (tessal_test::canReadPdf417()) {
-            auto read = tessal_test::readPdf417(QImage(picture));
-            ASSERT_TRUE(read);
-            EXPECT_EQ(read->index, -1);  // one block: a plain symbol
-        }
+        ASSERT_TRUE(tessal_test::canReadPdf417());
+        auto read = tessal_test::readPdf417(QImage(picture));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->index, -1);  // one block: a plain symbol
     }
     EXPECT_FALSE(QFile::exists(picture));
     EXPECT_TRUE(tempFiles().isEmpty());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QStandardPaths>
 
 #include "packaging/F_COMPRESOR.h"
 #include "packaging/F_DESCOMPRESOR.h"
@@ -17,7 +16,7 @@ using tessal_test::TempFolder;
 namespace {
 
 int unzipTest(const QString& archive, const QString& password = QString()) {
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) return 0;
+    EXPECT_TRUE(tessal_test::toolInstalled(QStringLiteral("unzip")));
     QStringList args{QStringLiteral("-t")};
     if (!password.isEmpty()) args << QStringLiteral("-P") << password;
     int code = -1;

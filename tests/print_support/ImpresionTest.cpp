@@ -384,8 +384,10 @@ TEST_F(Paginas, TheWatermarkDarkensThePdfAndWarns) {
 }
 
 TEST_F(Paginas, NoWatermarkWithoutItsPicture) {
-    proc.MAC_ImprimirPagina(*valores({{1, u"Texto"_qs}}), u"VITAL"_qs, false);
-    EXPECT_FALSE(printer_test::pdfText(documento()).contains(u"Ejemplar"_qs));
+    proc.MAC_ImprimirPagina(*valores({{1, u"Contenido"_qs}}), u"VITAL"_qs, false);
+    const QString texto = printer_test::pdfText(documento());
+    EXPECT_TRUE(texto.contains(u"Contenido"_qs)) << "the page itself prints";
+    EXPECT_FALSE(texto.contains(u"Ejemplar"_qs));
 }
 
 TEST_F(Paginas, AnAnnexSheetDrawsItsFreeItems) {

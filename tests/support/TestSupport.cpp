@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace tessal_test {
 
@@ -27,6 +28,12 @@ QString fixture(const QString& relative) {
 QString stage(const QString& relative) {
     QString base = QString::fromUtf8(TESSAL_STAGE_DIR);
     return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+}
+
+testing::AssertionResult toolInstalled(const QString& program) {
+    if (!QStandardPaths::findExecutable(program).isEmpty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the tool '" << program.toStdString()
+                                       << "' is not installed; make test installs it (tools/install-deps.sh)";
 }
 
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode) {

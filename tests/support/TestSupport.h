@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace tessal_test {
 
@@ -25,5 +26,8 @@ QString fixture(const QString& relative);
 QString stage(const QString& relative = QString());
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+// Whether a command line tool is on the path; when it is not, the failure
+// says so and names the installer (make test installs every tool it needs).
+testing::AssertionResult toolInstalled(const QString& program);
 
 }  // namespace tessal_test

@@ -8,8 +8,8 @@
 namespace tessal_test {
 
 #ifdef TESSAL_HAVE_ZXING
-bool canReadPdf417() {
-    return true;
+testing::AssertionResult canReadPdf417() {
+    return testing::AssertionSuccess();
 }
 
 std::optional<ReadSymbol> readPdf417(const QImage& image) {
@@ -30,8 +30,10 @@ std::optional<ReadSymbol> readPdf417(const QImage& image) {
     return s;
 }
 #else
-bool canReadPdf417() {
-    return false;
+testing::AssertionResult canReadPdf417() {
+    return testing::AssertionFailure()
+           << "this build has no PDF417 reader: ZXing (libzxing-dev) was not found when it was configured; "
+              "make test installs it";
 }
 std::optional<ReadSymbol> readPdf417(const QImage&) {
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace tessal_test {
@@ -15,7 +16,8 @@ struct ReadSymbol {
     QString fileId;
 };
 
-bool canReadPdf417();
+// Fails with the reason when this build has no reader (ZXing not found).
+testing::AssertionResult canReadPdf417();
 std::optional<ReadSymbol> readPdf417(const QImage& image);
 
 }  // namespace tessal_test

@@ -37,7 +37,7 @@ TEST(Pdf417, ShapeFromSettings) {
 }
 
 TEST(Pdf417, SmallDataIsOnePlainSymbolThatReadsBack) {
-    if (!tessal_test::canReadPdf417()) GTEST_SKIP() << "no PDF417 reader in this build";
+    ASSERT_TRUE(tessal_test::canReadPdf417());
     const QByteArray data = binaryData(300);
     const QList<QByteArray> parts = split(data, Settings{});
     ASSERT_EQ(parts.size(), 1);
@@ -51,7 +51,7 @@ TEST(Pdf417, SmallDataIsOnePlainSymbolThatReadsBack) {
 }
 
 TEST(Pdf417, LargeDataIsAMacroSequenceJoinedBackFromBitmapFiles) {
-    if (!tessal_test::canReadPdf417()) GTEST_SKIP() << "no PDF417 reader in this build";
+    ASSERT_TRUE(tessal_test::canReadPdf417());
     tessal_test::TempFolder dir;
     const QByteArray data = binaryData(2500);
     QString error;

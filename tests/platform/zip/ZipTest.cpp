@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "platform/zip/Zip.h"
 #include "support/TestSupport.h"
@@ -14,11 +13,8 @@ using tessal_test::TempFolder;
 
 namespace {
 
-bool haveUnzip() {
-    return !QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty();
-}
-
 int unzipTest(const QString& archive, const QString& password = QString()) {
+    EXPECT_TRUE(tessal_test::toolInstalled(QStringLiteral("unzip")));
     QStringList args{QStringLiteral("-t")};
     if (!password.isEmpty()) args << QStringLiteral("-P") << password;
     args << archive;
@@ -40,9 +36,7 @@ TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
         ASSERT_TRUE(
             create(archive, {{fa, QStringLiteral("A.TXT")}, {fb, QStringLiteral("B.TXT")}}, password, &error))
             << error.toStdString();
-        if (haveUnzip()) {
-            EXPECT_EQ(unzipTest(archive, password), 0);
-        }
+        EXPECT_EQ(unzipTest(archive, password), 0);
         QStringList names;
         ASSERT_TRUE(list(archive, &names));
         EXPECT_EQ(names, (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B.TXT")}));
@@ -69,10 +63,8 @@ TEST(Zip, PasswordServesOnlyEncryptedMembers) {
     EXPECT_FALSE(extractAll(locked, dir.file(QStringLiteral("n"))));
     EXPECT_FALSE(extractAll(locked, dir.file(QStringLiteral("w")), QStringLiteral("otra")));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("w/F.TXT"))));
-    if (haveUnzip()) {
-        EXPECT_EQ(unzipTest(locked, QStringLiteral("clave")), 0);
-        EXPECT_NE(unzipTest(locked, QStringLiteral("otra")), 0);
-    }
+    EXPECT_EQ(unzipTest(locked, QStringLiteral("clave")), 0);
+    EXPECT_NE(unzipTest(locked, QStringLiteral("otra")), 0);
 }
 
 TEST(Zip, RefusesMembersThatLeaveTheFolder) {
@@ -119,7 +111,7 @@ TEST(Zip, EmptyArchiveAndDamage) {
 }
 
 TEST(Zip, ExtractsEncryptedArchivesOfOtherTools) {
-    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()) GTEST_SKIP() << "no zip tool";
+    ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("zip")));
     TempFolder dir;
     dir.write(QStringLiteral("ENVIO.TXT"), QByteArray(3000, 'e') + "fin");
     const QString archive = dir.file(QStringLiteral("tool.zip"));
