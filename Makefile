@@ -4,7 +4,13 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: run test build deps configure bench
+.PHONY: help run test build deps configure bench
+.DEFAULT_GOAL := help
+
+help:
+	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage;"
+	@echo "             it would then start the main program, which is not built yet"
+	@echo "make test    installs what is missing, builds and runs every test headless"
 
 deps:
 	@tools/install-deps.sh
@@ -18,8 +24,9 @@ build: configure
 run: build
 	@tools/run-main.sh $(BUILD)/stage
 
+# Prints the failures and ctest's summary only.
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+	@tools/run-tests.sh $(BUILD) $(JOBS)
 
 # Speed against each measure's physical limit; never part of make test.
 bench: deps
