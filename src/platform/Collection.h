@@ -3,11 +3,19 @@
 // by a text key. Keys compare without regard to case (accented letters folded
 // alike) but keep surrounding blanks. Items that must be shared are held by
 // shared_ptr, so a collection of std::shared_ptr<T> has reference semantics.
+//
+// How it stays fast: a key is folded once, when it is added (plain ASCII keys,
+// nearly all of them, are never folded at all: their fold is their lower
+// case, read on the fly); removing an item never touches the other keys; the
+// first item is removed in constant time, so draining from the front is
+// linear. The keys live apart from the values, shared between copies until
+// one of them changes its keys, so copying a collection or making many of
+// one shape (instances of one object) costs little more than its values.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
-#include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Error.h"
@@ -18,37 +26,157 @@ namespace plat {
 // The form under which a key is compared.
 QString foldKey(const QString& key);
 
+namespace detail {
+class KeyLayout;
+}
+
+// A key made ready for lookups: its folded form hashed once, so the same key
+// can be looked up in several collections without folding it again. It reads
+// the caller's text, which must outlive it.
+class KeyProbe {
+public:
+    explicit KeyProbe(const QString& key);
+    bool isEmpty() const { return m_size == 0; }
+
+private:
+    friend class detail::KeyLayout;
+    const char16_t* m_data = nullptr;
+    qsizetype m_size = 0;
+    uint32_t m_hash = 0;
+    QString m_folded;  // the fold of a key that is not plain ASCII
+};
+
+namespace detail {
+
+// The keys of a collection in their order, each with the index of its value
+// in the collection's storage. Shared between collections of the same keys;
+// changed in place only while one collection holds it.
+class KeyLayout {
+public:
+    struct Key {
+        QString key;     // as added; empty for an unkeyed item
+        QString folded;  // null when the key is plain ASCII
+        uint32_t hash = 0;
+        uint32_t slot = 0;
+    };
+
+    KeyLayout() = default;
+    // A layout of `count` unkeyed items stored in slots 0..count-1.
+    explicit KeyLayout(size_t count);
+    // A copy for changing: the remembered moves stay with the original.
+    KeyLayout(const KeyLayout& other);
+    KeyLayout& operator=(const KeyLayout&) = delete;
+
+    int count() const { return static_cast<int>(m_keys.size() - m_head); }
+    const Key& at(int index) const { return m_keys[m_head + index]; }
+    uint32_t slotCount() const { return m_slotCount; }
+    // 0-based index of a key, -1 when absent.
+    int find(const KeyProbe& probe) const;
+
+    // Adds a key (empty: unkeyed) before index, its value in a new slot.
+    void insert(int index, const QString& key, const KeyProbe& probe);
+    // Removes the item at index; answers its slot, now free.
+    uint32_t erase(int index);
+    // Moves the item at index to the end, in place.
+    void moveToEnd(int index);
+    // The layout with the item at index moved to the end, remembered for the
+    // next collection of this layout that moves the same item.
+    std::shared_ptr<KeyLayout> movedToEnd(int index);
+    // Slots renumbered in item order; answers the old slot of each item.
+    std::vector<uint32_t> renumber();
+    void forgetMoves() { m_moves.clear(); }
+
+private:
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+    // Up to this many keys are found by a scan; beyond, by a hash table.
+    static constexpr int kScan = 8;
+
+    bool matches(const Key& k, const KeyProbe& probe) const;
+    int findAbsolute(const KeyProbe& probe) const;
+    void tableInsert(uint32_t absolute);
+    void tableErase(uint32_t absolute);
+    void tableShift(uint32_t from, int delta);
+    void rebuildTable();
+    void compactFront();
+
+    std::vector<Key> m_keys;  // live keys from m_head on
+    size_t m_head = 0;
+    uint32_t m_slotCount = 0;
+    int m_keyed = 0;
+    std::vector<uint32_t> m_table;  // absolute indices into m_keys
+    std::vector<std::pair<uint32_t, std::shared_ptr<KeyLayout>>> m_moves;
+    // How many more moved layouts the family of this layout may remember.
+    std::shared_ptr<int> m_budget;
+};
+
+}  // namespace detail
+
 template <class T>
 class Collection : public Object {
 public:
     Collection() = default;
+    Collection(const Collection& other) : m_layout(other.m_layout) {
+        if (m_layout)
+            m_slots = other.m_slots;
+        else
+            m_slots.assign(other.m_slots.begin() + other.m_head, other.m_slots.end());
+    }
+    Collection(Collection&& other) noexcept
+        : m_slots(std::move(other.m_slots)), m_head(other.m_head), m_layout(std::move(other.m_layout)) {
+        other.clear();
+    }
+    Collection& operator=(const Collection& other) {
+        if (this != &other) *this = Collection(other);
+        return *this;
+    }
+    Collection& operator=(Collection&& other) noexcept {
+        if (this != &other) {
+            m_slots = std::move(other.m_slots);
+            m_head = other.m_head;
+            m_layout = std::move(other.m_layout);
+            other.clear();
+        }
+        return *this;
+    }
 
-    int count() const { return static_cast<int>(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
+    int count() const { return m_layout ? m_layout->count() : static_cast<int>(m_slots.size() - m_head); }
+    bool isEmpty() const { return count() == 0; }
 
     // Adds at the end; an empty key adds an unkeyed item. Throws on a used key.
-    void add(T item, const QString& key = QString()) { insertAt(count(), std::move(item), key); }
+    void add(T item, const QString& key = QString()) {
+        if (key.isEmpty() && !m_layout) {
+            m_slots.push_back(std::move(item));
+            return;
+        }
+        insertAt(count(), std::move(item), key, KeyProbe(key));
+    }
     // Same, answering false instead of throwing on a used key.
     bool tryAdd(T item, const QString& key = QString()) {
-        if (!key.isEmpty() && contains(key)) return false;
-        add(std::move(item), key);
+        if (key.isEmpty()) {
+            add(std::move(item));
+            return true;
+        }
+        const KeyProbe probe(key);
+        if (m_layout && m_layout->find(probe) >= 0) return false;
+        insertAt(count(), std::move(item), key, probe);
         return true;
     }
     // Inserts before the 1-based position (count()+1 appends).
     void insertBefore(int position, T item, const QString& key = QString()) {
         if (position < 1 || position > count() + 1) outOfRange();
-        insertAt(position - 1, std::move(item), key);
+        insertAt(position - 1, std::move(item), key, KeyProbe(key));
     }
     void insertAfter(int position, T item, const QString& key = QString()) {
         if (position < 1 || position > count()) outOfRange();
-        insertAt(position, std::move(item), key);
+        insertAt(position, std::move(item), key, KeyProbe(key));
     }
 
-    bool contains(const QString& key) const { return m_index.count(foldKey(key)) > 0; }
+    bool contains(const QString& key) const { return indexOf(KeyProbe(key)) > 0; }
+    bool contains(const KeyProbe& key) const { return indexOf(key) > 0; }
 
     T& item(int position) {
         if (position < 1 || position > count()) outOfRange();
-        return m_items[position - 1].value;
+        return at(position - 1);
     }
     const T& item(int position) const { return const_cast<Collection*>(this)->item(position); }
     T& item(const QString& key) {
@@ -62,33 +190,61 @@ public:
     const T& operator()(int position) const { return item(position); }
     const T& operator()(const QString& key) const { return item(key); }
 
-    T* find(const QString& key) {
-        auto it = m_index.find(foldKey(key));
-        if (it == m_index.end()) return nullptr;
-        return &m_items[it->second].value;
+    T* find(const QString& key) { return find(KeyProbe(key)); }
+    const T* find(const QString& key) const { return const_cast<Collection*>(this)->find(KeyProbe(key)); }
+    T* find(const KeyProbe& key) {
+        if (!m_layout) return nullptr;
+        const int i = m_layout->find(key);
+        return i < 0 ? nullptr : &m_slots[m_layout->at(i).slot];
     }
-    const T* find(const QString& key) const { return const_cast<Collection*>(this)->find(key); }
+    const T* find(const KeyProbe& key) const { return const_cast<Collection*>(this)->find(key); }
 
     // 1-based position of a key, 0 when absent.
-    int indexOf(const QString& key) const {
-        auto it = m_index.find(foldKey(key));
-        return it == m_index.end() ? 0 : static_cast<int>(it->second) + 1;
-    }
+    int indexOf(const QString& key) const { return indexOf(KeyProbe(key)); }
+    int indexOf(const KeyProbe& key) const { return m_layout ? m_layout->find(key) + 1 : 0; }
     // The key an item was added under (empty for an unkeyed item).
     QString keyAt(int position) const {
         if (position < 1 || position > count()) outOfRange();
-        return m_items[position - 1].key;
+        return m_layout ? m_layout->at(position - 1).key : QString();
     }
     QStringList keys() const {
         QStringList out;
-        for (const auto& e : m_items) out << e.key;
+        const int n = count();
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) out << (m_layout ? m_layout->at(i).key : QString());
         return out;
     }
 
     void remove(int position) {
         if (position < 1 || position > count()) outOfRange();
-        m_items.erase(m_items.begin() + (position - 1));
-        reindex();
+        if (!m_layout) {
+            if (position == 1) {
+                m_slots[m_head++] = T();
+                if (m_head == m_slots.size()) {
+                    m_slots.clear();
+                    m_head = 0;
+                } else if (m_head > kCompact && m_head * 2 > m_slots.size()) {
+                    m_slots.erase(m_slots.begin(), m_slots.begin() + m_head);
+                    m_head = 0;
+                }
+            } else {
+                m_slots.erase(m_slots.begin() + (m_head + position - 1));
+            }
+            return;
+        }
+        detail::KeyLayout& layout = layoutForWrite();
+        const uint32_t slot = layout.erase(position - 1);
+        if (layout.count() == 0) {
+            clear();
+            return;
+        }
+        if (m_slots.size() > layout.slotCount()) {
+            m_slots.pop_back();
+        } else {
+            m_slots[slot] = T();
+            const size_t holes = m_slots.size() - layout.count();
+            if (holes > kCompact && holes > static_cast<size_t>(layout.count())) compactSlots(layout);
+        }
     }
     void remove(const QString& key) {
         int p = indexOf(key);
@@ -96,70 +252,132 @@ public:
         remove(p);
     }
     void clear() {
-        m_items.clear();
-        m_index.clear();
+        m_slots.clear();
+        m_head = 0;
+        m_layout.reset();
+    }
+
+    // The same as remove(position) followed by adding that item again under
+    // its key, but without copying the keys: answers the item, now the last.
+    T& moveToEnd(int position) {
+        if (position < 1 || position > count()) outOfRange();
+        if (position == count()) return at(position - 1);
+        if (!m_layout) {
+            T moved = std::move(m_slots[m_head + position - 1]);
+            m_slots.erase(m_slots.begin() + (m_head + position - 1));
+            m_slots.push_back(std::move(moved));
+            return m_slots.back();
+        }
+        if (m_layout.use_count() > 1) {
+            m_layout = m_layout->movedToEnd(position - 1);
+        } else {
+            m_layout->forgetMoves();
+            m_layout->moveToEnd(position - 1);
+        }
+        return at(count() - 1);
+    }
+
+    // Empties this collection and gives it the keys of `shape`, each item at
+    // its default value: rows of one query, instances of one object.
+    template <class U>
+    void reshape(const Collection<U>& shape) {
+        clear();
+        m_layout = shape.m_layout;
+        m_slots.resize(m_layout ? m_layout->slotCount() : shape.count());
+    }
+    // The items of `source` passed through `f`, under the same keys.
+    template <class U, class F>
+    static Collection mapped(const Collection<U>& source, F&& f) {
+        Collection out;
+        out.reshape(source);
+        const int n = source.count();
+        for (int i = 0; i < n; ++i) out.at(i) = f(source.at(i));
+        return out;
     }
 
     // Iteration over the items themselves, in order.
-    struct Entry {
-        QString key;
-        T value;
-    };
-    class iterator {
+    template <bool Const>
+    class Iterator {
     public:
-        using Base = typename std::vector<Entry>::iterator;
-        explicit iterator(Base b) : m_b(b) {}
-        T& operator*() const { return m_b->value; }
-        T* operator->() const { return &m_b->value; }
-        iterator& operator++() { ++m_b; return *this; }
-        bool operator==(const iterator& o) const { return m_b == o.m_b; }
-        bool operator!=(const iterator& o) const { return m_b != o.m_b; }
+        using Owner = std::conditional_t<Const, const Collection, Collection>;
+        using Ref = std::conditional_t<Const, const T&, T&>;
+        Iterator(Owner* c, int i) : m_c(c), m_i(i) {}
+        Ref operator*() const { return m_c->at(m_i); }
+        auto operator->() const { return &m_c->at(m_i); }
+        Iterator& operator++() {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const Iterator& o) const { return m_i != o.m_i; }
+
     private:
-        Base m_b;
+        Owner* m_c;
+        int m_i;
     };
-    class const_iterator {
-    public:
-        using Base = typename std::vector<Entry>::const_iterator;
-        explicit const_iterator(Base b) : m_b(b) {}
-        const T& operator*() const { return m_b->value; }
-        const T* operator->() const { return &m_b->value; }
-        const_iterator& operator++() { ++m_b; return *this; }
-        bool operator==(const const_iterator& o) const { return m_b == o.m_b; }
-        bool operator!=(const const_iterator& o) const { return m_b != o.m_b; }
-    private:
-        Base m_b;
-    };
-    iterator begin() { return iterator(m_items.begin()); }
-    iterator end() { return iterator(m_items.end()); }
-    const_iterator begin() const { return const_iterator(m_items.begin()); }
-    const_iterator end() const { return const_iterator(m_items.end()); }
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(this, count()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, count()); }
+
+    // The identity of the keys held, shared by collections of the same keys
+    // in the same order (null without keys).
+    const void* keysIdentity() const { return m_layout.get(); }
 
 private:
+    template <class>
+    friend class Collection;
+    static constexpr size_t kCompact = 32;
+
     [[noreturn]] static void outOfRange() {
         throw Error(QStringLiteral("Subscript out of range"), err::SubscriptOutOfRange);
     }
-    void insertAt(int index, T item, const QString& key) {
-        if (!key.isEmpty() && m_index.count(foldKey(key)))
-            throw Error(QStringLiteral("This key is already associated with an element of this collection"),
-                        err::KeyInUse);
-        m_items.insert(m_items.begin() + index, Entry{key, std::move(item)});
-        if (index == count() - 1) {
-            if (!key.isEmpty()) m_index.emplace(foldKey(key), static_cast<size_t>(index));
-        } else {
-            reindex();
-        }
-    }
-    void reindex() {
-        m_index.clear();
-        for (size_t i = 0; i < m_items.size(); ++i)
-            if (!m_items[i].key.isEmpty()) m_index.emplace(foldKey(m_items[i].key), i);
+    [[noreturn]] static void keyInUse() {
+        throw Error(QStringLiteral("This key is already associated with an element of this collection"),
+                    err::KeyInUse);
     }
 
-    struct Hash {
-        size_t operator()(const QString& s) const { return qHash(s); }
-    };
-    std::vector<Entry> m_items;
-    std::unordered_map<QString, size_t, Hash> m_index;
+    T& at(int index) { return m_layout ? m_slots[m_layout->at(index).slot] : m_slots[m_head + index]; }
+    const T& at(int index) const { return const_cast<Collection*>(this)->at(index); }
+
+    detail::KeyLayout& layoutForWrite() {
+        if (!m_layout) {
+            if (m_head) {
+                m_slots.erase(m_slots.begin(), m_slots.begin() + m_head);
+                m_head = 0;
+            }
+            m_layout = std::make_shared<detail::KeyLayout>(m_slots.size());
+        } else if (m_layout.use_count() > 1) {
+            m_layout = std::make_shared<detail::KeyLayout>(*m_layout);
+        } else {
+            m_layout->forgetMoves();
+        }
+        return *m_layout;
+    }
+
+    void insertAt(int index, T item, const QString& key, const KeyProbe& probe) {
+        if (!probe.isEmpty() && m_layout && m_layout->find(probe) >= 0) keyInUse();
+        detail::KeyLayout& layout = layoutForWrite();
+        m_slots.push_back(std::move(item));
+        layout.insert(index, key, probe);
+    }
+
+    void compactSlots(detail::KeyLayout& layout) {
+        const std::vector<uint32_t> old = layout.renumber();
+        std::vector<T> fresh;
+        fresh.reserve(old.size());
+        for (uint32_t s : old) fresh.push_back(std::move(m_slots[s]));
+        m_slots.swap(fresh);
+    }
+
+    // Values by slot. Without a layout every item is unkeyed and item i is
+    // at m_head + i; with one, the layout says where each item is and slots
+    // no item uses hold default values.
+    std::vector<T> m_slots;
+    size_t m_head = 0;
+    std::shared_ptr<detail::KeyLayout> m_layout;
 };
 
 template <class T>
