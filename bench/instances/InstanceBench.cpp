@@ -1,0 +1,164 @@
+// Object instances filled the way the submission run fills its donors: an
+// instance made with its defaults, then each of its 20 properties written
+// through the object manager, against a plain struct filled from the same
+// values.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bench.h"
+#include "objects/Valores.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
+#include "storage/IAlmacenDatos.h"
+
+namespace {
+
+constexpr int kDonantes = 100000;
+constexpr int kDistintos = 1000;
+constexpr int kRuns = 5;
+
+struct Propiedad {
+    const char* nombre;
+    const char* tipo;
+    const char* tipoDato;
+};
+
+// A donor's shape: ten texts, four whole numbers, four amounts, two flags.
+const Propiedad kPropiedades[] = {
+    {"NIF", "STR", "TEXTO"},         {"NOMBRE", "STR", "TEXTO"},     {"PROVINCIA", "STR", "TEXTO"},
+    {"MUNICIPIO", "STR", "TEXTO"},   {"CP", "STR", "TEXTO"},         {"SIGLAS", "STR", "TEXTO"},
+    {"LETRA", "STR", "TEXTO"},       {"NATURALEZA", "STR", "TEXTO"}, {"NIF_INTERNO", "STR", "TEXTO"},
+    {"VIA", "STR", "TEXTO"},         {"COD_DON", "LNG", "ENTERO"},   {"COD_PRO", "LNG", "CODIGO"},
+    {"EJERCICIO", "LNG", "ENTERO"},  {"NUMERO", "LNG", "ENTERO"},    {"DON_DIN", "CUR", "IMPORTE"},
+    {"DON_ESP_IMP", "CUR", "IMPORTE"}, {"POR_DED", "CUR", "PORCENTAJE"}, {"SALDO", "CUR", "IMPORTE"},
+    {"DON_ESP", "BOO", "LOGICO"},    {"REVOCACION", "BOO", "LOGICO"},
+};
+constexpr int kNum = sizeof(kPropiedades) / sizeof(kPropiedades[0]);
+
+// The dictionary rows of one object, answered as the database storage would.
+class Diccionario : public storage::IAlmacenDatos {
+  public:
+    bool booRecuperarDatos(const storage::ListaTextos& p_Campos, const storage::ListaTextos&,
+                           const storage::CondicionesDatos&, const storage::ListaTextos&,
+                           storage::FilasDatos& p_Datos) override {
+        p_Datos.clear();
+        if (p_Campos.count() == 1) {
+            auto f = std::make_shared<storage::FilaDatos>();
+            f->add(QStringLiteral("DONANTE"));
+            p_Datos.add(f);
+            return true;
+        }
+        for (int i = 0; i < kNum; ++i) {
+            const Propiedad& p = kPropiedades[i];
+            const QString tipo = QString::fromLatin1(p.tipo);
+            QStringList t;
+            for (int c = 0; c < 22; ++c) t << QString();
+            t[0] = QStringLiteral("DONANTE");
+            t[1] = QString::number(i + 1);
+            t[2] = QString::fromLatin1(p.nombre);
+            t[3] = t[4] = t[2];
+            t[5] = tipo;
+            t[6] = QStringLiteral("N");
+            t[7] = tipo == QLatin1String("STR") || tipo == QLatin1String("BOO") ? QString() : QStringLiteral("0");
+            t[8] = QStringLiteral("10");
+            t[10] = QString::number(301 + i);
+            t[13] = QString::fromLatin1(p.tipoDato);
+            t[14] = QStringLiteral("2");
+            t[16] = t[18] = QStringLiteral("10");
+            t[19] = QStringLiteral("N");
+            t[20] = QStringLiteral("0");
+            auto f = std::make_shared<storage::FilaDatos>();
+            for (const QString& x : t) f->add(x);
+            p_Datos.add(f);
+        }
+        return true;
+    }
+    bool booRecuperarDatosSQL(const QString&, storage::FilasDatos&, bool) override { return false; }
+};
+
+struct Donante {
+    QString textos[10];
+    int32_t numeros[4] = {};
+    plat::Amount importes[4];
+    bool marcas[2] = {};
+};
+
+}  // namespace
+
+int main() {
+    plat::ScopedRecordingMessages cajas;
+    objects::clsgestorObjetos gestor;
+    Diccionario diccionario;
+    if (!gestor.booCargarGestorObjetos(diccionario)) return 1;
+
+    std::vector<QString> nombres;
+    for (const Propiedad& p : kPropiedades) nombres.push_back(QString::fromLatin1(p.nombre));
+    const QString objeto = QStringLiteral("DONANTE");
+
+    // The values of a thousand donors, already in their memory types.
+    std::vector<std::vector<plat::Value>> filas(kDistintos);
+    for (int d = 0; d < kDistintos; ++d) {
+        auto& f = filas[d];
+        for (int i = 0; i < 10; ++i) f.emplace_back(QStringLiteral("Texto %1 del donante %2").arg(i).arg(d));
+        for (int i = 0; i < 4; ++i) f.emplace_back(int32_t(d * 7 + i));
+        for (int i = 0; i < 4; ++i) f.emplace_back(plat::Amount::fromUnits(d + i));
+        f.emplace_back(d % 2 == 0);
+        f.emplace_back(d % 3 == 0);
+    }
+
+    long long total = 0;
+    const double instancias = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            const auto& f = filas[d % kDistintos];
+            auto inst = std::make_shared<objects::InstanciaObjeto>();
+            gestor.booCrearObjeto(objeto, *inst);
+            for (int i = 0; i < kNum; ++i) gestor.AsignarValor(objeto, nombres[i], f[i], *inst);
+            total += inst->count();
+        }
+    });
+    const double estructuras = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            const auto& f = filas[d % kDistintos];
+            auto s = std::make_shared<Donante>();
+            for (int i = 0; i < 10; ++i) s->textos[i] = f[i].str();
+            for (int i = 0; i < 4; ++i) s->numeros[i] = f[10 + i].i32();
+            for (int i = 0; i < 4; ++i) s->importes[i] = f[14 + i].amount();
+            for (int i = 0; i < 2; ++i) s->marcas[i] = f[18 + i].boolean();
+            total += s->numeros[0] & 1;
+        }
+    });
+    bench::report("object instances: 100,000 made and filled, 20 properties each", instancias,
+                  "a plain struct of the same 20 values, made and filled", estructuras, 5);
+
+    // Reading every property back by name, as the record and SQL writers do.
+    auto inst = std::make_shared<objects::InstanciaObjeto>();
+    gestor.booCrearObjeto(objeto, *inst);
+    for (int i = 0; i < kNum; ++i) gestor.AsignarValor(objeto, nombres[i], filas[0][i], *inst);
+    const double lecturas = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d)
+            for (int i = 0; i < kNum; ++i) {
+                plat::Value v = objects::detail::vacio(gestor.strTipoMemoria(objeto, nombres[i]));
+                gestor.RecuperarValor(objeto, nombres[i], v, *inst);
+                total += v.typeCode();
+            }
+    });
+    Donante s;
+    const double lecturasStruct = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            for (int i = 0; i < 10; ++i) {
+                plat::Value v = s.textos[i];
+                total += v.typeCode();
+            }
+            for (int i = 0; i < 4; ++i) total += plat::Value(s.numeros[i]).typeCode();
+            for (int i = 0; i < 4; ++i) total += plat::Value(s.importes[i]).typeCode();
+            for (int i = 0; i < 2; ++i) total += plat::Value(s.marcas[i]).typeCode();
+        }
+    });
+    bench::report("object instances: 100,000 x 20 typed reads by name (type, then value)", lecturas,
+                  "the same 20 struct members into value holders", lecturasStruct, 5);
+
+    bench::note("object instances: " + std::to_string(cajas->shown.size()) + " boxes shown, checksum " +
+                std::to_string(total % 1000));
+    return cajas->shown.empty() ? 0 : 1;
+}
