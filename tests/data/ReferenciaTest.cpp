@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Arranque.h"
+#include "Ficheros.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "support/TestSupport.h"
@@ -91,9 +92,14 @@ TEST_F(Referencia, ObjectsFillingOneRecordNeverShareAFieldCounter) {
             for (const QString& p : propiedades(obj)) {
                 const int32_t c = a.objetos->lngContador(obj, p);
                 if (c == 0) continue;
-                auto [it, nuevo] = usados.emplace(c, obj + u"."_qs + p);
-                EXPECT_TRUE(nuevo) << c << ": " << it->second.toStdString() << " and "
-                                   << (obj + u"."_qs + p).toStdString();
+                // The record builders repeat a value under the counters its TAG lists.
+                QList<int32_t> todos = contadoresRepetidos(a.objetos->strTag(obj, p));
+                todos.prepend(c);
+                for (int32_t n : todos) {
+                    auto [it, nuevo] = usados.emplace(n, obj + u"."_qs + p);
+                    EXPECT_TRUE(nuevo) << n << ": " << it->second.toStdString() << " and "
+                                       << (obj + u"."_qs + p).toStdString();
+                }
             }
     }
     // The box index refuses a number used twice; none is.

@@ -1,0 +1,36 @@
+#pragma once
+// The print programs' installation files of the staged program folder, and
+// the values the main program builds its records from.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "objects/clsgestorObjetos.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+namespace datos_test {
+
+// A file of the declaration print program's and of the certificate print
+// program's definition folders.
+QString tirsel(const QString& fichero);
+QString certel(const QString& fichero);
+
+// The objects that one record is built from, each with its instance.
+using ObjetosRegistro = std::vector<std::pair<QString, const objects::InstanciaObjeto*>>;
+
+// The file values of a record as the main program's record builders make
+// them: the objects' file texts, the amounts of the objects in `convertir`
+// without their decimal point, then every value once more under each
+// counter that its property's TAG lists ("C" and the counter).
+objects::ValoresMAC valoresFichero(const objects::clsgestorObjetos& g, const ObjetosRegistro& objetos,
+                                   const QStringList& convertir);
+
+// The counters that a property's TAG lists.
+QList<int32_t> contadoresRepetidos(const QString& tag);
+
+// The plain fields of a loaded format, in record order.
+std::vector<const recordformat::ClsCampo*> campos(const recordformat::clsProcesadorFicheros& p,
+                                                  const QString& formato);
+
+}  // namespace datos_test
