@@ -8,16 +8,16 @@
 namespace datos_test {
 
 QString referencia() {
-    return tessal_test::stage(QStringLiteral("TessalR04.mdb"));
+    return tessal_test::sharedStage().file(QStringLiteral("TessalR04.mdb"));
 }
 QString datos() {
-    return tessal_test::stage(QStringLiteral("TessalW04.mdb"));
+    return tessal_test::sharedStage().file(QStringLiteral("TessalW04.mdb"));
 }
 
 bool Arranque::cargar() {
     const QString ref = referencia();
     // A missing file would have the storage object offer Retry for ever.
-    if (!QFile::exists(ref)) return false;
+    if (ref.isEmpty() || !QFile::exists(ref)) return false;
     if (!lectura.booConectar(ref, false, true)) return false;
     if (!mensajes.booInicializar(ref, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
     if (!objetos->booCargarGestorObjetos(lectura)) return false;

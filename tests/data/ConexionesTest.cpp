@@ -23,9 +23,8 @@ class Conexiones : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(a.cargar()) << cajas().toStdString();
         ASSERT_TRUE(gestor.booCargarConexiones(a.lectura)) << cajas().toStdString();
-        const QString copia = dir.file(u"TessalW04.mdb"_qs);
-        ASSERT_TRUE(QFile::copy(datos(), copia));
-        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        const QString copia = propia.file(u"TessalW04.mdb"_qs);
+        ASSERT_FALSE(copia.isEmpty());
         ASSERT_TRUE(escritura.booConectar(copia, false, false));
     }
     QString cajas() {
@@ -65,7 +64,7 @@ class Conexiones : public ::testing::Test {
     plat::ScopedRecordingMessages rec;
     Arranque a;
     storage::clsGestorConexSQL gestor;
-    tessal_test::TempFolder dir;
+    tessal_test::StagedCopy propia;
     storage::clsInterfazAlmacDAO36 escritura;
 };
 
@@ -73,7 +72,7 @@ TEST_F(Conexiones, TheDataDatabaseAndItsTemplatePassTheDesignCheckOfEveryConnect
     EXPECT_EQ(gestor.conexiones().count(), 6);
     for (const QString& nombre : {u"TessalW04.mdb"_qs, u"BDV.mdb"_qs}) {
         storage::clsInterfazAlmacDAO36 db;
-        ASSERT_TRUE(db.booConectar(tessal_test::stage(nombre), false, true));
+        ASSERT_TRUE(db.booConectar(tessal_test::sharedStage().file(nombre), false, true));
         storage::DiseñoBaseDatosLista lista;
         gestor.DiseñoBaseDatos(lista);
         QSet<QString> tablas;

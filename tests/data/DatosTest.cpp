@@ -3,7 +3,10 @@
 // change and the lock manager rely on.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include "Arranque.h"
 #include "platform/Messages.h"
@@ -17,10 +20,9 @@ using plat::jet::Database;
 namespace {
 
 // A working copy of a staged database.
-std::shared_ptr<Database> copia(const tessal_test::TempFolder& dir, const QString& nombre) {
+std::shared_ptr<Database> copia(tessal_test::StagedCopy& dir, const QString& nombre) {
     const QString destino = dir.file(nombre);
-    EXPECT_TRUE(QFile::copy(tessal_test::stage(nombre), destino));
-    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(destino.isEmpty());
     return Database::open(destino, false, false);
 }
 
@@ -43,13 +45,41 @@ TEST(Datos, TemplateAndShippedDatabaseAreOneDesignAtOneVersion) {
         u"SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"_qs;
     auto datosFilas = filas(datos(), esquema);
     EXPECT_FALSE(datosFilas.isEmpty());
-    EXPECT_EQ(datosFilas, filas(tessal_test::stage(u"BDV.mdb"_qs), esquema));
+    EXPECT_EQ(datosFilas, filas(tessal_test::sharedStage().file(u"BDV.mdb"_qs), esquema));
     for (const QString& nombre : {u"TessalW04.mdb"_qs, u"BDV.mdb"_qs}) {
-        auto db = Database::open(tessal_test::stage(nombre), false, true);
+        auto db = Database::open(tessal_test::sharedStage().file(nombre), false, true);
         EXPECT_EQ(uno(*db, u"SELECT MAX(NUMERO) FROM T_VERSION"_qs), u"1"_qs);
         for (const QString& t : {u"PERSONAS"_qs, u"PRESENTADOR"_qs, u"DECLARANTE"_qs, u"DONANTE"_qs})
             EXPECT_EQ(uno(*db, u"SELECT COUNT(*) FROM "_qs + t), u"0"_qs) << t.toStdString();
     }
+}
+
+// Names, sizes and times of the files of a folder, subfolders included.
+QStringList listado(const QString& carpeta) {
+    QStringList out;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        out << fi.filePath() + u' ' + QString::number(fi.size()) + u' ' +
+                   fi.lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
+    return out;
+}
+
+TEST(Datos, TestsOpenCopiesAndLeaveTheProgramFolderAsItWas) {
+    const QStringList antes = listado(tessal_test::stage());
+    ASSERT_FALSE(antes.isEmpty());
+    {
+        plat::ScopedRecordingMessages rec;
+        Arranque a;
+        ASSERT_TRUE(a.cargar());
+        tessal_test::StagedCopy propia;
+        for (const QString& nombre : {u"TessalW04.mdb"_qs, u"BDV.mdb"_qs, u"Keldar_RED.MDB"_qs})
+            EXPECT_EQ(copia(propia, nombre)->openSnapshot(u"SELECT 1"_qs).recordCount(), 1);
+        filas(datos(), u"SELECT name FROM sqlite_master"_qs);
+    }
+    EXPECT_EQ(listado(tessal_test::stage()), antes);
 }
 
 class DatosCopia : public ::testing::Test {
@@ -67,7 +97,7 @@ class DatosCopia : public ::testing::Test {
         db->execute(
             u"INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP) VALUES (3, 'G12345674', '00000001R', 10)"_qs);
     }
-    tessal_test::TempFolder dir;
+    tessal_test::StagedCopy dir;
     std::shared_ptr<Database> db;
 };
 
@@ -151,7 +181,7 @@ TEST_F(DatosCopia, SavedQueriesListTheDonorsOfOneDeclarant) {
 }
 
 TEST(Red, OneLockPerObjectAndValueWhateverTheCase) {
-    tessal_test::TempFolder dir;
+    tessal_test::StagedCopy dir;
     auto db = copia(dir, u"Keldar_RED.MDB"_qs);
     db->execute(
         u"INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ('DECLARANTE', 'G12345674', 'Usuario_0001.TXT')"_qs);

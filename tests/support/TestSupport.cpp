@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -34,6 +36,20 @@ testing::AssertionResult toolInstalled(const QString& program) {
     if (!QStandardPaths::findExecutable(program).isEmpty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the tool '" << program.toStdString()
                                        << "' is not installed; make test installs it (tools/install-deps.sh)";
+}
+
+QString StagedCopy::file(const QString& relative) {
+    const QString copy = m_dir.file(relative);
+    if (QFile::exists(copy)) return copy;
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (!QFile::copy(stage(relative), copy)) return QString();
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+StagedCopy& sharedStage() {
+    static StagedCopy copy;
+    return copy;
 }
 
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode) {

@@ -22,8 +22,25 @@ private:
 
 QByteArray readAll(const QString& path);
 QString fixture(const QString& relative);
-// The staged program folder of this build.
+// The staged program folder of this build: the folder a user runs. Tests
+// read its files but never open them for use (opening a database leaves its
+// lock file beside it): they open copies (StagedCopy).
 QString stage(const QString& relative = QString());
+
+// Writable copies of files of the staged program folder in a temporary folder
+// of their own, removed with the object; each file is copied when first asked
+// for, keeping its place under the folder.
+class StagedCopy {
+public:
+    QString path() const { return m_dir.path(); }
+    // The copy's path; empty when the staged file cannot be copied.
+    QString file(const QString& relative);
+
+private:
+    TempFolder m_dir;
+};
+// One copy shared by the whole test program, for tests that only read.
+StagedCopy& sharedStage();
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
 // Whether a command line tool is on the path; when it is not, the failure
