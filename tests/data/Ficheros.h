@@ -3,6 +3,7 @@
 // the values the main program builds its records from.
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,27 @@ using ObjetosRegistro = std::vector<std::pair<QString, const objects::InstanciaO
 // counter that its property's TAG lists ("C" and the counter).
 objects::ValoresMAC valoresFichero(const objects::clsgestorObjetos& g, const ObjetosRegistro& objetos,
                                    const QStringList& convertir);
+
+// A declaration as the submission run holds it, every field filled to its
+// width where the records allow: presenter, declarant, one donor.
+struct Declaracion {
+    objects::InstanciaObjeto pre, dec, don, otros, reg;
+    explicit Declaracion(const objects::clsgestorObjetos& g);
+    // The objects of a record of the declaration file and those whose
+    // amounts lose their point, as the main program's builders hand them.
+    std::pair<ObjetosRegistro, QStringList> registro(const QString& tipo) const;
+};
+
+// The records "0", "6", "1", "8" and "2" of a declaration, keyed by type.
+std::map<QString, QString> registrosDeclaracion(const objects::clsgestorObjetos& g,
+                                                recordformat::clsProcesadorFicheros& entrada,
+                                                const Declaracion& d);
+
+// Loads every field of a line that names an object and a property into that
+// object's instance of `datos` (created when missing), converted by the
+// property's memory type as the print programs convert file texts.
+void cargarRegistro(const objects::clsgestorObjetos& g, recordformat::clsProcesadorFicheros& p,
+                    const QString& linea, objects::DatosObjetos& datos);
 
 // The counters that a property's TAG lists.
 QList<int32_t> contadoresRepetidos(const QString& tag);
