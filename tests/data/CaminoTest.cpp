@@ -22,28 +22,8 @@ using recordformat::clsProcesadorFicheros;
 
 namespace {
 
-QString cajas(const plat::RecordingMessageService& r) {
-    QStringList out;
-    for (const auto& s : r.shown) out << s.title + u": "_qs + s.text;
-    return out.join(u" | "_qs);
-}
 
-std::shared_ptr<clsgestorObjetos> diccionario(const QString& objetos, const QString& propiedades) {
-    print_support::clsInterfazAlmac almacen;
-    almacen.setStrFicheroObjetos(objetos);
-    almacen.setStrFicheroPropiedades(propiedades);
-    auto g = std::make_shared<clsgestorObjetos>();
-    EXPECT_TRUE(g->booCargarGestorObjetos(almacen));
-    return g;
-}
 
-QStringList propiedades(const clsgestorObjetos& g, const QString& objeto) {
-    objects::ListaPropiedades lista;
-    g.ObtenerListaPropiedades(objeto, lista);
-    QStringList r;
-    for (const QString& p : lista) r << p;
-    return r;
-}
 
 // The amounts with a box number as whole numbers under "K_" and the box, as
 // the declaration print program adds them to a barcode source.
@@ -107,22 +87,16 @@ T valor(const clsgestorObjetos& g, objects::DatosObjetos& datos, const QString& 
     return v;
 }
 
-class Camino : public ::testing::Test {
+class Camino : public ::testing::Test, protected Impresoras {
   protected:
     void SetUp() override {
         ASSERT_TRUE(a.cargar()) << cajas(*rec).toStdString();
-        tirsel_ = diccionario(tirsel(u"OBJ_OBJ.TXT"_qs), tirsel(u"OBJ_PRO.TXT"_qs));
-        certel_ = diccionario(certel(u"OBJ_OBJ_DON.TXT"_qs), certel(u"OBJ_PRO_DON.TXT"_qs));
-        ASSERT_TRUE(entrada.booFormatos_Cargar(tirsel(u"F_ENT.TXT"_qs)));
-        ASSERT_TRUE(entradaDon.booFormatos_Cargar(certel(u"F_ENT_DON.TXT"_qs)));
-        ASSERT_TRUE(pdf.booFormatos_Cargar(tirsel(u"F_PDF.TXT"_qs)));
+        ASSERT_TRUE(cargar()) << cajas(*rec).toStdString();
         ASSERT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
     }
 
     plat::ScopedRecordingMessages rec;
     Arranque a;
-    std::shared_ptr<clsgestorObjetos> tirsel_, certel_;
-    clsProcesadorFicheros entrada, entradaDon, pdf;
 };
 
 }  // namespace

@@ -24,28 +24,8 @@ using recordformat::clsProcesadorFicheros;
 
 namespace {
 
-QString cajas(const plat::RecordingMessageService& r) {
-    QStringList out;
-    for (const auto& s : r.shown) out << s.title + u": "_qs + s.text;
-    return out.join(u" | "_qs);
-}
 
-std::shared_ptr<clsgestorObjetos> diccionario(const QString& objetos, const QString& propiedades) {
-    print_support::clsInterfazAlmac almacen;
-    almacen.setStrFicheroObjetos(objetos);
-    almacen.setStrFicheroPropiedades(propiedades);
-    auto g = std::make_shared<clsgestorObjetos>();
-    EXPECT_TRUE(g->booCargarGestorObjetos(almacen)) << propiedades.toStdString();
-    return g;
-}
 
-QStringList propiedades(const clsgestorObjetos& g, const QString& objeto) {
-    objects::ListaPropiedades lista;
-    g.ObtenerListaPropiedades(objeto, lista);
-    QStringList r;
-    for (const QString& p : lista) r << p;
-    return r;
-}
 
 // The keys each object adds to a shared value collection.
 std::set<int32_t> claves(const clsgestorObjetos& g, const QString& objeto, bool alternativo = false) {
@@ -64,20 +44,14 @@ std::set<int32_t> partidas(const clsgestorObjetos& g, const QString& objeto) {
     return r;
 }
 
-class Diccionarios : public ::testing::Test {
+class Diccionarios : public ::testing::Test, protected Impresoras {
   protected:
     void SetUp() override {
-        tirsel_ = diccionario(tirsel(u"OBJ_OBJ.TXT"_qs), tirsel(u"OBJ_PRO.TXT"_qs));
-        certel_ = diccionario(certel(u"OBJ_OBJ_DON.TXT"_qs), certel(u"OBJ_PRO_DON.TXT"_qs));
-        ASSERT_TRUE(entrada.booFormatos_Cargar(tirsel(u"F_ENT.TXT"_qs)));
-        ASSERT_TRUE(entradaDon.booFormatos_Cargar(certel(u"F_ENT_DON.TXT"_qs)));
-        ASSERT_TRUE(pdf.booFormatos_Cargar(tirsel(u"F_PDF.TXT"_qs)));
+        ASSERT_TRUE(cargar()) << cajas(*rec).toStdString();
         ASSERT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
     }
 
     plat::ScopedRecordingMessages rec;
-    std::shared_ptr<clsgestorObjetos> tirsel_, certel_;
-    clsProcesadorFicheros entrada, entradaDon, pdf;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Ficheros.h"
 
 #include "platform/NumberText.h"
+#include "print_support/clsInterfazAlmac.h"
 #include "support/TestSupport.h"
 
 namespace datos_test {
@@ -11,6 +12,37 @@ QString tirsel(const QString& fichero) {
 
 QString certel(const QString& fichero) {
     return tessal_test::stage(QStringLiteral("MDON/_PRN/") + fichero);
+}
+
+QString cajas(const plat::RecordingMessageService& r) {
+    QStringList out;
+    for (const auto& s : r.shown) out << s.title + QStringLiteral(": ") + s.text;
+    return out.join(QStringLiteral(" | "));
+}
+
+std::shared_ptr<objects::clsgestorObjetos> diccionario(const QString& objetos, const QString& propiedades) {
+    print_support::clsInterfazAlmac almacen;
+    almacen.setStrFicheroObjetos(objetos);
+    almacen.setStrFicheroPropiedades(propiedades);
+    auto g = std::make_shared<objects::clsgestorObjetos>();
+    if (!g->booCargarGestorObjetos(almacen)) return nullptr;
+    return g;
+}
+
+QStringList propiedades(const objects::clsgestorObjetos& g, const QString& objeto) {
+    objects::ListaPropiedades lista;
+    g.ObtenerListaPropiedades(objeto, lista);
+    QStringList r;
+    for (const QString& p : lista) r << p;
+    return r;
+}
+
+bool Impresoras::cargar() {
+    tirsel_ = diccionario(tirsel(QStringLiteral("OBJ_OBJ.TXT")), tirsel(QStringLiteral("OBJ_PRO.TXT")));
+    certel_ = diccionario(certel(QStringLiteral("OBJ_OBJ_DON.TXT")), certel(QStringLiteral("OBJ_PRO_DON.TXT")));
+    return tirsel_ && certel_ && entrada.booFormatos_Cargar(tirsel(QStringLiteral("F_ENT.TXT"))) &&
+           entradaDon.booFormatos_Cargar(certel(QStringLiteral("F_ENT_DON.TXT"))) &&
+           pdf.booFormatos_Cargar(tirsel(QStringLiteral("F_PDF.TXT")));
 }
 
 QList<int32_t> contadoresRepetidos(const QString& tag) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
 namespace datos_test {
@@ -16,6 +17,20 @@ namespace datos_test {
 // program's definition folders.
 QString tirsel(const QString& fichero);
 QString certel(const QString& fichero);
+
+// The message boxes a test recorded, one "title: text" each.
+QString cajas(const plat::RecordingMessageService& r);
+
+// A print program's object dictionary, loaded through its text-file storage.
+std::shared_ptr<objects::clsgestorObjetos> diccionario(const QString& objetos, const QString& propiedades);
+QStringList propiedades(const objects::clsgestorObjetos& g, const QString& objeto);
+
+// The two print programs' dictionaries and record formats, loaded.
+struct Impresoras {
+    std::shared_ptr<objects::clsgestorObjetos> tirsel_, certel_;
+    recordformat::clsProcesadorFicheros entrada, entradaDon, pdf;
+    bool cargar();
+};
 
 // The objects that one record is built from, each with its instance.
 using ObjetosRegistro = std::vector<std::pair<QString, const objects::InstanciaObjeto*>>;

@@ -21,18 +21,13 @@ using recordformat::clsProcesadorFicheros;
 
 namespace {
 
-QStringList cajas(const plat::RecordingMessageService& r) {
-    QStringList out;
-    for (const auto& s : r.shown) out << s.title + u": "_qs + s.text;
-    return out;
-}
 
 class Registros : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(a.cargar()) << cajas(*rec).join(u" | "_qs).toStdString();
-        ASSERT_TRUE(entrada.booFormatos_Cargar(tirsel(u"F_ENT.TXT"_qs))) << cajas(*rec).join(u" | "_qs).toStdString();
-        ASSERT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+        ASSERT_TRUE(a.cargar()) << cajas(*rec).toStdString();
+        ASSERT_TRUE(entrada.booFormatos_Cargar(tirsel(u"F_ENT.TXT"_qs))) << cajas(*rec).toStdString();
+        ASSERT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
     }
     QString construir(const Declaracion& d, const QString& tipo) {
         auto [objetos, convertir] = d.registro(tipo);
@@ -65,7 +60,7 @@ TEST(FicherosDeFormatos, EveryFileLoadsWithTheRecordsItsReadersName) {
         plat::ScopedRecordingMessages rec;
         clsProcesadorFicheros p;
         ASSERT_TRUE(p.booFormatos_Cargar(f.ruta)) << f.ruta.toStdString();
-        EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+        EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
         QStringList nombres;
         for (const auto& fo : p.colFormatos()) nombres << fo->strNombre();
         QStringList esperados;
@@ -128,7 +123,7 @@ TEST_F(Registros, EachDeclarationRecordIsBuiltFromFullObjectsAndSplitsBackToThei
     std::map<QString, objects::ValoresMAC> importadas;
     for (const QString& tipo : {u"0"_qs, u"6"_qs, u"1"_qs, u"8"_qs, u"2"_qs}) {
         const QString linea = construir(d, tipo);
-        ASSERT_TRUE(rec->shown.empty()) << tipo.toStdString() << ": " << cajas(*rec).join(u" | "_qs).toStdString();
+        ASSERT_TRUE(rec->shown.empty()) << tipo.toStdString() << ": " << cajas(*rec).toStdString();
         ASSERT_EQ(linea.size(), entrada.colFormatos().item(tipo)->lnglongitud()) << tipo.toStdString();
         // The print program identifies and checks every line it reads.
         EXPECT_EQ(entrada.strFTO_ExtraerCampo(linea, u"TIPO_REG"_qs, QString(), 0), tipo);
@@ -157,7 +152,7 @@ TEST_F(Registros, EachDeclarationRecordIsBuiltFromFullObjectsAndSplitsBackToThei
     // The import matches a donor with the declarant record before it.
     EXPECT_EQ(plat::trimBlanks(importadas[u"1"_qs].item(u"K_103"_qs)), u"G53000002"_qs);
     EXPECT_EQ(importadas[u"1"_qs].item(u"K_103"_qs), importadas[u"2"_qs].item(u"K_203"_qs));
-    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
 }
 
 TEST_F(Registros, ThePresenterRecordsKeepTheirLengthWhenRewrittenWithTheTotals) {
@@ -169,7 +164,7 @@ TEST_F(Registros, ThePresenterRecordsKeepTheirLengthWhenRewrittenWithTheTotals) 
     EXPECT_EQ(construir(d, u"6"_qs).size(), seis.size());
     EXPECT_EQ(plat::trimBlanks(entrada.strFTO_ExtraerCampo(construir(d, u"6"_qs), u"TOT_DONANTES"_qs, QString(), 0)),
               u"999999999"_qs);
-    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
 }
 
 TEST_F(Registros, EveryCounterOwnOrRepeatedNamesOneFieldOfOneRecord) {
@@ -247,7 +242,7 @@ TEST(FicheroDeErrores, EveryLineIsAnErrorRecordAndItsTypeReadsBack) {
         QStringList piezas;
         for (int i = 0; i < 3; ++i) piezas << campo(i, u"DESCRIPCION_ERROR");
         EXPECT_EQ(piezas.join(u' ').toStdString(), larga.simplified().toStdString());
-        EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+        EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
     }
 }
 
@@ -284,7 +279,7 @@ TEST(FormatoInternet, TheFilingFormatLoadsWithTheSectionsTheFilingTextWrites) {
     plat::ScopedRecordingMessages rec;
     packaging::clsGestor_XML xml;
     ASSERT_TRUE(xml.booCargarFormato(tirsel(u"F_XML.TXT"_qs)));
-    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).join(u" | "_qs).toStdString();
+    EXPECT_TRUE(rec->shown.empty()) << cajas(*rec).toStdString();
     EXPECT_EQ(xml.formato().keys(), (QStringList{u"RC"_qs, u"R0"_qs, u"RI"_qs, u"RP"_qs}));
     // The header takes the first declaration's origin and exercise, which
     // the print program hands over under these two keys and no other.
