@@ -124,39 +124,63 @@ bool booBorrarFichero(const QString& p_strRuta) {
     return QFile::remove(ruta);
 }
 
+bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDestino, bool p_booSobrescribir,
+                              QString* p_strError) {
+    auto fallo = [&](const QString& descripcion) {
+        if (p_strError) *p_strError = descripcion;
+        return false;
+    };
+    const QString origen = enDisco(p_strOrigen);
+    const QString destino = enDisco(p_strDestino);
+    if (plat::trimBlanks(p_strOrigen).isEmpty() || !QFileInfo(origen).isFile())
+        return fallo(QStringLiteral("File not found"));
+    if (plat::trimBlanks(p_strDestino).isEmpty() || QFileInfo(destino).isDir())
+        return fallo(QStringLiteral("Path not found"));
+    const bool existe = QFileInfo::exists(destino);
+    if (existe && !p_booSobrescribir) return fallo(QStringLiteral("File already exists"));
+    if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
+        return fallo(QStringLiteral("Permission denied"));
+    // Copied beside the target and put in place whole, so a failed copy
+    // leaves the old target, or no target, as it was.
+    const QString temporal = destino + QStringLiteral(".tmp~");
+    QFile::remove(temporal);
+    QFile fuente(origen);
+    if (!fuente.copy(temporal)) {
+        const QString motivo = fuente.errorString();
+        QFile::remove(temporal);
+        return fallo(motivo);
+    }
+    if (QFileInfo(temporal).size() != QFileInfo(origen).size()) {
+        QFile::remove(temporal);
+        return fallo(QStringLiteral("Device I/O error"));
+    }
+    const std::string t = QFile::encodeName(temporal).toStdString();
+    const std::string d = QFile::encodeName(destino).toStdString();
+    std::error_code error;
+    if (p_booSobrescribir) {
+        std::filesystem::rename(t, d, error);
+    } else {
+        // A link fails when the target appeared meanwhile, so it is never
+        // overwritten; a file system without links gets a rename instead.
+        std::filesystem::create_hard_link(t, d, error);
+        if (error && !QFileInfo::exists(destino)) {
+            error.clear();
+            std::filesystem::rename(t, d, error);
+        }
+    }
+    QFile::remove(temporal);
+    if (error) return fallo(QString::fromLocal8Bit(error.message()));
+    return true;
+}
+
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     return plat::trap(titulo("booCopiarFichero"), [&] {
-        auto fallo = [&](const QString& descripcion) {
-            plat::msgBox(QStringLiteral("Origen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") +
-                             p_strDestino + QStringLiteral("\r\nError: ") + descripcion,
-                         plat::mb::Information, titulo("booCopiarFichero"));
-            return false;
-        };
-        const QString origen = enDisco(p_strOrigen);
-        const QString destino = enDisco(p_strDestino);
-        if (p_strOrigen.isEmpty() || !QFileInfo(origen).isFile())
-            return fallo(QStringLiteral("File not found"));
-        if (p_strDestino.isEmpty() || QFileInfo(destino).isDir())
-            return fallo(QStringLiteral("Path not found"));
-        if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
-            return fallo(QStringLiteral("Permission denied"));
-        // Copied beside the target and renamed over it, so a failed copy leaves the old target whole.
-        const QString temporal = destino + QStringLiteral(".tmp~");
-        QFile::remove(temporal);
-        QFile fuente(origen);
-        if (!fuente.copy(temporal)) {
-            const QString motivo = fuente.errorString();
-            QFile::remove(temporal);
-            return fallo(motivo);
-        }
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(temporal).toStdString(),
-                                QFile::encodeName(destino).toStdString(), error);
-        if (error) {
-            QFile::remove(temporal);
-            return fallo(QString::fromLocal8Bit(error.message()));
-        }
-        return true;
+        QString descripcion;
+        if (booCopiarFicheroSinAviso(p_strOrigen, p_strDestino, true, &descripcion)) return true;
+        plat::msgBox(QStringLiteral("Origen: ") + p_strOrigen + QStringLiteral("\r\nDestino: ") +
+                         p_strDestino + QStringLiteral("\r\nError: ") + descripcion,
+                     plat::mb::Information, titulo("booCopiarFichero"));
+        return false;
     });
 }
 

@@ -22,6 +22,11 @@ bool booCrearRuta(const QString& p_strRuta);          // every folder of the pat
 
 // Replaces an existing target; a failure is shown.
 bool booCopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+// The same copy without a message: the target is either as it was or the
+// whole copy. With p_booSobrescribir false an existing target is never
+// touched. On failure p_strError, when given, says why.
+bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDestino, bool p_booSobrescribir,
+                              QString* p_strError = nullptr);
 
 // The Windows and system folders as they are on disk, without a final separator.
 QString strDirectorioWindows();

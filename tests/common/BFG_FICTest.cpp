@@ -91,6 +91,26 @@ TEST(BFG_FIC, FailedCopyIsShownWithBothPaths) {
     EXPECT_EQ(msgs->shown.size(), 2u);
 }
 
+TEST(BFG_FIC, TheQuietCopySaysWhyAndCanLeaveAnExistingTargetAlone) {
+    plat::ScopedRecordingMessages msgs;
+    tessal_test::TempFolder dir;
+    const QString source = dir.write(u"a.txt"_qs, "nuevo");
+    const QString target = dir.write(u"b.txt"_qs, "queda");
+    QString error;
+    EXPECT_FALSE(BFG_FIC::booCopiarFicheroSinAviso(source, target, false, &error));
+    EXPECT_EQ(error, u"File already exists");
+    EXPECT_EQ(tessal_test::readAll(target), QByteArray("queda"));
+    EXPECT_FALSE(
+        BFG_FIC::booCopiarFicheroSinAviso(dir.file(u"falta.txt"_qs), dir.file(u"c.txt"_qs), false, &error));
+    EXPECT_EQ(error, u"File not found");
+    EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, dir.file(u"c.txt"_qs), false));
+    EXPECT_EQ(tessal_test::readAll(dir.file(u"c.txt"_qs)), QByteArray("nuevo"));
+    EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, target, true));
+    EXPECT_EQ(tessal_test::readAll(target), QByteArray("nuevo"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"a.txt"_qs, u"b.txt"_qs, u"c.txt"_qs}));
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
 TEST(BFG_FIC, WindowsFolderKeepsItsCase) {
     tessal_test::TempFolder dir;
     const QString windows = dir.file(u"Mi Windows"_qs);
