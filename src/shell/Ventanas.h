@@ -1,0 +1,24 @@
+#pragma once
+// What the shell's dialogs share: their captions from the screen tables and
+// the title band of the set-up dialogs.
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace screens {
+class clsGestorPantallas;
+}
+
+namespace shell {
+
+// Captions the window from the screen's rows (Basque for "E", Castilian
+// otherwise) and centres it. Without a screen manager, or a screen it does
+// not know, the window keeps its design captions, which end in "_".
+void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, const QString& p_strPantalla,
+                        const QString& p_strIdioma);
+
+// The band across the top of a dialog: white bold text on dark blue.
+QLabel* BandaTitulo(QWidget* p_Form, double p_dblAnchoTwips);
+
+}  // namespace shell
