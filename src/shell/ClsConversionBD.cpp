@@ -118,7 +118,9 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     QString temporal, creado;
     const bool ok = plat::trap(QStringLiteral("Transpasar Datos"), [&] {
         if (p_booComprobarVersion && booEsNuevaVersion(p_strBD_Origen, StrBDVacia))
-            return fic::booCopiarFichero(p_strBD_Origen, p_strBD_Destino);
+            // A current database already in place has nothing to be copied over.
+            return booMismoFichero(p_strBD_Origen, p_strBD_Destino) ||
+                   fic::booCopiarFichero(p_strBD_Origen, p_strBD_Destino);
 
         // The copy is made beside the destination, so that putting it in
         // place is one rename: the destination is either the old database or

@@ -157,6 +157,15 @@ TEST_F(Conversion, AnOlderDatabaseComesBackInTheTemplatesStructure) {
     const QString otra = dir.file(QStringLiteral("otra.mdb"));
     ASSERT_TRUE(c.booTranspasarDatos(destino, otra, true));
     EXPECT_EQ(tessal_test::readAll(otra), tessal_test::readAll(destino));
+    // ...also onto itself, when it was restored in place.
+    const QByteArray actual = tessal_test::readAll(destino);
+    ASSERT_TRUE(c.booTranspasarDatos(destino, destino, true));
+    EXPECT_EQ(tessal_test::readAll(destino), actual);
+    sinCajas();
+    const QString enSitio = bd(QStringLiteral("en sitio.mdb"), QString::fromUtf8(kAnterior));
+    ASSERT_TRUE(c.booTranspasarDatos(enSitio, enSitio, true));
+    EXPECT_EQ(filas(enSitio, QStringLiteral("SELECT EMAIL FROM PERSONAS WHERE NIF = '11111111H'")),
+              QStringList{u"sin correo"_qs});
 }
 
 TEST_F(Conversion, ATransferThatFailsLeavesTheDestinationUntouched) {
