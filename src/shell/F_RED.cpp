@@ -6,13 +6,17 @@
 #include <QRadioButton>
 
 #include "screens/Controles.h"
+#include "screens/RegistroVentanas.h"
 #include "shell/Ventanas.h"
 
 namespace shell {
 
 namespace {
 constexpr double kAncho = 5400, kAlto = 2910;
-}
+// Built for the check of the screen tables, with no screens of its own.
+const bool registrada =
+    screens::registrarVentana(QStringLiteral("F_RED"), [] { return std::make_unique<F_RED>(nullptr); });
+}  // namespace
 
 F_RED::F_RED(screens::clsGestorPantallas* p_Gestor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_Gestor(p_Gestor) {

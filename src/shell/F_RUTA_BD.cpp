@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
+#include "screens/RegistroVentanas.h"
 #include "shell/F_SELECDIRECT.h"
 #include "shell/Ventanas.h"
 
@@ -17,6 +18,9 @@ namespace shell {
 namespace {
 constexpr double kAncho = 6720, kAlto = 2850;
 const QString kTitulo = QStringLiteral("Buscar Base de Datos");
+// Built for the check of the screen tables, with no screens of its own.
+const bool registrada = screens::registrarVentana(QStringLiteral("F_RUTA_BD"),
+                                                  [] { return std::make_unique<F_RUTA_BD>(nullptr); });
 }  // namespace
 
 F_RUTA_BD::F_RUTA_BD(screens::clsGestorPantallas* p_Gestor, QWidget* parent)

@@ -13,13 +13,17 @@
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
+#include "screens/RegistroVentanas.h"
 #include "shell/Ventanas.h"
 
 namespace shell {
 
 namespace {
 constexpr double kAncho = 4980, kAlto = 4875;
-}
+// Built for the check of the screen tables, with no screens of its own.
+const bool registrada = screens::registrarVentana(QStringLiteral("F_SELECDIRECT"),
+                                                  [] { return std::make_unique<F_SELECDIRECT>(nullptr); });
+}  // namespace
 
 F_SELECDIRECT::F_SELECDIRECT(screens::clsGestorPantallas* p_Gestor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -67,7 +67,8 @@ class VentanasInstalacion : public tessal_test::ConMensajes {
     static void SetUpTestSuite() {
         s_lectura = new storage::clsInterfazAlmacDAO36;
         s_gestor = new screens::clsGestorPantallas;
-        ASSERT_TRUE(s_lectura->booConectar(tessal_test::stage(QStringLiteral("TessalR04.mdb")), false, true));
+        ASSERT_TRUE(s_lectura->booConectar(tessal_test::sharedStage().file(QStringLiteral("TessalR04.mdb")),
+                                           false, true));
         ASSERT_TRUE(s_gestor->booCargarGestorPantallas(s_lectura));
     }
     static void TearDownTestSuite() {
