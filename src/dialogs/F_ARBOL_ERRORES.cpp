@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -70,6 +71,14 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QWidget(parent, Qt::Window) 
     colocar(m_Arbol, 150, 240, 8205, 5235);
     m_Arbol->setHeaderHidden(true);
     m_Arbol->setColumnCount(1);
+    // A finding quotes the value it is about: nodes are never cut short; a
+    // long one scrolls into view across, and its tool tip holds it whole.
+    m_Arbol->setTextElideMode(Qt::ElideNone);
+    // The width is taken once the tree is loaded and whenever a branch opens
+    // or closes, not at every node added.
+    m_Arbol->header()->setStretchLastSection(false);
+    connect(m_Arbol, &QTreeWidget::itemExpanded, this, &F_ARBOL_ERRORES::AjustarAnchoArbol);
+    connect(m_Arbol, &QTreeWidget::itemCollapsed, this, &F_ARBOL_ERRORES::AjustarAnchoArbol);
 
     m_cboImpresoras = new QComboBox(m_Fra);
     nombrar(m_cboImpresoras, QStringLiteral("cboImpresoras"));
@@ -136,6 +145,7 @@ void F_ARBOL_ERRORES::Form_Load() {
 
     QHash<QString, QTreeWidgetItem*> porClave;
     int cuenta = 0;
+    m_booCargandoArbol = true;
     if (grupos) {
         for (const clsGrupoErroresPtr& grupo : *grupos) {
             ++cuenta;
@@ -154,6 +164,7 @@ void F_ARBOL_ERRORES::Form_Load() {
                 }
                 nodo = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(m_Arbol);
                 nodo->setText(0, grupo->strDescripcion);
+                nodo->setToolTip(0, grupo->strDescripcion);
                 nodo->setData(0, kRolClave, grupo->strClave);
                 if (padre) ponerImagen(nodo, 2);
                 porClave.insert(plat::foldKey(grupo->strClave), nodo);
@@ -181,6 +192,7 @@ void F_ARBOL_ERRORES::Form_Load() {
                     if (!nodo) sinNodo();
                     auto* hijo = new QTreeWidgetItem(nodo);
                     hijo->setText(0, linea);
+                    hijo->setToolTip(0, linea);
                     ponerImagen(hijo, 1);
                     m_nodos.push_back(hijo);
                 });
@@ -195,7 +207,15 @@ void F_ARBOL_ERRORES::Form_Load() {
     } else {
         avance.Descargar(false);
     }
-    if (vivo) RecordarDisposicion();
+    if (vivo) {
+        m_booCargandoArbol = false;
+        AjustarAnchoArbol();
+        RecordarDisposicion();
+    }
+}
+
+void F_ARBOL_ERRORES::AjustarAnchoArbol() {
+    if (!m_booCargandoArbol) m_Arbol->resizeColumnToContents(0);
 }
 
 void F_ARBOL_ERRORES::CargarComboImpresoras() {

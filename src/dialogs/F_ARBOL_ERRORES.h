@@ -67,6 +67,7 @@ class F_ARBOL_ERRORES : public QWidget {
   private:
     QString texto(const QString& codigo) const;
     void CargarComboImpresoras();
+    void AjustarAnchoArbol();
     void SeleccionarImpresora();
     void ImprimirCabeceras(const QString& p_strFecha, const QString& p_strHora, const QString& p_strTitulo,
                            int p_intPagina, int p_intPaginas, const QString& p_strModelo);
@@ -75,6 +76,7 @@ class F_ARBOL_ERRORES : public QWidget {
     void Form_Unload();
 
     QString m_strModelo;
+    bool m_booCargandoArbol = false;
     QGroupBox* m_Fra;
     QTreeWidget* m_Arbol;
     QComboBox* m_cboImpresoras;
