@@ -83,6 +83,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
                 return;
             }
             frmSeleccionarUnidad frm;
+            frm.setIdioma(strIdioma);
             frm.lblTotalDiscos->setText(plat::trimBlanks(frm.lblTotalDiscos->text()) +
                                         QString::number(discos));
             frm.setWindowTitle(strMensaje(QStringLiteral("301")));

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double AnchoBarra = 4995;
 constexpr double IzquierdaBarra = 60;
+constexpr double SeparacionPorcentaje = 30;
 
 }  // namespace
 
@@ -85,11 +86,16 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
             etiqueta->adjustSize();
         });
     };
+    // The percentage is centred over the bar as it is drawn; below 6% the
+    // bar is too thin to hold it, and it stands just past the bar's end.
+    const auto centrada = [&] {
+        return f.dblAnchoBarraVisible() / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2;
+    };
     if (v >= 100) {
         f.lblProgreso->show();
         f.setAnchoBarra(w);
         ajustar(QStringLiteral("100%"), true);
-        f.setIzquierdaPorcentaje(w / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2);
+        f.setIzquierdaPorcentaje(centrada());
         etiqueta->show();
     } else if (v == 0) {
         f.lblProgreso->hide();
@@ -102,9 +108,9 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
         f.setAnchoBarra(ancho);
         ajustar(p_curProgreso.toString() + QLatin1Char('%'), v >= 6);
         if (v < 6)
-            f.setIzquierdaPorcentaje(IzquierdaBarra);
+            f.setIzquierdaPorcentaje(IzquierdaBarra + f.dblAnchoBarraVisible() + SeparacionPorcentaje);
         else
-            f.setIzquierdaPorcentaje(ancho / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2);
+            f.setIzquierdaPorcentaje(centrada());
         etiqueta->show();
     }
     f.repaint();

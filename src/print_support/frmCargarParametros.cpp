@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <type_traits>
 
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -69,8 +70,19 @@ frmCargarParametros::frmCargarParametros(QWidget* parent) : QDialog(parent) {
 
 template <class T>
 T* frmCargarParametros::elemento(std::vector<T*>& v, int i) {
+    // A new member of a control array is a copy of its pattern: place, size,
+    // font and caption.
     T* c = crear<T>(this, v[0]->objectName(), i);
     c->setGeometry(v[0]->geometry());
+    c->setFont(v[0]->font());
+    if constexpr (std::is_same_v<T, QLabel>) {
+        c->setText(v[0]->text());
+        c->setAlignment(v[0]->alignment());
+    } else if constexpr (std::is_same_v<T, QPushButton>) {
+        c->setText(v[0]->text());
+    } else if constexpr (std::is_same_v<T, QComboBox>) {
+        c->setEditable(v[0]->isEditable());
+    }
     if (static_cast<int>(v.size()) <= i) v.resize(i + 1, nullptr);
     v[i] = c;
     return c;
@@ -117,6 +129,8 @@ bool frmCargarParametros::booCrearControles() {
             } else {
                 QLineEdit* txt = elemento(m_txt, indice);
                 txt->setText(valor);
+                // A long path shows from its start, as typed.
+                txt->setCursorPosition(0);
                 control = txt;
             }
             control->setProperty("tag", nombre);

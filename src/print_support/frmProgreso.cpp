@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -77,7 +78,14 @@ void frmProgreso::Cargar() {
 
 void frmProgreso::setAnchoBarra(double p_dblTwips) {
     m_dblAnchoBarra = p_dblTwips;
-    lblProgreso->resize(pixels(p_dblTwips), lblProgreso->height());
+    // The full bar is as wide as its box and starts inside it: it is drawn
+    // up to the box's inner edge, as far from it as from the left one.
+    const int dentro = fraEtiqueta->width() - 2 * lblProgreso->x();
+    lblProgreso->resize(std::clamp(pixels(p_dblTwips), 0, std::max(dentro, 0)), lblProgreso->height());
+}
+
+double frmProgreso::dblAnchoBarraVisible() const {
+    return twips(lblProgreso->width());
 }
 
 void frmProgreso::setIzquierdaPorcentaje(double p_dblTwips) {

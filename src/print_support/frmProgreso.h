@@ -32,9 +32,11 @@ class frmProgreso : public QWidget {
     QLabel* lblProcesoGeneral = nullptr;
     QPushButton* cmdCancelar = nullptr;
 
-    // The bar, in twips; its pixel width follows.
+    // The bar, in twips; its pixel width follows, within its box.
     double dblAnchoBarra() const { return m_dblAnchoBarra; }
     void setAnchoBarra(double p_dblTwips);
+    // The width the bar is drawn at, in twips.
+    double dblAnchoBarraVisible() const;
     double dblIzquierdaPorcentaje() const { return m_dblIzquierdaPorcentaje; }
     void setIzquierdaPorcentaje(double p_dblTwips);
 

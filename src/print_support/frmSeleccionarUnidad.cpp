@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QPushButton>
 #include <QScreen>
 #include <QStorageInfo>
@@ -22,6 +25,47 @@ void BFG_WIN::PonerVentanaEncima(QWidget* p_ventana) {
     if (visible) p_ventana->show();
 }
 
+namespace {
+
+// A 3.5-inch diskette: dark case, metal shutter, white label.
+QPixmap dibujoDisquete() {
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(20, 20, 40), 1));
+    g.setBrush(QColor(50, 60, 110));
+    g.drawPolygon(QPolygon({{3, 3}, {26, 3}, {29, 6}, {29, 29}, {3, 29}}));
+    g.setBrush(QColor(190, 195, 205));
+    g.drawRect(9, 3, 13, 9);
+    g.setBrush(QColor(50, 60, 110));
+    g.drawRect(17, 5, 3, 5);
+    g.setBrush(Qt::white);
+    g.drawRect(7, 16, 18, 12);
+    g.setPen(QColor(150, 150, 170));
+    for (int y = 19; y <= 25; y += 3) g.drawLine(9, y, 23, y);
+    return p;
+}
+
+// A diskette drive: a grey unit with its slot and its light.
+QPixmap dibujoUnidad() {
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(70, 70, 70), 1));
+    g.setBrush(QColor(205, 205, 200));
+    g.drawRoundedRect(QRectF(2.5, 9.5, 27, 14), 2, 2);
+    g.setBrush(QColor(40, 40, 40));
+    g.drawRect(7, 14, 18, 2);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 170, 40));
+    g.drawEllipse(QPointF(24.5, 19.5), 1.5, 1.5);
+    return p;
+}
+
+}  // namespace
+
 frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSeleccionarUnidad"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -30,10 +74,19 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     setFixedSize(pixels(4575), pixels(2280));
     BFG_WIN::PonerVentanaEncima(this);
 
-    lblTotalDiscos = new QLabel(QStringLiteral("1.44 MB Diskette 1/"), this);
+    lblTotalDiscos = new QLabel(this);
     lblTotalDiscos->setObjectName(QStringLiteral("lblTotalDiscos"));
     lblTotalDiscos->setAlignment(Qt::AlignCenter);
     situar(lblTotalDiscos, 1200, 360, 3015, 255);
+    setIdioma(QStringLiteral("C"));
+
+    for (int i = 0; i < 2; ++i) {
+        imgIcono[i] = new QLabel(this);
+        imgIcono[i]->setObjectName(QStringLiteral("imgIcono"));
+        imgIcono[i]->setProperty("indice", i + 1);
+        imgIcono[i]->setPixmap(i == 0 ? dibujoDisquete() : dibujoUnidad());
+        situar(imgIcono[i], 360, i == 0 ? 240 : 1005, 480, 480);
+    }
 
     cboUnidad = new QComboBox(this);
     cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
@@ -66,6 +119,11 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     }
     if (cboUnidad->count() > 0) cboUnidad->setCurrentIndex(0);
     QApplication::restoreOverrideCursor();
+}
+
+void frmSeleccionarUnidad::setIdioma(const QString& p_strIdioma) {
+    const bool castellano = plat::upper(plat::trimBlanks(p_strIdioma)) == QStringLiteral("C");
+    lblTotalDiscos->setText(castellano ? QStringLiteral("1.44 MB Diskette 1/") : QStringLiteral("1.44 MB-ko disketea 1/"));
 }
 
 QString frmSeleccionarUnidad::strDestino() const {

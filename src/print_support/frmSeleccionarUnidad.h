@@ -22,10 +22,17 @@ class frmSeleccionarUnidad : public QDialog {
 
     bool BooAceptar = false;
 
+    // The count of diskettes is captioned in the language: "C" Castilian,
+    // any other Basque, as the print program's messages choose.
+    void setIdioma(const QString& p_strIdioma);
+
     QLabel* lblTotalDiscos;
     QComboBox* cboUnidad;
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
+    // The two pictures of the window: a diskette beside the count, a drive
+    // beside the list.
+    QLabel* imgIcono[2];
 
     // The destination of the selected entry: its folder, or for a drive
     // entry such as "c: [SYSTEM]" the drive up to its ":", upper-cased.

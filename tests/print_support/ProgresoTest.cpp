@@ -14,8 +14,9 @@ using plat::Amount;
 
 namespace {
 
+// Centred over the bar as drawn, which stops at its box's inner edge.
 double izquierdaCentrada(const frmProgreso& f) {
-    return f.dblAnchoBarra() / 2 + 60 - twips(f.lblPorcentajeProgreso->width()) / 2;
+    return f.dblAnchoBarraVisible() / 2 + 60 - twips(f.lblPorcentajeProgreso->width()) / 2;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ TEST(GestorProgreso, TheBarCarriesThePercentage) {
         const bool azul = f.lblPorcentajeProgreso->palette().color(QPalette::Window) == QColor(0, 0, 255);
         if (c.escrito < 6) {
             EXPECT_FALSE(azul);
-            EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(), 60);  // at the bar's left edge
+            // just past the bar's end: a thin bar cannot hold it
+            EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(), 60 + f.dblAnchoBarraVisible() + 30);
         } else {
             EXPECT_TRUE(azul);
             EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(), izquierdaCentrada(f)) << c.escrito;
