@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <cmath>
 #include <exception>
 
 #include "platform/NumberText.h"
@@ -38,6 +39,32 @@ void sinFallos(F&& f) {
         f();
     } catch (const std::exception&) {
     }
+}
+
+// WCAG relative luminance of a colour.
+double luminancia(const QColor& c) {
+    auto lineal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.red()) + 0.7152 * lineal(c.green()) + 0.0722 * lineal(c.blue());
+}
+
+double contraste(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The dimmed text of a disabled box, still legible on its back colour: the
+// palest grey that keeps a contrast of 4.5 to 1, dark on light colours and
+// light on dark ones (black or white where no grey does).
+QColor textoDeshabilitado(const QColor& fondo) {
+    const double l = luminancia(fondo);
+    const bool claro = contraste(l, 0) >= contraste(l, 1);
+    for (int v = claro ? 96 : 200; claro ? v > 0 : v < 255; v += claro ? -8 : 8) {
+        const QColor gris(v, v, v);
+        if (contraste(l, luminancia(gris)) >= 4.5) return gris;
+    }
+    return claro ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 bool esDigito(QChar c) {
@@ -135,7 +162,8 @@ class ctlTextBox::Caja : public QLineEdit {
 
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
-        if (cambioDeCampo(e->reason())) m_owner->alRecibirFoco();
+        // The box that holds the focus when its window opens enters too.
+        if (cambioDeCampo(e->reason()) || !m_owner->m_booEnfocada) m_owner->alRecibirFoco();
     }
 
     void focusOutEvent(QFocusEvent* e) override {
@@ -213,6 +241,8 @@ QString ctlTextBox::Text() const {
 
 void ctlTextBox::setText(const QString& v) {
     m_caja->setText(plat::trimBlanks(v));
+    // A value longer than the box shows its start, not its end.
+    if (!m_caja->hasFocus()) m_caja->setCursorPosition(0);
 }
 
 void ctlTextBox::setLngMaxLength(int32_t v) {
@@ -255,6 +285,7 @@ int32_t ctlTextBox::lngBackColor() const {
 void ctlTextBox::setLngBackColor(int32_t v) {
     QPalette p = m_caja->palette();
     p.setColor(QPalette::Base, colorWindows(v));
+    p.setColor(QPalette::Disabled, QPalette::Text, textoDeshabilitado(colorWindows(v)));
     m_caja->setPalette(p);
 }
 
@@ -268,7 +299,7 @@ void ctlTextBox::setStrFormato(const QString& v) {
 void ctlTextBox::ponerColores(int32_t fondo, int32_t texto) {
     QPalette p = m_caja->palette();
     p.setColor(QPalette::Base, colorWindows(fondo));
-    // A disabled box keeps the style's dimmed text.
+    p.setColor(QPalette::Disabled, QPalette::Text, textoDeshabilitado(colorWindows(fondo)));
     p.setColor(QPalette::Active, QPalette::Text, colorWindows(texto));
     p.setColor(QPalette::Inactive, QPalette::Text, colorWindows(texto));
     m_caja->setPalette(p);
@@ -308,6 +339,7 @@ void ctlTextBox::pegar(QClipboard::Mode modo) {
 }
 
 void ctlTextBox::alRecibirFoco() {
+    m_booEnfocada = true;
     sinFallos([&] {
         strValorGotFocus = m_caja->text();
         m_caja->setSelection(0, int(m_caja->text().size()));
@@ -316,6 +348,7 @@ void ctlTextBox::alRecibirFoco() {
 }
 
 void ctlTextBox::alPerderFoco() {
+    m_booEnfocada = false;
     sinFallos([&] {
         m_caja->deselect();
         m_caja->setCursorPosition(0);

@@ -129,6 +129,8 @@ class ctlTextBox : public QWidget {
     QString m_strCodigo;
     int32_t m_lngMaxLength = 0;
     int m_intAlineacion = 0;
+    // The gained-focus behaviour ran and the box has not been left since.
+    bool m_booEnfocada = false;
 };
 
 }  // namespace common

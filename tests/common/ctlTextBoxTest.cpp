@@ -10,9 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 #include <vector>
 
 #include "common/ctlTextBox.h"
+#include "support/Look.h"
 
 using common::ctlTextBox;
 
@@ -154,6 +156,7 @@ TEST_F(TextBox, MaximumLengthAndSelection) {
     // A box whose maximum is 0 takes nothing typed; backspace still works.
     box->setLngMaxLength(0);
     box->setText(QStringLiteral("ab"));
+    inner->end(false);  // the user clicked behind the text
     type(QStringLiteral("c"));
     EXPECT_EQ(inner->text(), QStringLiteral("ab"));
     QTest::keyClick(inner, Qt::Key_Backspace);
@@ -295,6 +298,93 @@ TEST_F(TextBox, FocusColoursAndSelection) {
     QApplication::processEvents();
     EXPECT_EQ(box->strValorGotFocus, QStringLiteral("9"));
     EXPECT_EQ(box->lngBackColor(), ctlTextBox::ColorAzul);
+}
+
+// WCAG contrast of two colours.
+double contrast(const QColor& a, const QColor& b) {
+    auto lum = [](const QColor& c) {
+        auto lin = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(TextBox, DisabledTextStaysLegibleOnItsBackColour) {
+    box->setText(QStringLiteral("95123456B"));
+    // The screen manager's disabled colour first, then whatever a window sets.
+    for (int32_t colour : {0xC0FFFF, 0xFFFFFF, 0xC0C0C0, 0x808080, 0xFF0000, 0x000000, 0x00FFFF}) {
+        box->setEnabled(false);
+        box->setLngBackColor(colour);
+        const QPalette p = inner->palette();
+        const QColor text = p.color(QPalette::Disabled, QPalette::Text);
+        const QColor back = p.color(QPalette::Disabled, QPalette::Base);
+        EXPECT_EQ(back, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        EXPECT_GE(contrast(text, back), 4.5) << std::hex << colour;
+        // Still told apart from the black text of an enabled box.
+        if (colour == 0xC0FFFF || colour == 0xFFFFFF) {
+            EXPECT_NE(text, QColor(Qt::black)) << std::hex << colour;
+        }
+    }
+    box->setEnabled(true);
+    EXPECT_EQ(textColour(), QColor(0, 0, 0));
+}
+
+TEST_F(TextBox, AValueSetByCodeShowsItsStart) {
+    window.show();
+    box->setFixedWidth(60);
+    other->setFocus();
+    QApplication::processEvents();
+    const QString largo = S("ASOCIACIÓN CULTURAL AMIGOS DE LA MÚSICA");
+    box->setText(largo);
+    EXPECT_EQ(inner->cursorPosition(), 0);
+    // The first letter is in view: the text is drawn from the box's left.
+    EXPECT_LE(inner->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 4);
+    box->Enfocar();
+    box->setText(largo + QStringLiteral(" BIS"));
+    EXPECT_EQ(inner->cursorPosition(), largo.size() + 4) << "while typing, the cursor stays where it is";
+}
+
+TEST(TextBoxWindow, TheBoxFocusedAsTheWindowOpensShowsTheFocusColours) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new ctlTextBox(&window);
+    auto* second = new ctlTextBox(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    first->setLngMaxLength(20);
+    first->setText(QStringLiteral("12345678Z"));
+    first->setFocus();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    QLineEdit* inner = first->findChild<QLineEdit*>();
+    ASSERT_TRUE(inner->hasFocus());
+    EXPECT_EQ(first->lngBackColor(), ctlTextBox::ColorAzul);
+    EXPECT_EQ(inner->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(inner->selectedText(), QStringLiteral("12345678Z"));
+    EXPECT_EQ(first->strValorGotFocus, QStringLiteral("12345678Z"));
+    EXPECT_EQ(second->lngBackColor(), ctlTextBox::ColorBlanco);
+    // Beside it, a box switched off as the screen manager does it.
+    second->setText(S("ASOCIACIÓN CULTURAL AMIGOS DE LA MÚSICA"));
+    second->setEnabled(false);
+    second->setLngBackColor(0xC0FFFF);
+    window.resize(320, 70);
+    QApplication::processEvents();
+    tessal_test::saveScreenshot(&window, QStringLiteral("ctlTextBox"));
+    // Leaving the window and coming back is no new entry: the box keeps its
+    // colours and what the user selected.
+    inner->setSelection(0, 4);
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(inner, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(inner, &in);
+    EXPECT_EQ(inner->selectedText(), QStringLiteral("1234"));
+    EXPECT_EQ(first->lngBackColor(), ctlTextBox::ColorAzul);
 }
 
 TEST_F(TextBox, Properties) {
