@@ -4,12 +4,44 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 #include "platform/Fonts.h"
 #include "screens/Controles.h"
 
 namespace screens {
+
+namespace {
+
+// The window's edge: a borderless window on a light desktop needs one of
+// its own. A raised edge of two pixels, dark outside, drawn over the frame
+// that fills the window.
+class BordeInicio : public QWidget {
+  public:
+    explicit BordeInicio(QWidget* ventana) : QWidget(ventana) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    static constexpr int Grosor = 2;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        const QRect r = rect();
+        g.setPen(QColor(64, 64, 64));
+        g.drawRect(r.adjusted(0, 0, -1, -1));
+        const QRect d = r.adjusted(1, 1, -2, -2);
+        g.setPen(palette().color(QPalette::Light));
+        g.drawLine(d.topLeft(), d.topRight());
+        g.drawLine(d.topLeft(), d.bottomLeft());
+        g.setPen(palette().color(QPalette::Mid));
+        g.drawLine(d.bottomLeft(), d.bottomRight());
+        g.drawLine(d.topRight(), d.bottomRight());
+    }
+};
+
+}  // namespace
 
 F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
     nombrar(this, QStringLiteral("F_INICIO"));
@@ -38,9 +70,20 @@ F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
     lblAplicacion->setWordWrap(true);
     lblAplicacion->setFont(plat::windowFont(QStringLiteral("Arial"), 14.25));
 
+    // Four pixels higher than designed, so that the line's descenders keep
+    // clear of the window's edge.
     lblMensaje = new QLabel(QStringLiteral("Mensaje ..."), fraInicio);
     nombrar(lblMensaje, QStringLiteral("lblMensaje"));
-    colocar(lblMensaje, 60, 4710, 4245, 195);
+    colocar(lblMensaje, 60, 4650, 4245, 195);
+
+    m_borde = new BordeInicio(this);
+    m_borde->setGeometry(rect());
+    m_borde->raise();
+}
+
+void F_INICIO::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    m_borde->setGeometry(rect());
 }
 
 F_INICIO::~F_INICIO() = default;

@@ -33,6 +33,7 @@ class F_INICIO : public QWidget {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void Form_Load();
@@ -42,6 +43,7 @@ class F_INICIO : public QWidget {
     QLabel* lblAplicacion;
     QLabel* lblMensaje;
     QLabel* Image1;
+    QWidget* m_borde;
     bool m_booCargada = false;
     bool m_booDescargada = false;
 };

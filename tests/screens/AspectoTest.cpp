@@ -2,6 +2,9 @@
 // realistic content: captions fit, the pick list shows its rows, and a
 // screenshot of each is kept.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -69,6 +72,19 @@ TEST_F(Aspecto, StartUpWindow) {
     f->setStrMensaje(u"Cargando el gestor de conexiones SQL"_qs);
     tessal_test::expectCaptionsFit(f.get(), u"C"_qs);
     tessal_test::saveScreenshot(f.get(), u"F_INICIO_C"_qs);
+
+    // The borderless window shows an edge that a light desktop sets off:
+    // every side's outer pixel is dark.
+    const QImage imagen = f->grab().toImage();
+    const int w = imagen.width(), h = imagen.height();
+    for (const QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_LT(qGray(imagen.pixel(p)), 100) << p.x() << "," << p.y();
+    // The message line's text, descenders included, ends above that edge.
+    auto* mensaje = f->findChild<QLabel*>(u"lblMensaje"_qs);
+    ASSERT_TRUE(mensaje);
+    const QFontMetrics fm(mensaje->font());
+    const int abajo = mensaje->mapTo(f.get(), QPoint(0, (mensaje->height() + fm.height()) / 2)).y();
+    EXPECT_LE(abajo, h - 4) << "text bottom " << abajo << " in a window " << h << " high";
     f->Descargar();
     sinCajas();
 }
