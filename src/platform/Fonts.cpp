@@ -25,16 +25,11 @@ struct Mapped {
     double scale;  // drawn size / asked size
 };
 constexpr Mapped kMapped[] = {
-    {u"MS Sans Serif", u"Liberation Sans", 1.0},
-    {u"Microsoft Sans Serif", u"Liberation Sans", 1.0},
-    {u"Small Fonts", u"Liberation Sans", 1.0},
-    {u"Arial", u"Liberation Sans", 1.0},
-    {u"Helvetica", u"Liberation Sans", 1.0},
-    {u"Arial Narrow", u"Liberation Sans Narrow", 1.0},
-    {u"Times New Roman", u"Liberation Serif", 1.0},
-    {u"Times", u"Liberation Serif", 1.0},
-    {u"MS Serif", u"Liberation Serif", 1.0},
-    {u"Courier New", u"Liberation Mono", 1.0},
+    {u"MS Sans Serif", u"Liberation Sans", 1.0},    {u"Microsoft Sans Serif", u"Liberation Sans", 1.0},
+    {u"Small Fonts", u"Liberation Sans", 1.0},      {u"Arial", u"Liberation Sans", 1.0},
+    {u"Helvetica", u"Liberation Sans", 1.0},        {u"Arial Narrow", u"Liberation Sans Narrow", 1.0},
+    {u"Times New Roman", u"Liberation Serif", 1.0}, {u"Times", u"Liberation Serif", 1.0},
+    {u"MS Serif", u"Liberation Serif", 1.0},        {u"Courier New", u"Liberation Mono", 1.0},
     {u"Courier", u"Liberation Mono", 1.0},
 };
 
@@ -101,7 +96,8 @@ QFont makeFont(const QString& name, double points, bool bold, bool italic) {
 QFont windowFont(const QString& name, double points, bool bold, bool italic) {
     QFont font = baseFont(name, bold, italic);
     if (points > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontPointsFor(name, points) * kPixelsPerPoint))));
+        font.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(fontPointsFor(name, points) * kPixelsPerPoint))));
     return font;
 }
 

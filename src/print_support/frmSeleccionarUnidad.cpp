@@ -27,41 +27,46 @@ void BFG_WIN::PonerVentanaEncima(QWidget* p_ventana) {
 
 namespace {
 
-// A 3.5-inch diskette: dark case, metal shutter, white label.
-QPixmap dibujoDisquete() {
+// A picture of 32 by 32 pixels, drawn by `dibujar` on a transparent ground.
+template <class F>
+QPixmap dibujo(F&& dibujar) {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(20, 20, 40), 1));
-    g.setBrush(QColor(50, 60, 110));
-    g.drawPolygon(QPolygon({{3, 3}, {26, 3}, {29, 6}, {29, 29}, {3, 29}}));
-    g.setBrush(QColor(190, 195, 205));
-    g.drawRect(9, 3, 13, 9);
-    g.setBrush(QColor(50, 60, 110));
-    g.drawRect(17, 5, 3, 5);
-    g.setBrush(Qt::white);
-    g.drawRect(7, 16, 18, 12);
-    g.setPen(QColor(150, 150, 170));
-    for (int y = 19; y <= 25; y += 3) g.drawLine(9, y, 23, y);
+    dibujar(g);
     return p;
+}
+
+// A 3.5-inch diskette: dark case, metal shutter, white label.
+QPixmap dibujoDisquete() {
+    return dibujo([](QPainter& g) {
+        g.setPen(QPen(QColor(20, 20, 40), 1));
+        g.setBrush(QColor(50, 60, 110));
+        g.drawPolygon(QPolygon({{3, 3}, {26, 3}, {29, 6}, {29, 29}, {3, 29}}));
+        g.setBrush(QColor(190, 195, 205));
+        g.drawRect(9, 3, 13, 9);
+        g.setBrush(QColor(50, 60, 110));
+        g.drawRect(17, 5, 3, 5);
+        g.setBrush(Qt::white);
+        g.drawRect(7, 16, 18, 12);
+        g.setPen(QColor(150, 150, 170));
+        for (int y = 19; y <= 25; y += 3) g.drawLine(9, y, 23, y);
+    });
 }
 
 // A diskette drive: a grey unit with its slot and its light.
 QPixmap dibujoUnidad() {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(70, 70, 70), 1));
-    g.setBrush(QColor(205, 205, 200));
-    g.drawRoundedRect(QRectF(2.5, 9.5, 27, 14), 2, 2);
-    g.setBrush(QColor(40, 40, 40));
-    g.drawRect(7, 14, 18, 2);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(40, 170, 40));
-    g.drawEllipse(QPointF(24.5, 19.5), 1.5, 1.5);
-    return p;
+    return dibujo([](QPainter& g) {
+        g.setPen(QPen(QColor(70, 70, 70), 1));
+        g.setBrush(QColor(205, 205, 200));
+        g.drawRoundedRect(QRectF(2.5, 9.5, 27, 14), 2, 2);
+        g.setBrush(QColor(40, 40, 40));
+        g.drawRect(7, 14, 18, 2);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(40, 170, 40));
+        g.drawEllipse(QPointF(24.5, 19.5), 1.5, 1.5);
+    });
 }
 
 }  // namespace
@@ -123,7 +128,8 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
 
 void frmSeleccionarUnidad::setIdioma(const QString& p_strIdioma) {
     const bool castellano = plat::upper(plat::trimBlanks(p_strIdioma)) == QStringLiteral("C");
-    lblTotalDiscos->setText(castellano ? QStringLiteral("1.44 MB Diskette 1/") : QStringLiteral("1.44 MB-ko disketea 1/"));
+    lblTotalDiscos->setText(castellano ? QStringLiteral("1.44 MB Diskette 1/")
+                                       : QStringLiteral("1.44 MB-ko disketea 1/"));
 }
 
 QString frmSeleccionarUnidad::strDestino() const {

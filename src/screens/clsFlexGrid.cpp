@@ -274,7 +274,8 @@ void clsFlexGrid::changeEvent(QEvent* e) {
 
 int clsFlexGrid::RowHeight(int r) const {
     comprobarFila(r);
-    if (r < m_fixedRows) return horizontalHeader()->isHidden() ? 0 : static_cast<int>(twips(horizontalHeader()->height()));
+    if (r < m_fixedRows)
+        return horizontalHeader()->isHidden() ? 0 : static_cast<int>(twips(horizontalHeader()->height()));
     const int f = r - m_fixedRows;
     return isRowHidden(f) ? 0 : static_cast<int>(twips(rowHeight(f)));
 }

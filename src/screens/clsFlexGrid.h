@@ -63,8 +63,9 @@ class clsFlexGrid : public QTableWidget {
     void Clear();
 
     // Height of a row in twips (the header's for the fixed row); 0 hides the
-    // row. In twips and by grid row, unlike QTableView's, which it hides. Setting row -1 sets every row, the header included. A change of
-    // font gives the rows of the designed height the new font's height.
+    // row. In twips and by grid row, unlike QTableView's, which it hides.
+    // Setting row -1 sets every row, the header included. A change of font
+    // gives the rows of the designed height the new font's height.
     int RowHeight(int r) const;
     void setRowHeight(int r, int twips);
     // The designed height of a row in the grid's font, in pixels.

@@ -34,7 +34,8 @@ TEST(AspectoDialogos, ErrorTreeShowsLongFindingsWhole) {
         arbol.AgregarGrupo(u"Donante: 12345678Z GARCÍA LÓPEZ, MARÍA"_qs, u"D1_1"_qs, u"D1"_qs, true,
                            u"GRUPO"_qs);
         arbol.booAgregarError(u"D1_1"_qs, kLarga, u"NOMBRE"_qs, u"GARCÍA LÓPEZ, MARÍA <ÑANDÚ> ASOCIADOS"_qs);
-        arbol.booAgregarError(u"D1_1"_qs, u"El importe debe ser mayor que cero"_qs, u"IMPORTE"_qs, u"0,00"_qs);
+        arbol.booAgregarError(u"D1_1"_qs, u"El importe debe ser mayor que cero"_qs, u"IMPORTE"_qs,
+                              u"0,00"_qs);
         auto msg = dialogs_test::textos(idioma);
         dialogs::F_ARBOL_ERRORES v;
         v.objGestorMensajes = msg.get();
@@ -52,7 +53,8 @@ TEST(AspectoDialogos, ErrorTreeShowsLongFindingsWhole) {
         EXPECT_EQ(hallazgo->toolTip(0).toStdString(), texto.toStdString());
         const int necesario = t->visualItemRect(hallazgo).left() + t->fontMetrics().horizontalAdvance(texto);
         EXPECT_GT(necesario, t->viewport()->width());
-        EXPECT_GE(t->header()->sectionSize(0) + t->indentation(), necesario - t->visualItemRect(hallazgo).left());
+        EXPECT_GE(t->header()->sectionSize(0) + t->indentation(),
+                  necesario - t->visualItemRect(hallazgo).left());
         EXPECT_GT(t->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(t->textElideMode(), Qt::ElideNone);
         tessal_test::expectCaptionsFit(&v, idioma);

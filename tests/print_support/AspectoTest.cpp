@@ -64,8 +64,8 @@ TEST(AspectoImpresion, ProgressBarStaysInItsBoxAndItsPercentageReads) {
         clsGestorProgreso g;
         g.setStrIdioma(idioma);
         g.setStrTituloProceso(u"Tirsel - Modelo 182"_qs);
-        g.setStrProcesoEnCurso(
-            QString::fromUtf8("Imprimiendo la declaración de 95123456B ASOCIACIÓN CULTURAL AMIGOS DE LA MÚSICA"));
+        g.setStrProcesoEnCurso(QString::fromUtf8(
+            "Imprimiendo la declaración de 95123456B ASOCIACIÓN CULTURAL AMIGOS DE LA MÚSICA"));
         g.setStrProcesoGeneral(QString::fromUtf8("Declarante 1 de 3"));
         g.Mostrar();
         const frmProgreso& f = g.ventana();
@@ -81,7 +81,7 @@ TEST(AspectoImpresion, ProgressBarStaysInItsBoxAndItsPercentageReads) {
             const bool encima = porcentaje.right() <= barra.right() && porcentaje.left() >= barra.left();
             const bool alLado = porcentaje.left() > barra.right();
             EXPECT_TRUE(encima || alLado) << v << "%: " << porcentaje.left() << ".." << porcentaje.right()
-                                         << " over a bar " << barra.left() << ".." << barra.right();
+                                          << " over a bar " << barra.left() << ".." << barra.right();
             tessal_test::CaptionFault falta;
             EXPECT_FALSE(tessal_test::captionFault(f.lblPorcentajeProgreso, &falta))
                 << v << "%: " << tessal_test::describe(falta, u"FRMPROGRESO"_qs, idioma).toStdString();
@@ -120,7 +120,8 @@ TEST(AspectoImpresion, DriveChoiceInBothLanguages) {
             etiqueta = d->lblTotalDiscos->text();
             for (int i : {1, 2})
                 for (QLabel* l : d->findChildren<QLabel*>(u"imgIcono"_qs))
-                    if (l->property("indice").toInt() == i && !l->pixmap().isNull() && l->isVisibleTo(d)) ++iconos;
+                    if (l->property("indice").toInt() == i && !l->pixmap().isNull() && l->isVisibleTo(d))
+                        ++iconos;
             tessal_test::expectCaptionsFit(d, idioma);
             tessal_test::saveScreenshot(d, u"frmSeleccionarUnidad_"_qs + idioma);
             d->cmdCancelar->click();

@@ -18,16 +18,26 @@ namespace screens_test {
 namespace {
 
 const char* const kProvincias[][3] = {
-    {"01", "ARABA/ÁLAVA", "ARABA"},       {"02", "ALBACETE", "ALBACETE"},
-    {"03", "ALICANTE/ALACANT", "ALACANT"}, {"04", "ALMERÍA", "ALMERIA"},
-    {"05", "ÁVILA", "AVILA"},             {"06", "BADAJOZ", "BADAJOZ"},
-    {"07", "ILLES BALEARS", "BALEARAK"},  {"08", "BARCELONA", "BARTZELONA"},
-    {"09", "BURGOS", "BURGOS"},           {"10", "CÁCERES", "CACERES"},
-    {"11", "CÁDIZ", "CADIZ"},             {"12", "CASTELLÓN/CASTELLÓ", "CASTELLO"},
-    {"13", "CIUDAD REAL", "CIUDAD REAL"}, {"14", "CÓRDOBA", "KORDOBA"},
-    {"15", "A CORUÑA", "A CORUÑA"},       {"16", "CUENCA", "CUENCA"},
-    {"17", "GIRONA", "GIRONA"},           {"18", "GRANADA", "GRANADA"},
-    {"19", "GUADALAJARA", "GUADALAJARA"}, {"20", "GIPUZKOA", "GIPUZKOA"},
+    {"01", "ARABA/ÁLAVA", "ARABA"},
+    {"02", "ALBACETE", "ALBACETE"},
+    {"03", "ALICANTE/ALACANT", "ALACANT"},
+    {"04", "ALMERÍA", "ALMERIA"},
+    {"05", "ÁVILA", "AVILA"},
+    {"06", "BADAJOZ", "BADAJOZ"},
+    {"07", "ILLES BALEARS", "BALEARAK"},
+    {"08", "BARCELONA", "BARTZELONA"},
+    {"09", "BURGOS", "BURGOS"},
+    {"10", "CÁCERES", "CACERES"},
+    {"11", "CÁDIZ", "CADIZ"},
+    {"12", "CASTELLÓN/CASTELLÓ", "CASTELLO"},
+    {"13", "CIUDAD REAL", "CIUDAD REAL"},
+    {"14", "CÓRDOBA", "KORDOBA"},
+    {"15", "A CORUÑA", "A CORUÑA"},
+    {"16", "CUENCA", "CUENCA"},
+    {"17", "GIRONA", "GIRONA"},
+    {"18", "GRANADA", "GRANADA"},
+    {"19", "GUADALAJARA", "GUADALAJARA"},
+    {"20", "GIPUZKOA", "GIPUZKOA"},
 };
 
 class Aspecto : public ConMensajes {
@@ -54,7 +64,8 @@ TEST_F(Aspecto, PickListInBothLanguages) {
                 }
         });
         QString codigo, descripcion;
-        gestor.booDesplegarListaDescripciones(lista, idioma, codigo, descripcion, u"Provincias"_qs, 0, 0, true);
+        gestor.booDesplegarListaDescripciones(lista, idioma, codigo, descripcion, u"Provincias"_qs, 0, 0,
+                                              true);
         // The designed grid holds eleven rows of the designed font.
         EXPECT_GE(filasVistas, 11) << idioma.toStdString();
     }

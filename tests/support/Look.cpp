@@ -71,10 +71,11 @@ bool labelFault(const QLabel* l, CaptionFault* f) {
     const QFontMetricsF fm(l->font());
     QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     int indent = l->indent();
-    if (indent < 0 && l->frameWidth() > 0) indent = static_cast<int>(fm.horizontalAdvance(QLatin1Char('x')) / 2);
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = static_cast<int>(fm.horizontalAdvance(QLatin1Char('x')) / 2);
     if (indent > 0) cr.setWidth(cr.width() - indent);
-    const bool rich = l->textFormat() == Qt::RichText ||
-                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich =
+        l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     const QString shown = l->buddy() ? withoutMnemonics(text) : text;
     int needW = 0, needH = 0;
     if (rich) {
@@ -87,9 +88,12 @@ bool labelFault(const QLabel* l, CaptionFault* f) {
         needH = static_cast<int>(std::ceil(doc.size().height()));
     } else if (l->wordWrap()) {
         // Qt breaks at blanks only: a longer word stands out of the label.
-        const QRectF r = fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap | l->alignment(), shown);
+        const QRectF r =
+            fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap | l->alignment(), shown);
         needW = static_cast<int>(std::ceil(r.width()));
-        needH = tall(fm, std::max(1, static_cast<int>(std::lround((r.height() - fm.height()) / fm.lineSpacing())) + 1));
+        needH = tall(
+            fm,
+            std::max(1, static_cast<int>(std::lround((r.height() - fm.height()) / fm.lineSpacing())) + 1));
     } else {
         needW = widest(fm, shown);
         needH = tall(fm, static_cast<int>(lines(shown).size()));
@@ -184,9 +188,10 @@ QList<CaptionFault> captionFaults(const QWidget* window) {
 QString describe(const CaptionFault& f, const QString& screen, const QString& language) {
     const QString where = screen + QStringLiteral(", control ") + f.control + QStringLiteral(", language ") +
                           language + QStringLiteral(": caption \"") + f.caption + QLatin1Char('"');
-    if (f.what == QLatin1String("design caption")) return where + QStringLiteral(" is still the design caption");
-    return where + QStringLiteral(" needs ") + QString::number(f.needed) + QStringLiteral(" px of ") + f.what +
-           QStringLiteral(", has ") + QString::number(f.available);
+    if (f.what == QLatin1String("design caption"))
+        return where + QStringLiteral(" is still the design caption");
+    return where + QStringLiteral(" needs ") + QString::number(f.needed) + QStringLiteral(" px of ") +
+           f.what + QStringLiteral(", has ") + QString::number(f.available);
 }
 
 void expectCaptionsFit(const QWidget* window, const QString& language) {

@@ -17,8 +17,8 @@ namespace tessal_test {
 struct CaptionFault {
     QString control;  // name, or name(index) for a member of a control array
     QString caption;
-    QString what;     // "width", "height", or "design caption" (one ending in "_")
-    int needed = 0;   // pixels the caption needs
+    QString what;    // "width", "height", or "design caption" (one ending in "_")
+    int needed = 0;  // pixels the caption needs
     int available = 0;
 };
 

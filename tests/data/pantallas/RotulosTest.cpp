@@ -7,10 +7,10 @@
 
 #include <QDirIterator>
 #include <QFontMetricsF>
-#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "platform/Messages.h"
 #include "platform/jet/Jet.h"
@@ -52,8 +52,10 @@ QStringList faltas(screens::clsDefinicionPantalla& def) {
         for (const screens::FilaDefinicionPantalla& fila : def.Controles) {
             const QString control = fila->item(2), tipo = fila->item(6).trimmed().toUpper();
             const int32_t indice = screens::lngIndiceFila(fila->item(3));
-            const QString nombre = indice < 0 ? control : control + u"("_qs + QString::number(indice) + u")"_qs;
-            const QString rotulo = fila->item(idioma.posicion), otro = fila->item(idioma.posicion == 4 ? 5 : 4);
+            const QString nombre =
+                indice < 0 ? control : control + u"("_qs + QString::number(indice) + u")"_qs;
+            const QString rotulo = fila->item(idioma.posicion),
+                          otro = fila->item(idioma.posicion == 4 ? 5 : 4);
             const QString donde = pantalla + u", control "_qs + nombre + u", language "_qs + idioma.codigo;
             if (rotulo.trimmed().isEmpty() && !otro.trimmed().isEmpty())
                 out << donde + u": no caption in this language"_qs;
@@ -62,7 +64,8 @@ QStringList faltas(screens::clsDefinicionPantalla& def) {
             QObject* c = nullptr;
             {
                 plat::ScopedRecordingMessages callado;
-                if (!screens::B_Controles::booAsignarControl(ventana.get(), control, indice, tipo, c)) continue;
+                if (!screens::B_Controles::booAsignarControl(ventana.get(), control, indice, tipo, c))
+                    continue;
             }
             tessal_test::CaptionFault f;
             if (auto* w = qobject_cast<QWidget*>(c); w && tessal_test::captionFault(w, &f))
@@ -91,12 +94,11 @@ class VentanaRotulos : public QWidget {
     }
 };
 
-const bool kRegistrada = screens::registrarVentana(u"f_prueba_rotulos"_qs, [] {
-    return std::make_unique<VentanaRotulos>();
-});
+const bool kRegistrada =
+    screens::registrarVentana(u"f_prueba_rotulos"_qs, [] { return std::make_unique<VentanaRotulos>(); });
 
-screens::FilaDefinicionPantalla fila(const char* control, const char* indice, const char* cas, const char* eus,
-                                    const char* tipo) {
+screens::FilaDefinicionPantalla fila(const char* control, const char* indice, const char* cas,
+                                     const char* eus, const char* tipo) {
     auto f = std::make_shared<storage::FilaDatos>();
     for (const char* t : {"F_PRUEBA_ROTULOS", control, indice, cas, eus, tipo}) f->add(QString::fromUtf8(t));
     return f;
@@ -104,7 +106,8 @@ screens::FilaDefinicionPantalla fila(const char* control, const char* indice, co
 
 TEST(RotulosDePantalla, EachFaultNamesScreenControlLanguageAndWidths) {
     ASSERT_TRUE(kRegistrada);
-    EXPECT_FALSE(screens::registrarVentana(u"F_PRUEBA_ROTULOS"_qs, [] { return std::make_unique<QWidget>(); }));
+    EXPECT_FALSE(
+        screens::registrarVentana(u"F_PRUEBA_ROTULOS"_qs, [] { return std::make_unique<QWidget>(); }));
     screens::clsDefinicionPantalla def;
     def.strPantalla = u"F_PRUEBA_ROTULOS"_qs;
     def.Controles.add(fila("lblNombre", "-1", "Nombre", "Izena eta abizenak osorik", "LABEL"));
@@ -114,7 +117,8 @@ TEST(RotulosDePantalla, EachFaultNamesScreenControlLanguageAndWidths) {
     def.Controles.add(fila("F_PRUEBA_ROTULOS", "-1", "Una ventana de título largo", "Leiho bat", "FORM"));
     const QStringList f = faltas(def);
     const QLabel probe(u"Izena eta abizenak osorik"_qs);
-    const int ancho = static_cast<int>(std::ceil(QFontMetricsF(probe.font()).horizontalAdvance(probe.text())));
+    const int ancho =
+        static_cast<int>(std::ceil(QFontMetricsF(probe.font()).horizontalAdvance(probe.text())));
     const QStringList esperadas = {
         u"F_PRUEBA_ROTULOS, language C: \"Asignar control: "_qs,
         u"F_PRUEBA_ROTULOS, control txtNombre, language C: design caption \"Aceptar _\""_qs,
@@ -146,8 +150,9 @@ TEST(RotulosDePantalla, EveryScreenOfTheStagedDatabasesFitsInBothLanguages) {
         bool conPantallas = false;
         {
             auto db = plat::jet::Database::open(ruta, false, true);
-            conPantallas = db->openSnapshot(u"SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                            u"name = 'DEFINICIONES_PAN'"_qs)
+            conPantallas = db->openSnapshot(
+                                 u"SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                 u"name = 'DEFINICIONES_PAN'"_qs)
                                .recordCount() > 0;
         }
         if (!conPantallas) continue;
@@ -158,7 +163,8 @@ TEST(RotulosDePantalla, EveryScreenOfTheStagedDatabasesFitsInBothLanguages) {
         plat::ScopedRecordingMessages cajas;
         ASSERT_TRUE(gestor.booCargarGestorPantallas(&almacen)) << ruta.toStdString();
         for (const screens::clsDefinicionPantallaPtr& def : *gestor.Definiciones)
-            for (const QString& f : faltas(*def)) ADD_FAILURE() << ruta.toStdString() << ": " << f.toStdString();
+            for (const QString& f : faltas(*def))
+                ADD_FAILURE() << ruta.toStdString() << ": " << f.toStdString();
     }
     EXPECT_GE(bases, 1) << "the reference database holds the screen tables";
 }

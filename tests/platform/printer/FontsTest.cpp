@@ -20,14 +20,10 @@ TEST(FontTable, EveryDesignedNameIsDrawnByAnInstalledFaceAtItsDesignedPixels) {
         int pixels;
     };
     const Case cases[] = {
-        {"MS Sans Serif", 8.25, "Liberation Sans", 11},
-        {"ms sans serif", 18, "Liberation Sans", 24},
-        {" Small Fonts ", 6.75, "Liberation Sans", 9},
-        {"Arial", 14.25, "Liberation Sans", 19},
-        {"Arial Narrow", 9.75, "Liberation Sans Narrow", 13},
-        {"Times New Roman", 12, "Liberation Serif", 16},
-        {"Courier New", 8.25, "Liberation Mono", 11},
-        {"COURIER", 8, "Liberation Mono", 11},
+        {"MS Sans Serif", 8.25, "Liberation Sans", 11},       {"ms sans serif", 18, "Liberation Sans", 24},
+        {" Small Fonts ", 6.75, "Liberation Sans", 9},        {"Arial", 14.25, "Liberation Sans", 19},
+        {"Arial Narrow", 9.75, "Liberation Sans Narrow", 13}, {"Times New Roman", 12, "Liberation Serif", 16},
+        {"Courier New", 8.25, "Liberation Mono", 11},         {"COURIER", 8, "Liberation Mono", 11},
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
