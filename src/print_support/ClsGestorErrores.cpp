@@ -23,14 +23,14 @@ bool ClsGestorErrores::booInicializar(const QString& p_strFichero) {
                       [&] { return m_objProcesador->booFormatos_Cargar(p_strFichero); });
 }
 
-bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
+bool ClsGestorErrores::booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion,
                                                      const QString& p_strCodigo, const QString& p_strTipo,
                                                      const QString& p_strDescripcion,
                                                      const QString& p_strReferencia,
                                                      ColeccionErrores& p_colErrores) {
     return plat::trap(QStringLiteral("Actualizar Coleccion de Errores"), [&] {
         auto e = recordformat::nuevosValores();
-        e->add(plat::Value(p_intNumeroDeclaracion), QStringLiteral("CORRELATIVO"));
+        e->add(plat::Value(p_lngNumeroDeclaracion), QStringLiteral("CORRELATIVO"));
         e->add(plat::Value(p_strCodigo), QStringLiteral("CODIGO"));
         e->add(plat::Value(p_strTipo), QStringLiteral("TIPO"));
         e->add(plat::Value(p_strDescripcion), QStringLiteral("DESCRIPCION"));

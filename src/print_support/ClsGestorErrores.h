@@ -15,7 +15,7 @@ class clsProcesadorFicheros;
 
 namespace print_support {
 
-// One finding: "CORRELATIVO" (16-bit), "CODIGO", "TIPO", "DESCRIPCION",
+// One finding: "CORRELATIVO" (32-bit), "CODIGO", "TIPO", "DESCRIPCION",
 // "REFERENCIA".
 using ElementoErrorModulo = recordformat::Valores;
 using ElementoErrorModuloPtr = recordformat::ValoresPtr;
@@ -30,7 +30,7 @@ class ClsGestorErrores {
     QString strCodigoErroresEjecucion;
 
     bool booInicializar(const QString& p_strFichero);
-    bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion, const QString& p_strCodigo,
+    bool booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion, const QString& p_strCodigo,
                                        const QString& p_strTipo, const QString& p_strDescripcion,
                                        const QString& p_strReferencia, ColeccionErrores& p_colErrores);
     bool booGrabarError(const ElementoErrorModulo& p_Errores);

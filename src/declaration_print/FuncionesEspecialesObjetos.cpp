@@ -1,0 +1,152 @@
+#include "declaration_print/FuncionesEspecialesObjetos.h"
+
+#include "common/FuncConversionYColecciones.h"
+#include "declaration_print/FuncionesImpresion.h"
+#include "declaration_print/clsPresentacion.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+
+namespace declaration_print::FuncionesEspecialesObjetos {
+
+namespace FC = FuncConversionYColecciones;
+
+bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
+                      DatosObjetos& p_colDestino) {
+    return plat::trap(QStringLiteral("Agregar Objeto"), [&] {
+        const QString nombre = plat::upper(plat::trimBlanks(p_strObjeto));
+        auto instancia = std::make_shared<InstanciaObjeto>();
+        if (!p_objGestor.booCrearObjeto(nombre, *instancia)) return false;
+        p_colDestino.add(instancia, nombre);
+        return true;
+    });
+}
+
+bool booExistePropiedad(const QString& p_strObjeto, const QString& p_strPropiedad, const ValoresMAO& p_colOrigen) {
+    QString texto;
+    return booTextoPropiedad(p_colOrigen, p_strObjeto, p_strPropiedad, texto);
+}
+
+bool booTextoPropiedad(const ValoresMAO& p_colOrigen, const QString& p_strObjeto, const QString& p_strPropiedad,
+                       QString& p_strTexto) {
+    try {
+        const plat::Value* objeto = p_colOrigen.find(p_strObjeto);
+        if (!objeto) return false;
+        const recordformat::Valores& propiedades = recordformat::coleccionDe(*objeto);
+        const plat::Value* valor = propiedades.find(p_strPropiedad);
+        if (!valor) return false;
+        p_strTexto = recordformat::textoValor(*valor);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& p_colOrigen,
+                DatosObjetos& p_colDestino, const QString& p_strObjeto) {
+    bool correcto = true;
+    objects::ListaPropiedades lista;
+    if (!plat::trap(QStringLiteral("MAO->MEM"), [&] { p_objGestor.ObtenerListaPropiedades(p_strObjeto, lista); }))
+        return false;
+    for (const QString& propiedad : lista) {
+        QString texto;
+        if (!booTextoPropiedad(p_colOrigen, p_strObjeto, propiedad, texto)) continue;
+        correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
+            const QString tipo = p_objGestor.strTipoMemoria(p_strObjeto, propiedad);
+            plat::Value valor;
+            if (tipo == QLatin1String("CUR"))
+                valor = plat::Value(FC::curCurrencyFIC_MEM(texto));
+            else if (tipo == QLatin1String("BOO"))
+                valor = plat::Value(FC::booBooleanFIC_MEM(texto));
+            else if (tipo == QLatin1String("LNG"))
+                valor = plat::Value(FC::lngLongFIC_MEM(texto));
+            else
+                valor = plat::Value(FC::strStringFIC_MEM(texto));
+            p_objGestor.AsignarValor(p_strObjeto, propiedad, valor, *p_colDestino.item(p_strObjeto));
+        });
+    }
+    return correcto;
+}
+
+bool booObtenerImportesEspeciales(const objects::clsgestorObjetos& p_objGestor, const DatosObjetos& p_colOrigen,
+                                  const QString& p_strObjeto, ValoresMAC& p_colDestino) {
+    bool correcto = true;
+    objects::ListaPropiedades lista;
+    if (!plat::trap(QStringLiteral("Obtener Importes Especiales"),
+                    [&] { p_objGestor.ObtenerListaPropiedades(p_strObjeto, lista); }))
+        return false;
+    for (const QString& propiedad : lista) {
+        correcto &= plat::trap(QStringLiteral("Obtener Importes Especiales"), [&] {
+            const int32_t partida = p_objGestor.lngPartida(p_strObjeto, propiedad);
+            if (partida <= 0) return true;
+            plat::Amount importe;
+            p_objGestor.RecuperarValor(p_strObjeto, propiedad, importe, *p_colOrigen.item(p_strObjeto));
+            const QString texto = common::FuncConversionYColecciones::strCurrencyMEM_FIC(importe, 0);
+            return p_colDestino.tryAdd(texto, QStringLiteral("K_") + QString::number(partida));
+        });
+    }
+    return correcto;
+}
+
+QString strAnadirDomicilio(const QString& p_strDomicilio, const QString& p_strParte, const QString& p_strSeparador,
+                           bool p_booCortar) {
+    QString r;
+    if (p_strParte.isEmpty())
+        r = p_strDomicilio;
+    else
+        r = p_strDomicilio.isEmpty() ? p_strParte : p_strDomicilio + p_strSeparador + p_strParte;
+    if (r.size() <= 23) return r;
+    if (!p_booCortar) return p_strDomicilio;
+    r = r.left(23);
+    if (r.at(22) == QLatin1Char(',')) r.chop(1);
+    return r;
+}
+
+QString strDireccionEtiqueta(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
+                             const InstanciaObjeto& p_Instancia) {
+    QString siglas, via, municipio;
+    int32_t numero = 0, cp = 0;
+    p_objGestor.RecuperarValor(p_strObjeto, QStringLiteral("SIGLAS"), siglas, p_Instancia);
+    p_objGestor.RecuperarValor(p_strObjeto, QStringLiteral("VIA"), via, p_Instancia);
+    p_objGestor.RecuperarValor(p_strObjeto, QStringLiteral("NUMERO"), numero, p_Instancia);
+    p_objGestor.RecuperarValor(p_strObjeto, QStringLiteral("CP"), cp, p_Instancia);
+    p_objGestor.RecuperarValor(p_strObjeto, QStringLiteral("MUNICIPIO"), municipio, p_Instancia);
+    QString d = strAnadirDomicilio(QString(), plat::trimBlanks(siglas) + plat::trimBlanks(via), QString(), true);
+    const QString parteNumero = numero == 0 ? QString() : QString::number(numero);
+    if (d.size() >= 1 && d.size() <= 22) d = strAnadirDomicilio(d, parteNumero, QStringLiteral(" "), false);
+    QString parteCP = cp == 0 ? QString() : plat::formatZeroPadded(cp, 5);
+    if (parteCP.size() < 4) parteCP.clear();
+    if (d.size() < 23) d = strAnadirDomicilio(d, parteCP, QStringLiteral(","), false);
+    if (d.size() < 23) d = strAnadirDomicilio(d, plat::trimBlanks(municipio), QStringLiteral(","), true);
+    return d;
+}
+
+QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p_booPresentador) {
+    QString d;
+    plat::trap(QStringLiteral("Calcular Dirección Para Etiquetas"), [&] {
+        const objects::clsgestorObjetos& gestor = *p_objPresentacion.clsGestorObjetos;
+        if (p_booPresentador) {
+            d = strDireccionEtiqueta(gestor, QStringLiteral("PRESENTADOR"),
+                                     *p_objPresentacion.objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
+        } else {
+            if (p_objPresentacion.colDeclaraciones.empty())
+                throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+            const auto& declarante = *p_objPresentacion.colDeclaraciones.front()->objDeclarante;
+            d = strDireccionEtiqueta(gestor, QStringLiteral("DECLARANTE"),
+                                     *declarante.colValores.item(QStringLiteral("DECLARANTE")));
+        }
+    });
+    return d;
+}
+
+QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor) {
+    if (plat::upper(plat::trimBlanks(p_strTipoDato)) != QLatin1String("IMPORTE")) return p_strValor;
+    if (p_strValor.size() < 2) {
+        plat::msgBox(QStringLiteral("Invalid procedure call or argument"), plat::mb::Information,
+                     QStringLiteral("Convertir valor FIC"));
+        return p_strValor;
+    }
+    return p_strValor.left(p_strValor.size() - 2) + QLatin1Char('.') + p_strValor.right(2);
+}
+
+}  // namespace declaration_print::FuncionesEspecialesObjetos

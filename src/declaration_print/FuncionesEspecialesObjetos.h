@@ -1,0 +1,55 @@
+#pragma once
+// Moving a record's values between the three shapes they take during a run:
+// the texts of one data-file record by object and property (ValoresMAO), the
+// typed instances of the objects (DatosObjetos) and the file texts by field
+// counter or box number (ValoresMAC); and the address line of the labels.
+#include <QString>
+
+#include "objects/InstanciaObjeto.h"
+#include "recordformat/Valores.h"
+
+namespace objects {
+class clsgestorObjetos;
+}
+
+namespace declaration_print {
+
+class clsPresentacion;
+
+using objects::DatosObjetos;
+using objects::InstanciaObjeto;
+using objects::InstanciaObjetoPtr;
+using objects::ValoresMAC;
+// Texts of one record keyed by object name, each a collection keyed by property.
+using ValoresMAO = recordformat::Valores;
+
+namespace FuncionesEspecialesObjetos {
+
+// A new instance with the object's defaults, added under the object's name
+// (trimmed, upper case); false when it cannot be made or the name is taken.
+bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
+                      DatosObjetos& p_colDestino);
+// Loads every property the record holds for the object into its instance,
+// converted by the property's memory type; the others keep their values.
+bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& p_colOrigen,
+                DatosObjetos& p_colDestino, const QString& p_strObjeto);
+bool booExistePropiedad(const QString& p_strObjeto, const QString& p_strPropiedad, const ValoresMAO& p_colOrigen);
+// The text of a property of the record (false when it has none).
+bool booTextoPropiedad(const ValoresMAO& p_colOrigen, const QString& p_strObjeto, const QString& p_strPropiedad,
+                       QString& p_strTexto);
+// Every boxed amount of the object, without decimals, keyed "K_" + box number.
+bool booObtenerImportesEspeciales(const objects::clsgestorObjetos& p_objGestor, const DatosObjetos& p_colOrigen,
+                                  const QString& p_strObjeto, ValoresMAC& p_colDestino);
+// The label address of the presenter (true) or of the first declarant.
+QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p_booPresentador);
+// The same from one instance of the object named.
+QString strDireccionEtiqueta(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
+                             const InstanciaObjeto& p_Instancia);
+QString strAnadirDomicilio(const QString& p_strDomicilio, const QString& p_strParte, const QString& p_strSeparador,
+                           bool p_booCortar);
+// "IMPORTE": "." before the last two characters; other data types unchanged.
+QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor);
+
+}  // namespace FuncionesEspecialesObjetos
+
+}  // namespace declaration_print

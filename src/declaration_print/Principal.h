@@ -1,0 +1,38 @@
+#pragma once
+// The start-up of the declaration print program and the procedures every
+// class of it shares: collecting one data error, appending lines to files.
+#include <QString>
+#include <cstdint>
+
+#include "print_support/ClsGestorErrores.h"
+
+namespace print_support {
+class clsGestorMensajes;
+class clsGestorParametros;
+}  // namespace print_support
+
+namespace declaration_print {
+
+using print_support::ColeccionErrores;
+
+// Collects one data error: the message text of the code and type in the
+// run's language, followed by ": " and the complement when there is one.
+void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
+                      print_support::clsGestorParametros* p_objParametros,
+                      print_support::ClsGestorErrores* p_objErrores, const QString& p_strCodigo,
+                      const QString& p_strTipo, int32_t p_lngNumeroDeclaracion, const QString& p_strReferencia,
+                      ColeccionErrores& p_colErrores, const QString& p_strComplemento);
+
+// Appends every line of the source text file to the target.
+bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+// Appends one line (and CR LF) to a text file, creating it when missing.
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea);
+
+namespace Principal {
+// The whole program: the run of the parameter file named by the command
+// line (empty: the entry dialog). Answers the exit status: 0 when the
+// outputs were produced, 1 otherwise.
+int Main(const QString& p_strLineaComandos);
+}  // namespace Principal
+
+}  // namespace declaration_print

@@ -1,0 +1,96 @@
+#pragma once
+// The record classes of a declaration run: the presenter (records "0" and
+// "6"), each declaration with its declarant (records "1" and "8") and its
+// donor group (records "2").
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "declaration_print/FuncionesEspecialesObjetos.h"
+#include "print_support/ClsGestorErrores.h"
+
+namespace declaration_print {
+
+class clsPresentacion;
+class clsDeclaracion;
+using print_support::ColeccionErrores;
+
+class clsPresentador {
+  public:
+    // The "PRESENTADOR" instance, loaded from both records.
+    DatosObjetos colValores;
+    // The accepted record texts: "0" first, then "6".
+    QStringList colRegistros;
+
+    bool booCargarRegistro(clsPresentacion& p_Presentacion, const QString& p_strRegistro,
+                           ColeccionErrores& p_colErrores, const QString& p_strTipo, bool& p_booDatosObligatoriosOK);
+
+  private:
+    bool booValidarDatos(clsPresentacion& p_Presentacion, ColeccionErrores& p_colErrores, const QString& p_strTipo,
+                         bool& p_booDatosObligatoriosOK);
+};
+
+class clsDeclarante {
+  public:
+    // "DECLARANTE" and "DEC_182", loaded from records "1" and "8".
+    DatosObjetos colValores;
+    QStringList colRegistros;
+    bool booAdicionalCargado = false;
+
+    bool booCargarRegistro(clsDeclaracion& p_Declaracion, const QString& p_strRegistro,
+                           ColeccionErrores& p_colErrores, const QString& p_strTipo, bool& p_booDatosObligatoriosOK);
+
+  private:
+    bool booValidarDatos(clsDeclaracion& p_Declaracion, ColeccionErrores& p_colErrores, const QString& p_strTipo);
+};
+
+class clsGrupoDonante {
+  public:
+    // Not owned.
+    clsDeclaracion* objDeclaracion = nullptr;
+    int32_t lngTotalDonantes = 0;
+    plat::Amount curDonDin;
+
+    bool booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores);
+
+  private:
+    bool booValidarRegistro(DatosObjetos& p_colDatos, ColeccionErrores& p_colErrores);
+    bool booAcumularDatosDonante(DatosObjetos& p_colDatos);
+};
+
+class clsDeclaracion {
+  public:
+    clsDeclaracion();
+    ~clsDeclaracion();
+    clsDeclaracion(const clsDeclaracion&) = delete;
+    clsDeclaracion& operator=(const clsDeclaracion&) = delete;
+
+    // Not owned.
+    clsPresentacion* objPresentacion = nullptr;
+    std::unique_ptr<clsDeclarante> objDeclarante;
+    std::unique_ptr<clsGrupoDonante> objGrupoDonante;
+    // The declaration's part of the diskette file and its barcode source.
+    QString strFicheroDisco;
+    QString strFicheroPDF;
+
+    void Terminar();
+    int32_t intEjercicio() const { return 2004; }
+    QString strReferencia() const;
+    QString strNifDeclarante() const;
+    int32_t lngRegimenFiscal() const;
+    bool booValidarDeclaracion(ColeccionErrores& p_colErrores);
+    void CrearFicherosTemporales();
+    void EliminarFicherosTemporales();
+    // Record "1" to the disk file (stamped), record "2" to both files.
+    bool booGuardarRegistro(const QString& p_strRegistro, QString& p_strTipo);
+    // The barcode line of record "1", once record "8" is loaded, so that it
+    // carries the totals of both records.
+    bool booGuardarRegistroPDFDeclarante();
+
+  private:
+    QString booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booCorrecto);
+    QString strDeclarante(const QString& p_strPropiedad) const;
+};
+
+}  // namespace declaration_print

@@ -1,0 +1,581 @@
+#include "declaration_print/clsMain.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "common/BFG_FIC.h"
+#include "declaration_print/FuncionesImpresion.h"
+#include "declaration_print/Principal.h"
+#include "declaration_print/clsLstDescrip.h"
+#include "declaration_print/clsPresentacion.h"
+#include "declaration_print/clsReferencia.h"
+#include "objects/clsgestorObjetos.h"
+#include "packaging/clsGestor_XML.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/Trap.h"
+#include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorParametros.h"
+#include "print_support/clsGestorProgreso.h"
+#include "print_support/clsInterfazAlmac.h"
+#include "recordformat/clsProcesadorFicheros.h"
+#include "validators/FuncionesBasicas.h"
+
+namespace declaration_print {
+
+namespace {
+
+const QString GRV = QStringLiteral("GRV");
+const QString MEN = QStringLiteral("MEN");
+
+template <class T>
+std::unique_ptr<T> crear() {
+    try {
+        return std::make_unique<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+clsMain::clsMain(const QString& p_strLineaComandos, print_support::clsGestorProgreso* p_objProgreso)
+    : m_strLineaComandos(p_strLineaComandos), m_objProgreso(p_objProgreso) {
+    m_objPresentacion = crear<clsPresentacion>();
+    m_objParametros = crear<print_support::clsGestorParametros>();
+    m_objProcesador = crear<recordformat::clsProcesadorFicheros>();
+    m_objImpresion = crear<print_support::ClsProcesadorImpresion>();
+    m_objAlmacen = crear<print_support::clsInterfazAlmac>();
+    m_objGestorObjetos = crear<objects::clsgestorObjetos>();
+    m_objErrores = crear<print_support::ClsGestorErrores>();
+    m_objProcesadorPDF = crear<recordformat::clsProcesadorFicheros>();
+    m_objXML = crear<packaging::clsGestor_XML>();
+    m_objMensajes = crear<print_support::clsGestorMensajes>();
+    m_objProvincias = crear<clsLstDescrip>();
+    m_objReferencia = crear<clsReferencia>();
+}
+
+clsMain::~clsMain() {
+    plat::quietly([&] {
+        if (m_objPresentacion) m_objPresentacion->Terminar();
+    });
+    plat::quietly([&] { m_objPresentacion.reset(); });
+}
+
+QString clsMain::strRuta(const QString& p_strNombre) const {
+    return common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), p_strNombre);
+}
+
+QString clsMain::strRutaPRN(const QString& p_strNombre) const {
+    return common::BFG_FIC::strComponerRuta(strRuta(QStringLiteral("_PRN")), p_strNombre);
+}
+
+QString clsMain::strParametro(const QString& p_strNombre) const {
+    return m_objParametros->strParametro(p_strNombre);
+}
+
+void clsMain::AnotarError(const QString& p_strCodigo, const QString& p_strTipo, int32_t p_lngNumeroDeclaracion,
+                          const QString& p_strReferencia, const QString& p_strComplemento) {
+    ColeccionarError(m_objMensajes.get(), m_objParametros.get(), m_objErrores.get(), p_strCodigo, p_strTipo,
+                     p_lngNumeroDeclaracion, p_strReferencia, colErrores, p_strComplemento);
+}
+
+// ---------------- The whole run ----------------
+
+bool clsMain::booRealizarDeclaraciones() {
+    const QString titulo = QStringLiteral("Realizar Declaraciones");
+    bool iniciado = false;
+    if (!plat::trap(titulo, [&] { iniciado = booInicializarObjetos(); }) || !iniciado) return false;
+    bool comprobado = false;
+    if (!plat::trap(titulo, [&] { comprobado = booComprobarFicheroDatos(); })) return false;
+    if (!comprobado) return false;
+    bool bien = true;
+    bien &= plat::trap(titulo, [&] {
+        booRealizarCopia(m_objParametros->strFicheroParametros, strRuta(QStringLiteral("OZKPAR.TXT")));
+        booRealizarCopia(strParametro(QStringLiteral("F_DATOS")), strRuta(QStringLiteral("OZKDAT.TXT")));
+    });
+    QString cancelacion;
+    bien &= plat::trap(titulo, [&] {
+        cancelacion = plat::trimBlanks(m_objMensajes->strMensaje(QStringLiteral("850"), MEN,
+                                                                 strParametro(QStringLiteral("IDIOMA"))));
+    });
+    bien &= plat::trap(titulo, [&] {
+        m_objProgreso->setStrIdioma(strParametro(QStringLiteral("IDIOMA")));
+        m_objProgreso->setStrTituloProceso(QStringLiteral("Orveldia"));
+        m_objProgreso->setStrIconoAplicacion(strRuta(QStringLiteral("OZK.ICO")));
+        m_objProgreso->setStrMensajeCancelacion(cancelacion);
+        m_objProgreso->setCurProgreso(plat::Amount());
+        m_objProgreso->Mostrar();
+    });
+    bool procesado = false;
+    bien &= plat::trap(titulo, [&] { procesado = booProcesarDeclaraciones(); }) && procesado;
+    bien &= plat::trap(titulo, [&] {
+        booRealizarCopia(strParametro(QStringLiteral("F_ERRORES")), strRuta(QStringLiteral("OZKERR.TXT")));
+    });
+    return bien;
+}
+
+bool clsMain::booInicializarObjetos() {
+    QString paso = QStringLiteral("Inicializando variables ...");
+    try {
+        const QString parEntrada = strRutaPRN(QStringLiteral("PAR_ENTRADA.TXT"));
+        const QString fEnt = strRutaPRN(QStringLiteral("F_ENT.TXT"));
+        const QString fLog = strRutaPRN(QStringLiteral("F_LOG.TXT"));
+        const QString fPdf = strRutaPRN(QStringLiteral("F_PDF.TXT"));
+        const QString provincias = strRutaPRN(QStringLiteral("PROVINCIAS.TXT"));
+
+        paso = QStringLiteral("Cargando fichero de configuración ...");
+        if (!m_objParametros->booCargar_FicConfiguracion(parEntrada)) return false;
+
+        paso = QStringLiteral("Cargando fichero de parámetros ...");
+        bool aceptado = true;
+        if (!m_objParametros->booCargar_FicParametros(m_strLineaComandos, aceptado) || !aceptado) return false;
+
+        paso = QStringLiteral("Validando Fichero de parámetros ...");
+        QString error;
+        if (!m_objParametros->booValidarParametros(error)) {
+            plat::msgBox(error, plat::mb::Exclamation, QStringLiteral("Fichero INI"));
+            return false;
+        }
+
+        paso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
+        strParametro(QStringLiteral("F_DATOS"));
+
+        paso = QStringLiteral("Configurando el interfaz de almacenamiento ...");
+        m_objAlmacen->setStrFicheroObjetos(strRutaPRN(QStringLiteral("OBJ_OBJ.TXT")));
+        m_objAlmacen->setStrFicheroPropiedades(strRutaPRN(QStringLiteral("OBJ_PRO.TXT")));
+
+        paso = QStringLiteral("Cargando el gestor de Objetos ...");
+        if (!m_objGestorObjetos->booCargarGestorObjetos(*m_objAlmacen)) return false;
+
+        paso = QStringLiteral("Cargando el gestor de Ficheros ...");
+        if (!m_objProcesador->booFormatos_Cargar(fEnt)) return false;
+
+        paso = QStringLiteral("Cargando el procesador del PDF ...");
+        if (!m_objProcesadorPDF->booFormatos_Cargar(fPdf)) return false;
+
+        paso = QStringLiteral("Cargando el gestor XML ...");
+        m_objXML->strOZKNET = strRuta(QStringLiteral("OZKNET.TXT"));
+        m_objXML->lngMaxDeclaraciones = 26;
+        m_objXML->lngMaxTamaño = 5000000;
+        if (!m_objXML->booCargarFormato(strRutaPRN(QStringLiteral("F_XML.TXT")))) return false;
+
+        paso = QStringLiteral("Cargando el gestor de Errores ...");
+        m_strFicheroErrores = strParametro(QStringLiteral("F_ERRORES"));
+        m_objErrores->strFicheroErrores = m_strFicheroErrores;
+        if (common::BFG_FIC::booExisteFichero(m_strFicheroErrores)) QFile::remove(m_strFicheroErrores);
+        if (!m_objErrores->booInicializar(fLog)) return false;
+
+        paso = QStringLiteral("Cargando definición de impresos ...");
+        if (!m_objImpresion->booCargar(strRutaPRN(QStringLiteral("DEF_IMP.TXT")))) return false;
+        if (versionPrograma().revision > 0)
+            m_objImpresion->strBorradorWMF = common::BFG_FIC::strComponerRuta(strRuta(QStringLiteral("_WMF")),
+                                                                              QStringLiteral("TirselBOR.BMP"));
+        m_objImpresion->setStrImpresora(strParametro(QStringLiteral("IMPRESORA")));
+        m_objImpresion->setStrRutaArchivo(strRuta(QStringLiteral("_WMF")));
+        m_objImpresion->booInicializarImpresora();
+
+        paso = QStringLiteral("Cargando gestor de mensajes ...");
+        m_objMensajes->setStrFicheroMensajes(strRutaPRN(QStringLiteral("MENSAJES.TXT")));
+        if (!m_objMensajes->booCargarTabla()) return false;
+        m_objProvincias->intNumeroCampos = 2;
+        m_objProvincias->intPosicionClave = 1;
+        m_objProvincias->intPosicionDescripcion = 2;
+        m_objProvincias->strSeparador = QStringLiteral("|");
+        if (!m_objProvincias->booCargar_FicDescripciones(provincias)) return false;
+        return true;
+    } catch (const std::exception& e) {
+        plat::msgBox(paso + QLatin1Char('\n') + plat::faultText(e), plat::mb::Information,
+                     QStringLiteral("Inicializar Objetos"));
+        return false;
+    }
+}
+
+bool clsMain::booComprobarFicheroDatos() {
+    const VersionPrograma& v = versionPrograma();
+    QString titulo = QStringLiteral("Orveldia 182 (2004) V.%1.%2").arg(v.mayor).arg(v.menor);
+    if (v.revision > 0) titulo += QStringLiteral(".%1").arg(v.revision);
+    bool bien = true;
+    QString adicion;
+    const bool sinFallos = plat::trap(QStringLiteral("Realizar Copia"), [&] {
+        const QString datos = strParametro(QStringLiteral("F_DATOS"));
+        const QString limpio = plat::trimBlanks(datos);
+        if (limpio.isEmpty() || limpio == QLatin1String("-")) {
+            bien = false;
+        } else if (!common::BFG_FIC::booExisteFichero(datos)) {
+            bien = false;
+            adicion = QStringLiteral(" (") + datos + QStringLiteral(")");
+        }
+        if (!bien)
+            plat::msgBox(plat::trimBlanks(m_objMensajes->strMensaje(QStringLiteral("220"), MEN,
+                                                                    strParametro(QStringLiteral("IDIOMA")))) +
+                             adicion,
+                         plat::mb::Information, titulo);
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {
+    return plat::trap(QStringLiteral("Realizar Copia"), [&] {
+        if (p_strOrigen != p_strDestino) common::BFG_FIC::booCopiarFichero(p_strOrigen, p_strDestino);
+    });
+}
+
+// ---------------- Reading the data file ----------------
+
+int32_t clsMain::intPorcentaje() const {
+    if (lngLongitudFichero <= 0) return 0;
+    return plat::roundToLong(static_cast<double>(lngBytesLeidos) * 100.0 / static_cast<double>(lngLongitudFichero));
+}
+
+bool clsMain::booProcesarDeclaraciones() {
+    const QString titulo = QStringLiteral("Procesar Declaración");
+    bool fallo = false;
+    auto pasoLeido = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) fallo = true;
+    };
+    QString datos, internet;
+    pasoLeido([&] {
+        datos = strParametro(QStringLiteral("F_DATOS"));
+        internet = plat::trimBlanks(strParametro(QStringLiteral("F_INTERNET")));
+    });
+    clsPresentacion& p = *m_objPresentacion;
+    pasoLeido([&] {
+        p.clsProcesadorFicheros = m_objProcesador.get();
+        p.clsProcesadorImpresion = m_objImpresion.get();
+        p.clsGestorParametros = m_objParametros.get();
+        p.clsGestorObjetos = m_objGestorObjetos.get();
+        p.clsGestorMensajes = m_objMensajes.get();
+        p.clsGestorErrores = m_objErrores.get();
+        p.clsGestorProgreso = m_objProgreso;
+        p.clsProcesadorPDF = m_objProcesadorPDF.get();
+        p.clsProvincias = m_objProvincias.get();
+        p.clsGestorXML = m_objXML.get();
+        p.strSelloDigital = m_objReferencia->strValor();
+        return p.booAsignarValoresPorDefecto();
+    });
+    pasoLeido([&] {
+        const QString fecha = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        AnotarError(QStringLiteral("780"), MEN, 0, QString(), fecha + QLatin1Char(' ') + datos);
+    });
+    pasoLeido([&] {
+        if (internet.isEmpty()) return true;
+        if (internet.size() >= 5 && BFG_FIC::strExtensionFichero(internet) == QLatin1String("182")) return true;
+        AnotarError(QStringLiteral("500"), GRV, 0, QString(), QString());
+        booDatosObligatoriosOK = false;
+        booHayErrores = true;
+        return false;
+    });
+    plat::LineReader fichero(plat::LineEnds::CrLfOrLf, plat::CodePage::Windows1252);
+    bool abierto = false;
+    if (!fallo) {
+        pasoLeido([&] {
+            if (!fichero.open(datos))
+                throw plat::Error(QStringLiteral("No se puede abrir el fichero de datos '%1'").arg(datos),
+                                  plat::err::FileNotFound);
+            abierto = true;
+            lngLongitudFichero = QFileInfo(datos).size();
+            if (lngLongitudFichero == 0) {
+                AnotarError(QStringLiteral("770"), GRV, 0, QString(), QString());
+                return false;
+            }
+            return true;
+        });
+    }
+    while (!fallo && abierto) {
+        if (fichero.atEnd() || m_objProgreso->booCancelado()) break;
+        pasoLeido([&] {
+            QString linea, tipo;
+            if (!booTratarLinea(fichero, linea, tipo)) return true;
+            bool leido = true;
+            if (tipo == QLatin1String("0") || tipo == QLatin1String("6"))
+                leido = booLeerRegistroPresentador(tipo, linea);
+            else if (tipo == QLatin1String("1"))
+                leido = booLeerRegistroDeclarante(linea);
+            else if (tipo == QLatin1String("8"))
+                leido = booLeerRegistro8(linea);
+            else if (tipo == QLatin1String("2"))
+                leido = booLeerRegistroDonante(linea);
+            else {
+                AnotarError(QStringLiteral("070"), GRV, p.intNumeroDeclaracion(), QString(), QString());
+                leido = false;
+            }
+            return leido;
+        });
+        if (m_objProgreso->booCancelado()) break;
+    }
+    QString referencia;
+    if (!fallo) {
+        bool conjuntas = false;
+        pasoLeido([&] { conjuntas = booValidacionesConjuntas(referencia); });
+        if (!conjuntas) fallo = true;
+    }
+    bool finalizado = false;
+    pasoLeido([&] { finalizado = booFinalizarDeclaraciones(fallo, referencia); });
+    if (!finalizado) fallo = true;
+    return !fallo;
+}
+
+bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Tratar línea"), [&] {
+        p_strLinea = p_fichero.readLine();
+        if (plat::upper(strParametro(QStringLiteral("TIPO_CARACTERES"))) == QLatin1String("ASCII"))
+            p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
+        if (!FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
+        if (!bien || plat::trimBlanks(p_strLinea).isEmpty()) {
+            bien = false;
+            return;
+        }
+        p_strTipo = m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
+        recordformat::Valores errores;
+        if (!m_objProcesador->booFTO_Validar(p_strLinea, errores)) {
+            for (const plat::Value& texto : errores)
+                AnotarError(QStringLiteral("010"), GRV, 0, QString(), recordformat::textoValor(texto));
+            // A file that was not read whole makes no output.
+            booHayErrores = true;
+            bien = false;
+        }
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booLeerRegistroPresentador(const QString& p_strTipo, const QString& p_strLinea) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Leer registros 0 y 6 (presentador)"), [&] {
+        if (p_strTipo == QLatin1String("0")) lngBytesLeidos += 250;
+        if (!m_objPresentacion->objPresentador->booCargarRegistro(*m_objPresentacion, p_strLinea, colErrores,
+                                                                  p_strTipo, booDatosObligatoriosOK))
+            bien = false;
+        if (!booDatosObligatoriosOK) {
+            booHayErrores = true;
+            bien = false;
+        }
+        booExistePresentador = true;
+        if (p_strTipo == QLatin1String("6") && bien) lngBytesLeidos += 165;
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booLeerRegistroDeclarante(const QString& p_strLinea) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Leer registro 1 (declarante)"), [&] {
+        clsPresentacion& p = *m_objPresentacion;
+        if (clsDeclaracion* actual = p.declaracionActual()) {
+            if (!booDonanteLeido) {
+                AnotarError(QStringLiteral("060"), GRV, p.intNumeroDeclaracion(), QString(), QString());
+                bien = false;
+            } else {
+                booDonanteLeido = false;
+                if (!actual->booValidarDeclaracion(colErrores)) {
+                    booDatosObligatoriosOK = false;
+                    booHayErrores = true;
+                    bien = false;
+                }
+            }
+            if (bien) QCoreApplication::processEvents();
+        }
+        auto declaracion = std::make_unique<clsDeclaracion>();
+        booDatosObligatoriosOK = true;
+        declaracion->objPresentacion = &p;
+        if (!declaracion->objDeclarante->booCargarRegistro(*declaracion, p_strLinea, colErrores, QStringLiteral("1"),
+                                                           booDatosObligatoriosOK))
+            bien = false;
+        if (!booDatosObligatoriosOK) {
+            booHayErrores = true;
+            bien = false;
+        }
+        lngBytesLeidos += 250;
+        clsDeclaracion& nueva = *declaracion;
+        p.colDeclaraciones.push_back(std::move(declaracion));
+        if (bien) {
+            QString tipo = QStringLiteral("1");
+            if (!nueva.booGuardarRegistro(p_strLinea, tipo)) bien = false;
+        }
+        m_objProgreso->setCurProgreso(plat::Amount::fromUnits(intPorcentaje()));
+        m_objProgreso->setStrProcesoEnCurso(p.strMensaje(QStringLiteral("840")) + QLatin1Char(' ') +
+                                            QString::number(p.intNumeroDeclaracion()));
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booLeerRegistro8(const QString& p_strLinea) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Leer registro 8"), [&] {
+        clsPresentacion& p = *m_objPresentacion;
+        clsDeclaracion* actual = p.declaracionActual();
+        if (!actual) {
+            AnotarError(QStringLiteral("040"), GRV, p.intNumeroDeclaracion(), QString(), QString());
+            bien = false;
+            return;
+        }
+        if (actual->objDeclarante->booAdicionalCargado) {
+            AnotarError(QStringLiteral("040"), GRV, p.intNumeroDeclaracion(), actual->strReferencia(), QString());
+            bien = false;
+            return;
+        }
+        if (!actual->objDeclarante->booCargarRegistro(*actual, p_strLinea, colErrores, QStringLiteral("8"),
+                                                      booDatosObligatoriosOK))
+            bien = false;
+        if (!booDatosObligatoriosOK) {
+            booHayErrores = true;
+            bien = false;
+        }
+        // The barcode line of record "1" carries the totals of record "8".
+        if (bien && !actual->booGuardarRegistroPDFDeclarante()) bien = false;
+        lngBytesLeidos += 289;
+        m_objProgreso->setStrProcesoGeneral(p.strMensaje(QStringLiteral("080")) + QLatin1Char(' ') +
+                                            actual->strReferencia());
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Leer registro 2 (donante)"), [&] {
+        clsPresentacion& p = *m_objPresentacion;
+        clsDeclaracion* actual = p.declaracionActual();
+        if (!actual) {
+            AnotarError(QStringLiteral("040"), GRV, p.intNumeroDeclaracion(), QString(), QString());
+            bien = false;
+            return;
+        }
+        if (actual->objDeclarante->colRegistros.size() != 2) {
+            AnotarError(QStringLiteral("050"), GRV, p.intNumeroDeclaracion(), actual->strReferencia(), QString());
+            bien = false;
+            return;
+        }
+        actual->objGrupoDonante->objDeclaracion = actual;
+        booDonanteLeido = true;
+        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores)) {
+            booDatosObligatoriosOK = false;
+            booHayErrores = true;
+            bien = false;
+        }
+        QString tipo = QStringLiteral("2");
+        if (!actual->booGuardarRegistro(p_strLinea, tipo)) bien = false;
+        lngBytesLeidos += 250;
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booValidacionesConjuntas(QString& p_strReferencia) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Validaciones conjuntas"), [&] {
+        clsPresentacion& p = *m_objPresentacion;
+        const int32_t n = p.intNumeroDeclaracion();
+        if (n == 0 && booExistePresentador) {
+            AnotarError(QStringLiteral("991"), GRV, 0, QString(), QString());
+            bien = false;
+        }
+        bool paso2 = true;
+        if (n > 0) {
+            if (!booDonanteLeido) {
+                AnotarError(QStringLiteral("060"), GRV, n, QString(), QString());
+                paso2 = false;
+            } else {
+                if (!p.declaracionActual()->booValidarDeclaracion(colErrores)) {
+                    booDatosObligatoriosOK = false;
+                    booHayErrores = true;
+                    paso2 = false;
+                }
+                p_strReferencia = p.declaracionActual()->strReferencia();
+            }
+        }
+        if (!paso2) bien = false;
+        if (paso2) {
+            if (n > 1 && !booExistePresentador) {
+                AnotarError(QStringLiteral("980"), GRV, 0, QString(), QString());
+                bien = false;
+            } else if (booExistePresentador) {
+                p_strReferencia = p.strReferencia();
+                if (!p.booValidar(colErrores)) bien = false;
+            }
+        }
+        if (n > 0) {
+            m_objProgreso->setStrProcesoEnCurso(p.strMensaje(QStringLiteral("840")) + QLatin1Char(' ') +
+                                                QString::number(n));
+            m_objProgreso->setCurProgreso(plat::Amount::fromUnits(intPorcentaje()));
+        }
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strReferencia) {
+    bool bien = true;
+    bool cancelado = false;
+    const bool sinFallos = plat::trap(QStringLiteral("Finalizar Declaraciones"), [&] {
+        clsPresentacion& p = *m_objPresentacion;
+        const QString complemento =
+            plat::trimBlanks(p_strReferencia).isEmpty() ? QString() : QStringLiteral("Ref.:") + p_strReferencia;
+        cancelado = m_objProgreso->booCancelado();
+        if (cancelado) {
+            AnotarError(QStringLiteral("810"), MEN, p.intNumeroDeclaracion(), QString(), QString());
+        } else if (p_booFallo || !booDatosObligatoriosOK || booHayErrores) {
+            AnotarError(QStringLiteral("800"), MEN, p.intNumeroDeclaracion(), p_strReferencia, complemento);
+        } else {
+            m_objProgreso->setCurProgreso(plat::Amount());
+            bool aceptado = false;
+            bool fallido = false;
+            if (!plat::trimBlanks(strParametro(QStringLiteral("F_INTERNET"))).isEmpty()) {
+                aceptado = true;
+                fallido = !p.booObtenerInternet(colErrores);
+            } else {
+                if (!p.booSeleccionarUnidad(aceptado)) fallido = true;
+                if (aceptado && !fallido) {
+                    if (!p.booObtenerSalidas(booExistePresentador)) fallido = true;
+                } else if (!aceptado) {
+                    AnotarError(QStringLiteral("820"), QStringLiteral("AVI"), 0, QString(), QString());
+                    fallido = true;
+                }
+            }
+            if (aceptado) {
+                AnotarError(fallido ? QStringLiteral("800") : QStringLiteral("790"), MEN, p.intNumeroDeclaracion(),
+                            p_strReferencia, complemento);
+                m_booSalidasObtenidas = !fallido;
+            }
+            if (fallido) bien = false;
+        }
+        const QString escribiendo = p.strMensaje(QStringLiteral("830"));
+        if (!cancelado) m_objProgreso->setStrProcesoEnCurso(escribiendo);
+        if (!booGrabarErrores()) {
+            bien = false;
+            m_booSalidasObtenidas = false;
+        }
+        if (!cancelado)
+            m_objProgreso->setCurProgreso(m_objProgreso->curProgreso() + plat::Amount::fromUnits(50));
+    });
+    return sinFallos && bien;
+}
+
+bool clsMain::booGrabarErrores() {
+    // The caller reads a missing error file as a failed run, so the file
+    // appears only once every error is in it.
+    const QString temporal = m_strFicheroErrores + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    bool bien = plat::writeText(temporal, QString());
+    m_objErrores->strFicheroErrores = temporal;
+    for (const print_support::ElementoErrorModuloPtr& e : colErrores)
+        if (!m_objErrores->booGrabarError(*e)) bien = false;
+    m_objErrores->strFicheroErrores = m_strFicheroErrores;
+    if (!bien) {
+        QFile::remove(temporal);
+        return false;
+    }
+    QFile::remove(m_strFicheroErrores);
+    if (!QFile::rename(temporal, m_strFicheroErrores)) {
+        plat::msgBox(QStringLiteral("No se puede escribir el fichero de errores '%1'").arg(m_strFicheroErrores),
+                     plat::mb::Information, QStringLiteral("Grabar Error"));
+        QFile::remove(temporal);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace declaration_print

@@ -1,0 +1,105 @@
+#pragma once
+// The run driver of the declaration print program: it makes the long-lived
+// managers once, loads every definition file, reads and checks the data
+// file record by record, has the outputs made and writes the error file.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "print_support/ClsGestorErrores.h"
+
+namespace recordformat {
+class clsProcesadorFicheros;
+}
+namespace objects {
+class clsgestorObjetos;
+}
+namespace print_support {
+class ClsProcesadorImpresion;
+class clsGestorParametros;
+class clsGestorMensajes;
+class clsGestorProgreso;
+class clsInterfazAlmac;
+}  // namespace print_support
+namespace packaging {
+class clsGestor_XML;
+}
+namespace plat {
+class LineReader;
+}
+
+namespace declaration_print {
+
+class clsPresentacion;
+class clsLstDescrip;
+class clsReferencia;
+
+class clsMain {
+  public:
+    // p_objProgreso: the program's progress window (not owned).
+    clsMain(const QString& p_strLineaComandos, print_support::clsGestorProgreso* p_objProgreso);
+    ~clsMain();
+    clsMain(const clsMain&) = delete;
+    clsMain& operator=(const clsMain&) = delete;
+
+    bool booRealizarDeclaraciones();
+
+    // What the run ended with: true when the outputs were produced ("790").
+    bool booSalidasObtenidas() const { return m_booSalidasObtenidas; }
+    // The run seal's maker, so that tests can fix its draws and clock.
+    clsReferencia& referencia() { return *m_objReferencia; }
+    print_support::clsGestorParametros& parametros() { return *m_objParametros; }
+
+  private:
+    bool booInicializarObjetos();
+    bool booComprobarFicheroDatos();
+    bool booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino);
+    void AnotarError(const QString& p_strCodigo, const QString& p_strTipo, int32_t p_lngNumeroDeclaracion,
+                     const QString& p_strReferencia, const QString& p_strComplemento);
+
+    bool booProcesarDeclaraciones();
+    bool booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo);
+    bool booLeerRegistroPresentador(const QString& p_strTipo, const QString& p_strLinea);
+    bool booLeerRegistroDeclarante(const QString& p_strLinea);
+    bool booLeerRegistro8(const QString& p_strLinea);
+    bool booLeerRegistroDonante(const QString& p_strLinea);
+    bool booValidacionesConjuntas(QString& p_strReferencia);
+    bool booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strReferencia);
+    // Writes the collected errors under a temporary name and puts the
+    // complete file in place.
+    bool booGrabarErrores();
+    int32_t intPorcentaje() const;
+
+    QString strRuta(const QString& p_strNombre) const;
+    QString strRutaPRN(const QString& p_strNombre) const;
+    QString strParametro(const QString& p_strNombre) const;
+
+    QString m_strLineaComandos;
+    print_support::clsGestorProgreso* m_objProgreso;
+
+    std::unique_ptr<clsPresentacion> m_objPresentacion;
+    std::unique_ptr<print_support::clsGestorParametros> m_objParametros;
+    std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesador;
+    std::unique_ptr<print_support::ClsProcesadorImpresion> m_objImpresion;
+    std::unique_ptr<print_support::clsInterfazAlmac> m_objAlmacen;
+    std::unique_ptr<objects::clsgestorObjetos> m_objGestorObjetos;
+    std::unique_ptr<print_support::ClsGestorErrores> m_objErrores;
+    std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesadorPDF;
+    std::unique_ptr<packaging::clsGestor_XML> m_objXML;
+    std::unique_ptr<print_support::clsGestorMensajes> m_objMensajes;
+    std::unique_ptr<clsLstDescrip> m_objProvincias;
+    std::unique_ptr<clsReferencia> m_objReferencia;
+    print_support::ColeccionErrores colErrores;
+
+    bool booExistePresentador = false;
+    bool booDonanteLeido = false;
+    bool booDatosObligatoriosOK = true;
+    bool booHayErrores = false;
+    int64_t lngBytesLeidos = 0;
+    int64_t lngLongitudFichero = 0;
+
+    QString m_strFicheroErrores;
+    bool m_booSalidasObtenidas = false;
+};
+
+}  // namespace declaration_print

@@ -1,0 +1,188 @@
+#include "declaration_print/clsPresentacion.h"
+
+#include <QFile>
+
+#include "declaration_print/Principal.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorParametros.h"
+#include "print_support/clsGestorProgreso.h"
+#include "validators/clsFicheroTemporal.h"
+
+namespace declaration_print {
+
+namespace FEO = FuncionesEspecialesObjetos;
+
+clsPresentacion::clsPresentacion()
+    : objValidaciones(std::make_unique<clsValidaciones182>()), objPresentador(std::make_unique<clsPresentador>()) {
+    objValidaciones->objPresentacion = this;
+    CrearFicherosTemporales();
+}
+
+clsPresentacion::~clsPresentacion() = default;
+
+void clsPresentacion::CrearFicherosTemporales() {
+    plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+        validators::clsFicheroTemporal t;
+        const QString ruta = t.strCrear(QString(), QStringLiteral("OZD"), int16_t(0));
+        if (ruta.isEmpty()) throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), 75);
+        strFicheroDisco = ruta;
+    });
+}
+
+void clsPresentacion::Terminar() {
+    plat::quietly([&] { objPresentador.reset(); });
+    plat::quietly([&] {
+        if (objValidaciones) objValidaciones->objPresentacion = nullptr;
+        objValidaciones.reset();
+    });
+    plat::quietly([&] {
+        while (!colDeclaraciones.empty()) {
+            colDeclaraciones.front()->Terminar();
+            colDeclaraciones.erase(colDeclaraciones.begin());
+        }
+    });
+    plat::quietly([&] { colOtros.clear(); });
+    plat::quietly([&] {
+        if (!strFicheroDisco.isEmpty()) QFile::remove(strFicheroDisco);
+    });
+}
+
+QString clsPresentacion::strIdioma() const {
+    QString idioma;
+    plat::quietly([&] { idioma = clsGestorParametros->strParametro(QStringLiteral("IDIOMA")); });
+    return idioma;
+}
+
+QString clsPresentacion::strMensaje(const QString& p_strCodigo) const {
+    return plat::trimBlanks(clsGestorMensajes->strMensaje(p_strCodigo, QStringLiteral("MEN"), strIdioma()));
+}
+
+QString clsPresentacion::strReferencia() const {
+    QString v;
+    plat::trap(QStringLiteral("Referencia"), [&] {
+        if (objPresentador->colValores.contains(QStringLiteral("PRESENTADOR")))
+            clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("REF_6"), v,
+                                             *objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
+        else
+            v = clsGestorObjetos->varValorDefecto(QStringLiteral("PRESENTADOR"), QStringLiteral("REF_6")).str();
+    });
+    return v;
+}
+
+plat::Amount clsPresentacion::curDonDinerario() const {
+    plat::Amount total;
+    plat::trap(QStringLiteral("Donativos dinerarios"), [&] {
+        for (const auto& d : colDeclaraciones) total += d->objGrupoDonante->curDonDin;
+    });
+    return total;
+}
+
+bool clsPresentacion::booAsignarValoresPorDefecto() {
+    return plat::trap(QStringLiteral("Asignar Valores Por Defecto"), [&] {
+        bool bien = FEO::booAgregarObjeto(*clsGestorObjetos, QStringLiteral("PRESENTADOR"), objPresentador->colValores);
+        bien &= FEO::booAgregarObjeto(*clsGestorObjetos, QStringLiteral("OTROS"), colOtros);
+        InstanciaObjeto& otros = *colOtros.item(QStringLiteral("OTROS"));
+        clsGestorObjetos->AsignarValor(QStringLiteral("OTROS"), QStringLiteral("ORIGEN_FICHERO"),
+                                       plat::Value(clsGestorParametros->BooOzk() ? QStringLiteral("Y")
+                                                                                  : QStringLiteral("M")),
+                                       otros);
+        clsGestorObjetos->AsignarValor(QStringLiteral("OTROS"), QStringLiteral("SELLO"), plat::Value(strSelloDigital),
+                                       otros);
+        return bien;
+    });
+}
+
+void clsPresentacion::ColeccionarErrorPresentacion(const QString& p_strCodigo, const QString& p_strTipo,
+                                                   ColeccionErrores& p_colErrores, const QString& p_strComplemento) {
+    plat::quietly([&] {
+        ColeccionarError(clsGestorMensajes, clsGestorParametros, clsGestorErrores, p_strCodigo, p_strTipo,
+                         intNumeroDeclaracion(), strReferencia(), p_colErrores, p_strComplemento);
+    });
+}
+
+bool clsPresentacion::booAgregarNifsDeclarantes() {
+    bool bien = true;
+    plat::Collection<bool> vistos;
+    for (const auto& d : colDeclaraciones) {
+        const bool anadido = plat::quietly([&] {
+            QString nif;
+            const InstanciaObjeto& declarante = *d->objDeclarante->colValores.item(1);
+            clsGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), nif, declarante);
+            vistos.add(true, plat::upper(plat::trimBlanks(nif)));
+        });
+        if (!anadido) bien = false;
+    }
+    return bien;
+}
+
+bool clsPresentacion::booValidar(ColeccionErrores& p_colErrores) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Validar Presentación"), [&] {
+        const InstanciaObjeto& presentador = *objPresentador->colValores.item(QStringLiteral("PRESENTADOR"));
+        int32_t totalDonantes = 0, totalDeclarantes = 0;
+        QString nif;
+        clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("TOT_DONANTES"), totalDonantes,
+                                         presentador);
+        clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("TOT_DECLARANTES"),
+                                         totalDeclarantes, presentador);
+        clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"), nif, presentador);
+        if (intNumeroDeclaracion() != totalDeclarantes) {
+            ColeccionarErrorPresentacion(QStringLiteral("520"), QStringLiteral("GRV"), p_colErrores,
+                                         QStringLiteral("NIF = ") + nif);
+            bien = false;
+        }
+        int64_t suma = 0;
+        for (const auto& d : colDeclaraciones) suma += d->objGrupoDonante->lngTotalDonantes;
+        if (suma != totalDonantes) {
+            ColeccionarErrorPresentacion(QStringLiteral("530"), QStringLiteral("GRV"), p_colErrores, QString());
+            bien = false;
+        }
+        if (!booAgregarNifsDeclarantes()) {
+            ColeccionarErrorPresentacion(QStringLiteral("540"), QStringLiteral("GRV"), p_colErrores, QString());
+            bien = false;
+        }
+    });
+    return sinFallos && bien;
+}
+
+void clsPresentacion::ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso,
+                                                const QString& p_strCodigo2, const QString& p_strTexto) {
+    plat::trap(QStringLiteral("Actualizar Ventana Progreso"), [&] {
+        clsGestorProgreso->setCurProgreso(clsGestorProgreso->curProgreso() + plat::Amount::fromUnits(p_lngPaso));
+        const QString linea1 = strMensaje(p_strCodigo);
+        QString linea2;
+        if (!p_strCodigo2.isEmpty()) linea2 = strMensaje(p_strCodigo2) + QLatin1Char(' ') + p_strTexto;
+        clsGestorProgreso->setStrProcesoEnCurso(linea1);
+        clsGestorProgreso->setStrProcesoGeneral(linea2);
+    });
+}
+
+// ---- Outputs ----
+
+bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
+    (void)p_booExistePresentador;
+    return false;
+}
+
+bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
+    p_booAceptado = true;
+    return true;
+}
+
+bool clsPresentacion::booObtenerFicheroDisquette() {
+    return false;
+}
+
+bool clsPresentacion::booObtenerInternet(ColeccionErrores& p_colErrores) {
+    (void)p_colErrores;
+    return false;
+}
+
+bool clsPresentacion::booImprimirHojaInternet() {
+    return false;
+}
+
+}  // namespace declaration_print

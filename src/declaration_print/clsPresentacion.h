@@ -1,0 +1,97 @@
+#pragma once
+// The one presentation of a print run: the presenter, the declarations read
+// from the data file, the values computed for files and forms, and the
+// outputs made from them. The managers are the run driver's; the
+// presentation only holds them.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "declaration_print/FuncionesEspecialesObjetos.h"
+#include "declaration_print/Registros.h"
+#include "declaration_print/clsValidaciones182.h"
+#include "print_support/ClsGestorErrores.h"
+
+namespace recordformat {
+class clsProcesadorFicheros;
+}
+namespace objects {
+class clsgestorObjetos;
+}
+namespace print_support {
+class ClsProcesadorImpresion;
+class clsGestorParametros;
+class clsGestorMensajes;
+class clsGestorProgreso;
+}  // namespace print_support
+namespace packaging {
+class clsGestor_XML;
+}
+
+namespace declaration_print {
+
+class clsLstDescrip;
+
+class clsPresentacion {
+  public:
+    clsPresentacion();
+    ~clsPresentacion();
+    clsPresentacion(const clsPresentacion&) = delete;
+    clsPresentacion& operator=(const clsPresentacion&) = delete;
+
+    // ---- Handed in by the run driver ----
+    recordformat::clsProcesadorFicheros* clsProcesadorFicheros = nullptr;
+    print_support::ClsProcesadorImpresion* clsProcesadorImpresion = nullptr;
+    print_support::clsGestorParametros* clsGestorParametros = nullptr;
+    print_support::ClsGestorErrores* clsGestorErrores = nullptr;
+    objects::clsgestorObjetos* clsGestorObjetos = nullptr;
+    print_support::clsGestorMensajes* clsGestorMensajes = nullptr;
+    print_support::clsGestorProgreso* clsGestorProgreso = nullptr;
+    recordformat::clsProcesadorFicheros* clsProcesadorPDF = nullptr;
+    clsLstDescrip* clsProvincias = nullptr;
+    packaging::clsGestor_XML* clsGestorXML = nullptr;
+
+    // ---- Owned ----
+    std::unique_ptr<clsValidaciones182> objValidaciones;
+    std::unique_ptr<clsPresentador> objPresentador;
+    std::vector<std::unique_ptr<clsDeclaracion>> colDeclaraciones;
+    DatosObjetos colOtros;
+    DatosObjetos colInternet;
+    QString strFicheroDisco;
+    QString strSelloDigital;
+
+    void Terminar();
+    int32_t intEjercicio() const { return 2004; }
+    QString strReferencia() const;
+    plat::Amount curDonDinerario() const;
+    int32_t intNumeroDeclaracion() const { return static_cast<int32_t>(colDeclaraciones.size()); }
+    bool booValidar(ColeccionErrores& p_colErrores);
+    bool booObtenerSalidas(bool p_booExistePresentador);
+    bool booSeleccionarUnidad(bool& p_booAceptado);
+    void CrearFicherosTemporales();
+    bool booObtenerFicheroDisquette();
+    bool booAsignarValoresPorDefecto();
+    bool booObtenerInternet(ColeccionErrores& p_colErrores);
+    bool booImprimirHojaInternet();
+
+    // The declaration being read: the last one.
+    clsDeclaracion* declaracionActual() const {
+        return colDeclaraciones.empty() ? nullptr : colDeclaraciones.back().get();
+    }
+    // The run's language ("IDIOMA").
+    QString strIdioma() const;
+    // A message of type "MEN" in the run's language, trimmed.
+    QString strMensaje(const QString& p_strCodigo) const;
+
+    void ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso, const QString& p_strCodigo2,
+                                   const QString& p_strTexto);
+    bool booAgregarNifsDeclarantes();
+    void ColeccionarErrorPresentacion(const QString& p_strCodigo, const QString& p_strTipo,
+                                      ColeccionErrores& p_colErrores, const QString& p_strComplemento);
+
+  private:
+    int16_t m_intTotalDiscos = 0;
+};
+
+}  // namespace declaration_print
