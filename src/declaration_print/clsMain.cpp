@@ -335,7 +335,20 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         }
         p_strTipo = m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
         recordformat::Valores errores;
-        if (!m_objProcesador->booFTO_Validar(p_strLinea, errores)) {
+        bool valido = m_objProcesador->booFTO_Validar(p_strLinea, errores);
+        // Fields are read by position: a record of another length is not the record its type names.
+        const QString formato = m_objProcesador->strFormato(p_strLinea);
+        if (!formato.isEmpty()) {
+            const int32_t longitud = m_objProcesador->colFormatos().item(formato)->lnglongitud();
+            if (p_strLinea.size() != longitud) {
+                errores.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
+                                            .arg(p_strLinea.size())
+                                            .arg(formato)
+                                            .arg(longitud)));
+                valido = false;
+            }
+        }
+        if (!valido) {
             for (const plat::Value& texto : errores)
                 AnotarError(QStringLiteral("010"), GRV, 0, QString(), recordformat::textoValor(texto));
             // A file that was not read whole makes no output.
@@ -405,13 +418,19 @@ bool clsMain::booLeerRegistroDeclarante(const QString& p_strLinea) {
     return sinFallos && bien;
 }
 
+clsDeclaracion* clsMain::declaracionAbierta() {
+    clsDeclaracion* actual = m_objPresentacion->declaracionActual();
+    if (!actual)
+        AnotarError(QStringLiteral("040"), GRV, m_objPresentacion->intNumeroDeclaracion(), QString(), QString());
+    return actual;
+}
+
 bool clsMain::booLeerRegistro8(const QString& p_strLinea) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Leer registro 8"), [&] {
         clsPresentacion& p = *m_objPresentacion;
-        clsDeclaracion* actual = p.declaracionActual();
+        clsDeclaracion* actual = declaracionAbierta();
         if (!actual) {
-            AnotarError(QStringLiteral("040"), GRV, p.intNumeroDeclaracion(), QString(), QString());
             bien = false;
             return;
         }
@@ -440,9 +459,8 @@ bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Leer registro 2 (donante)"), [&] {
         clsPresentacion& p = *m_objPresentacion;
-        clsDeclaracion* actual = p.declaracionActual();
+        clsDeclaracion* actual = declaracionAbierta();
         if (!actual) {
-            AnotarError(QStringLiteral("040"), GRV, p.intNumeroDeclaracion(), QString(), QString());
             bien = false;
             return;
         }

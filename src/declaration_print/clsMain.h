@@ -31,6 +31,7 @@ class LineReader;
 namespace declaration_print {
 
 class clsPresentacion;
+class clsDeclaracion;
 class clsLstDescrip;
 class clsReferencia;
 
@@ -61,6 +62,8 @@ class clsMain {
     bool booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo);
     bool booLeerRegistroPresentador(const QString& p_strTipo, const QString& p_strLinea);
     bool booLeerRegistroDeclarante(const QString& p_strLinea);
+    // The declaration being read; "040" when a record needs one and there is none.
+    clsDeclaracion* declaracionAbierta();
     bool booLeerRegistro8(const QString& p_strLinea);
     bool booLeerRegistroDonante(const QString& p_strLinea);
     bool booValidacionesConjuntas(QString& p_strReferencia);

@@ -1,0 +1,367 @@
+// The print program run as a process over data files made from fixture
+// instances: clean files, one case per rule of the form, and files that are
+// not what the program expects.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "Tirsel.h"
+#include "platform/Codec.h"
+#include "platform/TextFile.h"
+#include "validators/clsValNIF.h"
+
+using namespace tirsel_test;
+
+namespace {
+
+const QString PRE = QStringLiteral("PRESENTADOR");
+const QString DECL = QStringLiteral("DECLARANTE");
+const QString DON = QStringLiteral("DONANTE");
+
+Valores& pre0(Presentacion& p) { return p.r0[PRE]; }
+Valores& pre6(Presentacion& p) { return p.r6[PRE]; }
+Valores& dec1(Presentacion& p, int i = 0) { return p.declaraciones[i].r1[DECL]; }
+Valores& dec8(Presentacion& p, int i = 0) { return p.declaraciones[i].r8[DECL]; }
+Valores& tot8(Presentacion& p, int i = 0) { return p.declaraciones[i].r8[QStringLiteral("DEC_182")]; }
+Valores& don(Presentacion& p, int i = 0, int j = 0) { return p.declaraciones[i].donantes[j][DON]; }
+
+// The same number with a control character the validator refuses.
+QString nifInvalido(const QString& valido) {
+    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        validators::clsValNIF v;
+        v.setStrValor(valido.left(8) + c);
+        if (!v.booVal_Correcto()) return valido.left(8) + c;
+    }
+    return valido;
+}
+
+void nifDeclarante(Presentacion& p, int i, const QString& nif) {
+    dec1(p, i)[QStringLiteral("NIF")] = nif;
+    dec8(p, i)[QStringLiteral("NIF_DEC_8")] = nif;
+    for (Registro& r : p.declaraciones[i].donantes) r[DON][QStringLiteral("NIF_DEC")] = nif;
+}
+
+// Edits one column (1-based) of a property of the staged dictionary copy.
+void cambiarDiccionario(Carpeta& c, const QString& objeto, const QString& propiedad, int columna,
+                        const QString& valor) {
+    QStringList lineas;
+    ASSERT_TRUE(plat::readLines(c.prn(QStringLiteral("OBJ_PRO.TXT")), &lineas));
+    bool hecho = false;
+    for (QString& l : lineas) {
+        QStringList f = l.split(QLatin1Char('|'));
+        if (f.size() < columna || f[0].trimmed() != objeto || f[2].trimmed() != propiedad) continue;
+        f[columna - 1] = valor;
+        l = f.join(QLatin1Char('|'));
+        hecho = true;
+    }
+    ASSERT_TRUE(hecho) << objeto.toStdString() << "." << propiedad.toStdString();
+    ASSERT_TRUE(plat::writeLines(c.prn(QStringLiteral("OBJ_PRO.TXT")), lineas));
+}
+
+struct Caso {
+    const char* nombre;
+    const char* codigo;
+    const char* tipo;
+    std::function<void(Presentacion&)> cambiar;
+    std::function<void(Carpeta&, QStringList&)> lineas = {};
+    std::function<void(Carpeta&)> definiciones = {};
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& c) { return os << c.nombre; }
+
+QString nifEmpresa() { return nifValido(QStringLiteral("B2000009")); }
+QString nifAsociacion() { return nifValido(QStringLiteral("G2000008")); }
+QString nifPersona() { return nifValido(QStringLiteral("55555555")); }
+QString nifExtranjero() { return nifValido(QStringLiteral("X1234567")); }
+QString nifNoResidente() { return nifValido(QStringLiteral("N2000007")); }
+
+const Caso kCasos[] = {
+    // ---- Presenter ----
+    {"PresenterNumberInvalid", "620", "GRV", [](Presentacion& p) { pre0(p)[u"NIF"_qs] = nifInvalido(pre0(p)[u"NIF"_qs]); }},
+    {"PresenterNumberPlaceholder", "620", "GRV", [](Presentacion& p) { pre0(p)[u"NIF"_qs] = u"X0000000T"_qs; }},
+    {"PresenterRecord6NumberDiffers", "660", "GRV", [](Presentacion& p) { pre6(p)[u"NIF_PRE_6"_qs] = nifEmpresa(); }},
+    {"PresenterRecord6NumberInvalid", "660", "GRV",
+     [](Presentacion& p) { pre6(p)[u"NIF_PRE_6"_qs] = nifInvalido(pre6(p)[u"NIF_PRE_6"_qs]); }},
+    {"PresenterNameWithoutWords", "710", "GRV", [](Presentacion& p) { pre0(p)[u"NOMBRE"_qs] = u", ,"_qs; }},
+    {"PresenterProvince99", "730", "GRV", [](Presentacion& p) { pre0(p)[u"PROVINCIA_COD"_qs] = u"99"_qs; }},
+    {"PresenterPostcodeOfNoProvince", "720", "GRV", [](Presentacion& p) { pre0(p)[u"CP"_qs] = u"77001"_qs; }},
+    {"PresenterContactOfOneWord", "740", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_CONTACTO"_qs] = u"ANDER"_qs; }},
+    {"PresenterOfOneDeclarant", "100", "GRV",
+     [](Presentacion& p) {
+         p.declaraciones.pop_back();
+         cuadrar(p);
+     }},
+    {"PresenterRepresentativeMissing", "992", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = QString(); }},
+    {"PresenterRepresentativeIsTheName", "994", "GRV",
+     [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = pre0(p)[u"NOMBRE"_qs]; }},
+    {"PresenterRepresentativePositionMissing", "996", "GRV", [](Presentacion& p) { pre6(p)[u"CARGO_REP"_qs] = QString(); }},
+    {"PresenterRepresentativeOfOneWord", "998", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = u"KOLDO"_qs; }},
+    {"PresenterSignatureBefore2004", "760", "AVI", [](Presentacion& p) { pre6(p)[u"FIRMA_ANO_6"_qs] = u"2003"_qs; }},
+    {"PresenterExercise2003", "110", "GRV", [](Presentacion& p) { pre0(p)[u"EJERCICIO"_qs] = u"2003"_qs; }},
+    {"PresenterMandatoryValueMissing", "610", "GRV", [](Presentacion& p) { pre0(p)[u"LETRA"_qs] = QString(); },
+     {}, [](Carpeta& c) { cambiarDiccionario(c, PRE, u"LETRA"_qs, 7, u"S"_qs); }},
+    {"Record6BeforeRecord0", "020", "GRV", {}, [](Carpeta&, QStringList& l) { l.swapItemsAt(0, 1); }},
+    {"OnlyRecord0BeforeADeclarant", "030", "GRV", {}, [](Carpeta&, QStringList& l) { l.removeAt(1); }},
+    // ---- Declarant and declaration ----
+    {"DeclarantIsANaturalPerson", "600", "GRV", [](Presentacion& p) { nifDeclarante(p, 0, nifPersona()); }},
+    {"DeclarantNumberInvalid", "630", "GRV",
+     [](Presentacion& p) { nifDeclarante(p, 0, nifInvalido(dec1(p)[u"NIF"_qs])); }},
+    {"DeclarantRecord8NumberDiffers", "670", "GRV", [](Presentacion& p) { dec8(p)[u"NIF_DEC_8"_qs] = nifAsociacion(); }},
+    {"DeclarantNameWithoutWords", "710", "GRV", [](Presentacion& p) { dec8(p)[u"NOMBRE_DEC_8"_qs] = u","_qs; }},
+    {"DeclarantContactOfOneWord", "740", "GRV", [](Presentacion& p) { dec1(p)[u"NOM_CONTACTO"_qs] = u"MIREN"_qs; }},
+    {"DeclarantProvince99", "730", "GRV", [](Presentacion& p) { dec1(p)[u"PROVINCIA_COD"_qs] = u"99"_qs; }},
+    {"DeclarantPostcodeOfNoProvince", "720", "GRV", [](Presentacion& p) { dec1(p)[u"CP"_qs] = u"77001"_qs; }},
+    {"DeclarantRepresentativeMissing", "993", "GRV", [](Presentacion& p) { dec1(p)[u"NOM_REP"_qs] = QString(); }},
+    {"DeclarantRepresentativeIsTheName", "995", "GRV",
+     [](Presentacion& p) { dec1(p)[u"NOM_REP"_qs] = dec8(p)[u"NOMBRE_DEC_8"_qs]; }},
+    {"DeclarantRepresentativePositionMissing", "997", "GRV", [](Presentacion& p) { dec1(p)[u"CARGO_REP"_qs] = QString(); }},
+    {"DeclarantRepresentativeOfOneWord", "998", "GRV", [](Presentacion& p) { dec1(p)[u"NOM_REP"_qs] = u"JON"_qs; }},
+    {"DeclarantSignatureDay32", "760", "AVI", [](Presentacion& p) { tot8(p)[u"FIRMA_DIA_8"_qs] = u"32"_qs; }},
+    {"DeclarantExercise2003", "110", "GRV", [](Presentacion& p) { dec1(p)[u"EJERCICIO"_qs] = u"2003"_qs; }},
+    {"ComplementaryMarkUnknown", "140", "GRV", [](Presentacion& p) { dec1(p)[u"COMPLEMENTARIA"_qs] = u"X"_qs; }},
+    {"SubstituteMarkUnknown", "150", "GRV", [](Presentacion& p) { dec1(p)[u"SUSTITUTIVA"_qs] = u"X"_qs; }},
+    {"ComplementaryAndSubstitute", "160", "GRV",
+     [](Presentacion& p) {
+         dec1(p)[u"COMPLEMENTARIA"_qs] = u"c"_qs;
+         dec1(p)[u"SUSTITUTIVA"_qs] = u"S"_qs;
+     }},
+    {"DonorCountAboveLimit", "180", "GRV", [](Presentacion& p) { tot8(p)[u"TOT_DON"_qs] = u"5000001"_qs; }},
+    {"DonorCountZero", "200", "GRV", [](Presentacion& p) { tot8(p)[u"TOT_DON"_qs] = u"0"_qs; }},
+    {"CashTotalAboveLimit", "210", "GRV", [](Presentacion& p) { tot8(p)[u"IMP_DON_DIN"_qs] = u"100000000000001"_qs; }},
+    {"DeclaredDonorsDiffer", "560", "GRV", [](Presentacion& p) { tot8(p)[u"TOT_DON"_qs] = u"3"_qs; }},
+    {"DeclaredCashDiffers", "550", "GRV", [](Presentacion& p) { tot8(p)[u"IMP_DON_DIN"_qs] = u"12551"_qs; }},
+    {"DeclarationAmountWiderThanItsField", "750", "GRV", {}, {},
+     [](Carpeta& c) { cambiarDiccionario(c, u"DEC_182"_qs, u"IMP_DON_DIN"_qs, 9, u"4"_qs); }},
+    // ---- Presentation ----
+    {"DeclarantCountDiffers", "520", "GRV", [](Presentacion& p) { pre6(p)[u"TOT_DECLARANTES"_qs] = u"3"_qs; }},
+    {"DonorTotalDiffers", "530", "GRV", [](Presentacion& p) { pre6(p)[u"TOT_DONANTES"_qs] = u"9"_qs; }},
+    {"DeclarantTwice", "540", "GRV", [](Presentacion& p) { nifDeclarante(p, 1, dec1(p, 0)[u"NIF"_qs]); }},
+    // ---- Donors ----
+    {"DonorWithoutNumber", "680", "GRV", [](Presentacion& p) { don(p)[u"NIF_DON"_qs] = QString(); }},
+    {"DonorWithTwoNumbers", "680", "GRV", [](Presentacion& p) { don(p)[u"NIF_REP"_qs] = nifPersona(); }},
+    {"RepresentativePlaceholder", "1000", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = QString();
+         don(p)[u"NIF_REP"_qs] = u"X0000000T"_qs;
+     }},
+    {"PlaceholderOutsideProvince99", "999", "GRV", [](Presentacion& p) { don(p)[u"NIF_DON"_qs] = u"X0000000T"_qs; }},
+    {"DonorNumberInvalid", "640", "GRV", [](Presentacion& p) { don(p)[u"NIF_DON"_qs] = nifInvalido(nifPersona()); }},
+    {"RepresentativeNumberInvalid", "650", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = QString();
+         don(p)[u"NIF_REP"_qs] = nifInvalido(nifPersona());
+     }},
+    {"RepresentativeNonResident", "1030", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = QString();
+         don(p)[u"NIF_REP"_qs] = nifNoResidente();
+     }},
+    {"DonorNameOfTwoWords", "700", "GRV", [](Presentacion& p) { don(p)[u"NOMBRE"_qs] = u"ANA GARCIA"_qs; }},
+    {"ForeignDonorNameOfOneWord", "690", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = nifExtranjero();
+         don(p)[u"NOMBRE"_qs] = u"ANA"_qs;
+     }},
+    {"DonorNameWithoutWords", "710", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = nifEmpresa();
+         don(p)[u"NATURALEZA"_qs] = u"J"_qs;
+         don(p)[u"NOMBRE"_qs] = u","_qs;
+     }},
+    {"DonorProvinceUnknown", "730", "GRV", [](Presentacion& p) { don(p)[u"COD_PRO"_qs] = u"77"_qs; }},
+    {"KeyOtherThanAOrB", "1020", "GRV", [](Presentacion& p) { don(p)[u"CLAVE"_qs] = u"C"_qs; }},
+    {"InKindMarkUnknown", "275", "GRV", [](Presentacion& p) { don(p)[u"DON_ESP"_qs] = u"Y"_qs; }},
+    {"CashDonationOfZero", "1010", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"DON_DIN"_qs] = u"0"_qs;
+         cuadrar(p);
+     }},
+    {"NatureUnknown", "270", "GRV", [](Presentacion& p) { don(p)[u"NATURALEZA"_qs] = u"Z"_qs; }},
+    {"NaturalPersonNotF", "271", "GRV", [](Presentacion& p) { don(p)[u"NATURALEZA"_qs] = u"J"_qs; }},
+    {"CompanyNotJ", "272", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = nifEmpresa();
+         don(p)[u"NATURALEZA"_qs] = u"E"_qs;
+     }},
+    {"AssociationNotE", "273", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = nifAsociacion();
+         don(p)[u"NATURALEZA"_qs] = u"J"_qs;
+     }},
+    {"PlaceholderNotF", "1040", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = u"X0000000T"_qs;
+         don(p)[u"COD_PRO"_qs] = u"99"_qs;
+         don(p)[u"NATURALEZA"_qs] = u"J"_qs;
+     }},
+    {"RevocationMarkUnknown", "280", "GRV", [](Presentacion& p) { don(p)[u"REVOCACION"_qs] = u"Y"_qs; }},
+    {"RevocationExerciseWithoutMark", "285", "GRV", [](Presentacion& p) { don(p)[u"EJERCICIO_REV"_qs] = u"2003"_qs; }},
+    {"RevocationWithoutEarlierExercise", "290", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"REVOCACION"_qs] = u"X"_qs;
+         cuadrar(p);
+     }},
+    {"DonorExercise2003", "110", "GRV", [](Presentacion& p) { don(p)[u"EJERCICIO"_qs] = u"2003"_qs; }},
+    {"DonorOfAnotherDeclarant", "130", "GRV", [](Presentacion& p) { don(p)[u"NIF_DEC"_qs] = nifAsociacion(); }},
+    {"DeclarantAsItsOwnDonor", "230", "GRV",
+     [](Presentacion& p) {
+         don(p)[u"NIF_DON"_qs] = dec1(p)[u"NIF"_qs];
+         don(p)[u"NATURALEZA"_qs] = u"E"_qs;
+     }},
+    {"DonorAmountWiderThanItsField", "750", "GRV", {}, {},
+     [](Carpeta& c) { cambiarDiccionario(c, DON, u"DON_DIN"_qs, 9, u"4"_qs); }},
+    // ---- Order of the records ----
+    {"Record8BeforeAnyDeclaration", "040", "GRV", {}, [](Carpeta&, QStringList& l) { l.move(3, 2); }},
+    {"SecondRecord8", "040", "GRV", {}, [](Carpeta&, QStringList& l) { l.insert(4, l[3]); }},
+    {"DonorBeforeRecord8", "050", "GRV", {}, [](Carpeta&, QStringList& l) { l.move(4, 3); }},
+    {"DeclarationWithoutDonors", "060", "GRV", {}, [](Carpeta&, QStringList& l) { l.remove(4, 2); }},
+    {"LastDeclarationWithoutDonors", "060", "GRV", {}, [](Carpeta&, QStringList& l) { l.removeLast(); }},
+    {"SeveralDeclarationsWithoutPresenter", "980", "GRV", [](Presentacion& p) { p.conPresentador = false; }},
+    {"PresenterWithoutDeclarations", "991", "GRV", [](Presentacion& p) { p.declaraciones.clear(); }},
+    {"LineOfTheWrongLength", "010", "GRV", {}, [](Carpeta&, QStringList& l) { l[5].chop(1); }},
+    {"UnknownRecordType", "010", "GRV", {}, [](Carpeta&, QStringList& l) { l[5][0] = QLatin1Char('5'); }},
+    {"TruncatedFile", "010", "GRV", {}, [](Carpeta&, QStringList& l) { l.last() = l.last().left(120); }},
+};
+
+class Reglas : public ::testing::TestWithParam<Caso> {};
+
+}  // namespace
+
+TEST_P(Reglas, EachRuleReportsItsCode) {
+    const Caso& caso = GetParam();
+    Carpeta carpeta;
+    if (caso.definiciones) caso.definiciones(carpeta);
+    Presentacion p = colectiva();
+    if (caso.cambiar) caso.cambiar(p);
+    QStringList lineas = carpeta.lineas(p);
+    for (const QString& l : lineas) ASSERT_FALSE(l.isEmpty()) << "a fixture record could not be built";
+    if (caso.lineas) caso.lineas(carpeta, lineas);
+    const Ejecucion e = ejecutar(carpeta, carpeta.escribirParametros(carpeta.escribirDatos(lineas)));
+    ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+    const QString codigo = QString::fromLatin1(caso.codigo);
+    bool hallado = false;
+    for (const LineaError& l : e.errores)
+        if (l.codigo == codigo && l.tipo == QLatin1String(caso.tipo)) hallado = true;
+    EXPECT_TRUE(hallado) << e.codigos().join(u' ').toStdString() << "\n" << e.registro.toStdString();
+    EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
+    if (QLatin1String(caso.tipo) == QLatin1String("GRV")) {
+        // A grave finding leaves no output: the run ends with "800".
+        EXPECT_EQ(e.errores.back().codigo, u"800"_qs);
+        EXPECT_NE(e.estado, 0);
+    } else {
+        EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tirsel, Reglas, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// ---- Whole runs ----
+
+namespace {
+
+QStringList ficherosTemporales(Carpeta& c) {
+    return QDir(c.ruta(QStringLiteral("tmp"))).entryList({QStringLiteral("OZ*")}, QDir::Files);
+}
+
+}  // namespace
+
+TEST(TirselRun, CleanDeclarationsLeaveNoGraveLine) {
+    for (bool colectivaSiNo : {true, false}) {
+        SCOPED_TRACE(colectivaSiNo ? "collective" : "individual");
+        Carpeta c;
+        const QString datos = c.escribirDatos(c.lineas(colectivaSiNo ? colectiva() : individual()));
+        const QString parametros = c.escribirParametros(datos);
+        const Ejecucion e = ejecutar(c, parametros);
+        ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+        EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+        ASSERT_GE(e.errores.size(), 2u);
+        EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
+        EXPECT_TRUE(e.errores.front().descripcion.endsWith(datos)) << e.errores.front().descripcion.toStdString();
+        // The outputs are not made yet, so the run says that it made none.
+        EXPECT_EQ(e.errores.back().codigo, u"800"_qs);
+        // Trace copies beside the program; no temporary file left behind.
+        EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKPAR.TXT"_qs)), tessal_test::readAll(parametros));
+        EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKDAT.TXT"_qs)), tessal_test::readAll(datos));
+        EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKERR.TXT"_qs)), tessal_test::readAll(c.ruta(u"ERRORES.TXT"_qs)));
+        EXPECT_TRUE(ficherosTemporales(c).isEmpty()) << ficherosTemporales(c).join(u' ').toStdString();
+    }
+}
+
+TEST(TirselRun, BlankLinesAnywhereAreSkipped) {
+    Carpeta c;
+    QStringList l = c.lineas(colectiva());
+    l.insert(3, QString());
+    l.insert(0, QStringLiteral("   "));
+    l << QString() << QString();
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(l)));
+    EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+}
+
+TEST(TirselRun, FindingNamesItsDeclarationReferenceAndNumber) {
+    Carpeta c;
+    Presentacion p = colectiva();
+    const QString nif = p.declaraciones[1].donantes[0][u"DONANTE"_qs][u"NIF_DON"_qs];
+    p.declaraciones[1].donantes[0][u"DONANTE"_qs][u"NIF_DON"_qs] = nif.left(8) + QLatin1Char('?');
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
+    ASSERT_EQ(e.graves(), QStringList{u"640"_qs});
+    const LineaError* hallazgo = nullptr;
+    for (const LineaError& l : e.errores)
+        if (l.codigo == u"640"_qs) hallazgo = &l;
+    ASSERT_NE(hallazgo, nullptr);
+    EXPECT_EQ(hallazgo->correlativo, 2);
+    EXPECT_EQ(hallazgo->referencia, u"DEC000002"_qs);
+    EXPECT_TRUE(hallazgo->descripcion.endsWith(u" = "_qs + nif.left(8) + QLatin1Char('?')))
+        << hallazgo->descripcion.toStdString();
+    // The reading stopped at that donor: the run ends without outputs.
+    EXPECT_EQ(e.errores.back().codigo, u"800"_qs);
+}
+
+TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
+    struct Caso {
+        const char* nombre;
+        std::function<QString(Carpeta&)> argumento;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"missing parameter file", [](Carpeta& c) { return c.ruta(u"NO_EXISTE.INI"_qs); }, "Fichero INI"},
+        {"entry dialog nobody can answer", [](Carpeta&) { return QString(); }, "Cargar Parámetros"},
+        {"data file missing",
+         [](Carpeta& c) { return c.escribirParametros(c.ruta(u"NO_EXISTE.TXT"_qs)); }, "NO_EXISTE.TXT)"},
+        {"data file named -", [](Carpeta& c) { return c.escribirParametros(u"-"_qs); },
+         "Orveldia 182 (2004) V.1.0: "},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Carpeta c;
+        // An error file of an earlier run does not survive a run that got to its data file.
+        QFile viejo(c.ruta(u"ERRORES.TXT"_qs));
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("antiguo\r\n");
+        viejo.close();
+        const Ejecucion e = ejecutar(c, caso.argumento(c));
+        EXPECT_NE(e.estado, 0);
+        EXPECT_TRUE(e.registro.contains(QString::fromUtf8(caso.caja))) << e.registro.toStdString();
+        if (QLatin1String(caso.nombre).startsWith(QLatin1String("data"))) {
+            EXPECT_FALSE(e.hayErrores);
+        }
+        EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
+    }
+}
+
+TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {
+    {
+        Carpeta c;
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos({})));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"770"_qs, u"800"_qs}));
+    }
+    for (const char* nombre : {"A.18", "DATOS.TXT"}) {
+        Carpeta c;
+        const QString datos = c.escribirDatos(c.lineas(colectiva()));
+        const Ejecucion e =
+            ejecutar(c, c.escribirParametros(datos, {{u"FICHEROINTERNET"_qs, c.ruta(QString::fromLatin1(nombre))}}));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"500"_qs, u"800"_qs})) << nombre;
+    }
+}
