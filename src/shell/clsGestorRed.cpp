@@ -122,6 +122,11 @@ bool clsGestorRed::booAccesoExclusivo() const {
     return m_booRedHabilitada && m_dbRed && m_dbRed->isOpen() && m_dbRed->isExclusive();
 }
 
+QString clsGestorRed::strRutaUsuario(const QString& p_strNombre) const {
+    // Every workstation must name one file alike, whichever separators its folder was given with.
+    return plat::paths::resolve(fic::strComponerRuta(m_strCarpetaUsuarios, p_strNombre));
+}
+
 bool clsGestorRed::booInicializar(QString& p_strCarpetaUsuarios) {
     p_strCarpetaUsuarios = plat::trimBlanks(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.isEmpty()) m_strCarpetaUsuarios = p_strCarpetaUsuarios;
@@ -147,8 +152,7 @@ bool clsGestorRed::booCrearUsuario() {
         auto fichero = std::make_unique<plat::FileLock>();
         for (int n = 1; n <= kMaxUsuarios; ++n) {
             const QString nombre = strNombreUsuario(n);
-            if (TomarFichero(*fichero, fic::strComponerRuta(m_strCarpetaUsuarios, nombre)) != Toma::Tomado)
-                continue;
+            if (TomarFichero(*fichero, strRutaUsuario(nombre)) != Toma::Tomado) continue;
             m_FicheroUsuario = std::move(fichero);
             m_strUsuario = nombre;
             return true;
@@ -267,7 +271,7 @@ bool clsGestorRed::booUsuarioEnLinea(const QString& p_strUsuario) {
         return false;
     }
     plat::FileLock fichero;
-    if (TomarFichero(fichero, fic::strComponerRuta(m_strCarpetaUsuarios, usuario)) != Toma::Tomado) {
+    if (TomarFichero(fichero, strRutaUsuario(usuario)) != Toma::Tomado) {
         strUsuarioenLinea = p_strUsuario;
         return true;
     }

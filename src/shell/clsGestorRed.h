@@ -75,6 +75,7 @@ class clsGestorRed {
 
   private:
     void LeerConfiguracion();
+    QString strRutaUsuario(const QString& p_strNombre) const;
     bool booCrearUsuario();
     bool booConectar(bool p_booExclusivo);
     void Desconectar();

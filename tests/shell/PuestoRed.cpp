@@ -1,5 +1,6 @@
 // One workstation of a shared working folder, driven line by line:
 //   puesto_red PROGRAM_FOLDER WORKING_FOLDER
+// with the paths the start-up makes (a folder followed by "\_Usuarios"),
 // then on standard input, one command a line, one answer a line:
 //   iniciar                 -> "OK <identity>" | "NO registro" | "NO conexion"
 //   bloquear OBJ [VALOR]    -> "SI" | "NO <running holder>"
@@ -32,11 +33,11 @@ int main(int argc, char** argv) {
         const QString orden = partes.at(0);
         const QString a = partes.value(1), b = partes.value(2);
         if (orden == u"iniciar") {
-            if (!red.booInicializar(trabajo + QStringLiteral("/_Usuarios"))) {
+            if (!red.booInicializar(trabajo + QStringLiteral("\\_Usuarios"))) {
                 responder(QStringLiteral("NO registro"));
                 continue;
             }
-            red.strBD_RED = trabajo + QStringLiteral("/Keldar_RED.MDB");
+            red.strBD_RED = trabajo + QStringLiteral("\\Keldar_RED.MDB");
             responder(red.booConectarAccesoCompartido() ? QStringLiteral("OK ") + red.strUsuario()
                                                         : QStringLiteral("NO conexion"));
         } else if (orden == u"bloquear") {
