@@ -2,7 +2,8 @@
 // and captioned in both languages as the screen manager does it: each row's
 // caption fits its control at the control's font, names a control the window
 // has, exists in both languages and is no design caption. A window whose
-// rows land is checked here without a test of its own.
+// rows land is checked here without a test of its own, and a screenshot of it
+// in each language is kept.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -33,7 +34,8 @@ struct FilaIdioma {
 const QStringList kConRotulo = {u"LABEL"_qs, u"CHECK"_qs, u"OPTION"_qs, u"BOTON"_qs, u"FRAME"_qs};
 
 // The faults of one screen, each a line that names screen, control and language.
-QStringList faltas(screens::clsDefinicionPantalla& def) {
+// With `captura`, a screenshot of the captioned window in each language.
+QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
     QStringList out;
     const QString pantalla = def.strPantalla.trimmed().toUpper();
     const auto& registro = screens::ventanasRegistradas();
@@ -46,6 +48,7 @@ QStringList faltas(screens::clsDefinicionPantalla& def) {
         std::unique_ptr<QWidget> ventana = fabrica->second();
         plat::ScopedRecordingMessages cajas;
         def.booInicializarPantalla(ventana.get(), idioma.codigo, false);
+        if (captura) tessal_test::saveScreenshot(ventana.get(), pantalla + u"_"_qs + idioma.codigo);
         for (const auto& c : cajas->shown)
             out << pantalla + u", language "_qs + idioma.codigo + u": \""_qs + c.title + u": "_qs + c.text +
                        u"\""_qs;
@@ -163,7 +166,7 @@ TEST(RotulosDePantalla, EveryScreenOfTheStagedDatabasesFitsInBothLanguages) {
         plat::ScopedRecordingMessages cajas;
         ASSERT_TRUE(gestor.booCargarGestorPantallas(&almacen)) << ruta.toStdString();
         for (const screens::clsDefinicionPantallaPtr& def : *gestor.Definiciones)
-            for (const QString& f : faltas(*def))
+            for (const QString& f : faltas(*def, true))
                 ADD_FAILURE() << ruta.toStdString() << ": " << f.toStdString();
     }
     EXPECT_GE(bases, 1) << "the reference database holds the screen tables";
