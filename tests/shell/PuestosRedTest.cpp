@@ -7,56 +7,17 @@
 #include <vector>
 
 #include "shell/CarpetaRed.h"
+#include "shell/Puesto.h"
 
 namespace {
 
-class Puesto {
-  public:
-    explicit Puesto(const shell_test::CarpetaRed& c) {
-        m_p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_p.start(QStringLiteral(PUESTO_RED), {c.programa.path(), c.trabajo.path()});
-        EXPECT_TRUE(m_p.waitForStarted(10000));
-    }
-    ~Puesto() {
-        if (m_p.state() != QProcess::NotRunning) {
-            m_p.kill();
-            m_p.waitForFinished(10000);
-        }
-    }
-    void enviar(const QString& orden) {
-        m_p.write((orden + u'\n').toUtf8());
-        m_p.waitForBytesWritten(10000);
-    }
-    QString respuesta() {
-        while (!m_p.canReadLine())
-            if (!m_p.waitForReadyRead(10000)) return QStringLiteral("(sin respuesta)");
-        return QString::fromUtf8(m_p.readLine()).trimmed();
-    }
-    QString orden(const QString& o) {
-        enviar(o);
-        return respuesta();
-    }
-    // Ends as a crash does: no clean-up of any kind.
-    void matar() {
-        m_p.kill();
-        m_p.waitForFinished(10000);
-    }
-    void terminar() {
-        EXPECT_EQ(orden(QStringLiteral("fin")), u"FIN");
-        m_p.closeWriteChannel();
-        EXPECT_TRUE(m_p.waitForFinished(10000));
-        EXPECT_EQ(m_p.exitCode(), 0);
-    }
-
-  private:
-    QProcess m_p;
-};
+using shell_test::Puesto;
 
 class PuestosRed : public ::testing::Test {
   protected:
     shell_test::CarpetaRed carpeta;
     std::unique_ptr<Puesto> arrancar(const QString& esperado) {
-        auto p = std::make_unique<Puesto>(carpeta);
+        auto p = std::make_unique<Puesto>(carpeta.programa.path(), carpeta.trabajo.path());
         EXPECT_EQ(p->orden(QStringLiteral("iniciar")), esperado);
         return p;
     }

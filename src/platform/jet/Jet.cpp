@@ -508,23 +508,51 @@ void QueryDef::close() {
 
 // ---------------------------------------------------------------- Database
 
+namespace {
+
+// The databases of this process, so that a caller about to copy or replace a
+// database file can find every connection that still has it open.
+std::vector<std::weak_ptr<Database>>& registry() {
+    static std::vector<std::weak_ptr<Database>> r;
+    return r;
+}
+
+void enrol(const std::shared_ptr<Database>& d) {
+    auto& r = registry();
+    std::erase_if(r, [](const std::weak_ptr<Database>& w) { return w.expired(); });
+    r.push_back(d);
+}
+
+}  // namespace
+
 std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly) {
+    auto d = std::make_shared<Database>(Private{});
+    d->connect(path, exclusive, readOnly);
+    enrol(d);
+    return d;
+}
+
+void Database::reopen() {
+    if (m_db) return;
+    connect(m_path, m_exclusive, m_readOnly);
+}
+
+void Database::connect(const QString& path, bool exclusive, bool readOnly) {
     QString real = plat::paths::resolve(path);
     QFileInfo fi(real);
     if (!fi.exists() || !fi.isFile()) throw error(jeterr::FileNotFound, path);
     // An empty file would silently become a new database on the first write.
     if (fi.size() == 0) throw error(jeterr::NotADatabase, path);
 
-    auto d = std::make_shared<Database>(Private{});
-    d->m_path = real;
-    d->m_exclusive = exclusive;
-    d->m_readOnly = readOnly;
+    m_path = real;
+    m_exclusive = exclusive;
+    m_readOnly = readOnly;
 
     auto lock = std::make_unique<plat::FileLock>();
     if (lock->open(lockFileOf(real), true)) {
         if (!lock->tryLock(exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared))
             throw error(jeterr::FileInUse, path);
-        d->m_lock = std::move(lock);
+        m_lock = std::move(lock);
     } else if (exclusive || !readOnly) {
         // Without the lock nobody else could tell that the database is in use.
         throw error(jeterr::CannotOpen, path);
@@ -535,9 +563,10 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
     int rc = sqlite3_open_v2(QFile::encodeName(real).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
+        m_lock.reset();
         throw error(jeterr::CannotOpen, path);
     }
-    d->m_db = db;
+    m_db = db;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     try {
@@ -547,10 +576,18 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
         sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
         if (!readOnly) sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     } catch (...) {
-        d->close();
+        close();
         throw;
     }
-    return d;
+}
+
+std::vector<DatabasePtr> openDatabasesOn(const QString& path) {
+    const QString real = QFileInfo(plat::paths::resolve(path)).absoluteFilePath();
+    std::vector<DatabasePtr> out;
+    for (const auto& w : registry())
+        if (auto d = w.lock(); d && d->isOpen() && QFileInfo(d->path()).absoluteFilePath() == real)
+            out.push_back(d);
+    return out;
 }
 
 void Database::create(const QString& path, const QString& script) {

@@ -189,6 +189,9 @@ class Database : public std::enable_shared_from_this<Database> {
     Database& operator=(const Database&) = delete;
 
     void close();
+    // Opens a closed database again, on its file and with the access it was
+    // opened with, so that whoever holds it goes on using it; throws as open.
+    void reopen();
     bool isOpen() const { return m_db != nullptr; }
     const QString& path() const { return m_path; }
     bool isExclusive() const { return m_exclusive; }
@@ -226,6 +229,7 @@ class Database : public std::enable_shared_from_this<Database> {
     explicit Database(Private) {}
 
   private:
+    void connect(const QString& path, bool exclusive, bool readOnly);
     sqlite3* requireOpen() const;
     std::optional<TableDef> definition(const QString& name, const char* type);
 
@@ -238,6 +242,12 @@ class Database : public std::enable_shared_from_this<Database> {
 };
 
 using DatabasePtr = std::shared_ptr<Database>;
+
+// Every database of this process that is open on the file now. A caller that
+// is about to copy or replace a database file closes them all first and
+// reopens them afterwards (Database::reopen), so no connection sees the file
+// change under it.
+std::vector<DatabasePtr> openDatabasesOn(const QString& path);
 
 // The file that carries the access locks of a database.
 QString lockFileOf(const QString& databasePath);

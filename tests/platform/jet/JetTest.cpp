@@ -256,6 +256,40 @@ TEST_F(Jet, ExclusiveOpenWaitsForAnotherProcessToLetGo) {
     EXPECT_TRUE(x->isExclusive());
 }
 
+TEST_F(Jet, EveryConnectionOnAFileIsFoundClosedAndReopenedInPlace) {
+    auto a = Database::open(path, false, false);
+    auto b = Database::open(path, false, true);
+    QString other = dir.file(QStringLiteral("Otra.mdb"));
+    Database::create(other, kSchema);
+    auto c = Database::open(other, false, false);
+    {
+        auto gone = Database::open(path, false, true);
+    }
+    auto on = plat::jet::openDatabasesOn(dir.path() + QStringLiteral("/DATOS.MDB"));
+    ASSERT_EQ(on.size(), 2u);
+    EXPECT_EQ(on[0], a);
+    EXPECT_EQ(on[1], b);
+    for (auto& d : on) d->close();
+    on.clear();
+    EXPECT_TRUE(plat::jet::openDatabasesOn(path).empty());
+    // Closed, the file can be taken exclusively, as a copy over it needs.
+    EXPECT_TRUE(Database::open(path, true, false)->isOpen());
+
+    a->reopen();
+    b->reopen();
+    EXPECT_EQ(a->execute(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'X' WHERE NIF = 'A1'")), 1);
+    EXPECT_TRUE(b->isReadOnly());
+    EXPECT_EQ(errorOf([&] { b->execute(QStringLiteral("DELETE FROM PERSONAS")); }), jeterr::ReadOnly);
+    EXPECT_EQ(plat::jet::openDatabasesOn(path).size(), 2u);
+
+    // A file that is no longer there cannot be reopened; the object stays closed.
+    a->close();
+    QFile::remove(path);
+    EXPECT_EQ(errorOf([&] { a->reopen(); }), jeterr::FileNotFound);
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_TRUE(c->isOpen());
+}
+
 TEST(JetCreate, AnEmptyScriptStillMakesADatabase) {
     tessal_test::TempFolder dir;
     QString p = dir.file(QStringLiteral("Nueva.mdb"));

@@ -1,0 +1,10 @@
+#include "shell/Proveedores.h"
+
+namespace shell {
+
+Proveedores& proveedores() {
+    static Proveedores p;
+    return p;
+}
+
+}  // namespace shell

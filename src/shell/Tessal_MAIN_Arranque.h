@@ -1,0 +1,33 @@
+#pragma once
+// The start-up of the main program and the release of its global managers.
+#include <QString>
+
+namespace screens {
+class F_INICIO;
+}
+
+namespace shell::Tessal_MAIN {
+
+// The program's fixed texts.
+inline const QString kTituloPrograma = QStringLiteral("IRPF - Declaración Informativa de Donaciones");
+inline const QString kModelo = QStringLiteral("Modelo 182");
+inline const QString kEjercicio = QStringLiteral("2004");
+
+// The managers behind the start-up window, in the start-up's order, from the
+// network registration to the certificate formats: the program folder's
+// reference database and record formats, the working folder's data and
+// network databases. gobjGestorPantallas must exist. Each step names itself
+// in the window's message line (when there is a window); false at the first
+// step that fails, after its own message. What was created stays for
+// LiberarObjetos.
+bool booCargarGestores(screens::F_INICIO* p_Inicio);
+
+// The seven lookup lists of the reference database into gcolListas, in
+// their order; false at the first that is refused (the rest are not loaded).
+bool booCargarListas();
+
+// Releases every global manager in a fixed order, passing over any fault;
+// the working folder keeps its value.
+void LiberarObjetos();
+
+}  // namespace shell::Tessal_MAIN

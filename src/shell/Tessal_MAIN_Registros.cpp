@@ -1,0 +1,222 @@
+#include "shell/Tessal_MAIN_Registros.h"
+
+#include <QCoreApplication>
+
+#include "common/BFG_STR.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+#include "shell/Proveedores.h"
+#include "shell/VarGlobal.h"
+
+namespace shell::Tessal_MAIN {
+
+namespace {
+
+const QString kOrveldia = QStringLiteral("Orveldia");
+
+template <class T>
+T& requerir(const std::shared_ptr<T>& p, const char* nombre) {
+    if (!p)
+        throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+    return *p;
+}
+
+QString literal(const QString& texto) {
+    QString t = texto;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// The rows of one statement on the data database; a refusal is the storage
+// object's to report and leaves no rows.
+storage::FilasDatos filas(const QString& p_strSQL) {
+    storage::FilasDatos datos;
+    requerir(gobjBDEscritura, "gobjBDEscritura").booRecuperarDatosSQL(p_strSQL, datos, false);
+    return datos;
+}
+
+// The first column of the first row; a fault when there is none.
+QString primerValor(const storage::FilasDatos& p_Filas) {
+    if (p_Filas.isEmpty()) throw plat::Error(QStringLiteral("No hay ningún registro."), 3021);
+    return p_Filas.item(1)->item(1);
+}
+
+// The tag of a property, trimmed and upper-cased, and the key of its file
+// text; false when the property takes no part (no tag or no counter).
+bool datosPropiedad(const objects::clsgestorObjetos& p_Gestor, const QString& p_strObjeto,
+                    const QString& p_strPropiedad, QString& p_strTag, QString& p_strClave) {
+    p_strTag = plat::upper(plat::trimBlanks(p_Gestor.strTag(p_strObjeto, p_strPropiedad)));
+    if (p_strTag.isEmpty()) return false;
+    const int32_t contador = p_Gestor.lngContador(p_strObjeto, p_strPropiedad);
+    if (contador <= 0) return false;
+    p_strClave = QStringLiteral("K_") + QString::number(contador);
+    return true;
+}
+
+// The leading decimal digits of a text as a number; 0 without any.
+int64_t digitosIniciales(const QString& p_strTexto) {
+    int64_t n = 0;
+    for (QChar c : p_strTexto) {
+        if (c < u'0' || c > u'9') break;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > 0x7FFFFFFF) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+    }
+    return n;
+}
+
+}  // namespace
+
+QString strObtenerMensaje(const QString& p_strGrupo, int32_t p_lngNumero, const QString& p_strIdioma) {
+    QString texto;
+    plat::trap(QStringLiteral("Obtener Mensaje"), [&] {
+        texto = requerir(gobjGestorMensajes, "gobjGestorMensajes").strMensaje(p_strGrupo, p_lngNumero, p_strIdioma);
+    });
+    return texto;
+}
+
+bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjetos& p_Datos,
+                               storage::clsGestorConexSQL& p_GestorConexiones,
+                               const objects::clsgestorObjetos& p_GestorObjetos, storage::IAlmacenDatos* p_Almacen) {
+    return plat::trap(QStringLiteral("Recuperar datos conexion"), [&] {
+        storage::ListaTextos sentencias;
+        storage::FilasDatos datos;
+        if (!p_GestorConexiones.booGenerarSELECT(p_strConexion, p_Datos, requerir(gobjGestorObjetos, "gobjGestorObjetos"),
+                                                 sentencias))
+            return false;
+        if (sentencias.isEmpty()) return false;
+        storage::IAlmacenDatos& almacen = p_Almacen ? *p_Almacen : requerir(gobjBDEscritura, "gobjBDEscritura");
+        if (!almacen.booRecuperarDatosSQL(sentencias.item(1), datos, false)) return false;
+        if (datos.isEmpty()) return false;
+        p_GestorConexiones.booBAS_MEM(p_strConexion, *datos.item(1), p_Datos, p_GestorObjetos);
+        return true;
+    });
+}
+
+void ConvertirImportes(objects::ValoresMAC& p_MAC, const objects::clsgestorObjetos& p_GestorObjetos,
+                       const QString& p_strObjeto) {
+    const QString titulo = QStringLiteral("Convertir Importes");
+    objects::ListaPropiedades propiedades;
+    if (!plat::trap(titulo, [&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); })) return;
+    for (const QString& propiedad : propiedades) {
+        plat::trap(titulo, [&] {
+            QString tag, clave;
+            if (!datosPropiedad(p_GestorObjetos, p_strObjeto, propiedad, tag, clave)) return;
+            QString& texto = p_MAC.item(clave);
+            if (tag.contains(QStringLiteral("IMP"))) texto.remove(QLatin1Char('.'));
+        });
+    }
+}
+
+void AgregarDatosDuplicados(objects::ValoresMAC& p_MAC, const objects::clsgestorObjetos& p_GestorObjetos,
+                            const QString& p_strObjeto) {
+    const QString titulo = QStringLiteral("Agregar Datos Duplicados");
+    objects::ListaPropiedades propiedades;
+    if (!plat::trap(titulo, [&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); })) return;
+    for (const QString& propiedad : propiedades) {
+        QString tag, clave, texto;
+        if (!plat::trap(titulo, [&] {
+                if (!datosPropiedad(p_GestorObjetos, p_strObjeto, propiedad, tag, clave)) return false;
+                texto = p_MAC.item(clave);
+                return true;
+            }))
+            continue;
+        plat::Collection<QString> partes;
+        common::BFG_STR::DescomponerCadena(tag, QStringLiteral(","), partes, 0, true);
+        for (const QString& parte : partes) {
+            plat::trap(titulo, [&] {
+                if (parte.size() <= 1 || parte.front() != u'C') return;
+                const QString destino = QStringLiteral("K_") + QString::number(digitosIniciales(parte.mid(1)));
+                if (!p_MAC.tryAdd(texto, destino))
+                    throw plat::Error(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección (") +
+                                          destino + QLatin1Char(')'),
+                                      plat::err::KeyInUse);
+            });
+        }
+    }
+}
+
+bool booExistePresentador() {
+    return plat::trap(QStringLiteral("Existe Presentador"), [] {
+        const storage::FilasDatos datos = filas(QStringLiteral("SELECT NIF FROM PRESENTADOR"));
+        return !datos.isEmpty() && !datos.item(1)->item(1).isEmpty();
+    });
+}
+
+bool booExisteDeclarante(const QString& p_strNif) {
+    return plat::trap(QStringLiteral("Existe Declarante"), [&] {
+        return !filas(QStringLiteral("SELECT NIF FROM DECLARANTE WHERE NIF = ") + literal(p_strNif)).isEmpty();
+    });
+}
+
+bool booTieneDonantes(const QString& p_strNifDeclarante) {
+    return plat::trap(QStringLiteral("Tiene Donantes"), [&] {
+        return !filas(QStringLiteral("SELECT NIF FROM DONANTE WHERE NIF_DEC = ") + literal(p_strNifDeclarante))
+                    .isEmpty();
+    });
+}
+
+int32_t lngNumeroDeclarantes() {
+    int32_t n = 0;
+    plat::trap(QStringLiteral("Número de Declarantes"), [&] {
+        n = plat::roundToLong(plat::leadingNumber(primerValor(filas(QStringLiteral("SELECT COUNT(NIF) FROM DECLARANTE")))));
+    });
+    return n;
+}
+
+QString strObtenerMarcaEnEspecie(int32_t p_lngCodigoDonante) {
+    QString marca;
+    plat::trap(QStringLiteral("Obtener Marca En Especie"), [&] {
+        marca = primerValor(filas(QStringLiteral("SELECT DON_ESP FROM DONANTE WHERE COD_DON =") +
+                                  QString::number(p_lngCodigoDonante)));
+    });
+    return marca;
+}
+
+QString strObtenerMarcaRevocacion(int32_t p_lngCodigoDonante) {
+    QString marca;
+    plat::trap(QStringLiteral("Obtener Marca Revocación"), [&] {
+        marca = primerValor(filas(QStringLiteral("SELECT REVOCACION FROM DONANTE WHERE COD_DON =") +
+                                  QString::number(p_lngCodigoDonante)));
+    });
+    return marca;
+}
+
+void DatosPresentador(const QString& p_strIdioma) {
+    plat::trap(QStringLiteral("Datos Presentador"), [&] {
+        const auto& fabrica = proveedores().presentador;
+        if (!fabrica) return;
+        std::unique_ptr<IPresentador> presentador = fabrica();
+        if (!presentador) return;
+        objects::InstanciaObjetoPtr instancia;
+        presentador->booBAS_MEM(instancia);
+        if (!instancia) throw plat::Error(QStringLiteral("Variable de objeto no establecida (PRESENTADOR)"), 91);
+        QString nif;
+        requerir(gobjGestorObjetos, "gobjGestorObjetos")
+            .RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"), nif, *instancia);
+        if (!plat::trimBlanks(nif).isEmpty() &&
+            !requerir(gobjGestorRed, "gobjGestorRed").booBloquear(QStringLiteral("PRESENTADOR"), nif)) {
+            plat::msgBox(strObtenerMensaje(QStringLiteral("PAN"), 65, p_strIdioma), plat::mb::Information, kOrveldia);
+            return;
+        }
+        presentador->MostrarVentana(p_strIdioma, instancia);
+        QCoreApplication::processEvents();
+    });
+}
+
+QString strObtenerNifInterno(int32_t p_lngCodigoDonante) {
+    QString nif;
+    plat::trap(QStringLiteral("Obtener Nif Interno"),
+               [&] { nif = QStringLiteral("~~") + plat::formatZeroPadded(p_lngCodigoDonante, 7); });
+    return nif;
+}
+
+bool booEsNifInterno(int32_t p_lngCodigoDonante, const QString& p_strNif) {
+    return plat::trap(QStringLiteral("Es Nif Interno"),
+                      [&] { return p_strNif == strObtenerNifInterno(p_lngCodigoDonante); });
+}
+
+bool booEsBDAnterior(const QString&) {
+    return true;
+}
+
+}  // namespace shell::Tessal_MAIN
