@@ -59,26 +59,28 @@ const std::unordered_map<char16_t, char>& reverseOf(CodePage cp) {
 
 QString decode(const QByteArray& bytes, CodePage cp) {
     const char16_t* t = tableOf(cp);
-    QString out;
-    out.resize(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    const char* b = bytes.constData();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = QChar(b < 0x80 ? char16_t(b) : t[b - 0x80]);
+        auto c = static_cast<unsigned char>(b[i]);
+        d[i] = QChar(c < 0x80 ? char16_t(c) : t[c - 0x80]);
     }
     return out;
 }
 
 QByteArray encode(const QString& text, CodePage cp, char replacement) {
     const auto& r = reverseOf(cp);
-    QByteArray out;
-    out.resize(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    const QChar* s = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
+        char16_t c = s[i].unicode();
         if (c < 0x80) {
-            out[i] = static_cast<char>(c);
+            d[i] = static_cast<char>(c);
         } else {
             auto it = r.find(c);
-            out[i] = it == r.end() ? replacement : it->second;
+            d[i] = it == r.end() ? replacement : it->second;
         }
     }
     return out;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "platform/Codec.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -10,35 +12,78 @@
 namespace plat::ini {
 
 namespace {
-QString trimIni(const QString& s) {
+bool blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+inline QStringView trimView(QStringView s) {
+    const QChar* d = s.data();
     qsizetype a = 0, b = s.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (a < b && blank(s[a])) ++a;
-    while (b > a && blank(s[b - 1])) --b;
-    return s.mid(a, b - a);
+    while (a < b && blank(d[a])) ++a;
+    while (b > a && blank(d[b - 1])) --b;
+    return QStringView(d + a, b - a);
 }
-// Names compare trimmed and without regard to case.
-QString fold(const QString& name) { return trimIni(name).toCaseFolded(); }
+QString trimIni(const QString& s) { return trimView(s).toString(); }
 
-// A section header's name, or a null string when the line is not one.
-QString headerOf(const QString& line) {
-    QString t = trimIni(line);
-    if (!t.startsWith(QLatin1Char('['))) return QString();
+// Names compare trimmed and without regard to case; they are hashed and
+// compared folded character by character, so no lookup allocates.
+char16_t foldChar(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar::toCaseFolded(c);
+}
+uint64_t foldHash(QStringView name) {
+    uint64_t h = 14695981039346656037ull;
+    for (QChar c : trimView(name)) h = (h ^ foldChar(c.unicode())) * 1099511628211ull;
+    return h;
+}
+// Both already trimmed.
+inline bool sameTrimmed(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x != y && foldChar(x) != foldChar(y)) return false;
+    }
+    return true;
+}
+inline bool sameName(QStringView a, QStringView b) { return sameTrimmed(trimView(a), trimView(b)); }
+
+// Whether the line is a section header; its name, trimmed.
+bool headerName(QStringView line, QStringView* name) {
+    QStringView t = trimView(line);
+    if (!t.startsWith(QLatin1Char('['))) return false;
     qsizetype close = t.indexOf(QLatin1Char(']'));
-    if (close < 0) return QString();
-    QString name = trimIni(t.mid(1, close - 1));
-    return name.isNull() ? QStringLiteral("") : name;
+    if (close < 0) return false;
+    *name = trimView(t.mid(1, close - 1));
+    return true;
 }
-bool isComment(const QString& line) { return trimIni(line).startsWith(QLatin1Char(';')); }
+bool isComment(QStringView line) { return trimView(line).startsWith(QLatin1Char(';')); }
+// The key of a "key=value" line, untrimmed; false for other lines.
+bool keyOf(QStringView line, QStringView* key) {
+    const QChar* d = line.data();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && blank(d[i])) ++i;
+    if (i < n && d[i] == QLatin1Char(';')) return false;
+    while (i < n && d[i] != QLatin1Char('=')) ++i;
+    if (i == n) return false;
+    *key = line.left(i);
+    return true;
+}
 
-QString unquote(QString v) {
-    v = trimIni(v);
+QString unquote(QStringView v) {
+    v = trimView(v);
     if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    return v;
+    return v.toString();
 }
 
 bool hasLineBreak(const QString& s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
+// Whether the text holds a line break or the character given (0 for none).
+bool holds(const QString& s, char16_t other) {
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u > u']') continue;
+        if (u == u'\r' || u == u'\n' || u == other) return true;
+    }
+    return false;
+}
 
 [[noreturn]] void refuse(const QString& file, const QString& section, const QString& key, const QString& why) {
     QString what = key.isNull() ? QStringLiteral("la sección [%1]").arg(section)
@@ -53,23 +98,31 @@ void checkSection(const QString& file, const QString& section, const QString& ke
         refuse(file, section, key, QStringLiteral("el nombre de la sección contiene ']'."));
 }
 void checkLine(const QString& file, const QString& section, const QString& line) {
+    QStringView name;
     if (hasLineBreak(line))
         refuse(file, section, QString(),
                QStringLiteral("la línea '%1' contiene un salto de línea.").arg(line.simplified()));
-    if (!headerOf(line).isNull())
+    if (headerName(line, &name))
         refuse(file, section, QString(), QStringLiteral("la línea '%1' se leería como otra sección.").arg(line));
 }
 void checkWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
+    // Every value written goes by here: one pass over each text when all is well.
+    if (!holds(section, u']') && !holds(key, u'=') && !holds(value, 0) && !trimView(key).startsWith(QLatin1Char('[')))
+        return;
     checkSection(file, section, key);
     if (hasLineBreak(key)) refuse(file, section, key, QStringLiteral("la clave contiene un salto de línea."));
     if (key.contains(QLatin1Char('='))) refuse(file, section, key, QStringLiteral("la clave contiene '='."));
-    if (trimIni(key).startsWith(QLatin1Char('[')))
+    if (trimView(key).startsWith(QLatin1Char('[')))
         refuse(file, section, key, QStringLiteral("la clave empieza por '[' y se leería como una sección."));
     if (hasLineBreak(value)) refuse(file, section, key, QStringLiteral("el valor contiene un salto de línea."));
 }
 }  // namespace
 
 // ---------------------------------------------------------------- Document
+
+namespace {
+constexpr size_t kShortSection = 16;
+}
 
 Document::Document(const QString& file) : m_file(file) {
     QFile f(paths::resolve(file));
@@ -78,49 +131,103 @@ Document::Document(const QString& file) : m_file(file) {
         return;
     }
     m_existed = true;
-    for (QString& line : splitLines(f.readAll(), LineEnds::Any)) {
-        if (!headerOf(line).isNull())
-            m_sections.push_back(Section{std::move(line), {}, {}});
+    m_text = decode(f.readAll());
+    // Lines end at CR LF, LF or a lone CR; a final line end adds no line.
+    const QChar* d = m_text.constData();
+    const qsizetype n = m_text.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype e = pos;
+        while (e < n && d[e] != QLatin1Char('\r') && d[e] != QLatin1Char('\n')) ++e;
+        const Line line{QString(), pos, e - pos, false};
+        QStringView name;
+        if (headerName(view(line), &name))
+            m_sections.push_back(Section{line, true, {}, {}});
         else
-            m_sections.back().lines.push_back(std::move(line));
+            m_sections.back().lines.push_back(line);
+        pos = e < n && d[e] == QLatin1Char('\r') && e + 1 < n && d[e + 1] == QLatin1Char('\n') ? e + 2 : e + 1;
     }
     for (Section& s : m_sections) indexKeys(s);
     indexSections();
 }
 
 void Document::indexKeys(Section& s) {
-    s.keyLine.clear();
-    for (int i = 0; i < s.lines.size(); ++i) {
-        const QString& line = s.lines[i];
-        if (isComment(line)) continue;
-        qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;
-        s.keyLine.insert(fold(line.left(eq)), i);  // the first line of a key holds
-    }
+    s.keys.clear();
+    s.indexed = s.lines.size() > kShortSection;
+    if (!s.indexed) return;
+    s.keys.reserve(s.lines.size());
+    QStringView key;
+    for (int i = 0; i < static_cast<int>(s.lines.size()); ++i)
+        if (keyOf(view(s.lines[i]), &key)) s.keys.emplace_back(foldHash(key), i);
+    std::sort(s.keys.begin(), s.keys.end());
 }
 
 void Document::indexSections() {
+    m_lastSection = -1;
     m_sectionIndex.clear();
-    for (int i = static_cast<int>(m_sections.size()) - 1; i >= 1; --i)
-        m_sectionIndex.insert(fold(headerOf(m_sections[i].header)), i);
+    QStringView name;
+    for (int i = 1; i < static_cast<int>(m_sections.size()); ++i) {
+        headerName(view(m_sections[i].header), &name);
+        m_sectionIndex.emplace(foldHash(name), i);
+    }
 }
 
-const Document::Section* Document::find(const QString& section) const {
-    auto it = m_sectionIndex.constFind(fold(section));
-    return it == m_sectionIndex.cend() ? nullptr : &m_sections[it.value()];
+int Document::findSection(QStringView section) const {
+    // Callers read or write a section's keys one after another.
+    if (m_lastSection >= 0 && section == m_lastName) return m_lastSection;
+    const int found = lookUpSection(section);
+    if (found >= 0) {
+        m_lastName = section.toString();
+        m_lastSection = found;
+    }
+    return found;
 }
-Document::Section* Document::find(const QString& section) {
-    auto it = m_sectionIndex.constFind(fold(section));
-    return it == m_sectionIndex.cend() ? nullptr : &m_sections[it.value()];
+
+int Document::lookUpSection(QStringView section) const {
+    auto it = m_sectionIndex.find(foldHash(section));
+    if (it == m_sectionIndex.end()) return -1;
+    QStringView name;
+    headerName(view(m_sections[it->second].header), &name);
+    if (sameName(name, section)) return it->second;
+    // Two names of one hash: the first section of the name asked for.
+    for (int i = 1; i < static_cast<int>(m_sections.size()); ++i) {
+        headerName(view(m_sections[i].header), &name);
+        if (sameName(name, section)) return i;
+    }
+    return -1;
+}
+
+int Document::findKey(const Section& s, QStringView key) const {
+    QStringView found;
+    if (!s.indexed) {
+        const QStringView wanted = trimView(key);
+        for (int i = 0; i < static_cast<int>(s.lines.size()); ++i)
+            if (keyOf(view(s.lines[i]), &found) && sameTrimmed(trimView(found), wanted)) return i;
+        return -1;
+    }
+    // Lines of one hash come in line order, so the first line of the key holds.
+    const uint64_t h = foldHash(key);
+    for (auto it = std::lower_bound(s.keys.begin(), s.keys.end(), std::make_pair(h, -1));
+         it != s.keys.end() && it->first == h; ++it)
+        if (keyOf(view(s.lines[it->second]), &found) && sameName(found, key)) return it->second;
+    return -1;
+}
+
+Document::Section& Document::addSection(const QString& name) {
+    m_sections.push_back(Section{own(QLatin1Char('[') + trimIni(name) + QLatin1Char(']')), true, {}, {}});
+    m_sectionIndex.emplace(foldHash(name), static_cast<int>(m_sections.size()) - 1);
+    return m_sections.back();
 }
 
 QString Document::value(const QString& section, const QString& key, const QString& defaultValue,
                         int maxLength) const {
     QString value = defaultValue;
-    if (const Section* s = find(section)) {
-        auto k = s->keyLine.constFind(fold(key));
-        if (k != s->keyLine.cend()) {
-            const QString& line = s->lines[k.value()];
+    const int si = findSection(section);
+    if (si >= 0) {
+        const Section& s = m_sections[si];
+        const int k = findKey(s, key);
+        if (k >= 0) {
+            QStringView line = view(s.lines[k]);
             value = unquote(line.mid(line.indexOf(QLatin1Char('=')) + 1));
         }
     }
@@ -130,70 +237,87 @@ QString Document::value(const QString& section, const QString& key, const QStrin
 
 QStringList Document::sectionNames() const {
     QStringList out;
-    for (size_t i = 1; i < m_sections.size(); ++i) out << headerOf(m_sections[i].header);
+    QStringView name;
+    for (size_t i = 1; i < m_sections.size(); ++i) {
+        headerName(view(m_sections[i].header), &name);
+        out << name.toString();
+    }
     return out;
 }
 
 QStringList Document::section(const QString& sectionName) const {
     QStringList out;
-    if (const Section* s = find(sectionName)) {
-        for (const QString& line : s->lines) {
-            QString t = trimIni(line);
-            if (t.isEmpty() || isComment(t)) continue;
-            out << t;
-        }
+    const int si = findSection(sectionName);
+    if (si < 0) return out;
+    for (const Line& line : m_sections[si].lines) {
+        QStringView t = trimView(view(line));
+        if (t.isEmpty() || isComment(t)) continue;
+        out << t.toString();
     }
     return out;
 }
 
 void Document::setValue(const QString& sectionName, const QString& key, const QString& value) {
     checkWrite(m_file, sectionName, key, value);
-    QString line = trimIni(key) + QLatin1Char('=') + value;
-    Section* s = find(sectionName);
-    if (!s) {
-        m_sections.push_back(Section{QLatin1Char('[') + trimIni(sectionName) + QLatin1Char(']'), {}, {}});
-        m_sectionIndex.insert(fold(sectionName), static_cast<int>(m_sections.size()) - 1);
-        s = &m_sections.back();
+    const int si = findSection(sectionName);
+    Section& s = si >= 0 ? m_sections[si] : addSection(sectionName);
+    const QStringView k0 = trimView(key);
+    const int k = findKey(s, key);
+    if (k >= 0) {
+        // A value written again as it stands changes nothing.
+        const QStringView old = view(s.lines[k]);
+        if (old.size() == k0.size() + 1 + value.size() && old.startsWith(k0) && old[k0.size()] == QLatin1Char('=') &&
+            old.mid(k0.size() + 1) == value)
+            return;
     }
-    auto k = s->keyLine.constFind(fold(key));
-    if (k != s->keyLine.cend()) {
-        s->lines[k.value()] = line;
+    QString text;
+    text.reserve(k0.size() + 1 + value.size());
+    text += k0;
+    text += QLatin1Char('=');
+    text += value;
+    Line line = own(text);
+    if (k >= 0) {
+        s.lines[k] = std::move(line);
         return;
     }
-    // After the section's last non-blank line; only blank lines move.
-    int at = static_cast<int>(s->lines.size());
-    while (at > 0 && trimIni(s->lines[at - 1]).isEmpty()) --at;
-    s->lines.insert(at, line);
-    s->keyLine.insert(fold(key), at);
+    // After the section's last non-blank line; only blank lines move, and
+    // the new line comes after every key line of its hash.
+    int at = static_cast<int>(s.lines.size());
+    while (at > 0 && trimView(view(s.lines[at - 1])).isEmpty()) --at;
+    s.lines.insert(s.lines.begin() + at, std::move(line));
+    if (!s.indexed) {
+        if (s.lines.size() > kShortSection) indexKeys(s);
+        return;
+    }
+    const auto entry = std::make_pair(foldHash(key), at);
+    s.keys.insert(std::upper_bound(s.keys.begin(), s.keys.end(), entry), entry);
 }
 
 void Document::setSection(const QString& sectionName, const QStringList& content) {
     checkSection(m_file, sectionName, QString());
     for (const QString& line : content) checkLine(m_file, sectionName, line);
-    Section* s = find(sectionName);
-    if (!s) {
-        m_sections.push_back(Section{QLatin1Char('[') + trimIni(sectionName) + QLatin1Char(']'), {}, {}});
-        m_sectionIndex.insert(fold(sectionName), static_cast<int>(m_sections.size()) - 1);
-        s = &m_sections.back();
-    }
-    s->lines = content;
-    indexKeys(*s);
+    const int si = findSection(sectionName);
+    Section& s = si >= 0 ? m_sections[si] : addSection(sectionName);
+    s.lines.clear();
+    for (const QString& line : content) s.lines.push_back(own(line));
+    indexKeys(s);
 }
 
 bool Document::removeKey(const QString& sectionName, const QString& key) {
-    Section* s = find(sectionName);
-    if (!s) return false;
-    auto k = s->keyLine.constFind(fold(key));
-    if (k == s->keyLine.cend()) return false;
-    s->lines.removeAt(k.value());
-    indexKeys(*s);
+    const int si = findSection(sectionName);
+    if (si < 0) return false;
+    Section& s = m_sections[si];
+    const int k = findKey(s, key);
+    if (k < 0) return false;
+    s.lines.erase(s.lines.begin() + k);
+    indexKeys(s);
     return true;
 }
 
 bool Document::removeSection(const QString& sectionName) {
-    auto it = m_sectionIndex.constFind(fold(sectionName));
-    if (it == m_sectionIndex.cend()) return false;
-    m_sections.erase(m_sections.begin() + it.value());
+    const int si = findSection(sectionName);
+    if (si < 0) return false;
+    m_sections.erase(m_sections.begin() + si);
     indexSections();
     return true;
 }
@@ -201,8 +325,8 @@ bool Document::removeSection(const QString& sectionName) {
 QStringList Document::lines() const {
     QStringList out;
     for (const Section& s : m_sections) {
-        if (!s.header.isNull()) out << s.header;
-        out << s.lines;
+        if (s.hasHeader) out << view(s.header).toString();
+        for (const Line& l : s.lines) out << view(l).toString();
     }
     return out;
 }
@@ -210,7 +334,17 @@ QStringList Document::lines() const {
 bool Document::save(const QString& file) const {
     // What could not be read must not be replaced by what little was.
     if (m_unreadable && (file.isEmpty() || file == m_file)) return false;
-    return writeLines(paths::resolve(file.isEmpty() ? m_file : file), lines());
+    QString text;
+    text.reserve(m_text.size() + 1024);
+    auto add = [&](const Line& l) {
+        text += view(l);
+        text += QLatin1String("\r\n");
+    };
+    for (const Section& s : m_sections) {
+        if (s.hasHeader) add(s.header);
+        for (const Line& l : s.lines) add(l);
+    }
+    return replaceFile(paths::resolve(file.isEmpty() ? m_file : file), encode(text));
 }
 
 // ---------------------------------------------------------------- one value at a time

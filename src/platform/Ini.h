@@ -8,9 +8,11 @@
 // section, key or value, "=" in a key or a key that reads as a section
 // header, "]" in a section name) is refused with a plat::Error naming the
 // file, the section, the key and the reason; the file is left as it was.
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace plat::ini {
@@ -67,21 +69,40 @@ public:
     QStringList lines() const;
 
 private:
-    struct Section {
-        QString header;               // the header line as read; null for the lines before the first
-        QStringList lines;            // the lines up to the next header
-        QHash<QString, int> keyLine;  // folded key -> its first line
+    // A line is the file's own text, read where it stands, until it is set.
+    struct Line {
+        QString text;
+        qsizetype at = 0, size = 0;
+        bool owned = false;
     };
-    const Section* find(const QString& section) const;
-    Section* find(const QString& section);
+    struct Section {
+        Line header;  // absent for the lines before the first header
+        bool hasHeader = false;
+        std::vector<Line> lines;
+        // (folded key's hash, line) of every key line, by hash and then by
+        // line; a short section is searched line by line instead.
+        std::vector<std::pair<uint64_t, int>> keys;
+        bool indexed = false;
+    };
+    QStringView view(const Line& l) const {
+        return l.owned ? QStringView(l.text) : QStringView(m_text).mid(l.at, l.size);
+    }
+    static Line own(const QString& text) { return Line{text, 0, 0, true}; }
+    int findSection(QStringView name) const;
+    int lookUpSection(QStringView name) const;
+    int findKey(const Section& s, QStringView key) const;
+    Section& addSection(const QString& name);
     void indexKeys(Section& s);
     void indexSections();
 
     QString m_file;
+    QString m_text;  // the file as read
     bool m_existed = false;
     bool m_unreadable = false;
     std::vector<Section> m_sections{Section{}};
-    QHash<QString, int> m_sectionIndex;  // folded name -> first section of that name
+    std::unordered_map<uint64_t, int> m_sectionIndex;  // folded name's hash -> first section of that name
+    mutable QString m_lastName;  // the name last asked for, as asked
+    mutable int m_lastSection = -1;
 };
 
 }  // namespace plat::ini

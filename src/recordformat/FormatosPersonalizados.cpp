@@ -112,27 +112,27 @@ bool clsFPCampo::booGuardar(const QString& p_strFichero, const QString& p_strCla
 bool clsFPCampo::booGuardar(Document& p_docFichero, const QString& p_strClaveFormato, int32_t p_lngNumero) const {
     const QString titulo = QStringLiteral("Guardar campo de formato personalizado");
     const QString seccion = p_strClaveFormato + QStringLiteral("_Campo") + dosCifras(p_lngNumero);
-    const std::pair<const char16_t*, QString> claves[] = {
-        {u"NOMBRE", strNombre},
-        {u"OBLIGATORIO", sn(booObligatorio)},
-        {u"CLAVE", sn(booClave)},
-        {u"DES_CAS", strDescripcionCAS},
-        {u"DES_EUS", strDescripcionEUS},
-        {u"TIPO", strTipo},
-        {u"P_INICIAL", QString::number(lngPosicionInicial)},
-        {u"LONGITUD", QString::number(lnglongitud)},
-        {u"LMAX", QString::number(lngLongitudMaxima)},
-        {u"VDEF", strValorDefecto},
-        {u"IMPORTABLE", sn(booImportable)},
-        {u"MODIFICABLE", sn(booModificable)},
-        {u"TAG", strTag},
-        {u"CONTADOR", QString::number(lngContador)},
+    const std::pair<QString, QString> claves[] = {
+        {QStringLiteral("NOMBRE"), strNombre},
+        {QStringLiteral("OBLIGATORIO"), sn(booObligatorio)},
+        {QStringLiteral("CLAVE"), sn(booClave)},
+        {QStringLiteral("DES_CAS"), strDescripcionCAS},
+        {QStringLiteral("DES_EUS"), strDescripcionEUS},
+        {QStringLiteral("TIPO"), strTipo},
+        {QStringLiteral("P_INICIAL"), QString::number(lngPosicionInicial)},
+        {QStringLiteral("LONGITUD"), QString::number(lnglongitud)},
+        {QStringLiteral("LMAX"), QString::number(lngLongitudMaxima)},
+        {QStringLiteral("VDEF"), strValorDefecto},
+        {QStringLiteral("IMPORTABLE"), sn(booImportable)},
+        {QStringLiteral("MODIFICABLE"), sn(booModificable)},
+        {QStringLiteral("TAG"), strTag},
+        {QStringLiteral("CONTADOR"), QString::number(lngContador)},
     };
     bool correcto = true;
     for (const auto& [clave, valor] : claves) {
         // A key that could not be written is a failed save, not a silent one.
         if (!paso(titulo, [&] {
-                if (!EscribirINI(p_docFichero, seccion, QString::fromUtf16(clave), valor)) correcto = false;
+                if (!EscribirINI(p_docFichero, seccion, clave, valor)) correcto = false;
             }))
             correcto = false;
     }

@@ -119,3 +119,24 @@ TEST(Ini, ADocumentChangedInMemoryWritesWhatSingleWritesWrite) {
     EXPECT_THROW(d.setValue(u"A"_qs, u"k1"_qs, u"x\ny=1"_qs), plat::Error);
     EXPECT_EQ(d.lines(), lineas);
 }
+
+TEST(Ini, TheFirstLineOfAKeyHoldsInShortAndLongSections) {
+    for (int keys : {4, 40}) {
+        SCOPED_TRACE(keys);
+        QByteArray text = "[S]\r\n";
+        for (int i = 1; i <= keys; ++i) text += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        text += "  K2 =otra\r\n\r\n[T]\r\nk2=t\r\n";
+        tessal_test::TempFolder dir;
+        const QString f = dir.write(u"a.ini"_qs, text);
+        EXPECT_EQ(ini::getString(f, u"s"_qs, u"K2"_qs), u"2"_qs);
+        ASSERT_TRUE(ini::writeString(f, u"S"_qs, u"k2"_qs, u"dos"_qs));
+        ASSERT_TRUE(ini::writeString(f, u"S"_qs, u"nueva"_qs, u"n"_qs));
+        EXPECT_EQ(ini::getString(f, u"S"_qs, u"k2"_qs), u"dos"_qs);
+        EXPECT_EQ(ini::keys(f, u"S"_qs).size(), keys + 2);
+        EXPECT_EQ(ini::keys(f, u"S"_qs).last(), u"nueva"_qs);
+        ASSERT_TRUE(ini::deleteKey(f, u"S"_qs, u"K2"_qs));
+        EXPECT_EQ(ini::getString(f, u"S"_qs, u"k2"_qs), u"otra"_qs);
+        EXPECT_EQ(ini::getString(f, u"T"_qs, u"k2"_qs), u"t"_qs);
+        EXPECT_EQ(ini::getString(f, u"S"_qs, u"k"_qs + QString::number(keys)), QString::number(keys));
+    }
+}
