@@ -189,6 +189,9 @@ void copiarCarpeta(const QString& origen, const QString& destino) {
 Carpeta::Carpeta() {
     const QString modimp = tessal_test::stage(QStringLiteral("MODIMP"));
     copiarCarpeta(modimp + QStringLiteral("/_PRN"), ruta(QStringLiteral("_PRN")));
+    // Until the page definitions are staged, runs that read only the error file print from a one-page set.
+    if (!QFile::exists(prn(QStringLiteral("DEF_IMP.TXT"))))
+        QFile::copy(tessal_test::fixture(QStringLiteral("declaration_print/DEF_IMP.TXT")), prn(QStringLiteral("DEF_IMP.TXT")));
     if (QDir(modimp + QStringLiteral("/_WMF")).exists())
         copiarCarpeta(modimp + QStringLiteral("/_WMF"), ruta(QStringLiteral("_WMF")));
     QDir().mkpath(ruta(QStringLiteral("tmp")));

@@ -365,3 +365,12 @@ TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {
         EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"500"_qs, u"800"_qs})) << nombre;
     }
 }
+
+TEST(TirselRun, PresenterRepresentativeMayShareTheContactName) {
+    // The representative must differ from the presenter's own name, not from its contact.
+    Carpeta c;
+    Presentacion p = colectiva();
+    pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs];
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
+    EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+}
