@@ -112,6 +112,9 @@ bool clsPDF::encodeBlocks() {
 
         plat::pdf417::Settings settings;
         settings.rows = m_formato;
+        // One pixel a module: printed at 15 twips a pixel a module is 0.26 mm,
+        // and the eight blocks of a declaration fit one barcode page.
+        settings.moduleWidth = 1;
         const QList<QByteArray> parts = plat::pdf417::split(data, settings);
         int lastEncode = parts.isEmpty() ? -1 : 1;
         if (parts.size() > 32767) throw plat::Error(QStringLiteral("Overflow"), 6);
