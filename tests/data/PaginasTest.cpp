@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <map>
 #include <set>
 
@@ -58,24 +57,6 @@ QString muestra(const Campo& c) {
     QString s = QString::number(c.contador);
     for (int i = 0; s.size() < c.longitud; ++i) s += QChar(u'A' + i % 26);
     return s.left(c.longitud);
-}
-
-struct Palabra {
-    double x0, y0, x1, y1;
-    QString texto;
-};
-
-std::vector<Palabra> palabras(const QString& pdf) {
-    const QString html = tessal_test::runTool(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
-    static const QRegularExpression palabra(
-        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"_qs);
-    std::vector<Palabra> r;
-    for (auto it = palabra.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        r.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                     m.captured(4).toDouble(), m.captured(5)});
-    }
-    return r;
 }
 
 class Paginas : public ::testing::Test, protected Impresoras {
@@ -160,12 +141,12 @@ class Paginas : public ::testing::Test, protected Impresoras {
             const QString pdf = printer().lastOutputFile();
             ASSERT_FALSE(pdf.isEmpty()) << pagina.toStdString();
             ASSERT_TRUE(rec->shown.empty()) << pagina.toStdString() << ": " << cajas(*rec).toStdString();
-            const std::vector<Palabra> ps = palabras(pdf);
+            const std::vector<tessal_test::PalabraPdf> ps = tessal_test::palabras(pdf);
             for (const Campo& c : campos) {
                 if (c.tipo == u"B"_qs) continue;
                 const QString v = muestra(c);
-                const Palabra* hallada = nullptr;
-                for (const Palabra& p : ps)
+                const tessal_test::PalabraPdf* hallada = nullptr;
+                for (const tessal_test::PalabraPdf& p : ps)
                     if (p.texto == v && std::abs(p.x0 - pt(c.x)) < 2 && p.y0 > pt(c.y) - 4 && p.y1 < pt(c.y + 260))
                         hallada = &p;
                 ASSERT_NE(hallada, nullptr) << pagina.toStdString() << " " << c.propiedad.toStdString() << " '"

@@ -20,27 +20,8 @@ using plat::printer;
 
 namespace {
 
-struct Palabra {
-    int pagina;
-    double x0, y0, x1, y1;
-    QString texto;
-};
-
-// Every word of a PDF with its box, in points.
-std::vector<Palabra> palabras(const QString& fichero) {
-    const QString html = tessal_test::runTool(u"pdftotext"_qs, {u"-bbox"_qs, fichero, u"-"_qs});
-    static const QRegularExpression palabra(
-        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"_qs);
-    std::vector<Palabra> r;
-    const QStringList paginas = html.split(u"<page "_qs);
-    for (int p = 1; p < paginas.size(); ++p)
-        for (auto it = palabra.globalMatch(paginas[p]); it.hasNext();) {
-            const auto m = it.next();
-            r.push_back({p, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), m.captured(5)});
-        }
-    return r;
-}
+using Palabra = tessal_test::PalabraPdf;
+using tessal_test::palabras;
 
 const Palabra* buscar(const std::vector<Palabra>& ps, const QString& texto, int pagina = 1) {
     for (const Palabra& p : ps)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace tessal_test {
@@ -58,6 +59,21 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
     p.waitForFinished(60000);
     if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::vector<PalabraPdf> palabras(const QString& fichero) {
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichero, QStringLiteral("-")});
+    static const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PalabraPdf> r;
+    const QStringList paginas = html.split(QStringLiteral("<page "));
+    for (int p = 1; p < paginas.size(); ++p)
+        for (auto it = palabra.globalMatch(paginas[p]); it.hasNext();) {
+            const auto m = it.next();
+            r.push_back({p, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble(), m.captured(5)});
+        }
+    return r;
 }
 
 }  // namespace tessal_test

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace tessal_test {
@@ -43,6 +44,15 @@ private:
 StagedCopy& sharedStage();
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+
+// One word of a PDF with its box in points, as pdftotext -bbox reads it.
+struct PalabraPdf {
+    int pagina;
+    double x0, y0, x1, y1;
+    QString texto;
+};
+// Every word of a PDF, page by page (pages from 1).
+std::vector<PalabraPdf> palabras(const QString& fichero);
 // Whether a command line tool is on the path; when it is not, the failure
 // says so and names the installer (make test installs every tool it needs).
 testing::AssertionResult toolInstalled(const QString& program);
