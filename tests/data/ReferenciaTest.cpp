@@ -145,12 +145,25 @@ TEST_F(Referencia, PropertiesOfTheRecordClassesAndTheRunHaveTheirTypesAndDefault
         {u"OTROS", u"TOT_DON", u"LNG"},
         {u"OTROS", u"TOT_DECLARANTES", u"LNG"},
         {u"OTROS", u"TOT_DONANTES", u"LNG"},
+        // What the certificate run sets, and the file origin of the records.
+        {u"OTROS", u"IDIOMA", u"STR"},
+        {u"OTROS", u"PIE_PAG", u"STR"},
+        {u"OTROS", u"REFERENCIA", u"STR"},
+        {u"OTROS", u"DINERARIO", u"STR"},
+        {u"OTROS", u"ESPECIE", u"STR"},
+        {u"OTROS", u"ORIGEN_FIC", u"STR"},
     };
     for (const auto& e : esperados)
         EXPECT_EQ(a.objetos->strTipoMemoria(QString::fromUtf16(e.objeto), QString::fromUtf16(e.propiedad)),
                   QString::fromUtf16(e.tipo))
             << QString::fromUtf16(e.propiedad).toStdString();
     EXPECT_TRUE(rec->shown.empty()) << cajas().join(u" | "_qs).toStdString();
+    // The certificate's marks of a cash or in-kind donation travel in mark
+    // boxes 993 and 994, which take texts.
+    for (const auto& [prop, partida] : {std::pair{u"DINERARIO"_qs, 993}, std::pair{u"ESPECIE"_qs, 994}}) {
+        EXPECT_EQ(a.objetos->lngPartida(u"OTROS"_qs, prop), partida);
+        EXPECT_EQ(a.objetos->strTipoDato(u"OTROS"_qs, prop), u"TEXTO"_qs);
+    }
 
     // A fresh presenter is stored under the constant key, a fresh declarant
     // takes the regime of the window that has no input for it, a fresh donor
