@@ -1,7 +1,7 @@
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 
 #include "common/FuncConversionYColecciones.h"
-#include "declaration_print/FuncionesImpresion.h"
+#include "print_support/FuncionesImpresion.h"
 #include "declaration_print/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
@@ -9,7 +9,7 @@
 
 namespace declaration_print::FuncionesEspecialesObjetos {
 
-namespace FC = FuncConversionYColecciones;
+namespace FC = print_support::FuncConversionYColecciones;
 
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       DatosObjetos& p_colDestino) {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "declaration_print/FuncionesImpresion.h"
+#include "print_support/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsValidaciones182.h"
@@ -375,7 +375,7 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p
         bool construido = false;
         QString pdf = booCalcularRegistroPDF(registro, p_strTipo, construido);
         if (!construido) return false;
-        const QString oem = FuncionesBasicas::strConvertirHOST_OEM(pdf);
+        const QString oem = print_support::FuncionesBasicas::strConvertirHOST_OEM(pdf);
         if (!booAgregarRegistro(strFicheroPDF, oem)) bien = false;
     }
     return bien;
@@ -386,7 +386,7 @@ bool clsDeclaracion::booGuardarRegistroPDFDeclarante() {
     bool construido = false;
     QString pdf = booCalcularRegistroPDF(objDeclarante->colRegistros.first(), QStringLiteral("1"), construido);
     if (!construido) return false;
-    return booAgregarRegistro(strFicheroPDF, FuncionesBasicas::strConvertirHOST_OEM(pdf));
+    return booAgregarRegistro(strFicheroPDF, print_support::FuncionesBasicas::strConvertirHOST_OEM(pdf));
 }
 
 QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo,

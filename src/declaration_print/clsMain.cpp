@@ -7,9 +7,7 @@
 #include <QLocale>
 
 #include "common/BFG_FIC.h"
-#include "declaration_print/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
-#include "declaration_print/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
 #include "objects/clsgestorObjetos.h"
@@ -20,10 +18,12 @@
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncionesImpresion.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/clsGestorProgreso.h"
 #include "print_support/clsInterfazAlmac.h"
+#include "print_support/clsLstDescrip.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "validators/FuncionesBasicas.h"
 
@@ -57,7 +57,7 @@ clsMain::clsMain(const QString& p_strLineaComandos, print_support::clsGestorProg
     m_objProcesadorPDF = crear<recordformat::clsProcesadorFicheros>();
     m_objXML = crear<packaging::clsGestor_XML>();
     m_objMensajes = crear<print_support::clsGestorMensajes>();
-    m_objProvincias = crear<clsLstDescrip>();
+    m_objProvincias = crear<print_support::clsLstDescrip>();
     m_objReferencia = crear<clsReferencia>();
 }
 
@@ -174,7 +174,7 @@ bool clsMain::booInicializarObjetos() {
 
         paso = QStringLiteral("Cargando definición de impresos ...");
         if (!m_objImpresion->booCargar(strRutaPRN(QStringLiteral("DEF_IMP.TXT")))) return false;
-        if (versionPrograma().revision > 0)
+        if (print_support::versionPrograma().revision > 0)
             m_objImpresion->strBorradorWMF = common::BFG_FIC::strComponerRuta(strRuta(QStringLiteral("_WMF")),
                                                                               QStringLiteral("TirselBOR.BMP"));
         m_objImpresion->setStrImpresora(strParametro(QStringLiteral("IMPRESORA")));
@@ -198,7 +198,7 @@ bool clsMain::booInicializarObjetos() {
 }
 
 bool clsMain::booComprobarFicheroDatos() {
-    const VersionPrograma& v = versionPrograma();
+    const print_support::VersionPrograma& v = print_support::versionPrograma();
     QString titulo = QStringLiteral("Orveldia 182 (2004) V.%1.%2").arg(v.mayor).arg(v.menor);
     if (v.revision > 0) titulo += QStringLiteral(".%1").arg(v.revision);
     bool bien = true;
@@ -266,7 +266,7 @@ bool clsMain::booProcesarDeclaraciones() {
     });
     pasoLeido([&] {
         if (internet.isEmpty()) return true;
-        if (internet.size() >= 5 && BFG_FIC::strExtensionFichero(internet) == QLatin1String("182")) return true;
+        if (internet.size() >= 5 && print_support::BFG_FIC::strExtensionFichero(internet) == QLatin1String("182")) return true;
         AnotarError(QStringLiteral("500"), GRV, 0, QString(), QString());
         booDatosObligatoriosOK = false;
         booHayErrores = true;
@@ -328,7 +328,7 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         p_strLinea = p_fichero.readLine();
         if (plat::upper(strParametro(QStringLiteral("TIPO_CARACTERES"))) == QLatin1String("ASCII"))
             p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
-        if (!FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
+        if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
         if (!bien || plat::trimBlanks(p_strLinea).isEmpty()) {
             bien = false;
             return;

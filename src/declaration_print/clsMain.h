@@ -16,6 +16,7 @@ class clsgestorObjetos;
 }
 namespace print_support {
 class ClsProcesadorImpresion;
+class clsLstDescrip;
 class clsGestorParametros;
 class clsGestorMensajes;
 class clsGestorProgreso;
@@ -32,7 +33,6 @@ namespace declaration_print {
 
 class clsPresentacion;
 class clsDeclaracion;
-class clsLstDescrip;
 class clsReferencia;
 
 class clsMain {
@@ -90,7 +90,7 @@ class clsMain {
     std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesadorPDF;
     std::unique_ptr<packaging::clsGestor_XML> m_objXML;
     std::unique_ptr<print_support::clsGestorMensajes> m_objMensajes;
-    std::unique_ptr<clsLstDescrip> m_objProvincias;
+    std::unique_ptr<print_support::clsLstDescrip> m_objProvincias;
     std::unique_ptr<clsReferencia> m_objReferencia;
     print_support::ColeccionErrores colErrores;
 

@@ -24,6 +24,7 @@ class ClsProcesadorImpresion;
 class clsGestorParametros;
 class clsGestorMensajes;
 class clsGestorProgreso;
+class clsLstDescrip;
 }  // namespace print_support
 namespace packaging {
 class clsGestor_XML;
@@ -31,7 +32,7 @@ class clsGestor_XML;
 
 namespace declaration_print {
 
-class clsLstDescrip;
+using print_support::clsLstDescrip;
 
 class clsPresentacion {
   public:

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "declaration_print/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
-#include "declaration_print/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "print_support/ClasesNif.h"
+#include "print_support/FuncionesImpresion.h"
 #include "print_support/clsGestorMensajes.h"
+#include "print_support/clsLstDescrip.h"
 #include "print_support/clsGestorParametros.h"
 #include "validators/clsValFecha.h"
 #include "validators/clsValNIF.h"
@@ -94,50 +95,6 @@ QString clsValidaciones182::strMensajeNif(const QString& p_strNif) {
             QStringLiteral("990"), QStringLiteral("MEN"), strIdioma()));
     });
     return etiqueta + QStringLiteral(" = ") + p_strNif;
-}
-
-// ---- Identification kinds and words ----
-
-bool clsValidaciones182::booPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica) {
-    p_booPersonaFisica = false;
-    return paso(QStringLiteral("Persona Fisica"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(p_strNif));
-        p_booPersonaFisica = v.booPF();
-    });
-}
-
-bool clsValidaciones182::booNifExtranjero(const QString& p_strNif, bool& p_booExtranjero) {
-    p_booExtranjero = false;
-    return paso(QStringLiteral("Nif extranjero"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(p_strNif));
-        p_booExtranjero =
-            v.booPFExtranjeroConNie() || v.booPFExtranjeroConNieNoResidente() || v.booPFExtranjeroSinNie();
-    });
-}
-
-bool clsValidaciones182::booPersonaNoResidente(const QString& p_strNif, bool& p_booNoResidente) {
-    p_booNoResidente = false;
-    return paso(QStringLiteral("Persona No Residente"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(p_strNif));
-        p_booNoResidente = v.booPJEntidadNoResidente();
-    });
-}
-
-int32_t clsValidaciones182::intObtenerNumeroPalabras(const QString& p_strTexto) {
-    int32_t palabras = 0;
-    bool enPalabra = false;
-    for (QChar c : p_strTexto) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char(',')) {
-            enPalabra = false;
-        } else if (!enPalabra) {
-            enPalabra = true;
-            ++palabras;
-        }
-    }
-    return palabras;
 }
 
 // ---- Record rule sets ----
@@ -288,7 +245,7 @@ bool clsValidaciones182::booValidarDatosDonante(DatosObjetos& d, ColeccionErrore
         if (!fallo && representante) {
             conPaso([&] {
                 bool noResidente = false;
-                const bool leido = booPersonaNoResidente(numero, noResidente);
+                const bool leido = print_support::booPersonaNoResidente(numero, noResidente);
                 if (noResidente) {
                     RegistrarError(QStringLiteral("1030"), GRV, e, strMensajeNif(numero));
                     return false;
@@ -385,7 +342,7 @@ bool clsValidaciones182::booValidarTopesImportes(const ValoresMAO& p_MAO, const 
             QString textoCampo;
             if (!FuncionesEspecialesObjetos::booTextoPropiedad(p_MAO, p_strObjeto, propiedad, textoCampo))
                 throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
-            plat::Amount valor = FuncConversionYColecciones::curCurrencyFIC_MEM(
+            plat::Amount valor = print_support::FuncConversionYColecciones::curCurrencyFIC_MEM(
                 FuncionesEspecialesObjetos::strConvertirValorFIC(QStringLiteral("IMPORTE"), textoCampo));
             if (valor.isNegative()) valor = -valor;
             if (valor > tope) {
@@ -452,9 +409,9 @@ bool clsValidaciones182::booValidarNif(const QString& p_strNif, int16_t p_intTip
 bool clsValidaciones182::booValidarNombre(const QString& p_strNombre, const QString& p_strNif, ColeccionErrores& e) {
     QString cod = QStringLiteral("V");
     bool falla = false;
-    const int32_t palabras = intObtenerNumeroPalabras(p_strNombre);
+    const int32_t palabras = print_support::intObtenerNumeroPalabras(p_strNombre);
     bool personaFisica = false;
-    if (!booPersonaFisica(p_strNif, personaFisica)) falla = true;
+    if (!print_support::booPersonaFisica(p_strNif, personaFisica)) falla = true;
     if (!personaFisica) {
         if (palabras < 1) {
             cod = QStringLiteral("710");
@@ -462,7 +419,7 @@ bool clsValidaciones182::booValidarNombre(const QString& p_strNombre, const QStr
         }
     } else {
         bool extranjero = false;
-        if (!booNifExtranjero(p_strNif, extranjero)) falla = true;
+        if (!print_support::booNifExtranjero(p_strNif, extranjero)) falla = true;
         if (extranjero && palabras < 2) {
             cod = QStringLiteral("690");
             falla = true;
@@ -492,7 +449,7 @@ bool clsValidaciones182::booValidarCodigoPostal(DatosObjetos& d, const QString& 
 
 bool clsValidaciones182::booValidarNombreContacto(const QString& p_strNombre, const QString& p_strNif,
                                                   ColeccionErrores& e) {
-    if (intObtenerNumeroPalabras(p_strNombre) >= 2) return true;
+    if (print_support::intObtenerNumeroPalabras(p_strNombre) >= 2) return true;
     RegistrarError(QStringLiteral("740"), GRV, e, strMensajeNif(p_strNif));
     return false;
 }
@@ -671,7 +628,7 @@ bool clsValidaciones182::booValidarRepresentante(const QString& p_strNombreRep, 
     const bool presentador = p_strObjeto == PRESENTADOR;
     bool bien = true;
     bool personaFisica = false;
-    if (!booPersonaFisica(p_strNif, personaFisica)) bien = false;
+    if (!print_support::booPersonaFisica(p_strNif, personaFisica)) bien = false;
     auto hallazgo = [&](const char* cPresentador, const char* cDeclarante) {
         RegistrarError(QString::fromLatin1(presentador ? cPresentador : cDeclarante), GRV, e,
                        strMensajeNif(p_strNif));
@@ -684,7 +641,7 @@ bool clsValidaciones182::booValidarRepresentante(const QString& p_strNombreRep, 
             hallazgo("994", "995");
         if (cargo.isEmpty()) hallazgo("996", "997");
     }
-    if (!nombreRep.isEmpty() && intObtenerNumeroPalabras(nombreRep) < 2) hallazgo("998", "998");
+    if (!nombreRep.isEmpty() && print_support::intObtenerNumeroPalabras(nombreRep) < 2) hallazgo("998", "998");
     return bien;
 }
 

@@ -59,9 +59,6 @@ class clsValidaciones182 {
                                  ColeccionErrores& p_Errores);
     bool booValidarProvincia(int32_t p_lngCodProvincia);
 
-    // Words of a text: runs of characters other than blank and comma.
-    static int32_t intObtenerNumeroPalabras(const QString& p_strTexto);
-
   private:
     bool booValidarNif(const QString& p_strNif, int16_t p_intTipoRegistro, ColeccionErrores& p_Errores,
                        bool p_booRepresentante);
@@ -71,9 +68,6 @@ class clsValidaciones182 {
     bool booValidarNombreContacto(const QString& p_strNombre, const QString& p_strNif, ColeccionErrores& p_Errores);
     bool booValidarFechaFirma(DatosObjetos& p_Declaracion, const QString& p_strTipoReg, const QString& p_strNif,
                               ColeccionErrores& p_Errores);
-    bool booPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica);
-    bool booNifExtranjero(const QString& p_strNif, bool& p_booExtranjero);
-    bool booPersonaNoResidente(const QString& p_strNif, bool& p_booNoResidente);
     void RegistrarError(const QString& p_strCodigo, const QString& p_strTipo, ColeccionErrores& p_Errores,
                         const QString& p_strComplemento);
     QString strMensajeNif(const QString& p_strNif);

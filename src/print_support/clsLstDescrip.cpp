@@ -1,4 +1,4 @@
-#include "declaration_print/clsLstDescrip.h"
+#include "print_support/clsLstDescrip.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include "platform/TextFile.h"
 #include "print_support/FuncModuloImpresion.h"
 
-namespace declaration_print {
+namespace print_support {
 
 bool clsLstDescrip::booCargar_FicDescripciones(const QString& p_strFichero) {
     m_colEntradas.clear();
@@ -50,4 +50,4 @@ bool clsLstDescrip::booObtenerDescripcion(const QString& p_strClave, QString& p_
     return true;
 }
 
-}  // namespace declaration_print
+}  // namespace print_support

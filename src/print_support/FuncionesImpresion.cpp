@@ -1,4 +1,4 @@
-#include "declaration_print/FuncionesImpresion.h"
+#include "print_support/FuncionesImpresion.h"
 
 #include <QStringList>
 #include <array>
@@ -12,7 +12,7 @@
 #include "platform/Trap.h"
 #include "print_support/clsGestorParametros.h"
 
-namespace declaration_print {
+namespace print_support {
 
 namespace {
 
@@ -188,4 +188,4 @@ QString strExtensionFichero(const QString& p_strRuta) {
 
 }  // namespace BFG_FIC
 
-}  // namespace declaration_print
+}  // namespace print_support

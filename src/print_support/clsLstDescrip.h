@@ -7,7 +7,7 @@
 
 #include "platform/Collection.h"
 
-namespace declaration_print {
+namespace print_support {
 
 class clsLstDescrip {
   public:
@@ -30,4 +30,4 @@ class clsLstDescrip {
     plat::Collection<QString> m_colEntradas;
 };
 
-}  // namespace declaration_print
+}  // namespace print_support

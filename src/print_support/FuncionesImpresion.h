@@ -9,10 +9,8 @@
 #include "platform/Amount.h"
 
 namespace print_support {
-class clsGestorParametros;
-}
 
-namespace declaration_print {
+class clsGestorParametros;
 
 // The program's build: major, minor and revision numbers.
 struct VersionPrograma {
@@ -60,4 +58,4 @@ namespace BFG_FIC {
 QString strExtensionFichero(const QString& p_strRuta);
 }  // namespace BFG_FIC
 
-}  // namespace declaration_print
+}  // namespace print_support
