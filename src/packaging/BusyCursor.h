@@ -1,22 +1,8 @@
 #pragma once
-// The hourglass for the length of a scope, when the program has a screen.
-#include <QGuiApplication>
+#include "platform/BusyCursor.h"
 
 namespace packaging {
 
-class BusyCursor {
-  public:
-    BusyCursor() : m_set(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_set) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor() {
-        if (m_set) QGuiApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-  private:
-    bool m_set;
-};
+using BusyCursor = plat::BusyCursor;
 
 }  // namespace packaging
