@@ -128,22 +128,6 @@ void clsGridLista::setScrollBars(int p_intBarras) {
     setVerticalScrollBarPolicy((p_intBarras & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-int32_t clsGridLista::RowHeight(int32_t p_lngFila) const {
-    if (p_lngFila < 0 || p_lngFila >= Rows()) throw plat::Error(QStringLiteral("Valor de fila no válido"), 30009);
-    if (p_lngFila < FixedRows())
-        return static_cast<int32_t>(screens::twips(horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height()));
-    return static_cast<int32_t>(screens::twips(rowHeight(p_lngFila - FixedRows())));
-}
-
-void clsGridLista::setRowHeight(int32_t p_lngFila, int32_t p_lngTwips) {
-    if (p_lngFila < 0 || p_lngFila >= Rows()) throw plat::Error(QStringLiteral("Valor de fila no válido"), 30009);
-    if (p_lngTwips < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), 380);
-    if (p_lngFila < FixedRows())
-        horizontalHeader()->setFixedHeight(screens::pixels(p_lngTwips));
-    else
-        QTableWidget::setRowHeight(p_lngFila - FixedRows(), screens::pixels(p_lngTwips));
-}
-
 int clsGridLista::LeftCol() const {
     const int c = columnAt(0);
     return c < 0 ? 0 : c;

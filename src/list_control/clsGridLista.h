@@ -37,10 +37,6 @@ class clsGridLista : public screens::clsFlexGrid {
     int ScrollBars() const { return m_intScrollBars; }
     void setScrollBars(int p_intBarras);
 
-    // Height of a grid row in twips (row 0 of a grid with a header is the header).
-    int32_t RowHeight(int32_t p_lngFila) const;
-    void setRowHeight(int32_t p_lngFila, int32_t p_lngTwips);
-
     // First scrollable column shown at the left.
     int LeftCol() const;
     void setLeftCol(int p_intColumna);

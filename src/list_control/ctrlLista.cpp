@@ -268,6 +268,14 @@ void ctrlLista::AjustarScrollHorizontal() {
     setScrollBars(barras);
 }
 
+void ctrlLista::OcultarFilasBorde() {
+    for (int r = grdLista->FixedRows(); r < grdLista->Rows(); ++r) {
+        const bool borde = m_booPaginado && (r < m_lngFirstRow || r > m_lngLastRow);
+        if (grdLista->isRowHidden(r - grdLista->FixedRows()) != borde)
+            grdLista->setRowHidden(r - grdLista->FixedRows(), borde);
+    }
+}
+
 int32_t ctrlLista::lngFilasVisibles() const {
     // A control never given its design height pages by its present one.
     return clsVentanaFilas::lngFilasVisibles(m_lngAlturaInicial > 0 ? m_lngAlturaInicial : m_lngHeightLista,
@@ -305,8 +313,9 @@ void ctrlLista::setRowsHeight(int32_t p_v) {
     const bool cambia = p_v != m_lngRowsHeight;
     m_lngRowsHeight = p_v;
     plat::quietly([&] {
-        for (int r = 0; r < grdLista->Rows(); ++r) grdLista->setRowHeight(r, p_v);
+        grdLista->setRowHeight(-1, p_v);
         grdLista->verticalHeader()->setDefaultSectionSize(screens::pixels(p_v));
+        OcultarFilasBorde();
     });
     plat::quietly([&] { grdSelec->setRowHeight(0, p_v); });
     plat::quietly([&] {
@@ -499,11 +508,6 @@ void ctrlLista::setRows(int32_t p_v) {
             grdLista->setRows(p_v);
             m_lngLastRow = grdLista->Rows() - 1;
             m_lngFirstRow = grdLista->FixedRows();
-        }
-        // The rows just outside the window stay out of sight.
-        for (int r = grdLista->FixedRows(); r < grdLista->Rows(); ++r) {
-            const bool borde = m_booPaginado && (r < m_lngFirstRow || r > m_lngLastRow);
-            grdLista->setRowHidden(r - grdLista->FixedRows(), borde);
         }
     });
     plat::quietly([&] { setRowsHeight(m_lngRowsHeight); });

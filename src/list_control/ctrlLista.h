@@ -303,6 +303,8 @@ class ctrlLista : public QWidget {
     int32_t intBuscarClave(int32_t p_lngPosicion) const;
     void ValidarRowSel();
     void ValidarUltimoRegistro();
+    // The rows just outside the window of a paged list stay out of sight.
+    void OcultarFilasBorde();
     void MostrarSeleccion();
     void OcultarSeleccion();
     void scbLista_Change();

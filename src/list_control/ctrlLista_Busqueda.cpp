@@ -102,6 +102,8 @@ void ctrlLista::cmdBuscar_Click() {
             Buscar(m_strUltimaBusqueda, campo, m_intUltimoCoincidir, estado == EstadoBuscar::BuscarSiguiente);
         });
         if (!yo || !f) return;
+        // The window hands back the text as the search left it.
+        f->strTextoBusqueda = m_strUltimaBusqueda;
         f->setEstado(EstadoBuscar::Esperando);
         plat::quietly([&] { f->activateWindow(); });
     }

@@ -1,39 +1,55 @@
-// The list as a user sees it: screenshots of its states and of its search and
-// order windows (kept under the temporary folder), and the captions fitting
-// their controls in both languages.
-#include <QDir>
-#include <QFontMetrics>
+// The list and its windows as a user sees them, in both languages: every
+// caption fits its control, and a screenshot of each is kept.
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
-#include <QTimer>
+#include <QTreeWidget>
 
 #include "Fixture.h"
 #include "list_control/clsGridLista.h"
+#include "list_control/frmListaBuscar.h"
+#include "list_control/frmListaOrdenar.h"
+#include "support/Look.h"
 
 namespace lista_test {
 namespace {
 
-QString captura(QWidget* w, const QString& nombre) {
-    const QString ruta = QDir::temp().filePath(QStringLiteral("lista_") + nombre + QStringLiteral(".png"));
-    w->grab().save(ruta);
-    return ruta;
-}
-
-TEST(AspectoLista, ScreenshotsOfThePagedUnpagedAndGreyedList) {
-    for (const char* idioma : {"C", "E"}) {
+TEST(AspectoLista, ThePagedUnpagedAndGreyedList) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         for (int filas : {100, 5, 0}) {
-            MundoLista m(filas, QLatin1String(idioma));
+            SCOPED_TRACE(filas);
+            MundoLista m(filas, idioma);
             m.ventana->resize(560, 420);
-            ctrlLista* l = m.crearLista();
+            m.crearLista();
             m.ventana->show();
             QTest::qWaitForWindowExposed(m.ventana.get());
-            EXPECT_FALSE(captura(m.ventana.get(), QStringLiteral("%1_%2").arg(QLatin1String(idioma)).arg(filas)).isEmpty());
-            // Every header caption and the count caption fit.
-            const QFontMetrics fm(l->lblNReg[0]->font());
-            EXPECT_LE(fm.horizontalAdvance(l->lblNReg[0]->text()), l->lblNReg[0]->width());
+            tessal_test::expectCaptionsFit(m.ventana.get(), idioma);
+            EXPECT_FALSE(tessal_test::saveScreenshot(m.ventana.get(),
+                                                     u"ctrlLista_%1_%2"_qs.arg(idioma).arg(filas)).isEmpty());
         }
+    }
+}
+
+TEST(AspectoLista, TheSearchAndOrderWindows) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        MundoLista m(5, idioma);
+        ctrlLista* l = m.crearLista();
+        list_control::frmListaBuscar b;
+        b.colCampos = l->Definicion();
+        b.intIdioma = static_cast<int16_t>(l->intDesfaseIdioma());
+        b.strTextoBusqueda = u"nombre"_qs;
+        b.show();
+        QTest::qWaitForWindowExposed(&b);
+        tessal_test::expectCaptionsFit(&b, idioma);
+        EXPECT_FALSE(tessal_test::saveScreenshot(&b, u"frmListaBuscar_"_qs + idioma).isEmpty());
+        list_control::frmListaOrdenar o;
+        o.colDefinicion = l->Definicion();
+        o.intIdioma = static_cast<int16_t>(l->intDesfaseIdioma());
+        l->booObtenerCamposVisibles(l->grdLista, *o.CamposOrdenables);
+        o.show();
+        QTest::qWaitForWindowExposed(&o);
+        o.lvOrden_OLEDragDrop(o.lvCampos->topLevelItem(1)->text(0), QPoint());
+        tessal_test::expectCaptionsFit(&o, idioma);
+        EXPECT_FALSE(tessal_test::saveScreenshot(&o, u"frmListaOrdenar_"_qs + idioma).isEmpty());
     }
 }
 

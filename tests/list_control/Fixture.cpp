@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
 
 #include "list_control/clsGridLista.h"
 #include "screens/Controles.h"
@@ -19,6 +20,22 @@ INSERT INTO DefGListas VALUES
     ('PRUEBA', 4, '', 0, 1300, 'FECHA', 'FE', 'DATOS', '', 'Fecha', 'Data'),
     ('PRUEBA', 5, '', 0, 0, 'OCULTO', 'TX', 'DATOS', '', 'Oculto', 'Ezkutua');
 )";
+
+void alMostrarse(const char* p_strClase, std::function<void(QWidget*)> p_Accion) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, clase = QByteArray(p_strClase), p_Accion] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->inherits(clase.constData())) {
+                reloj->stop();
+                reloj->deleteLater();
+                p_Accion(w);
+                return;
+            }
+        }
+    });
+    reloj->start();
+}
 
 std::vector<int> rango(int desde, int hasta) {
     std::vector<int> v;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 #include "list_control/ctrlLista.h"
@@ -16,6 +17,10 @@
 namespace lista_test {
 
 using list_control::ctrlLista;
+
+// Runs the action on the first visible top-level window of that class once
+// it is shown (a modal dialog or a window waited on), from the event loop.
+void alMostrarse(const char* p_strClase, std::function<void(QWidget*)> p_Accion);
 
 // The numbers from `desde` to `hasta`.
 std::vector<int> rango(int desde, int hasta);
