@@ -57,12 +57,15 @@ void clsDatosLista::Cerrar() {
     m_Cache.clear();
     m_lngDesdeCache = -1;
     m_lngLecturas = 0;
+    m_lngFilasLeidas = 0;
 }
 
 Snapshot clsDatosLista::leer(const QString& p_strSql, const Parameters& p_Params) {
     if (!m_Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
     ++m_lngLecturas;
-    return m_Dtb->openSnapshot(p_strSql, p_Params);
+    plat::jet::Snapshot s = m_Dtb->openSnapshot(p_strSql, p_Params);
+    m_lngFilasLeidas += s.recordCount();
+    return s;
 }
 
 QString clsDatosLista::strOrden(bool p_booInverso) const {

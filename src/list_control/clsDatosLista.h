@@ -56,8 +56,10 @@ class clsDatosLista {
     // Every record in order, read in blocks.
     void Recorrer(const std::function<void(int32_t p_lngNumero, const FilaDatos&)>& p_Fila);
 
-    // Statements run since it was opened (count included); for measuring.
+    // Statements run and rows fetched since it was opened (the count's one
+    // row included); for measuring.
     int lngLecturas() const { return m_lngLecturas; }
+    int64_t lngFilasLeidas() const { return m_lngFilasLeidas; }
 
   private:
     QString strOrden(bool p_booInverso) const;
@@ -69,6 +71,7 @@ class clsDatosLista {
     int32_t m_N = 0;
     QStringList m_Campos;
     int m_lngLecturas = 0;
+    int64_t m_lngFilasLeidas = 0;
     // The last page read, served again while it covers what is asked.
     int32_t m_lngDesdeCache = -1;
     std::vector<FilaDatos> m_Cache;

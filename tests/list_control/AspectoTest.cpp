@@ -21,7 +21,7 @@ TEST(AspectoLista, ThePagedUnpagedAndGreyedList) {
             m.ventana->resize(560, 420);
             m.crearLista();
             m.ventana->show();
-            QTest::qWaitForWindowExposed(m.ventana.get());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m.ventana.get()));
             tessal_test::expectCaptionsFit(m.ventana.get(), idioma);
             EXPECT_FALSE(tessal_test::saveScreenshot(m.ventana.get(),
                                                      u"ctrlLista_%1_%2"_qs.arg(idioma).arg(filas)).isEmpty());
@@ -38,7 +38,7 @@ TEST(AspectoLista, TheSearchAndOrderWindows) {
         b.intIdioma = static_cast<int16_t>(l->intDesfaseIdioma());
         b.strTextoBusqueda = u"nombre"_qs;
         b.show();
-        QTest::qWaitForWindowExposed(&b);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&b));
         tessal_test::expectCaptionsFit(&b, idioma);
         EXPECT_FALSE(tessal_test::saveScreenshot(&b, u"frmListaBuscar_"_qs + idioma).isEmpty());
         list_control::frmListaOrdenar o;
@@ -46,7 +46,7 @@ TEST(AspectoLista, TheSearchAndOrderWindows) {
         o.intIdioma = static_cast<int16_t>(l->intDesfaseIdioma());
         l->booObtenerCamposVisibles(l->grdLista, *o.CamposOrdenables);
         o.show();
-        QTest::qWaitForWindowExposed(&o);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&o));
         o.lvOrden_OLEDragDrop(o.lvCampos->topLevelItem(1)->text(0), QPoint());
         tessal_test::expectCaptionsFit(&o, idioma);
         EXPECT_FALSE(tessal_test::saveScreenshot(&o, u"frmListaOrdenar_"_qs + idioma).isEmpty());

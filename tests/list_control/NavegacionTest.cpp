@@ -16,7 +16,7 @@ int seleccionado(ctrlLista* l) {
 struct Mostrado {
     explicit Mostrado(MundoLista& m) : mundo(m) {
         mundo.ventana->show();
-        QTest::qWaitForWindowExposed(mundo.ventana.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mundo.ventana.get()));
         mundo.lista->grdLista->setFocus();
     }
     void tecla(Qt::Key k) { QTest::keyClick(mundo.lista->grdLista, k); }
