@@ -8,8 +8,8 @@ JOBS   ?= $(shell nproc)
 .DEFAULT_GOAL := help
 
 help:
-	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage;"
-	@echo "             it would then start the main program, which is not built yet"
+	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage"
+	@echo "             and starts the main program from it"
 	@echo "make test    installs what is missing, builds and runs every test headless"
 
 deps:

@@ -1,21 +1,129 @@
 #include "shell/Tessal_MAIN_Arranque.h"
 
+#include <QLabel>
+
+#include "common/B_Utilidades_Comun.h"
+#include "common/BFG_FIC.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "platform/printer/Picture.h"
 #include "screens/F_INICIO.h"
+#include "screens/RegistroVentanas.h"
+#include "shell/ClsConfInstalacion.h"
+#include "shell/ClsConversionBD.h"
+#include "shell/Mdi.h"
+#include "shell/Programa.h"
+#include "shell/Tessal_MAIN.h"
 #include "shell/VarGlobal.h"
 
 namespace shell::Tessal_MAIN {
 
 namespace {
 
+const bool registradaInicio = screens::registrarVentana(QStringLiteral("F_INICIO"),
+                                                        [] { return std::make_unique<screens::F_INICIO>(); });
+
+PreguntasInstalacion* g_preguntas = nullptr;
+
 // A folder followed by a path written with the original's separators.
 QString seguido(const QString& p_strCarpeta, const QString& p_strResto) {
     return plat::paths::normalize(p_strCarpeta + p_strResto);
 }
 
+// The outside program run at every start. This system's programs carry no
+// ".exe": the stand-in is "Arvex" in the program folder.
+const QString kArvex = QStringLiteral("Arvex");
+
 }  // namespace
+
+void setPreguntasInstalacion(PreguntasInstalacion* p_Preguntas) {
+    g_preguntas = p_Preguntas;
+}
+
+void PonerDibujoInicio(screens::F_INICIO& p_Inicio) {
+    plat::quietly([&] {
+        auto* imagen = p_Inicio.findChild<QLabel*>(QStringLiteral("Image1"));
+        if (!imagen) return;
+        const plat::Picture dibujo = plat::Picture::load(
+            plat::paths::join(plat::paths::programFolder(), QStringLiteral("_WMF/INICIO.svg")));
+        imagen->setPixmap(QPixmap::fromImage(dibujo.toImage(imagen->size())));
+        imagen->lower();
+    });
+}
+
+bool Main() {
+    bool ok = false;
+    QString idioma = QStringLiteral("C");
+    std::unique_ptr<screens::F_INICIO> inicio;
+    const bool sinFallo = plat::trap(QStringLiteral("Main"), [&] {
+        const QString programa = plat::paths::programFolder();
+        const QString ini = strFicheroINIPrograma();
+        const QString nombreIni = plat::paths::nameOf(ini);
+
+        idioma = common::B_Utilidades_Comun::strLeerINI(programa, nombreIni, QStringLiteral("Opciones"),
+                                                        QStringLiteral("Idioma"), QStringLiteral("C"));
+
+        {
+            ClsConfInstalacion instalacion;
+            instalacion.AgregarArchivosRed(common::BFG_FIC::strComponerRuta(programa, QStringLiteral("TessalW04.mdb")));
+            instalacion.AgregarArchivosRed(common::BFG_FIC::strComponerRuta(programa, QStringLiteral("Keldar_RED.MDB")));
+            instalacion.StrFicheroINI = ini;
+            if (g_preguntas) instalacion.setPreguntas(g_preguntas);
+            if (!instalacion.booCompletarInstalacion()) return;
+            gstrCarpetaTrabajo = instalacion.strCarpetaTrabajo();
+        }
+
+        {
+            const QString iniArvex =
+                plat::paths::resolve(common::BFG_FIC::strComponerRuta(programa, QStringLiteral("Tessal_2004.INI")));
+            common::B_Utilidades_Comun::EscribirINIFichero(
+                iniArvex, QStringLiteral("Arvex"), QStringLiteral("ArchivoArvex"),
+                common::BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("Tessal_2004.Arvex")));
+            common::B_Utilidades_Comun::EscribirINIFichero(
+                iniArvex, QStringLiteral("Arvex_AGREGAR"), QStringLiteral("Archivo"),
+                common::BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TessalW04.mdb")));
+            if (!common::B_Utilidades_Comun::booLanzarProceso(common::BFG_FIC::strComponerRuta(programa, kArvex),
+                                                              {iniArvex}, true))
+                return;
+        }
+
+        if (!booActualizarPlantilla(common::BFG_FIC::strComponerRuta(programa, QStringLiteral("BDV.mdb")),
+                                    common::BFG_FIC::strComponerRuta(programa, QStringLiteral("TessalW04.mdb")),
+                                    common::BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("TessalW04.mdb"))))
+            return;
+
+        if (!booCompletarInstalacion()) return;
+
+        gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
+        gobjGestorPantallas->ObtenerPantallaInicio(inicio);
+        if (inicio) {
+            inicio->strAplicacion = kTituloPrograma + QStringLiteral("\r\n\r\n") + kModelo + QStringLiteral("\r\n");
+            inicio->strEjercicio = kEjercicio;
+            PonerDibujoInicio(*inicio);
+            inicio->show();
+        }
+
+        if (!booCargarGestores(inicio.get())) return;
+        ok = true;
+    });
+    if (inicio) plat::quietly([&] { inicio->Descargar(); });
+    inicio.reset();
+    if (sinFallo && ok) {
+        common::B_Utilidades_Comun::EscribirINIFichero(strFicheroINIPrograma(), QStringLiteral("Instalacion"),
+                                                       QStringLiteral("PrimeraVez"), QStringLiteral("N"));
+        auto* mdi = new Mdi();
+        mdi->setAttribute(Qt::WA_DeleteOnClose);
+        mdi->setStrIdioma(idioma);
+        mdi->showMaximized();
+        return true;
+    }
+    plat::msgBox(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") + kTituloPrograma +
+                     QStringLiteral("-") + kEjercicio + QStringLiteral("'."),
+                 plat::mb::Critical, QStringLiteral("Orveldia"));
+    LiberarObjetos();
+    return false;
+}
 
 bool booCargarGestores(screens::F_INICIO* p_Inicio) {
     const QString programa = plat::paths::programFolder();

@@ -6,12 +6,30 @@ namespace screens {
 class F_INICIO;
 }
 
+namespace shell {
+class PreguntasInstalacion;
+}
+
 namespace shell::Tessal_MAIN {
 
 // The program's fixed texts.
 inline const QString kTituloPrograma = QStringLiteral("IRPF - Declaración Informativa de Donaciones");
 inline const QString kModelo = QStringLiteral("Modelo 182");
 inline const QString kEjercicio = QStringLiteral("2004");
+
+// The whole start-up of the program, in its order: language, first-run
+// set-up and working folder, the outside program, the template database,
+// the installation files, the start-up window and the global managers; then
+// the main window opens. True once it is shown. At the first step that
+// fails: its own message, the start-up's failure message, every global
+// released, and false, so that the program ends with a failure status.
+bool Main();
+
+// Who answers the first-run questions; the set-up dialogs when none is set.
+void setPreguntasInstalacion(PreguntasInstalacion* p_Preguntas);
+
+// Shows the start-up artwork of the program folder in the start-up window.
+void PonerDibujoInicio(screens::F_INICIO& p_Inicio);
 
 // The managers behind the start-up window, in the start-up's order, from the
 // network registration to the certificate formats: the program folder's

@@ -1,7 +1,9 @@
 #include "shell/Ventanas.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 #include "platform/Fonts.h"
 #include "screens/Controles.h"
@@ -10,10 +12,19 @@
 namespace shell {
 
 void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, const QString& p_strPantalla,
-                        const QString& p_strIdioma) {
+                        const QString& p_strIdioma, bool p_booCentrar) {
     if (!p_Gestor || !p_Gestor->Definiciones) return;
     if (auto* definicion = p_Gestor->Definiciones->find(p_strPantalla))
-        (*definicion)->booInicializarPantalla(p_Form, p_strIdioma, true);
+        (*definicion)->booInicializarPantalla(p_Form, p_strIdioma, p_booCentrar);
+}
+
+void CentrarEnPantalla(QWidget* p_Form) {
+    if (!p_Form) return;
+    QScreen* s = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect r = s->geometry();
+    const QSize t = p_Form->frameGeometry().size();
+    p_Form->move(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2);
 }
 
 QLabel* BandaTitulo(QWidget* p_Form, double p_dblAnchoTwips) {

@@ -13,10 +13,14 @@ class clsGestorPantallas;
 namespace shell {
 
 // Captions the window from the screen's rows (Basque for "E", Castilian
-// otherwise) and centres it. Without a screen manager, or a screen it does
-// not know, the window keeps its design captions, which end in "_".
+// otherwise), centring it first unless told not to. Without a screen
+// manager, or a screen it does not know, the window keeps its design
+// captions, which end in "_".
 void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, const QString& p_strPantalla,
-                        const QString& p_strIdioma);
+                        const QString& p_strIdioma, bool p_booCentrar = true);
+
+// Centres a window on the screen it is on.
+void CentrarEnPantalla(QWidget* p_Form);
 
 // The band across the top of a dialog: white bold text on dark blue.
 QLabel* BandaTitulo(QWidget* p_Form, double p_dblAnchoTwips);

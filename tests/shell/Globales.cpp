@@ -1,6 +1,9 @@
 #include "shell/Globales.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -72,5 +75,21 @@ Globales::~Globales() {
 void Globales::datos(const QString& sql) const {
     shell::gobjBDEscritura->Dtb->execute(sql);
 }
+
+CerradorModales::CerradorModales() : m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(20);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        cerradas << w->objectName();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    });
+    m_timer->start();
+}
+
+CerradorModales::~CerradorModales() = default;
 
 }  // namespace shell_test

@@ -3,7 +3,11 @@
 // the main program loaded from it as the start-up loads them (a local
 // installation: the working folder is the program folder).
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 #include "support/TestSupport.h"
 
@@ -40,6 +44,18 @@ class Globales {
     bool cargado = false;
     // Runs one statement on the data database through the program's storage.
     void datos(const QString& sql) const;
+};
+
+// Closes every modal window that comes up while it lives (a window waited on
+// with its own event loop), noting the name of each.
+class CerradorModales {
+  public:
+    CerradorModales();
+    ~CerradorModales();
+    QStringList cerradas;
+
+  private:
+    std::unique_ptr<QTimer> m_timer;
 };
 
 }  // namespace shell_test

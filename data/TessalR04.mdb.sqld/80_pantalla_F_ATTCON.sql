@@ -1,0 +1,27 @@
+-- Help-desk contact window: the authority's help desk and the program's,
+-- one row for Monday to Friday each (the window hides the Friday rows).
+-- Telephone numbers and addresses are placeholders of this installation.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_ATTCON', 'F_ATTCON', -1, 'Atención a consultas',                 'Kontsultetarako arreta',                 'FORM'),
+    ('F_ATTCON', 'Lbl',       0, 'Para cualquier duda sobre la declaración o sobre el programa puede dirigirse a:',
+                                 'Aitorpenari edo programari buruzko edozein zalantzatarako, jo hona:',          'LABEL'),
+    ('F_ATTCON', 'Lbl',       4, 'Consultas sobre la declaración',       'Aitorpenari buruzko kontsultak',         'LABEL'),
+    ('F_ATTCON', 'Lbl',       5, 'Lunes a viernes:',                     'Astelehenetik ostiralera:',              'LABEL'),
+    ('F_ATTCON', 'Lbl',       6, 'Viernes:',                             'Ostirala:',                              'LABEL'),
+    ('F_ATTCON', 'Lbl',       2, 'Teléfono:',                            'Telefonoa:',                             'LABEL'),
+    ('F_ATTCON', 'Lbl',       3, 'Correo electrónico:',                  'Posta elektronikoa:',                    'LABEL'),
+    ('F_ATTCON', 'LblDat',    0, '8:30 - 14:00 y 16:00 - 18:00',         '8:30 - 14:00 eta 16:00 - 18:00',         'LABEL'),
+    ('F_ATTCON', 'LblDat',    1, '8:30 - 14:00',                         '8:30 - 14:00',                           'LABEL'),
+    ('F_ATTCON', 'LblDat',    2, '000 18 20 04',                         '000 18 20 04',                           'LABEL'),
+    ('F_ATTCON', 'LblDat',    3, 'consultas182@orveldia.example',        'kontsultak182@orveldia.example',         'LABEL'),
+    ('F_ATTCON', 'Lbl',       7, 'Consultas sobre el funcionamiento del programa',
+                                 'Programaren funtzionamenduari buruzko kontsultak',                             'LABEL'),
+    ('F_ATTCON', 'Lbl',       9, 'Lunes a viernes:',                     'Astelehenetik ostiralera:',              'LABEL'),
+    ('F_ATTCON', 'Lbl',       8, 'Viernes:',                             'Ostirala:',                              'LABEL'),
+    ('F_ATTCON', 'Lbl',      11, 'Teléfono:',                            'Telefonoa:',                             'LABEL'),
+    ('F_ATTCON', 'Lbl',      10, 'Correo electrónico:',                  'Posta elektronikoa:',                    'LABEL'),
+    ('F_ATTCON', 'LblDat',    4, '9:00 - 14:00 y 15:30 - 18:30',         '9:00 - 14:00 eta 15:30 - 18:30',         'LABEL'),
+    ('F_ATTCON', 'LblDat',    5, '9:00 - 14:00',                         '9:00 - 14:00',                           'LABEL'),
+    ('F_ATTCON', 'LblDat',    6, '000 18 20 05',                         '000 18 20 05',                           'LABEL'),
+    ('F_ATTCON', 'LblDat',    7, 'soporte182@varnek.example',            'laguntza182@varnek.example',             'LABEL'),
+    ('F_ATTCON', 'Lbl',       1, 'Precio de llamada local',              'Tokiko deiaren prezioa',                 'LABEL');

@@ -1,0 +1,27 @@
+-- Main window: its caption and every entry of its menu. The separators have
+-- no caption of their own.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('MDI', 'Mdi',                   -1, 'Modelo 182 - Declaración Informativa de Donaciones',
+                                         '182 eredua - Dohaintzen informazio-aitorpena',                 'FORM'),
+    ('MDI', 'MnuRetenedor',           0, '&Declarante',                       '&Aitortzailea',                     'MENU'),
+    ('MDI', 'MnuRet',                 1, '&Abrir',                            '&Ireki',                            'MENU'),
+    ('MDI', 'MnuRet',                 3, '&Salir',                            'I&rten',                            'MENU'),
+    ('MDI', 'mnuConsultaDeclarados',  1, '&Consulta Declarados',              'Aitortuen &kontsulta',              'MENU'),
+    ('MDI', 'mnuUtil',                0, '&Utilidades',                       '&Tresnak',                          'MENU'),
+    ('MDI', 'MnuHacerCopia',          0, 'Hacer Copias de Seguridad',         'Segurtasun-kopiak egin',            'MENU'),
+    ('MDI', 'MnuRecuperarCopia',      0, 'Recuperar Copia de Seguridad',      'Segurtasun-kopia berreskuratu',     'MENU'),
+    ('MDI', 'MnuImportacion',         0, 'Importar Datos',                    'Datuak inportatu',                  'MENU'),
+    ('MDI', 'mnuIdioma',              0, 'Idioma',                            'Hizkuntza',                         'MENU'),
+    ('MDI', 'mnuIdCas',               0, 'Castellano',                        'Gaztelania',                        'MENU'),
+    ('MDI', 'mnuIdEus',               0, 'Euskera',                           'Euskara',                           'MENU'),
+    ('MDI', 'MnuVisor',               0, 'Examinar el contenido del fichero de Internet ó disquete para presentar',
+                                         'Aurkeztu beharreko Interneteko edo disketeko fitxategiaren edukia aztertu', 'MENU'),
+    ('MDI', 'mnuImpresion',           0, 'D&isquetes-Impresos/Internet',      'D&isketeak-Inprimakiak/Internet',   'MENU'),
+    ('MDI', 'MnuPresentador',         0, '&Presentador',                      'Au&rkezlea',                        'MENU'),
+    ('MDI', 'mnuOtrasOpciones',       0, '&Otras Opciones',                   '&Beste aukera batzuk',              'MENU'),
+    ('MDI', 'mnuEscrito',             0, '&Escrito Rectificación',            '&Zuzenketa-idazkia',                'MENU'),
+    ('MDI', 'mnuContestacion',        0, '&Contestación a Requerimiento',     '&Errekerimenduari erantzuna',       'MENU'),
+    ('MDI', 'mnuRecurso',             0, '&Recurso de Reposición',            '&Berraztertzeko errekurtsoa',       'MENU'),
+    ('MDI', 'mnuAyuda',               0, '&Ayuda',                            '&Laguntza',                         'MENU'),
+    ('MDI', 'mnuAyInd',               0, 'Instrucciones',                     'Jarraibideak',                      'MENU'),
+    ('MDI', 'mnuAyCons',              0, 'Atención a consultas',              'Kontsultetarako arreta',            'MENU');

@@ -1,0 +1,235 @@
+// The start-up of the main program on copies of the staged program folder:
+// a first run and a second, a network installation with its template, and
+// each step that can fail.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/jet/Jet.h"
+#include "shell/ClsConfInstalacion.h"
+#include "shell/Globales.h"
+#include "shell/Mdi.h"
+#include "shell/Programa.h"
+#include "shell/Puesto.h"
+#include "shell/Tessal_MAIN_Arranque.h"
+#include "shell/VarGlobal.h"
+#include "support/ConMensajes.h"
+
+namespace {
+
+namespace M = shell::Tessal_MAIN;
+
+const QString kFallo = u"Orveldia: No se pudo iniciar correctamente la carga de la aplicación "
+                       u"'IRPF - Declaración Informativa de Donaciones-2004'."_qs;
+
+class Preguntas : public shell::PreguntasInstalacion {
+  public:
+    QString carpetaRed;  // empty: a local installation
+    int veces = 0;
+    bool booInstalacionRed() override {
+        ++veces;
+        return !carpetaRed.isEmpty();
+    }
+    bool booCarpetaRed(QString& p_strCarpeta) override {
+        p_strCarpeta = carpetaRed;
+        return true;
+    }
+};
+
+class Arranque : public tessal_test::ConMensajes {
+  public:
+    void SetUp() override {
+        // The program INI is named after the program file: here, the tests'.
+        ASSERT_TRUE(QFile::copy(c.ruta(u"Tessal_2004.ini"_qs), ini()));
+        M::setPreguntasInstalacion(&preguntas);
+    }
+    void TearDown() override {
+        M::setPreguntasInstalacion(nullptr);
+        delete shell::Mdi::principal();
+        M::LiberarObjetos();
+    }
+    QString ini() const { return c.ruta(shell::strNombrePrograma() + u".INI"_qs); }
+    QString leer(const QString& seccion, const QString& clave, const QString& fichero = QString()) const {
+        return plat::ini::getString(fichero.isEmpty() ? ini() : fichero, seccion, clave, u"(falta)"_qs);
+    }
+    void escribir(const QString& seccion, const QString& clave, const QString& valor) const {
+        ASSERT_TRUE(plat::ini::writeString(ini(), seccion, clave, valor));
+    }
+    // The outside program replaced by one that notes its arguments.
+    void arvexQueAnota() const {
+        QFile::remove(c.ruta(u"Arvex"_qs));
+        QFile f(c.ruta(u"Arvex"_qs));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arvex.txt\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    static int globales() {
+        int n = 0;
+        for (bool hay : {bool(shell::gobjGestorPantallas), bool(shell::gobjGestorObjetos),
+                         bool(shell::gobjGestorConexiones), bool(shell::gobjBDLectura), bool(shell::gobjBDEscritura),
+                         bool(shell::gcolListas), bool(shell::gobjGestorValidaciones), bool(shell::gobjGestorMensajes),
+                         bool(shell::gobjProcesadorDeclaracion), bool(shell::gobjProcesadorCertificado),
+                         bool(shell::gobjGestorRed), bool(shell::gobjGestorErrores)})
+            n += hay;
+        return n;
+    }
+    // A start that ends with the main window shown; its own boxes recorded.
+    void arrancar() {
+        ASSERT_TRUE(M::Main()) << cajas().join(u'\n').toStdString();
+        ASSERT_NE(shell::Mdi::principal(), nullptr);
+        QApplication::processEvents();
+    }
+    void cerrar() {
+        ASSERT_TRUE(shell::Mdi::principal()->close());
+        QApplication::processEvents();
+        EXPECT_EQ(globales(), 0);
+    }
+
+    shell_test::CarpetaPrograma c;
+    shell_test::CerradorModales cerrador;
+    Preguntas preguntas;
+    std::unique_ptr<shell_test::Puesto> otro;
+};
+
+TEST_F(Arranque, AFreshFolderStartsAndASecondRunAsksNothing) {
+    arvexQueAnota();
+    arrancar();
+    EXPECT_EQ(preguntas.veces, 1);
+    EXPECT_EQ(globales(), 12);
+    EXPECT_EQ(shell::gcolListas->count(), 7);
+    EXPECT_EQ(shell::gstrCarpetaTrabajo, c.ruta());
+    EXPECT_TRUE(shell::Mdi::principal()->isVisible());
+    EXPECT_EQ(shell::Mdi::principal()->strIdioma(), u"C");
+    EXPECT_EQ(leer(u"Instalacion"_qs, u"PrimeraVez"_qs), u"N");
+    EXPECT_EQ(leer(u"Instalacion"_qs, u"TipoInstalacion"_qs), u"LOCAL");
+    // The outside program ran, and was waited for, with its INI, where its two keys were written.
+    const QString iniArvex = c.ruta(u"Tessal_2004.ini"_qs);
+    EXPECT_EQ(QString::fromUtf8(tessal_test::readAll(c.ruta(u"arvex.txt"_qs))).trimmed(), iniArvex);
+    EXPECT_EQ(leer(u"Arvex"_qs, u"ArchivoArvex"_qs, iniArvex), c.ruta(u"Tessal_2004.Arvex"_qs));
+    EXPECT_EQ(leer(u"Arvex_AGREGAR"_qs, u"Archivo"_qs, iniArvex), c.ruta(u"TessalW04.mdb"_qs));
+    EXPECT_EQ(leer(u"Arvex"_qs, u"ArchivoArvex"_qs), u"(falta)");
+    // This workstation holds its identity file and a shared connection.
+    EXPECT_TRUE(QFile::exists(c.ruta(u"_Usuarios/Usuario_0001.TXT"_qs)));
+    EXPECT_FALSE(shell::gobjGestorRed->booAccesoExclusivo());
+    sinCajas();
+    cerrar();
+
+    escribir(u"Opciones"_qs, u"Idioma"_qs, u"E"_qs);
+    QFile::remove(c.ruta(u"arvex.txt"_qs));
+    arrancar();
+    EXPECT_EQ(preguntas.veces, 1);
+    EXPECT_TRUE(QFile::exists(c.ruta(u"arvex.txt"_qs)));
+    EXPECT_EQ(shell::Mdi::principal()->strIdioma(), u"E");
+    EXPECT_TRUE(shell::Mdi::principal()->Menu(u"mnuIdEus"_qs)->isChecked());
+    sinCajas();
+    cerrar();
+}
+
+TEST_F(Arranque, ANetworkInstallationKeepsItsTemplateCurrent) {
+    tessal_test::TempFolder red;
+    preguntas.carpetaRed = red.path();
+    QFile::remove(c.ruta(u"BDV.mdb"_qs));
+    arrancar();
+    EXPECT_EQ(shell::gstrCarpetaTrabajo, red.path());
+    EXPECT_TRUE(QFile::exists(red.file(u"TessalW04.mdb"_qs)));
+    EXPECT_TRUE(QFile::exists(red.file(u"_Usuarios/Usuario_0001.TXT"_qs)));
+    // A missing template became a copy of the shipped data database.
+    ASSERT_TRUE(QFile::exists(c.ruta(u"BDV.mdb"_qs)));
+    cerrar();
+
+    // One that holds the current version is left as it is...
+    c.ejecutar(u"BDV.mdb"_qs, u"INSERT INTO PERSONAS (NIF) VALUES ('MARCA')"_qs);
+    arrancar();
+    cerrar();
+    auto marcas = [&] {
+        auto db = plat::jet::Database::open(c.ruta(u"BDV.mdb"_qs), false, true);
+        return db->openSnapshot(u"SELECT NIF FROM PERSONAS WHERE NIF = 'MARCA'"_qs).recordCount();
+    };
+    EXPECT_EQ(marcas(), 1);
+    // ...one that lacks it is replaced by a fresh copy.
+    c.ejecutar(u"BDV.mdb"_qs, u"DELETE FROM T_VERSION"_qs);
+    arrancar();
+    cerrar();
+    EXPECT_EQ(marcas(), 0);
+    EXPECT_EQ(preguntas.veces, 1);
+    sinCajas();
+}
+
+struct Fallo {
+    const char* nombre;
+    std::function<void(Arranque&)> preparar;
+    const char* antes;       // title or text of the step's own box; empty: none
+    const char* primeraVez;  // its value in the INI afterwards; null: no INI to read
+};
+
+const Fallo kFallos[] = {
+    {"MissingReferenceDatabase", [](Arranque& a) { QFile::remove(a.c.ruta(u"TessalR04.mdb"_qs)); }, "Base de Datos",
+     "N"},
+    {"UnreadableProgramIni",
+     [](Arranque& a) {
+         QFile::remove(a.ini());
+         QDir().mkpath(a.ini());
+     },
+     "No se ha podido escribir la clave", nullptr},
+    {"NoIdentityFile",
+     [](Arranque& a) {
+         QFile f(a.c.ruta(u"_Usuarios"_qs));
+         f.open(QIODevice::WriteOnly);
+     },
+     "", "N"},
+    {"NoOutsideProgram", [](Arranque& a) { QFile::remove(a.c.ruta(u"Arvex"_qs)); }, "booLanzarProceso", "N"},
+    {"NetworkDatabaseHeldExclusively",
+     [](Arranque& a) {
+         a.otro = std::make_unique<shell_test::Puesto>(a.c.ruta(), a.c.ruta());
+         ASSERT_TRUE(a.otro->orden(u"iniciar"_qs).startsWith(u"OK"));
+         ASSERT_EQ(a.otro->orden(u"exclusivo"_qs), u"SI");
+     },
+     "El programa está bloqueado por otro usuario.", "N"},
+    {"RefusedLookupList", [](Arranque& a) { a.c.ejecutar(u"TessalR04.mdb"_qs, u"DROP TABLE LISTA_MESES"_qs); },
+     nullptr, "N"},
+    {"NoDeclarationFormats", [](Arranque& a) { QFile::remove(a.c.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs)); },
+     "Carga Formatos", "N"},
+    {"FailedFirstRun", [](Arranque& a) { QFile::remove(a.c.ruta(u"MDON/_PRN/F_ENT_DON.TXT"_qs)); }, "Carga Formatos",
+     "S"},
+};
+
+class ArranqueFallido : public Arranque, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ArranqueFallido, EndsWithItsMessageAndReleasesEverything) {
+    const Fallo& f = kFallos[GetParam()];
+    if (QString::fromLatin1(f.primeraVez ? f.primeraVez : "") == u"N")
+        escribir(u"Instalacion"_qs, u"PrimeraVez"_qs, u"N"_qs);
+    f.preparar(*this);
+    EXPECT_FALSE(M::Main());
+    const int estilo = msgs->shown.empty() ? -1 : msgs->shown.back().style;
+    const QStringList c = cajas();
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_EQ(c.back(), kFallo);
+    EXPECT_EQ(estilo, plat::mb::Critical);
+    if (f.antes) {
+        if (QString::fromUtf8(f.antes).isEmpty()) {
+            EXPECT_EQ(c, QStringList{kFallo});
+        } else {
+            ASSERT_GE(c.size(), 2) << c.join(u'\n').toStdString();
+            EXPECT_TRUE(c.at(c.size() - 2).contains(QString::fromUtf8(f.antes))) << c.join(u'\n').toStdString();
+        }
+    }
+    EXPECT_EQ(shell::Mdi::principal(), nullptr);
+    EXPECT_EQ(globales(), 0);
+    if (f.primeraVez) {
+        EXPECT_EQ(leer(u"Instalacion"_qs, u"PrimeraVez"_qs),
+                  QString::fromLatin1(f.primeraVez) == u"S" ? u"S"_qs : u"N"_qs);
+    }
+    if (otro) otro->terminar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, ArranqueFallido, ::testing::Range<size_t>(0, std::size(kFallos)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(kFallos[i.param].nombre); });
+
+}  // namespace
