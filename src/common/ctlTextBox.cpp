@@ -386,6 +386,7 @@ void ctlTextBox::alPerderFoco() {
         if (!decimales.isEmpty()) nuevo += QLatin1Char(',') + decimales;
         m_caja->setText(nuevo);
     });
+    emit LostFocus();
 }
 
 }  // namespace common

@@ -104,6 +104,8 @@ class ctlTextBox : public QWidget {
   signals:
     // Every change of the text: typed, pasted, set by code or shortened.
     void Change();
+    // The user left the box (its own leaving behaviour has run).
+    void LostFocus();
 
   protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -269,6 +269,22 @@ TEST_F(TextBox, DigitLimitsAppliedWhenLeaving) {
     }
 }
 
+TEST_F(TextBox, LostFocusReachesTheWindowAfterTheBoxHasShortenedItsText) {
+    box->setStrFormato(S("NUMERO"));
+    box->lngNumeroMaximoDigitos = 3;
+    box->setText(S("12345"));
+    QString seen;
+    QObject::connect(box, &ctlTextBox::LostFocus, [&] { seen = box->Text(); });
+    QSignalSpy lost(box, &ctlTextBox::LostFocus);
+    // A popup taking the focus is no leaving of the field.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(inner, &popup);
+    EXPECT_EQ(lost.count(), 0);
+    leave();
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(seen, S("345"));
+}
+
 TEST_F(TextBox, FocusColoursAndSelection) {
     window.show();
     window.activateWindow();
