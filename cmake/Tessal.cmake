@@ -1,5 +1,9 @@
-# Warnings for the project's own code only.
-set(TESSAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+# Warnings for the project's own code only. gcc warns of a local that hides
+# another; clang has no such warning of its own.
+set(TESSAL_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TESSAL_WARNINGS -Wshadow=local)
+endif()
 
 # tessal_library(NAME SOURCES... [DEPS ...]): one static library of a folder.
 function(tessal_library name)

@@ -156,9 +156,9 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG& p_objGesMensajes) {
             paso();
         }
         if (vacios.empty()) break;
-        for (const auto& [hijo, padre] : vacios) {
+        for (const auto& vacio : vacios) {
             if (!plat::trap(titulo, [&] {
-                    if (!padre.isEmpty()) grupos->item(padre)->EliminarHijo(hijo);
+                    if (!vacio.second.isEmpty()) grupos->item(vacio.second)->EliminarHijo(vacio.first);
                 }))
                 fallo = true;
             paso();

@@ -129,10 +129,10 @@ bool clsFPCampo::booGuardar(Document& p_docFichero, const QString& p_strClaveFor
         {QStringLiteral("CONTADOR"), QString::number(lngContador)},
     };
     bool correcto = true;
-    for (const auto& [clave, valor] : claves) {
+    for (const auto& par : claves) {
         // A key that could not be written is a failed save, not a silent one.
         if (!paso(titulo, [&] {
-                if (!EscribirINI(p_docFichero, seccion, clave, valor)) correcto = false;
+                if (!EscribirINI(p_docFichero, seccion, par.first, par.second)) correcto = false;
             }))
             correcto = false;
     }

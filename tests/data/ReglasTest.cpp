@@ -32,9 +32,10 @@ class Reglas : public ::testing::Test {
     InstanciaObjeto crear(const QString& objeto, const Valores& valores) {
         InstanciaObjeto inst;
         a.objetos->booCrearObjeto(objeto, inst);
-        for (const auto& [propiedad, v] : valores)
+        for (const auto& par : valores)
             std::visit(
-                [&](const auto& x) { a.objetos->AsignarValor(objeto, propiedad, plat::Value(x), inst); }, v);
+                [&](const auto& x) { a.objetos->AsignarValor(objeto, par.first, plat::Value(x), inst); },
+                par.second);
         return inst;
     }
     // Runs one validation and answers its result and the codes it reported.
