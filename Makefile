@@ -4,16 +4,18 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: help run test build deps configure bench
+.PHONY: help run test build deps configure bench fuzz
 .DEFAULT_GOAL := help
 
 help:
 	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage"
 	@echo "             and starts the main program from it"
 	@echo "make test    installs what is missing, builds and runs every test headless"
+	@echo "make fuzz    installs clang, builds the fuzz targets with the sanitizers and runs each"
+	@echo "             for FUZZ_TIME seconds (60), FUZZ_JOBS at a time (4)"
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh $(if $(filter clang fuzz,$(PRESET)),clang)
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -33,3 +35,14 @@ bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@tools/run-benchmarks.sh build/bench/benchmarks
+
+# Every parser of outside input under libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer; never part of make test. Fails on a crash, a
+# leak, an input over 10 s or over 2 GB.
+FUZZ_TIME ?= 60
+FUZZ_JOBS ?= 4
+fuzz:
+	@tools/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@tools/run-fuzzers.sh build/fuzz $(FUZZ_TIME) $(FUZZ_JOBS)

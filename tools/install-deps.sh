@@ -4,6 +4,11 @@ set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
 libgl-dev libsqlite3-dev sqlite3 libzint-dev libminizip-dev zlib1g-dev libgtest-dev
 fonts-liberation poppler-utils libzxing-dev unzip zip"
+# `install-deps.sh clang` or `install-deps.sh fuzz`: Debian's default clang, with
+# libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable reports.
+case "$1" in
+  clang|fuzz) PKGS="$PKGS clang libclang-rt-dev llvm" ;;
+esac
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
