@@ -10,7 +10,7 @@
 #include "objects/Valores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
-#include "storage/IAlmacenDatos.h"
+#include "common/IAlmacenDatos.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ extern char** environ;
 namespace {
 
 constexpr int kFilas = 1000000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr double kObjetivo = 3.0;
 
 // The list as the declarant list is built: an identifying key, a name it is
@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
                   limiteAbrir, kObjetivo);
     bench::report("list: move to the last page of 1,000,000 rows", ultima, "sqlite3 reading the last page",
                   limiteUltima, kObjetivo);
+    // What opening does beyond any one page: knowing how many records there are.
+    const double cuenta = sqlite3Pagina(base, "SELECT COUNT(*) FROM DATOS");
+    const double cuentaAqui = bench::medianSeconds(kRuns, [&] {
+        dbDatos->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DATOS"));
+    });
+    bench::note("counting the same rows, which opening the list must do and a page read does not: sqlite3 " +
+                std::to_string(cuenta) + " s, in this process " + std::to_string(cuentaAqui) + " s");
     bench::note("rows fetched to open the list: " + std::to_string(filasAbrir) +
                 " (the count's one row, then the first page read once and kept for the window and the selected record); to the last page: " +
                 std::to_string(filasFin));
