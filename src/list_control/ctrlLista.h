@@ -8,6 +8,16 @@
 // Only the records of the window on screen are read; record numbers, the
 // scroll range and the print counters are 32-bit, so a list of any length
 // pages.
+//
+// A window places the control like its other controls, gives it its designed
+// properties (LeerPropiedades with "WidthLista", "HeightLista", "VisibleSel"
+// ...), and then calls, in this order: setBDRead (the definitions),
+// setBDWrite (the data), setObjFormulario, setIdioma, ConfigurarLista,
+// AddControlDependiente for its buttons, setFicheroINI, booEstablecerOrden,
+// setVisibleNReg, setVisibleSel, setStrNumRegistros, setStrSQLWhere when the
+// list is restricted, and CargarDatos. It handles KeyPress (Enter),
+// DblClick and BeforePrint (the print titles), reads colElementoSeleccionado,
+// returns to a record with Posicionar and calls Terminar when it unloads.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

@@ -162,16 +162,15 @@ void ctrlLista::CargarElementos(bool p_booReposicionar, const OrdenListaPtr& p_O
     paso(lugar("CargarElementos"), [&] {
         OcultarSeleccion();
         Ordenar(p_Orden);
-        const int32_t N = m_Datos.lngRecordCount();
-        const int32_t desde = p_booReposicionar ? -1 : 0;
+        // Without repositioning the rows are filled from the first record, where
+        // a new order leaves the records, and no record counts as in the window.
+        m_Ventana = VentanaFilas{};
         if (p_booReposicionar) {
-            m_Ventana = clsVentanaFilas::Colocar(N, scbLista->value(), m_lngRows, grdLista->FixedRows());
+            m_Ventana = clsVentanaFilas::Colocar(m_Datos.lngRecordCount(), scbLista->value(), m_lngRows,
+                                                 grdLista->FixedRows());
             if (m_Ventana.barra) CambiarValorScroll(*m_Ventana.barra);
-        } else {
-            m_Ventana = VentanaFilas{};
         }
-        const int32_t primero = p_booReposicionar ? m_Ventana.s : desde;
-        RellenarGrid(m_Datos.Filas(primero, m_lngLastRow - m_lngFirstRow + 1));
+        RellenarGrid(m_Datos.Filas(m_Ventana.s, m_lngLastRow - m_lngFirstRow + 1));
         emit VScroll();
         const int32_t k = m_intRegistroSeleccionado;
         if (k < 1) {

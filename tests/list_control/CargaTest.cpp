@@ -85,6 +85,34 @@ TEST(CargaLista, AnEmptyListGreysOutAndTheNextLoadWithRecordsRestoresIt) {
     EXPECT_EQ(l->colElementoSeleccionado()->item(QStringLiteral("NOMBRE")), u"Uno");
 }
 
+TEST(CargaLista, ReloadsMoveBetweenPagedUnpagedAndEmptyAndBack) {
+    MundoLista m(100);
+    ctrlLista* l = m.crearLista();
+    l->scbLista->setValue(50);
+    m.ejecutar(u"DELETE FROM DATOS WHERE CODIGO > 5"_qs);
+    l->CargarDatos();
+    EXPECT_FALSE(l->booPaginado());
+    EXPECT_EQ(l->grdLista->Rows(), 6);
+    EXPECT_EQ(m.numerosVisibles(), rango(1, 5));
+    EXPECT_TRUE(l->scbLista->isHidden());
+    m.ejecutar(u"WITH RECURSIVE c(n) AS (SELECT 6 UNION ALL SELECT n + 1 FROM c WHERE n < 40) "
+               u"INSERT INTO DATOS SELECT n, 'X' || n, n, '2004-01-01', '' FROM c"_qs);
+    l->CargarDatos();
+    EXPECT_TRUE(l->booPaginado());
+    EXPECT_FALSE(l->scbLista->isHidden());
+    EXPECT_EQ(l->grdLista->Rows(), 19);
+    EXPECT_EQ(l->scbLista->value(), 0);
+    EXPECT_EQ(m.numerosVisibles(), rango(1, 16));
+    m.ejecutar(u"DELETE FROM DATOS"_qs);
+    l->CargarDatos();
+    EXPECT_TRUE(l->booDeshabilitado());
+    m.ejecutar(u"INSERT INTO DATOS SELECT 1, 'Uno', 1, NULL, NULL"_qs);
+    l->CargarDatos();
+    EXPECT_EQ(m.numerosVisibles(), rango(1, 1));
+    EXPECT_TRUE(l->grdLista->isEnabled());
+    EXPECT_TRUE(m.cmd[1]->isEnabled());
+}
+
 TEST(CargaLista, ARefusedQueryShowsNoRowsOfThePreviousLoad) {
     MundoLista m(30);
     ctrlLista* l = m.crearLista();

@@ -1,6 +1,7 @@
 // Moving through a list by keys, mouse and scroll bar, and the events the
 // list raises to its window.
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "Fixture.h"
@@ -123,6 +124,25 @@ TEST(NavegacionLista, TheScrollBarMovesTheWindowAndATroughClickMovesAPage) {
     EXPECT_EQ(l->scbLista->value(), 16);
     EXPECT_EQ(m.numerosVisibles(), rango(17, 32));
     EXPECT_EQ(seleccionado(l), 17);
+}
+
+TEST(NavegacionLista, TheWheelScrollsThePagesAndTheStripFollowsTheColumns) {
+    MundoLista m(100);
+    m.ejecutarReferencia(u"UPDATE DefGListas SET dgAncho = 6000 WHERE dgOrigenDato = 'NOMBRE'"_qs);
+    ctrlLista* l = m.crearLista();
+    Mostrado v(m);
+    auto* g = l->grdLista;
+    QWheelEvent abajo(QPointF(10, 10), g->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(g->viewport(), &abajo);
+    EXPECT_EQ(l->scbLista->value(), 6);
+    EXPECT_EQ(m.numerosVisibles().front(), 7);
+    int horizontal = 0;
+    QObject::connect(l, &ctrlLista::HScroll, l, [&] { ++horizontal; });
+    g->horizontalScrollBar()->setValue(2);
+    EXPECT_GE(horizontal, 1);
+    EXPECT_EQ(l->grdSelec->LeftCol(), g->LeftCol());
+    EXPECT_GT(g->LeftCol(), 1);
 }
 
 TEST(NavegacionLista, ClickSelectsTheWholeRowAndTheWindowSeesItsEvents) {
