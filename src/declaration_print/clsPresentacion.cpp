@@ -160,29 +160,4 @@ void clsPresentacion::ActualizarVentanaProgreso(const QString& p_strCodigo, int3
     });
 }
 
-// ---- Outputs ----
-
-bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
-    (void)p_booExistePresentador;
-    return false;
-}
-
-bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
-    p_booAceptado = true;
-    return true;
-}
-
-bool clsPresentacion::booObtenerFicheroDisquette() {
-    return false;
-}
-
-bool clsPresentacion::booObtenerInternet(ColeccionErrores& p_colErrores) {
-    (void)p_colErrores;
-    return false;
-}
-
-bool clsPresentacion::booImprimirHojaInternet() {
-    return false;
-}
-
 }  // namespace declaration_print

@@ -91,7 +91,27 @@ class clsPresentacion {
     void ColeccionarErrorPresentacion(const QString& p_strCodigo, const QString& p_strTipo,
                                       ColeccionErrores& p_colErrores, const QString& p_strComplemento);
 
+    // ---- Pages ----
+    bool booImprimir(const ValoresMAC& p_colValores, const QString& p_strPagina, const QString& p_strTitulo);
+    bool booImprimirPresentador(bool p_booAdministracion);
+    bool booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso);
+    bool booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObjeto& p_PDF182);
+    void CopiarFicheroPDF(const QString& p_strOrigen);
+    bool booImprimirEtiquetas(bool p_booExistePresentador);
+    int16_t intTotalDiscos() const { return m_intTotalDiscos; }
+
+    // ---- Internet filing ----
+    bool booDatosComunesXML();
+    bool booCalculosXML(bool p_booPresentador, DatosObjetos& p_colDatos);
+    bool booCalcularTelefono(DatosObjetos& p_colDatos, bool p_booPresentador);
+    bool booEsPersonaContacto(const InstanciaObjeto& p_Persona, const QString& p_strObjeto, QString& p_strTelefono);
+
   private:
+    bool booDatosInternet();
+    bool booGenerarFicheroInternet(ColeccionErrores& p_colErrores);
+    InstanciaObjeto& internet();
+    InstanciaObjeto& presentador();
+
     int16_t m_intTotalDiscos = 0;
 };
 

@@ -197,6 +197,7 @@ Carpeta::Carpeta() {
     QDir().mkpath(ruta(QStringLiteral("tmp")));
     QDir().mkpath(ruta(QStringLiteral("PDF")));
     QDir().mkpath(ruta(QStringLiteral("win")));
+    QDir().mkpath(ruta(QStringLiteral("A")));
 }
 
 Carpeta::~Carpeta() = default;
@@ -274,6 +275,8 @@ QString Carpeta::escribirParametros(const QString& datos, const QMap<QString, QS
         {QStringLiteral("IMPRESORA"), QStringLiteral("PDF")},
         {QStringLiteral("IDIOMA"), QStringLiteral("C")},
         {QStringLiteral("OZK"), QStringLiteral("S")},
+        // The main program writes no drive: the run's diskette goes to a folder of the test.
+        {QStringLiteral("UNIDAD"), ruta(QStringLiteral("A"))},
     };
     for (auto it = otros.begin(); it != otros.end(); ++it) claves[it.key()] = it.value();
     QStringList l{QStringLiteral("[Parametros]")};
@@ -321,6 +324,20 @@ Ejecucion ejecutar(Carpeta& carpeta, const QString& argumento) {
     e.hayErrores = QFile::exists(errores);
     if (e.hayErrores) e.errores = leerErrores(carpeta, errores);
     return e;
+}
+
+QStringList documentos(Carpeta& carpeta) {
+    QStringList d;
+    for (const QString& f : QDir(carpeta.ruta(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        d << carpeta.ruta(QStringLiteral("PDF/") + f);
+    return d;
+}
+
+QStringList volumenes(Carpeta& carpeta) {
+    QStringList d;
+    for (const QString& f : QDir(carpeta.ruta(QStringLiteral("A"))).entryList({QStringLiteral("DO2004*")}, QDir::Files, QDir::Name))
+        d << carpeta.ruta(QStringLiteral("A/") + f);
+    return d;
 }
 
 std::vector<LineaError> leerErrores(Carpeta& carpeta, const QString& fichero) {

@@ -96,6 +96,10 @@ struct Ejecucion {
 
 // Runs the program in the folder with the given argument.
 Ejecucion ejecutar(Carpeta& carpeta, const QString& argumento);
+// The PDF documents printed by the run, in print order.
+QStringList documentos(Carpeta& carpeta);
+// The diskette volumes written to the run's drive folder, in order.
+QStringList volumenes(Carpeta& carpeta);
 // Reads an error file back with the error record format.
 std::vector<LineaError> leerErrores(Carpeta& carpeta, const QString& fichero);
 

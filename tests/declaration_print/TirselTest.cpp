@@ -280,8 +280,8 @@ TEST(TirselRun, CleanDeclarationsLeaveNoGraveLine) {
         ASSERT_GE(e.errores.size(), 2u);
         EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
         EXPECT_TRUE(e.errores.front().descripcion.endsWith(datos)) << e.errores.front().descripcion.toStdString();
-        // The outputs are not made yet, so the run says that it made none.
-        EXPECT_EQ(e.errores.back().codigo, u"800"_qs);
+        EXPECT_EQ(e.errores.back().codigo, u"790"_qs);
+        EXPECT_EQ(e.estado, 0);
         // Trace copies beside the program; no temporary file left behind.
         EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKPAR.TXT"_qs)), tessal_test::readAll(parametros));
         EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKDAT.TXT"_qs)), tessal_test::readAll(datos));
@@ -349,6 +349,16 @@ TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
         }
         EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
     }
+}
+
+TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
+    Carpeta c;
+    const Ejecucion e =
+        ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"UNIDAD"_qs, QString()}}));
+    EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"820"_qs}));
+    EXPECT_EQ(e.errores.back().tipo, u"AVI"_qs);
+    EXPECT_NE(e.estado, 0);
+    EXPECT_TRUE(documentos(c).isEmpty());
 }
 
 TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {

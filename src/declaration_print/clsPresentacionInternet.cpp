@@ -1,0 +1,327 @@
+// The internet filing of a presentation: the values of its blocks, the
+// sealed and zipped filing file and the summary sheet that describes it.
+#include <QFileInfo>
+
+#include "common/FuncConversionYColecciones.h"
+#include "print_support/FuncionesImpresion.h"
+#include "declaration_print/Propiedades.h"
+#include "print_support/clsLstDescrip.h"
+#include "declaration_print/clsPresentacion.h"
+#include "packaging/clsGestor_XML.h"
+#include "platform/NumberText.h"
+#include "platform/TextFile.h"
+#include "platform/Trap.h"
+#include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/clsGestorParametros.h"
+#include "print_support/clsGestorProgreso.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+namespace declaration_print {
+
+namespace FEO = FuncionesEspecialesObjetos;
+using namespace propiedades;
+
+namespace {
+
+const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
+const QString DECLARANTE = QStringLiteral("DECLARANTE");
+const QString DEC_182 = QStringLiteral("DEC_182");
+const QString INTERNET = QStringLiteral("INTERNET");
+const QString X = QStringLiteral("X");
+
+QString limpio(const QString& t) {
+    return plat::trimBlanks(t);
+}
+
+}  // namespace
+
+InstanciaObjeto& clsPresentacion::internet() {
+    return *colInternet.item(INTERNET);
+}
+
+bool clsPresentacion::booDatosComunesXML() {
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(QStringLiteral("Datos Comunes XML"), f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    const bool colectiva = colDeclaraciones.size() > 1;
+    int32_t ejercicio = 0;
+    QString nif, nombre;
+    paso([&] {
+        const QString obj = colectiva ? PRESENTADOR : DECLARANTE;
+        const InstanciaObjeto& persona =
+            colectiva ? presentador() : *colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE);
+        ejercicio = entero(g, obj, QStringLiteral("EJERCICIO"), persona);
+        nif = texto(g, obj, QStringLiteral("NIF"), persona);
+        nombre = texto(g, obj, QStringLiteral("NOMBRE"), persona);
+    });
+    paso([&] {
+        InstanciaObjeto& i = internet();
+        poner(g, INTERNET, QStringLiteral("XML_EJERCICIO"), ejercicio, i);
+        poner(g, INTERNET, QStringLiteral("XML_NIF"), nif, i);
+        poner(g, INTERNET, QStringLiteral("XML_NOMBRE"), nombre, i);
+        poner(g, INTERNET, QStringLiteral("XML_IDENTIFICADOR"),
+              colectiva ? QStringLiteral("AURKEZLEA / PRESENTADOR") : QStringLiteral("AITORTZAILEA / DECLARANTE"), i);
+        poner(g, INTERNET, QStringLiteral("DESCTIPODECL_INTER"),
+              colectiva ? QStringLiteral("Taldekakoa / Colectiva") : QStringLiteral("Banakoa / Individual"), i);
+        poner(g, INTERNET, QStringLiteral("VERSION"),
+              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), i);
+    });
+    return bien;
+}
+
+bool clsPresentacion::booCalculosXML(bool p_booPresentador, DatosObjetos& p_colDatos) {
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(QStringLiteral("Cálculos XML"), f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    const QString obj = p_booPresentador ? PRESENTADOR : DECLARANTE;
+    const QString puerta = p_booPresentador ? QStringLiteral("PUERTA") : QStringLiteral("MANO");
+    const bool colectiva = colDeclaraciones.size() > 1;
+    paso([&] {
+        InstanciaObjeto& persona = *p_colDatos.item(obj);
+        InstanciaObjeto& i = internet();
+        poner(g, INTERNET, QStringLiteral("XML_DOMI_DECL"),
+              limpio(limpio(texto(g, obj, QStringLiteral("SIGLAS"), persona)) + QLatin1Char(' ') +
+                     limpio(texto(g, obj, QStringLiteral("VIA"), persona))),
+              i);
+        const int32_t numero = entero(g, obj, QStringLiteral("NUMERO"), persona);
+        const QString letra = texto(g, obj, QStringLiteral("LETRA"), persona);
+        QString portal;
+        if (numero != 0 || !limpio(letra).isEmpty())
+            portal = limpio((numero == 0 ? QString() : QString::number(numero)) + QLatin1Char(' ') + letra);
+        poner(g, INTERNET, QStringLiteral("XML_PORTAL"), portal, i);
+        QStringList resto;
+        for (const QString& p : {QStringLiteral("ESCALERA"), QStringLiteral("PISO"), puerta}) {
+            const QString t = limpio(texto(g, obj, p, persona));
+            if (!t.isEmpty()) resto << t;
+        }
+        poner(g, INTERNET, QStringLiteral("XML_ELEMS_DOMI_DECL"), resto.join(QLatin1Char(' ')), i);
+        const int32_t cp = entero(g, obj, QStringLiteral("CP"), persona);
+        poner(g, INTERNET, QStringLiteral("XML_CP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), i);
+    });
+    paso([&] {
+        InstanciaObjeto& persona = *p_colDatos.item(obj);
+        QString provincia;
+        if (clsProvincias->booObtenerDescripcion(
+                plat::formatZeroPadded(entero(g, obj, QStringLiteral("PROVINCIA_COD"), persona), 2), provincia))
+            poner(g, obj, QStringLiteral("PROVINCIA"), provincia, persona);
+    });
+    paso([&] {
+        InstanciaObjeto& persona = *p_colDatos.item(obj);
+        InstanciaObjeto& i = internet();
+        if (p_booPresentador) {
+            poner(g, INTERNET, QStringLiteral("XML_PRESIND"), QString(), i);
+            poner(g, INTERNET, QStringLiteral("XML_PRESPRESENT"), X, i);
+            poner(g, INTERNET, QStringLiteral("XML_PRESRET"), QString(), i);
+        } else {
+            poner(g, INTERNET, QStringLiteral("XML_PRESPRESENT"), QString(), i);
+            poner(g, INTERNET, QStringLiteral("XML_PRESIND"), colectiva ? QString() : X, i);
+            poner(g, INTERNET, QStringLiteral("XML_PRESRET"), colectiva ? X : QString(), i);
+        }
+        booCalcularTelefono(p_colDatos, p_booPresentador);
+        if (p_booPresentador) {
+            poner(g, INTERNET, QStringLiteral("XML_TOTAL_DEC"), intNumeroDeclaracion(), i);
+            poner(g, INTERNET, QStringLiteral("XML_TOTAL_DON"), entero(g, obj, QStringLiteral("TOT_DONANTES"), persona),
+                  i);
+        } else {
+            const QString comp = texto(g, obj, QStringLiteral("COMPLEMENTARIA"), persona);
+            const QString sust = texto(g, obj, QStringLiteral("SUSTITUTIVA"), persona);
+            QString marcaComp = QStringLiteral(" "), marcaSust = QStringLiteral(" ");
+            if (plat::upper(comp) == QLatin1String("C") && limpio(sust).isEmpty())
+                marcaComp = X;
+            else if (plat::upper(sust) == QLatin1String("S") && limpio(comp).isEmpty())
+                marcaSust = X;
+            poner(g, INTERNET, QStringLiteral("XML_COMPLEMENTARIA_DECL"), marcaComp, i);
+            poner(g, INTERNET, QStringLiteral("XML_SUSTITUTIVA"), marcaSust, i);
+            poner(g, INTERNET, QStringLiteral("XML_TOTAL_DEC"), int32_t(0), i);
+            poner(g, INTERNET, QStringLiteral("XML_TOTAL_DON"), int32_t(0), i);
+        }
+        const QString rep = texto(g, obj, QStringLiteral("NOM_REP"), persona);
+        const bool conRep = !limpio(rep).isEmpty();
+        const QString firma = conRep ? rep : texto(g, obj, QStringLiteral("NOMBRE"), persona);
+        const QString cargo = texto(
+            g, obj,
+            conRep ? QStringLiteral("CARGO_REP") : (p_booPresentador ? QStringLiteral("CARGO_PRE") : QStringLiteral("CARGO_DEC")),
+            persona);
+        poner(g, INTERNET, QStringLiteral("XML_FIRMA"), firma, i);
+        poner(g, INTERNET, QStringLiteral("XML_CARGO"), cargo, i);
+        poner(g, INTERNET, QStringLiteral("XML_FIRMAD"), p_booPresentador ? QString() : X, i);
+        poner(g, INTERNET, QStringLiteral("XML_FIRMAP"), p_booPresentador ? X : QString(), i);
+    });
+    return bien;
+}
+
+bool clsPresentacion::booEsPersonaContacto(const InstanciaObjeto& p_Persona, const QString& p_strObjeto,
+                                           QString& p_strTelefono) {
+    bool contacto = false;
+    plat::quietly([&] {
+        const objects::clsgestorObjetos& g = *clsGestorObjetos;
+        const QString nombre = plat::upper(limpio(texto(g, p_strObjeto, QStringLiteral("NOMBRE"), p_Persona)));
+        const QString persona = plat::upper(limpio(texto(g, p_strObjeto, QStringLiteral("NOM_CONTACTO"), p_Persona)));
+        if (nombre != persona) return;
+        const int32_t telefono = entero(g, p_strObjeto, QStringLiteral("TEL_CONTACTO"), p_Persona);
+        p_strTelefono = telefono == 0 ? QString() : QString::number(telefono);
+        contacto = true;
+    });
+    return contacto;
+}
+
+bool clsPresentacion::booCalcularTelefono(DatosObjetos& p_colDatos, bool p_booPresentador) {
+    QString telefono;
+    const bool bien = plat::quietly([&] {
+        const QString obj = p_booPresentador ? PRESENTADOR : DECLARANTE;
+        if (!booEsPersonaContacto(*p_colDatos.item(obj), obj, telefono)) telefono.clear();
+    });
+    plat::quietly([&] { poner(*clsGestorObjetos, INTERNET, QStringLiteral("XML_TELEFONO"), telefono, internet()); });
+    return bien;
+}
+
+bool clsPresentacion::booObtenerInternet(ColeccionErrores& p_colErrores) {
+    bool bien = plat::trap(QStringLiteral("Obtener Internet"), [&] {
+        colInternet.clear();
+        return FEO::booAgregarObjeto(*clsGestorObjetos, INTERNET, colInternet);
+    });
+    const bool creado = bien;
+    if (!booDatosInternet()) bien = false;
+    if (bien && creado && !booGenerarFicheroInternet(p_colErrores)) bien = false;
+    if (bien && creado && !booImprimirHojaInternet()) bien = false;
+    colInternet.clear();
+    return bien;
+}
+
+bool clsPresentacion::booDatosInternet() {
+    const QString titulo = QStringLiteral("Datos Internet");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    const int32_t n = intNumeroDeclaracion();
+    const int32_t parte = n == 0 ? 0 : plat::roundToLong(100.0 / n);
+    paso([&] {
+        clsGestorProgreso->setCurProgreso(plat::Amount());
+        ActualizarVentanaProgreso(QStringLiteral("900"), parte, QString(), QString());
+    });
+    if (!booDatosComunesXML()) bien = false;
+    if (n > 1) {
+        ValoresMAC valores;
+        auto registros = plat::newCollection<QString>();
+        if (!booCalculosXML(true, objPresentador->colValores)) bien = false;
+        if (bien) {
+            paso([&] {
+                g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores, true);
+                g.booObtenerMAC_IMP(internet(), INTERNET, valores);
+                g.booObtenerMAC_IMP(internet(), INTERNET, valores, true);
+                QString registro = objPresentador->colRegistros.value(0);
+                bool asignado = clsProcesadorFicheros->booFTO_AsignarValor(registro, strSelloDigital,
+                                                                           QStringLiteral("SELLO"), QString(), 0);
+                asignado &= clsProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"),
+                                                                       QStringLiteral("SOPORTE"), QString(), 0);
+                registros->add(registro);
+                clsGestorXML->AddDeclaracion(valores, registros, false);
+                return asignado;
+            });
+        }
+    }
+    for (const auto& d : colDeclaraciones) {
+        ValoresMAC valores;
+        if (!booCalculosXML(false, d->objDeclarante->colValores)) bien = false;
+        if (bien) {
+            paso([&] {
+                g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores);
+                g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
+                g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
+                g.booObtenerMAC_IMP(internet(), INTERNET, valores);
+                auto registros = plat::newCollection<QString>();
+                plat::LineReader lector(plat::LineEnds::CrLfOrLf);
+                if (!lector.open(d->strFicheroDisco))
+                    throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(d->strFicheroDisco),
+                                      plat::err::FileNotFound);
+                bool asignado = true;
+                while (asignado && !lector.atEnd()) {
+                    QString linea = lector.readLine();
+                    if (limpio(linea).isEmpty()) continue;
+                    if (clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
+                        QLatin1String("1"))
+                        asignado = clsProcesadorFicheros->booFTO_AsignarValor(linea, QStringLiteral("I"),
+                                                                              QStringLiteral("SOPORTE"), QString(), 0);
+                    registros->add(linea);
+                }
+                clsGestorXML->AddDeclaracion(valores, registros, false);
+                return asignado;
+            });
+        }
+        paso([&] {
+            clsGestorProgreso->setCurProgreso(clsGestorProgreso->curProgreso() + plat::Amount::fromUnits(parte));
+            ActualizarVentanaProgreso(QStringLiteral("910"), parte, QString(), QString());
+        });
+    }
+    return bien;
+}
+
+bool clsPresentacion::booGenerarFicheroInternet(ColeccionErrores& p_colErrores) {
+    bool generado = false;
+    const bool sinFallos = plat::trap(QStringLiteral("Generar Fichero Internet"), [&] {
+        const objects::clsgestorObjetos& g = *clsGestorObjetos;
+        const InstanciaObjeto& declarante = *colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE);
+        recordformat::Valores cabecera;
+        // The declarant's records carry the origin stamped by this run, which the data file may leave blank.
+        QString origen = texto(g, DECLARANTE, QStringLiteral("ORIGEN_FIC"), declarante);
+        if (limpio(origen).isEmpty())
+            origen = texto(g, QStringLiteral("OTROS"), QStringLiteral("ORIGEN_FICHERO"), *colOtros.item(QStringLiteral("OTROS")));
+        cabecera.add(plat::Value(origen), QStringLiteral("K_122"));
+        cabecera.add(plat::Value(entero(g, DECLARANTE, QStringLiteral("EJERCICIO"), declarante)), QStringLiteral("K_102"));
+        const QString fichero = limpio(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET")));
+        generado = clsGestorXML->booGenerarFichero(fichero, cabecera, false);
+        if (!generado) {
+            const QString e = clsGestorXML->strCodigoError;
+            const QString codigo = e == QLatin1String("E1")   ? QStringLiteral("090")
+                                   : e == QLatin1String("E2") ? QStringLiteral("920")
+                                                              : QStringLiteral("930");
+            ColeccionarErrorPresentacion(codigo, QStringLiteral("GRV"), p_colErrores, QString());
+        }
+    });
+    return sinFallos && generado;
+}
+
+bool clsPresentacion::booImprimirHojaInternet() {
+    const QString titulo = QStringLiteral("Imprimir Hoja Internet");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    ValoresMAC valores;
+    paso([&] {
+        const bool colectiva = colDeclaraciones.size() > 1;
+        const int32_t donantes =
+            colectiva ? entero(g, PRESENTADOR, QStringLiteral("TOT_DONANTES"), presentador())
+                      : entero(g, DEC_182, QStringLiteral("TOT_DON"),
+                               *colDeclaraciones.front()->objDeclarante->colValores.item(DEC_182));
+        InstanciaObjeto& i = internet();
+        const QString fichero = clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
+        poner(g, INTERNET, QStringLiteral("XML_TOTAL_DEC"), intNumeroDeclaracion(), i);
+        poner(g, INTERNET, QStringLiteral("XML_TOTAL_DON"), donantes, i);
+        poner(g, INTERNET, QStringLiteral("XML_FIC_NOM"), fichero, i);
+        poner(g, INTERNET, QStringLiteral("XML_NOM_FIC_AJUSTADO"),
+              print_support::FuncConversionYColecciones::strAcortarRuta(fichero,
+                                                         g.lngNumero(INTERNET, QStringLiteral("XML_NOM_FIC_AJUSTADO"))),
+              i);
+        const QFileInfo info(limpio(fichero));
+        poner(g, INTERNET, QStringLiteral("XML_FIC_FECHA"), info.lastModified().toString(QStringLiteral("dd/MM/yyyy")),
+              i);
+        QString tamano = plat::formatFixed(static_cast<double>(info.size()), 0, true);
+        tamano.replace(QLatin1Char(','), common::FuncConversionYColecciones::strSeparadorMiles());
+        poner(g, INTERNET, QStringLiteral("XML_FIC_TAM"), tamano, i);
+        g.booObtenerMAC_IMP(i, INTERNET, valores);
+    });
+    if (clsGestorProgreso->booCancelado()) return bien;
+    if (!booImprimir(valores, QStringLiteral("18204"), strMensaje(QStringLiteral("970")))) bien = false;
+    clsProcesadorImpresion->FinalizarDocumento();
+    return bien;
+}
+
+}  // namespace declaration_print

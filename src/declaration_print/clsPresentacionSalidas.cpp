@@ -1,0 +1,356 @@
+// The paper outputs of a presentation: the copies of the form with their
+// barcode pages, the diskette file in volumes and its labels.
+#include <QFile>
+
+#include "common/BFG_FIC.h"
+#include "common/FuncConversionYColecciones.h"
+#include "print_support/FuncionesImpresion.h"
+#include "declaration_print/Principal.h"
+#include "declaration_print/Propiedades.h"
+#include "print_support/clsLstDescrip.h"
+#include "declaration_print/clsPresentacion.h"
+#include "packaging/clsPDF.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+#include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/clsFicherosSalida.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorParametros.h"
+#include "print_support/clsGestorProgreso.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+namespace declaration_print {
+
+namespace FEO = FuncionesEspecialesObjetos;
+using namespace propiedades;
+
+namespace {
+
+const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
+const QString DECLARANTE = QStringLiteral("DECLARANTE");
+const QString DEC_182 = QStringLiteral("DEC_182");
+const QString PDF182 = QStringLiteral("PDF182");
+const QString OTROS = QStringLiteral("OTROS");
+const QString X = QStringLiteral("X");
+
+QString marca(bool p) {
+    return p ? X : QString();
+}
+
+QString bloque(int i) {
+    return QStringLiteral("PDF_BMP_") + plat::formatZeroPadded(i, 2);
+}
+
+// A copy count of the parameters: a whole number, or a fault.
+int16_t copias(const QString& texto) {
+    if (!plat::isNumeric(texto))
+        throw plat::Error(QStringLiteral("Type mismatch: '%1'").arg(texto), plat::err::TypeMismatch);
+    return plat::roundToInteger(plat::leadingNumber(texto));
+}
+
+int32_t reparto(double divisor) {
+    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), 11);
+    return plat::roundToLong(100.0 / divisor);
+}
+
+}  // namespace
+
+InstanciaObjeto& clsPresentacion::presentador() {
+    return *objPresentador->colValores.item(PRESENTADOR);
+}
+
+bool clsPresentacion::booImprimir(const ValoresMAC& p_colValores, const QString& p_strPagina,
+                                  const QString& p_strTitulo) {
+    return plat::trap(QStringLiteral("Imprimir"), [&] {
+        clsProcesadorImpresion->ImprimirPagina(recordformat::valoresDe(p_colValores), p_strPagina, p_strTitulo,
+                                               false);
+    });
+}
+
+bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
+    const QString titulo = QStringLiteral("Obtener Salidas");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const int32_t n = intNumeroDeclaracion();
+    int16_t c = 0, a = 0;
+    paso([&] {
+        clsGestorProgreso->setCurProgreso(plat::Amount());
+        ActualizarVentanaProgreso(QStringLiteral("860"), 0, QString(), QString());
+    });
+    paso([&] { c = copias(clsGestorParametros->strParametro(QStringLiteral("COP_INT"))); });
+    paso([&] { a = copias(clsGestorParametros->strParametro(QStringLiteral("COP_ADM"))); });
+    if (a > 1) a = 1;
+    paso([&] { ActualizarVentanaProgreso(QStringLiteral("870"), 0, QString(), QString()); });
+    int32_t paso1 = 0;
+    if (a > 0)
+        paso([&] { paso1 = reparto(p_booExistePresentador ? double(n + 1) * a : double(a) * n); });
+    if (a == 1) {
+        if (p_booExistePresentador) {
+            paso([&] { ActualizarVentanaProgreso(QStringLiteral("870"), paso1, QStringLiteral("080"), strReferencia()); });
+            if (!booImprimirPresentador(true)) bien = false;
+        }
+        if (!booImprimirDeclaraciones(true, paso1)) bien = false;
+        clsProcesadorImpresion->FinalizarDocumento();
+        paso([&] {
+            clsGestorProgreso->setCurProgreso(plat::Amount());
+            ActualizarVentanaProgreso(QStringLiteral("890"), 0, QString(), QString());
+        });
+        if (!booImprimirEtiquetas(p_booExistePresentador)) bien = false;
+        clsProcesadorImpresion->FinalizarDocumento();
+    }
+    paso([&] {
+        clsGestorProgreso->setCurProgreso(plat::Amount());
+        ActualizarVentanaProgreso(QStringLiteral("880"), 0, QString(), QString());
+    });
+    if (c >= 1) {
+        int32_t paso2 = 0;
+        paso([&] { paso2 = reparto(p_booExistePresentador ? double(n + 1) * c : double(c) * n); });
+        for (int16_t i = 0; i < c; ++i) {
+            if (p_booExistePresentador) {
+                paso([&] {
+                    ActualizarVentanaProgreso(QStringLiteral("880"), paso2, QStringLiteral("080"), strReferencia());
+                });
+                if (!booImprimirPresentador(false)) bien = false;
+            }
+            if (!booImprimirDeclaraciones(false, paso2)) bien = false;
+            clsProcesadorImpresion->FinalizarDocumento();
+        }
+    }
+    return bien;
+}
+
+bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
+    const QString titulo = QStringLiteral("Imprimir Presentador");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    ValoresMAC valores;
+    DatosObjetos datos;
+    QString copia;
+    paso([&] { return FEO::booAgregarObjeto(g, DEC_182, datos); });
+    paso([&] {
+        InstanciaObjeto& dec = *datos.item(DEC_182);
+        InstanciaObjeto& pre = presentador();
+        poner(g, DEC_182, QStringLiteral("EJ_ADMON"), marca(p_booAdministracion), dec);
+        poner(g, DEC_182, QStringLiteral("EJ_INTERESADO"), marca(!p_booAdministracion), dec);
+        copia = strMensaje(p_booAdministracion ? QStringLiteral("940") : QStringLiteral("950"));
+        QString provincia;
+        if (clsProvincias->booObtenerDescripcion(
+                plat::formatZeroPadded(entero(g, PRESENTADOR, QStringLiteral("PROVINCIA_COD"), pre), 2), provincia))
+            poner(g, PRESENTADOR, QStringLiteral("PROVINCIA"), provincia, pre);
+        const QString rep = texto(g, PRESENTADOR, QStringLiteral("NOM_REP"), pre);
+        const bool conRep = !plat::trimBlanks(rep).isEmpty();
+        poner(g, DEC_182, QStringLiteral("FIRMA_PRES"),
+              conRep ? rep : texto(g, PRESENTADOR, QStringLiteral("NOMBRE"), pre), dec);
+        poner(g, DEC_182, QStringLiteral("CARGO_PRES"),
+              texto(g, PRESENTADOR, conRep ? QStringLiteral("CARGO_REP") : QStringLiteral("CARGO_PRE"), pre), dec);
+        poner(g, DEC_182, QStringLiteral("IMP_FIRMA"), texto(g, PRESENTADOR, QStringLiteral("IMP_FIRMA"), pre), dec);
+        poner(g, PRESENTADOR, QStringLiteral("PRE_DON_DIN"), curDonDinerario(), pre);
+        poner(g, DEC_182, QStringLiteral("SELLO"), strSelloDigital, dec);
+        poner(g, DEC_182, QStringLiteral("VERSION"),
+              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), dec);
+        const int32_t cp = entero(g, PRESENTADOR, QStringLiteral("CP"), pre);
+        poner(g, DEC_182, QStringLiteral("CP_IMP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), dec);
+        bool mac = g.booObtenerMAC_IMP(pre, PRESENTADOR, valores);
+        mac &= g.booObtenerMAC_IMP(dec, DEC_182, valores);
+        return mac;
+    });
+    if (!booImprimir(valores, QStringLiteral("18211"), copia)) bien = false;
+    return bien;
+}
+
+bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso) {
+    const QString titulo = QStringLiteral("Imprimir declaración");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    const bool individual = colDeclaraciones.size() == 1;
+    for (const auto& d : colDeclaraciones) {
+        ValoresMAC valores;
+        const QString copia = strMensaje(p_booAdministracion ? QStringLiteral("940") : QStringLiteral("950"));
+        paso([&] {
+            ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("870") : QStringLiteral("880"), p_lngPaso,
+                                      QStringLiteral("080"), d->strReferencia());
+        });
+        InstanciaObjeto pdf;
+        paso([&] { return g.booCrearObjeto(PDF182, pdf); });
+        paso([&] {
+            InstanciaObjeto& decl = *d->objDeclarante->colValores.item(DECLARANTE);
+            InstanciaObjeto& dec = *d->objDeclarante->colValores.item(DEC_182);
+            const bool comp =
+                plat::upper(plat::trimBlanks(texto(g, DECLARANTE, QStringLiteral("COMPLEMENTARIA"), decl))) ==
+                QLatin1String("C");
+            const bool sust =
+                plat::upper(plat::trimBlanks(texto(g, DECLARANTE, QStringLiteral("SUSTITUTIVA"), decl))) ==
+                QLatin1String("S");
+            poner(g, DEC_182, QStringLiteral("DEC_COMP"), marca(comp && !sust), dec);
+            poner(g, DEC_182, QStringLiteral("DEC_SUST"), marca(sust), dec);
+            const QString rep = texto(g, DECLARANTE, QStringLiteral("NOM_REP"), decl);
+            const bool conRep = !plat::trimBlanks(rep).isEmpty();
+            poner(g, DEC_182, QStringLiteral("FIRMA_DTE"),
+                  conRep ? rep : texto(g, DECLARANTE, QStringLiteral("NOMBRE"), decl), dec);
+            poner(g, DEC_182, QStringLiteral("CARGO_DTE"),
+                  texto(g, DECLARANTE, conRep ? QStringLiteral("CARGO_REP") : QStringLiteral("CARGO_DEC"), decl),
+                  dec);
+            poner(g, DEC_182, QStringLiteral("SELLO"), strSelloDigital, dec);
+            poner(g, DEC_182, QStringLiteral("VERSION"),
+                  print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), dec);
+            const int32_t cp = entero(g, DECLARANTE, QStringLiteral("CP"), decl);
+            poner(g, DEC_182, QStringLiteral("CP_IMP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), dec);
+            poner(g, DEC_182, QStringLiteral("EJ_ADMON"), marca(p_booAdministracion), dec);
+            poner(g, DEC_182, QStringLiteral("EJ_INTERESADO"), marca(!p_booAdministracion), dec);
+            poner(g, DEC_182, QStringLiteral("INDIVIDUAL"), marca(individual), dec);
+            poner(g, DEC_182, QStringLiteral("COL_DECLARANTE"), marca(!individual), dec);
+        });
+        if (p_booAdministracion && !booCalcularBMP(*d, pdf)) bien = false;
+        paso([&] {
+            bool mac = g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
+            mac &= g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
+            if (p_booAdministracion) {
+                mac &= g.booObtenerMAC_IMP(pdf, PDF182, valores);
+                mac &= g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores);
+            }
+            return mac;
+        });
+        if (!booImprimir(valores, QStringLiteral("18201"), copia)) bien = false;
+        if (p_booAdministracion) {
+            paso([&] {
+                if (texto(g, PDF182, bloque(1), pdf).isEmpty()) return;
+                if (!booImprimir(valores, QStringLiteral("18203"), copia)) bien = false;
+            });
+            for (int i = 1; i <= 8; ++i)
+                plat::quietly([&] {
+                    const QString f = texto(g, PDF182, bloque(i), pdf);
+                    if (!f.isEmpty()) QFile::remove(f);
+                });
+        }
+    }
+    return bien;
+}
+
+void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
+    plat::quietly([&] {
+        const QString destino =
+            common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), QStringLiteral("OZKPDF.TXT"));
+        QFile::remove(destino);
+        QFile::copy(p_strOrigen, destino);
+    });
+}
+
+bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObjeto& p_PDF182) {
+    bool generado = false;
+    const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
+        packaging::clsPDF generador;
+        CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
+        generador.booBorrarBMPsCreados = false;
+        generador.setIntNum_Maximo_Bloques(8);
+        generador.setIntFormato(58);
+        generador.setStrNF_Origen(p_Declaracion.strFicheroPDF);
+        if (!generador.booGenerar()) return;
+        for (int16_t i = 1; i <= generador.intNum_Bloques() && i <= 8; ++i)
+            poner(*clsGestorObjetos, PDF182, bloque(i), generador.strNF_Bloque(i), p_PDF182);
+        generado = true;
+    });
+    return sinFallos && generado;
+}
+
+// ---- Diskette ----
+
+bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
+        const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
+        if (!booObtenerFicheroDisquette()) {
+            bien = false;
+            return;
+        }
+        print_support::clsFicherosSalida salida;
+        salida.strFicheroDisco = strFicheroDisco;
+        salida.strFicheroSalida = QStringLiteral("DO2004");
+        salida.strIdioma = strIdioma();
+        salida.m_GestorProgreso = clsGestorProgreso;
+        salida.m_GestorMensajes = clsGestorMensajes;
+        if (!salida.booMostrar(m_intTotalDiscos, unidad)) bien = false;
+        p_booAceptado = salida.BooAceptar;
+    });
+    return sinFallos && bien;
+}
+
+bool clsPresentacion::booObtenerFicheroDisquette() {
+    const QString titulo = QStringLiteral("Obtener fichero disquette");
+    bool bien = true;
+    if (!objPresentador->colRegistros.isEmpty()) {
+        QString registro = objPresentador->colRegistros.first();
+        bien &= plat::trap(titulo, [&] {
+            return clsProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("D"), QStringLiteral("SOPORTE"),
+                                                              QString(), 0);
+        });
+        bien &= plat::trap(titulo, [&] {
+            return clsProcesadorFicheros->booFTO_AsignarValor(registro, strSelloDigital, QStringLiteral("SELLO"),
+                                                              QString(), 0);
+        });
+        bien &= booAgregarRegistro(strFicheroDisco, registro);
+    }
+    if (!bien) return false;
+    for (const auto& d : colDeclaraciones)
+        if (!booAgregarFichero(d->strFicheroDisco, strFicheroDisco)) bien = false;
+    return bien;
+}
+
+bool clsPresentacion::booImprimirEtiquetas(bool p_booExistePresentador) {
+    const QString titulo = QStringLiteral("Imprimir Etiquetas");
+    bool bien = true;
+    auto paso = [&](auto&& f) {
+        if (!plat::trap(titulo, f)) bien = false;
+    };
+    const objects::clsgestorObjetos& g = *clsGestorObjetos;
+    DatosObjetos datos;
+    const QString pagina = p_booExistePresentador ? QStringLiteral("18205") : QStringLiteral("18206");
+    paso([&] {
+        if (!FEO::booAgregarObjeto(g, OTROS, datos)) return false;
+        InstanciaObjeto& otros = *datos.item(OTROS);
+        int32_t registros = 0;
+        if (p_booExistePresentador) {
+            registros = entero(g, PRESENTADOR, QStringLiteral("TOT_DONANTES"), presentador()) +
+                        entero(g, PRESENTADOR, QStringLiteral("TOT_DECLARANTES"), presentador()) + 1;
+        } else if (!colDeclaraciones.empty()) {
+            registros = entero(g, DEC_182, QStringLiteral("TOT_DON"),
+                               *colDeclaraciones.front()->objDeclarante->colValores.item(DEC_182));
+        }
+        poner(g, OTROS, QStringLiteral("TOTAL_REGISTROS"), registros, otros);
+        poner(g, OTROS, QStringLiteral("SELLO"), strSelloDigital, otros);
+        poner(g, OTROS, QStringLiteral("DIR_ETIQUETA"),
+              FEO::strCalcularDireccionEtiquetas(*this, p_booExistePresentador), otros);
+        return true;
+    });
+    if (!datos.contains(OTROS)) return false;
+    int32_t reparto1 = 0;
+    if (m_intTotalDiscos >= 1) paso([&] { reparto1 = reparto(m_intTotalDiscos); });
+    const QString tituloPagina = strMensaje(QStringLiteral("960"));
+    for (int16_t i = 1; i <= m_intTotalDiscos; ++i) {
+        ValoresMAC valores;
+        paso([&] {
+            ActualizarVentanaProgreso(QStringLiteral("890"), reparto1, QStringLiteral("080"), QString());
+            InstanciaObjeto& otros = *datos.item(OTROS);
+            poner(g, OTROS, QStringLiteral("DISCO_DE_DISCOS"),
+                  QString::number(i) + QLatin1Char('/') + QString::number(m_intTotalDiscos), otros);
+            bool mac = p_booExistePresentador
+                           ? g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores)
+                           : g.booObtenerMAC_IMP(*colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE),
+                                                 DECLARANTE, valores);
+            mac &= g.booObtenerMAC_IMP(otros, OTROS, valores);
+            return mac;
+        });
+        if (!booImprimir(valores, pagina, tituloPagina)) bien = false;
+    }
+    return bien;
+}
+
+}  // namespace declaration_print

@@ -1,0 +1,291 @@
+// The outputs of a clean run through the program as a process: the printed
+// copies, the barcode pages, the diskette volumes with their labels and the
+// internet filing file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include "Tirsel.h"
+#include "packaging/clsMD5.h"
+#include "packaging/clsOzkMD5.h"
+#include "platform/Codec.h"
+#include "platform/TextFile.h"
+#include "platform/dcl/Dcl.h"
+#include "platform/pdf417/Pdf417Reader.h"
+#include "printer/PdfTools.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+using namespace tirsel_test;
+
+namespace {
+
+struct Campo {
+    QString objeto, propiedad;
+};
+
+// The fields of a page of the staged page definitions.
+std::vector<Campo> camposPagina(Carpeta& c, const QString& pagina) {
+    std::vector<Campo> campos;
+    QStringList lineas;
+    plat::readLines(c.prn(u"DEF_IMP.TXT"_qs), &lineas);
+    for (const QString& l : lineas) {
+        const QStringList f = l.split(QLatin1Char('@'));
+        if (f.size() > 12 && f[0] == u"C"_qs && f[1] == pagina && f[8] != u"B"_qs)
+            campos.push_back({f[11].trimmed(), f[12].trimmed()});
+    }
+    return campos;
+}
+
+// The text of a page with its blanks collapsed, so values cut across columns still match.
+QString textoPagina(const QString& pdf, int pagina) {
+    return printer_test::pdfText(pdf, pagina).simplified();
+}
+
+QString campo(Carpeta& c, const QString& linea, const char* nombre) {
+    return c.formatos().strFTO_ExtraerCampo(linea, QString::fromLatin1(nombre), QString(), 0);
+}
+
+// The barcode pictures of one page, read back, joined and expanded.
+QByteArray barras(const QString& pdf, int pagina, const QString& carpeta) {
+    const QString prefijo = carpeta + QStringLiteral("/img") + QString::number(pagina);
+    tessal_test::runTool(u"pdfimages"_qs, {u"-png"_qs, u"-f"_qs, QString::number(pagina), u"-l"_qs,
+                                           QString::number(pagina), pdf, prefijo});
+    QMap<int, QByteArray> segmentos;
+    int total = -1;
+    const QStringList imagenes =
+        QDir(carpeta).entryList({QStringLiteral("img") + QString::number(pagina) + u"-*.png"_qs}, QDir::Files, QDir::Name);
+    for (const QString& f : imagenes) {
+        auto leido = tessal_test::readPdf417(QImage(carpeta + QLatin1Char('/') + f));
+        if (!leido) continue;
+        segmentos[std::max(leido->index, 0)] = leido->bytes;
+        total = leido->count;
+    }
+    if (segmentos.isEmpty() || (total > 0 && segmentos.size() != total)) return {};
+    QByteArray comprimido;
+    for (const QByteArray& s : segmentos) comprimido += s;
+    QByteArray datos;
+    if (plat::dcl::explode(comprimido, &datos) != 0) return {};
+    return datos;
+}
+
+}  // namespace
+
+class Salidas : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(tessal_test::canReadPdf417()); }
+};
+
+TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
+    Carpeta c;
+    const Presentacion p = colectiva();
+    const QString datos = c.escribirDatos(c.lineas(p));
+    const Ejecucion e = ejecutar(c, c.escribirParametros(datos, {{u"COPIASINTERESADO"_qs, u"2"_qs}}));
+    ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+    EXPECT_EQ(e.errores.back().codigo, u"790"_qs);
+    // Administration copy, labels, two party copies.
+    const QStringList docs = documentos(c);
+    ASSERT_EQ(docs.size(), 4);
+    EXPECT_EQ(printer_test::pdfInfo(docs[0]).pages, 5);  // presenter, two declarations with their barcodes
+    EXPECT_EQ(printer_test::pdfInfo(docs[1]).pages, 1);  // one label: one volume
+    EXPECT_EQ(printer_test::pdfInfo(docs[2]).pages, 3);
+    EXPECT_EQ(printer_test::pdfInfo(docs[3]).pages, 3);
+
+    const QStringList vol = volumenes(c);
+    ASSERT_EQ(vol.size(), 1);
+    QStringList disco;
+    plat::readLines(vol[0], &disco, plat::LineEnds::CrLf);
+    ASSERT_FALSE(disco.isEmpty());
+    const QString sello = campo(c, disco[1], "SELLO");
+    EXPECT_TRUE(sello.startsWith(u"OZK "_qs)) << sello.toStdString();
+
+    // Every value the declaration page places is on the page.
+    QString provincia;
+    {
+        QStringList l;
+        plat::readLines(c.prn(u"PROVINCIAS.TXT"_qs), &l);
+        for (const QString& x : l)
+            if (x.startsWith(u"20|"_qs)) provincia = x.split(u'|').value(1).trimmed();
+    }
+    const Declaracion& d = p.declaraciones[0];
+    QMap<QString, QString> esperado;
+    const Valores declarante = d.r1.objetos.value(u"DECLARANTE"_qs);
+    for (auto it = declarante.begin(); it != declarante.end(); ++it) esperado[u"DECLARANTE."_qs + it.key()] = it.value();
+    esperado[u"DECLARANTE.PROVINCIA"_qs] = provincia;
+    esperado[u"DECLARANTE.CP"_qs] = QString();
+    esperado[u"DEC_182.TOT_DON"_qs] = u"2"_qs;
+    esperado[u"DEC_182.IMP_DON_DIN"_qs] = u"125,50"_qs;
+    esperado[u"DEC_182.CP_IMP"_qs] = u"20001"_qs;
+    esperado[u"DEC_182.IMP_FIRMA"_qs] = u"DONOSTIA, 15 ENERO 2005"_qs;
+    esperado[u"DEC_182.FIRMA_DTE"_qs] = u"JON ETXEBERRIA"_qs;
+    esperado[u"DEC_182.CARGO_DTE"_qs] = u"PRESIDENTE"_qs;
+    esperado[u"DEC_182.COL_DECLARANTE"_qs] = u"X"_qs;
+    esperado[u"DEC_182.EJ_ADMON"_qs] = u"X"_qs;
+    esperado[u"DEC_182.SELLO"_qs] = sello;
+    esperado[u"DEC_182.VERSION"_qs] = u"V1.0 1-2004"_qs;
+    esperado[u"PRESENTADOR.NIF"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NIF"_qs);
+    esperado[u"PRESENTADOR.NOMBRE"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NOMBRE"_qs);
+    const QString pagina = textoPagina(docs[0], 2);
+    int comprobados = 0;
+    for (const Campo& f : camposPagina(c, u"18201"_qs)) {
+        const QString v = esperado.value(f.objeto + QLatin1Char('.') + f.propiedad).simplified();
+        if (v.isEmpty()) continue;
+        ++comprobados;
+        EXPECT_TRUE(pagina.contains(v)) << f.objeto.toStdString() << "." << f.propiedad.toStdString() << " = "
+                                        << v.toStdString() << "\n" << pagina.toStdString();
+    }
+    EXPECT_GE(comprobados, 20);
+    // The party copy marks its own box and carries no presenter of the administration.
+    const QString copia = textoPagina(docs[2], 2);
+    EXPECT_TRUE(copia.contains(d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs)));
+    EXPECT_FALSE(copia.contains(esperado[u"PRESENTADOR.NOMBRE"_qs])) << copia.toStdString();
+    // Labels: the presenter's address and the record count.
+    const QString etiqueta = textoPagina(docs[1], 1);
+    EXPECT_TRUE(etiqueta.contains(u"AVLIBERTAD 12,20004,DON"_qs)) << etiqueta.toStdString();
+    EXPECT_TRUE(etiqueta.contains(u"1/1"_qs)) << etiqueta.toStdString();
+    // No barcode picture is left behind.
+    EXPECT_TRUE(QDir(c.ruta(u"tmp"_qs)).entryList(QDir::Files).isEmpty())
+        << QDir(c.ruta(u"tmp"_qs)).entryList(QDir::Files).join(u' ').toStdString();
+}
+
+TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
+    Carpeta c;
+    const Presentacion p = colectiva();
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+    ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+    const QStringList docs = documentos(c);
+    ASSERT_EQ(docs.size(), 2);
+    tessal_test::TempFolder imagenes;
+    // The last declaration's source stays as the trace copy: its barcode is that file, byte for byte.
+    const QByteArray fuente = tessal_test::readAll(c.ruta(u"OZKPDF.TXT"_qs));
+    ASSERT_FALSE(fuente.isEmpty());
+    EXPECT_EQ(barras(docs[0], 5, imagenes.path()), fuente);
+    // The first declaration's barcode holds its record "1" with the totals of its record "8", then its donors.
+    const QStringList lineas = plat::splitLines(barras(docs[0], 3, imagenes.path()), plat::LineEnds::CrLf,
+                                                plat::CodePage::Oem850);
+    ASSERT_EQ(lineas.size(), 3) << lineas.join(u'\n').toStdString();
+    const Declaracion& d = p.declaraciones[0];
+    EXPECT_TRUE(lineas[0].startsWith(u"1"_qs));
+    EXPECT_TRUE(lineas[0].contains(d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs)));
+    EXPECT_TRUE(lineas[1].contains(d.donantes[0].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
+    EXPECT_TRUE(lineas[2].contains(d.donantes[1].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
+}
+
+namespace {
+
+// The diskette file the run composes: record "0" and every declaration's
+// records "1" and "2", stamped with the medium, the seal and the origin.
+QStringList discoEsperado(Carpeta& c, const Presentacion& p, const QString& sello) {
+    QStringList l;
+    if (p.conPresentador) {
+        QString r0 = c.linea(p.r0);
+        c.ponerCampo(r0, u"SOPORTE"_qs, u"D"_qs);
+        c.ponerCampo(r0, u"SELLO"_qs, sello);
+        l << r0;
+    }
+    for (const Declaracion& d : p.declaraciones) {
+        QString r1 = c.linea(d.r1);
+        c.ponerCampo(r1, u"ORIGEN_FIC"_qs, u"Y"_qs);
+        c.ponerCampo(r1, u"SOPORTE"_qs, u"D"_qs);
+        c.ponerCampo(r1, u"SELLO"_qs, sello);
+        l << r1;
+        for (const Registro& r : d.donantes) l << c.linea(r);
+    }
+    return l;
+}
+
+}  // namespace
+
+TEST_F(Salidas, DisketteVolumesAddUpToTheComposedFileWithOneLabelEach) {
+    // Volumes close after the line that brings them to 1,400,000 characters: around that
+    // size one more donor line makes the difference.
+    Carpeta medida;
+    const int registro1 = medida.linea(individual().declaraciones[0].r1).size();
+    const int donante = medida.linea(individual().declaraciones[0].donantes[0]).size();
+    const int justo = (1400000 - registro1) / donante;  // donors that stay within one volume
+    struct Caso {
+        int donantes, volumenes;
+    };
+    for (const Caso caso : {Caso{justo, 1}, Caso{justo + 1, 1}, Caso{justo + 2, 2}}) {
+        SCOPED_TRACE(caso.donantes);
+        Carpeta c;
+        Presentacion p = individual();
+        Declaracion& d = p.declaraciones[0];
+        d.donantes.assign(caso.donantes, d.donantes[0]);
+        cuadrar(d);
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+        ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString();
+        const QStringList vol = volumenes(c);
+        ASSERT_EQ(vol.size(), caso.volumenes);
+        QByteArray junto;
+        for (const QString& v : vol) junto += tessal_test::readAll(v);
+        QStringList disco = plat::splitLines(junto, plat::LineEnds::CrLf);
+        ASSERT_FALSE(disco.isEmpty());
+        const QString sello = campo(c, disco[0], "SELLO");
+        EXPECT_EQ(disco, discoEsperado(c, p, sello));
+        EXPECT_TRUE(junto.endsWith("\r\n"));
+        // One label page per volume, numbered n/total, in the labels document (the second).
+        const QStringList docs = documentos(c);
+        ASSERT_EQ(docs.size(), 2);
+        ASSERT_EQ(printer_test::pdfInfo(docs[1]).pages, caso.volumenes);
+        for (int i = 1; i <= caso.volumenes; ++i)
+            EXPECT_TRUE(textoPagina(docs[1], i).contains(QString::number(i) + u'/' + QString::number(caso.volumenes)));
+    }
+}
+
+TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
+    ASSERT_TRUE(tessal_test::toolInstalled(u"unzip"_qs));
+    for (bool colectivaSiNo : {false, true}) {
+        SCOPED_TRACE(colectivaSiNo ? "collective" : "individual");
+        Carpeta c;
+        const Presentacion p = colectivaSiNo ? colectiva() : individual();
+        const QString archivo = c.ruta(u"PRESENTACION.182"_qs);
+        const Ejecucion e =
+            ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"FICHEROINTERNET"_qs, archivo}}));
+        ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+        EXPECT_EQ(e.errores.back().codigo, u"790"_qs);
+        int codigo = -1;
+        tessal_test::runTool(u"unzip"_qs, {u"-t"_qs, archivo}, &codigo);
+        EXPECT_EQ(codigo, 0);
+        const QByteArray bytes = tessal_test::readAll(c.ruta(u"OZKNET.TXT"_qs));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(tessal_test::runTool(u"unzip"_qs, {u"-p"_qs, archivo}).toLatin1().size(), bytes.size());
+        // Well formed: xmllint reads it (the text is Windows-1252 without a declaration, so
+        // it reads the UTF-8 form of it).
+        const QString texto = plat::decode(bytes);
+        tessal_test::TempFolder x;
+        const QString utf8 = x.write(u"texto.xml"_qs, texto.toUtf8());
+        int xml = -1;
+        tessal_test::runTool(u"xmllint"_qs, {u"--noout"_qs, utf8}, &xml);
+        EXPECT_EQ(xml, 0);
+        // Its values are the data file's.
+        for (const Declaracion& d : p.declaraciones) {
+            EXPECT_TRUE(texto.contains(u">"_qs + d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs) + u"<"_qs));
+            for (const Registro& r : d.donantes) {
+                QString l = c.linea(r);
+                EXPECT_TRUE(texto.contains(l)) << l.toStdString();
+            }
+        }
+        if (colectivaSiNo)
+            EXPECT_TRUE(texto.contains(u">"_qs + p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NIF"_qs) + u"<"_qs));
+        // The header names the file's origin as the declarations' records carry it.
+        EXPECT_TRUE(texto.contains(u"<ORIGEN>Y</ORIGEN>"_qs));
+        // The seal: the digest of the inner text under the sealing key.
+        const QRegularExpression hash(u"<HASH>([0-9A-F]{32})</HASH>"_qs);
+        const QString digest = hash.match(texto).captured(1);
+        ASSERT_EQ(digest.size(), 32);
+        const int desde = texto.indexOf(u"<R0>"_qs), hasta = texto.indexOf(u"</DATOS>"_qs);
+        ASSERT_TRUE(desde > 0 && hasta > desde);
+        tessal_test::TempFolder t;
+        const QString interior = t.write(u"interior"_qs, plat::encode(texto.mid(desde, hasta + 8 - desde)));
+        EXPECT_EQ(digest, packaging::clsMD5().DigestFileToHexStr(
+                              interior, 0, packaging::kClaveSelloPorDefecto.leftJustified(64, u' ')));
+        // No paper: only the summary sheet, and no diskette.
+        ASSERT_EQ(documentos(c).size(), 1);
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_TRUE(textoPagina(documentos(c)[0], 1).contains(u"PRESENTACION.182"_qs));
+    }
+}
