@@ -6,6 +6,19 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Amount.h"
 
+namespace declaration_print::nombres {
+// The objects of a declaration run.
+inline const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
+inline const QString DECLARANTE = QStringLiteral("DECLARANTE");
+inline const QString DEC_182 = QStringLiteral("DEC_182");
+inline const QString DONANTE = QStringLiteral("DONANTE");
+inline const QString OTROS = QStringLiteral("OTROS");
+inline const QString PDF182 = QStringLiteral("PDF182");
+inline const QString INTERNET = QStringLiteral("INTERNET");
+inline const QString GRV = QStringLiteral("GRV");
+inline const QString X = QStringLiteral("X");
+}  // namespace declaration_print::nombres
+
 namespace declaration_print::propiedades {
 
 inline QString texto(const objects::clsgestorObjetos& g, const QString& objeto, const QString& propiedad,

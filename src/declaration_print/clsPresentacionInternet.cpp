@@ -21,13 +21,10 @@ namespace declaration_print {
 namespace FEO = FuncionesEspecialesObjetos;
 using namespace propiedades;
 
+using namespace nombres;
+
 namespace {
 
-const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
-const QString DECLARANTE = QStringLiteral("DECLARANTE");
-const QString DEC_182 = QStringLiteral("DEC_182");
-const QString INTERNET = QStringLiteral("INTERNET");
-const QString X = QStringLiteral("X");
 
 QString limpio(const QString& t) {
     return plat::trimBlanks(t);

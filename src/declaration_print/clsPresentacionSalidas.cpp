@@ -25,14 +25,10 @@ namespace declaration_print {
 namespace FEO = FuncionesEspecialesObjetos;
 using namespace propiedades;
 
+using namespace nombres;
+
 namespace {
 
-const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
-const QString DECLARANTE = QStringLiteral("DECLARANTE");
-const QString DEC_182 = QStringLiteral("DEC_182");
-const QString PDF182 = QStringLiteral("PDF182");
-const QString OTROS = QStringLiteral("OTROS");
-const QString X = QStringLiteral("X");
 
 QString marca(bool p) {
     return p ? X : QString();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "declaration_print/Principal.h"
+#include "declaration_print/Propiedades.h"
 #include "declaration_print/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
@@ -17,13 +18,10 @@
 
 namespace declaration_print {
 
+using namespace nombres;
+
 namespace {
 
-const QString GRV = QStringLiteral("GRV");
-const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
-const QString DECLARANTE = QStringLiteral("DECLARANTE");
-const QString DEC_182 = QStringLiteral("DEC_182");
-const QString DONANTE = QStringLiteral("DONANTE");
 const QString kSinIdentificar = QStringLiteral("X0000000T");
 
 QString codigo(const QString& t) {
