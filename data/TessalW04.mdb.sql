@@ -92,6 +92,22 @@ CREATE VIEW LST02 AS
            D.PRO_DES AS PROVINCIA, D.NATURALEZA, D.CLAVE, D.DON_DIN, D.DON_ESP, D.REVOCACION
     FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
 
+-- The declarations of the submission list: one row per declarant, with its
+-- donors counted and summed and its last submission (DESTINO "P" printed,
+-- "I" internet file, "N" not yet submitted) described in both languages.
+CREATE VIEW LST03 AS
+    SELECT D.NIF AS NIF, P.NOMBRE AS NOMBRE, 2004 AS EJERCICIO,
+           P.PRO_DES AS PROVINCIA, COALESCE(P.PRO_COD, 0) AS COD_PROVINCIA,
+           (SELECT COUNT(*) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS NUM_DONANTES,
+           (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS IMPORTE,
+           COALESCE(NULLIF(UPPER(TRIM(D.DESTINO)), ''), 'N') AS DESTINO,
+           CASE COALESCE(NULLIF(UPPER(TRIM(D.DESTINO)), ''), 'N')
+               WHEN 'P' THEN 'Impresa' WHEN 'I' THEN 'Internet' ELSE 'Sin presentar' END AS DES_DESTINO_CAS,
+           CASE COALESCE(NULLIF(UPPER(TRIM(D.DESTINO)), ''), 'N')
+               WHEN 'P' THEN 'Inprimatua' WHEN 'I' THEN 'Internet' ELSE 'Aurkeztu gabe' END AS DES_DESTINO_EUS,
+           D.FECHA AS FECHA, D.HORA AS HORA
+    FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
+
 -- Parameterised queries: the donors of one declarant (:P1) for the choice of
 -- certificates; a donor stored under its internal number shows X0000000T.
 CREATE TABLE QUERYDEFS (

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <cmath>
 
@@ -237,6 +239,22 @@ void escribirCaption(QObject* p_Control, const QString& p_strCaption) {
     if (auto g = qobject_cast<QGroupBox*>(p_Control)) return g->setTitle(p_strCaption);
     if (auto a = qobject_cast<QAction*>(p_Control)) return a->setText(p_strCaption);
     noAdmite();
+}
+
+void centrarEnPantalla(QWidget* p_Form) {
+    if (!p_Form) return;
+    const QScreen* s = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect g = s->availableGeometry();
+    p_Form->move(g.x() + (g.width() - p_Form->width()) / 2, g.y() + (g.height() - p_Form->height()) / 2);
+}
+
+RelojDeArena::RelojDeArena() : m_booPuesto(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (m_booPuesto) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RelojDeArena::~RelojDeArena() {
+    if (m_booPuesto) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace dialogs

@@ -62,4 +62,19 @@ QString leerTag(const QObject* p_Control);
 void escribirTag(QObject* p_Control, const QString& p_strTag);
 void escribirCaption(QObject* p_Control, const QString& p_strCaption);
 
+// Places a window in the middle of the screen's free area.
+void centrarEnPantalla(QWidget* p_Form);
+
+// The hourglass for the life of a scope, when the program has a screen.
+class RelojDeArena {
+  public:
+    RelojDeArena();
+    ~RelojDeArena();
+    RelojDeArena(const RelojDeArena&) = delete;
+    RelojDeArena& operator=(const RelojDeArena&) = delete;
+
+  private:
+    bool m_booPuesto;
+};
+
 }  // namespace dialogs

@@ -30,11 +30,6 @@ namespace {
 constexpr int kRolImagen = Qt::UserRole + 1;
 constexpr int kRolClave = Qt::UserRole + 2;
 
-struct RelojDeArena {
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-};
-
 void ponerImagen(QTreeWidgetItem* nodo, int imagen) {
     nodo->setIcon(0, iconoNodo(imagen));
     nodo->setData(0, kRolImagen, imagen);
@@ -109,10 +104,7 @@ void F_ARBOL_ERRORES::MostrarModal() {
     // Closed while it was loading: nothing left to wait for.
     if (!vivo || m_booCerrada) return;
     setWindowModality(Qt::ApplicationModal);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-    }
+    centrarEnPantalla(this);
     show();
     if (m_booCerrada) return;
     QEventLoop bucle;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <deque>
 
+#include "dialogs/Controles.h"
 #include "dialogs/F_ARBOL_ERRORES.h"
 #include "dialogs/F_AVANCE.h"
 #include "dialogs/clsGesMSG.h"
@@ -17,12 +18,6 @@ namespace {
 QString clave(const QString& s) {
     return plat::upper(plat::trimBlanks(s));
 }
-
-// The hourglass for the life of a scope.
-struct RelojDeArena {
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

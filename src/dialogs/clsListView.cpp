@@ -100,7 +100,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
         plat::trap(titulo, [&] {
             m_Control->setStyleSheet(
                 QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0;"
-                               " border-bottom: 1px solid #d0d0d0; }"));
+                               " border-bottom: 1px solid #d0d0d0; }"
+                               // A styled item draws no selection of its own.
+                               " QTreeView::item:selected { background-color: palette(highlight);"
+                               " color: palette(highlighted-text); }"));
         });
         plat::trap(titulo, [&] { m_Control->setSelectionMode(QAbstractItemView::ExtendedSelection); });
         plat::trap(titulo, [&] { m_Control->setProperty(kOrdenado, p_booPermitirOrdenar); });
