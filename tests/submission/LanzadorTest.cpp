@@ -103,7 +103,7 @@ class NombreInternet : public tessal_test::ConMensajes {
     tessal_test::TempFolder dir;
 };
 
-TEST_F(NombreInternet, FollowsTheNamingRuleAndReplacesWrongParts) {
+TEST_F(NombreInternet, FollowsTheNamingRuleAndReplacesAWrongYearPeriodicityOrPeriod) {
     const QString anio = QString::number(QDate::currentDate().year());
     struct Caso {
         int16_t ejercicio;
