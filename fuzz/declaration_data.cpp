@@ -1,0 +1,78 @@
+// The declaration print program over a data file a user's main program
+// wrote (or anybody else did): the whole run, from its staged definitions in
+// a program folder of its own, to the error file or the printed copies.
+#include "FuzzSupport.h"
+#include "declaration_print/clsMain.h"
+#include "platform/Codec.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/printer/Printer.h"
+#include "print_support/clsGestorProgreso.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+void copiar(const QString& origen, const QString& destino) {
+    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString d = destino + f.mid(origen.size());
+        QDir().mkpath(QFileInfo(d).absolutePath());
+        QFile::copy(f, d);
+    }
+}
+
+// The program folder, the data file and the parameter file that names it.
+struct Programa {
+    QString carpeta, datos, parametros, errores;
+    Programa() {
+        carpeta = fuzz::folder(QStringLiteral("MODIMP"));
+        copiar(fuzz::stage(QStringLiteral("MODIMP")), carpeta);
+        datos = carpeta + QStringLiteral("/DATOS.TXT");
+        errores = carpeta + QStringLiteral("/ERRORES.TXT");
+        parametros = carpeta + QStringLiteral("/PARAMETROS.INI");
+        plat::writeLines(parametros, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
+                                      QStringLiteral("FICHEROERRORES=") + errores,
+                                      QStringLiteral("FICHEROINTERNET="), QStringLiteral("COPIASINTERESADO=1"),
+                                      QStringLiteral("COPIASADMINISTRACION=1"), QStringLiteral("IMPRESORA=PDF"),
+                                      QStringLiteral("IDIOMA=C"), QStringLiteral("OZK=S")});
+        plat::paths::setProgramFolder(carpeta);
+    }
+};
+Programa& programa() {
+    static Programa p;
+    return p;
+}
+
+// Every record format's empty line, in the order of a collective file.
+const fuzz::SeedMaker seeds([](const QString& folder) {
+    fuzz::Input quiet;
+    recordformat::clsProcesadorFicheros p;
+    if (!p.booFormatos_Cargar(fuzz::stage(QStringLiteral("MODIMP/_PRN/F_ENT.TXT")))) return;
+    QByteArray todo;
+    for (const char* tipo : {"0", "1", "2", "2", "8", "1", "2", "8", "6"})
+        todo += plat::encode(p.strMAVAC_FTO(QString::fromLatin1(tipo))) + "\r\n";
+    QFile f(folder + QStringLiteral("/vacios.txt"));
+    if (f.open(QIODevice::WriteOnly)) f.write(todo);
+});
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Input input;
+    Programa& p = programa();
+    plat::setPdfFolder(fuzz::folder(QStringLiteral("PDF")));
+    QFile::remove(p.errores);
+    QFile f(p.datos);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+    f.write(fuzz::bytes(data, size));
+    f.close();
+    print_support::clsGestorProgreso progreso;
+    declaration_print::clsMain run(p.parametros, &progreso);
+    (void)run.booRealizarDeclaraciones();
+    return 0;
+}
