@@ -5,9 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Fonts.h"
-#include "platform/Paths.h"
 #include "platform/Trap.h"
-#include "platform/printer/Picture.h"
 #include "screens/Controles.h"
 #include "screens/RegistroVentanas.h"
 #include "shell/Ventanas.h"
@@ -81,10 +79,6 @@ F_ESCUDO::F_ESCUDO(QWidget* parent)
     connect(cmd, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString F_ESCUDO::strFicheroDibujo() {
-    return plat::paths::join(plat::paths::programFolder(), QStringLiteral("_WMF/ESCUDO.svg"));
-}
-
 void F_ESCUDO::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!m_booCargada) Form_Load();
@@ -92,10 +86,7 @@ void F_ESCUDO::showEvent(QShowEvent* e) {
 
 void F_ESCUDO::Form_Load() {
     m_booCargada = true;
-    plat::quietly([&] {
-        const plat::Picture dibujo = plat::Picture::load(strFicheroDibujo());
-        Picture1->setPixmap(QPixmap::fromImage(dibujo.toImage(Picture1->size())));
-    });
+    PonerDibujo(Picture1, QStringLiteral("_WMF/ESCUDO.svg"));
     plat::quietly([&] { lblTitulo[0]->setText(strTituloEus); });
     plat::quietly([&] { lblMsg[0]->setText(strMsgEus1); });
     plat::quietly([&] { lblMsg[1]->setText(strMsgEus2); });

@@ -28,9 +28,6 @@ class F_ESCUDO : public QDialog {
         "Conviene señalar que en el supuesto de diferencias con la normativa vigente, en todo caso, prevalecerá "
         "esta.");
 
-    // The artwork file of the notice, in the program folder.
-    static QString strFicheroDibujo();
-
   protected:
     void showEvent(QShowEvent* e) override;
 

@@ -7,7 +7,6 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
-#include "platform/printer/Picture.h"
 #include "screens/F_INICIO.h"
 #include "screens/RegistroVentanas.h"
 #include "shell/ClsConfInstalacion.h"
@@ -16,6 +15,7 @@
 #include "shell/Programa.h"
 #include "shell/Tessal_MAIN.h"
 #include "shell/VarGlobal.h"
+#include "shell/Ventanas.h"
 
 namespace shell::Tessal_MAIN {
 
@@ -42,14 +42,9 @@ void setPreguntasInstalacion(PreguntasInstalacion* p_Preguntas) {
 }
 
 void PonerDibujoInicio(screens::F_INICIO& p_Inicio) {
-    plat::quietly([&] {
-        auto* imagen = p_Inicio.findChild<QLabel*>(QStringLiteral("Image1"));
-        if (!imagen) return;
-        const plat::Picture dibujo = plat::Picture::load(
-            plat::paths::join(plat::paths::programFolder(), QStringLiteral("_WMF/INICIO.svg")));
-        imagen->setPixmap(QPixmap::fromImage(dibujo.toImage(imagen->size())));
-        imagen->lower();
-    });
+    auto* imagen = p_Inicio.findChild<QLabel*>(QStringLiteral("Image1"));
+    PonerDibujo(imagen, QStringLiteral("_WMF/INICIO.svg"));
+    if (imagen) imagen->lower();
 }
 
 bool Main() {

@@ -87,8 +87,8 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjet
         storage::IAlmacenDatos& almacen = p_Almacen ? *p_Almacen : requerir(gobjBDEscritura, "gobjBDEscritura");
         if (!almacen.booRecuperarDatosSQL(sentencias.item(1), datos, false)) return false;
         if (datos.isEmpty()) return false;
-        p_GestorConexiones.booBAS_MEM(p_strConexion, *datos.item(1), p_Datos, p_GestorObjetos);
-        return true;
+        // A row that could not be written into the instances is no load.
+        return p_GestorConexiones.booBAS_MEM(p_strConexion, *datos.item(1), p_Datos, p_GestorObjetos);
     });
 }
 

@@ -21,7 +21,8 @@ QString strObtenerMensaje(const QString& p_strGrupo, int32_t p_lngNumero, const 
 // Fills the instances of the connection's objects, which hold their key
 // values, from the first row of the connection's first SELECT on the
 // storage object (the data database when none). False when a statement
-// could not be made or run, or no row matched (no message for that).
+// could not be made or run, no row matched (no message for that), or the
+// row could not be written into the instances.
 bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjetos& p_Datos,
                                storage::clsGestorConexSQL& p_GestorConexiones,
                                const objects::clsgestorObjetos& p_GestorObjetos,

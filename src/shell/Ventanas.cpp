@@ -6,6 +6,9 @@
 #include <QScreen>
 
 #include "platform/Fonts.h"
+#include "platform/Paths.h"
+#include "platform/Trap.h"
+#include "platform/printer/Picture.h"
 #include "screens/Controles.h"
 #include "screens/clsGestorPantallas.h"
 
@@ -16,6 +19,14 @@ void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, 
     if (!p_Gestor || !p_Gestor->Definiciones) return;
     if (auto* definicion = p_Gestor->Definiciones->find(p_strPantalla))
         (*definicion)->booInicializarPantalla(p_Form, p_strIdioma, p_booCentrar);
+}
+
+void PonerDibujo(QLabel* p_Imagen, const QString& p_strFichero) {
+    if (!p_Imagen) return;
+    plat::quietly([&] {
+        const plat::Picture dibujo = plat::Picture::load(plat::paths::join(plat::paths::programFolder(), p_strFichero));
+        p_Imagen->setPixmap(QPixmap::fromImage(dibujo.toImage(p_Imagen->size())));
+    });
 }
 
 void CentrarEnPantalla(QWidget* p_Form) {

@@ -19,6 +19,10 @@ namespace shell {
 void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, const QString& p_strPantalla,
                         const QString& p_strIdioma, bool p_booCentrar = true);
 
+// Shows a picture of the program folder (a path below it, "_WMF/..."), drawn
+// at the label's size; a missing or unreadable picture leaves it empty.
+void PonerDibujo(QLabel* p_Imagen, const QString& p_strFichero);
+
 // Centres a window on the screen it is on.
 void CentrarEnPantalla(QWidget* p_Form);
 

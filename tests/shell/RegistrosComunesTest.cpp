@@ -45,7 +45,13 @@ class Registros : public tessal_test::ConMensajes {
         return out;
     }
 
-    shell_test::Globales g;
+    shell_test::Globales g{[](shell_test::CarpetaPrograma& c) {
+        // A connection over two tables, which no row can be loaded through.
+        c.ejecutar(u"TessalR04.mdb"_qs,
+                   u"INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS) VALUES "
+                   u"('DATOS_DOBLE', 'PRESENTADOR', 'COD_PRESENTADOR', 'S', 'PRESENTADOR', 'COD_PRESENTADOR', 'TXT'), "
+                   u"('DATOS_DOBLE', 'PERSONAS', 'NIF', 'S', 'PRESENTADOR', 'NIF', 'TXT')"_qs);
+    }};
 };
 
 TEST_F(Registros, MessagesByGroupAndNumberInEitherLanguage) {
@@ -90,6 +96,10 @@ TEST_F(Registros, AnInstanceIsFilledThroughANamedConnection) {
     EXPECT_FALSE(M::booRecuperarDatosConexion(u"NO_EXISTE"_qs, datos, *shell::gobjGestorConexiones,
                                               *shell::gobjGestorObjetos));
     EXPECT_FALSE(cajas().isEmpty());
+    // A row read but refused by the connection manager is no load either.
+    EXPECT_FALSE(M::booRecuperarDatosConexion(u"DATOS_DOBLE"_qs, datos, *shell::gobjGestorConexiones,
+                                              *shell::gobjGestorObjetos));
+    EXPECT_EQ(titulos(), QStringList{u"Desarrollo"_qs});
 }
 
 TEST_F(Registros, QueriesOnTheDataDatabase) {
