@@ -7,6 +7,7 @@
 // entry whose providers are not registered stays disabled.
 #include <QApplication>
 
+#include "declarants/Proveedores.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/QtMessageService.h"
@@ -17,6 +18,7 @@ namespace {
 void RegistrarProveedores() {
     // Each subsystem adds its line as it lands, for example:
     //   shell::proveedores().visor = [] { return std::make_unique<submission_viewer::clsVisor>(); };
+    declarants::RegistrarProveedores();
 }
 
 }  // namespace

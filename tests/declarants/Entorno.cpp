@@ -2,6 +2,7 @@
 
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
+#include "platform/jet/Jet.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
 namespace declarants_test {
@@ -72,15 +73,32 @@ objects::InstanciaObjetoPtr Entorno::presentador(const QString& nif, const QStri
                      {"CARGO_REP", u"GERENTE"_qs}});
 }
 
-QStringList Entorno::filas(const QString& sql) {
+namespace {
+
+QStringList filasSnapshot(plat::jet::Snapshot s) {
     QStringList out;
-    auto s = shell::gobjBDEscritura->Dtb->openSnapshot(sql);
     for (int r = 0; r < s.recordCount(); ++r) {
         QStringList columnas;
         for (int c = 0; c < s.fieldCount(); ++c) columnas << s.at(r, c).toText();
         out << columnas.join(u'|');
     }
     return out;
+}
+
+// A database read from outside the program.
+QStringList filasDe(const QString& base, const QString& sql) {
+    auto db = plat::jet::Database::open(base, false, true);
+    return filasSnapshot(db->openSnapshot(sql));
+}
+
+}  // namespace
+
+QStringList Entorno::filas(const QString& sql) {
+    return filasSnapshot(shell::gobjBDEscritura->Dtb->openSnapshot(sql));
+}
+
+QStringList Entorno::bloqueos() {
+    return filasDe(g.programa.ruta(u"Keldar_RED.MDB"_qs), u"SELECT OBJETO, VALOR FROM BLOQUEOS ORDER BY VALOR"_qs);
 }
 
 QString Entorno::msg(const char* grupo, int numero) {

@@ -37,6 +37,8 @@ class Entorno : public tessal_test::ConMensajes {
     void datos(const QString& sql) { g.datos(sql); }
     // The rows of a query, each its columns joined by "|".
     QStringList filas(const QString& sql);
+    // "OBJETO|VALOR" of every record lock of the network database.
+    QStringList bloqueos();
     // The message of that group and number in Castilian.
     QString msg(const char* grupo, int numero);
 
