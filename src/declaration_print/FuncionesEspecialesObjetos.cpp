@@ -1,5 +1,9 @@
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/clsPresentacion.h"
@@ -11,13 +15,60 @@ namespace declaration_print::FuncionesEspecialesObjetos {
 
 namespace FC = print_support::FuncConversionYColecciones;
 
+namespace {
+
+// What a run asks of an object's definition for every record: its
+// properties with their memory types, and an instance with its defaults.
+// Kept per definition set, and made again when the set is another.
+struct FormaObjeto {
+    std::vector<std::pair<QString, QString>> propiedades;  // name, memory type
+    InstanciaObjetoPtr plantilla;
+};
+
+class FormasObjetos {
+  public:
+    const FormaObjeto& forma(const objects::clsgestorObjetos& g, const QString& p_strObjeto) {
+        if (m_definiciones.lock() != g.Objetos()) {
+            m_formas.clear();
+            m_definiciones = g.Objetos();
+        }
+        FormaObjeto* f = m_formas.find(p_strObjeto);
+        if (f) return *f;
+        FormaObjeto nueva;
+        objects::ListaPropiedades lista;
+        g.ObtenerListaPropiedades(p_strObjeto, lista);
+        for (const QString& p : lista) nueva.propiedades.emplace_back(p, g.strTipoMemoria(p_strObjeto, p));
+        m_formas.add(std::move(nueva), p_strObjeto);
+        return m_formas.item(p_strObjeto);
+    }
+
+  private:
+    std::weak_ptr<objects::DefinicionesObjetos> m_definiciones;
+    plat::Collection<FormaObjeto> m_formas;
+};
+
+FormasObjetos& formas() {
+    static FormasObjetos f;
+    return f;
+}
+
+}  // namespace
+
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       DatosObjetos& p_colDestino) {
     return plat::trap(QStringLiteral("Agregar Objeto"), [&] {
         const QString nombre = plat::upper(plat::trimBlanks(p_strObjeto));
-        auto instancia = std::make_shared<InstanciaObjeto>();
-        if (!p_objGestor.booCrearObjeto(nombre, *instancia)) return false;
-        p_colDestino.add(instancia, nombre);
+        if (p_colDestino.contains(nombre))
+            throw plat::Error(QStringLiteral("This key is already associated with an element of this collection"),
+                              plat::err::KeyInUse);
+        // The defaults of an object are the same for every instance: made once, then copied.
+        FormaObjeto& forma = const_cast<FormaObjeto&>(formas().forma(p_objGestor, nombre));
+        if (!forma.plantilla) {
+            auto plantilla = std::make_shared<InstanciaObjeto>();
+            if (!p_objGestor.booCrearObjeto(nombre, *plantilla)) return false;
+            forma.plantilla = plantilla;
+        }
+        p_colDestino.add(std::make_shared<InstanciaObjeto>(*forma.plantilla), nombre);
         return true;
     });
 }
@@ -45,14 +96,18 @@ bool booTextoPropiedad(const ValoresMAO& p_colOrigen, const QString& p_strObjeto
 bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& p_colOrigen,
                 DatosObjetos& p_colDestino, const QString& p_strObjeto) {
     bool correcto = true;
-    objects::ListaPropiedades lista;
-    if (!plat::trap(QStringLiteral("MAO->MEM"), [&] { p_objGestor.ObtenerListaPropiedades(p_strObjeto, lista); }))
+    const FormaObjeto* forma = nullptr;
+    if (!plat::trap(QStringLiteral("MAO->MEM"), [&] { forma = &formas().forma(p_objGestor, p_strObjeto); }))
         return false;
-    for (const QString& propiedad : lista) {
-        QString texto;
-        if (!booTextoPropiedad(p_colOrigen, p_strObjeto, propiedad, texto)) continue;
+    const plat::Value* objeto = p_colOrigen.find(p_strObjeto);
+    if (!objeto) return true;
+    const recordformat::Valores* textos = nullptr;
+    if (!plat::quietly([&] { textos = &recordformat::coleccionDe(*objeto); })) return true;
+    for (const auto& [propiedad, tipo] : forma->propiedades) {
+        const plat::Value* t = textos->find(propiedad);
+        if (!t) continue;
         correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
-            const QString tipo = p_objGestor.strTipoMemoria(p_strObjeto, propiedad);
+            const QString texto = recordformat::textoValor(*t);
             plat::Value valor;
             if (tipo == QLatin1String("CUR"))
                 valor = plat::Value(FC::curCurrencyFIC_MEM(texto));

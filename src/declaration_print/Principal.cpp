@@ -1,6 +1,8 @@
 #include "declaration_print/Principal.h"
 
 #include <QFile>
+#include <memory>
+#include <vector>
 
 #include "declaration_print/clsMain.h"
 #include "platform/Codec.h"
@@ -33,6 +35,8 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     return plat::trap(QStringLiteral("Agregar Fichero"), [&] {
+        if (!CerrarRegistros(p_strOrigen))
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strOrigen), 75);
         plat::LineReader lector(plat::LineEnds::CrLfOrLf);
         if (!lector.open(p_strOrigen))
             throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_strOrigen),
@@ -43,11 +47,65 @@ bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) 
     });
 }
 
+namespace {
+
+// The last few files that lines were appended to stay open, so that a run
+// does not open and close a file for each of its records. Whoever reads or
+// deletes one of them lets go of it first (CerrarRegistros), which writes out
+// what is still buffered.
+class FicherosAbiertos {
+  public:
+    bool anadir(const QString& p_strFichero, const QByteArray& p_bytes) {
+        QFile* f = abierto(p_strFichero);
+        return f && f->write(p_bytes) == p_bytes.size();
+    }
+    // False when what was buffered could not be written.
+    bool cerrar(const QString& p_strFichero) {
+        for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it)
+            if (it->ruta == p_strFichero) {
+                const bool escrito = it->fichero->flush();
+                m_abiertos.erase(it);
+                return escrito;
+            }
+        return true;
+    }
+
+  private:
+    struct Abierto {
+        QString ruta;
+        std::unique_ptr<QFile> fichero;
+    };
+    QFile* abierto(const QString& p_strFichero) {
+        for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it) {
+            if (it->ruta == p_strFichero) return it->fichero.get();
+        }
+        auto f = std::make_unique<QFile>(p_strFichero);
+        if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
+        if (m_abiertos.size() >= 4 && !cerrar(m_abiertos.front().ruta)) return nullptr;
+        m_abiertos.push_back({p_strFichero, std::move(f)});
+        return m_abiertos.back().fichero.get();
+    }
+    std::vector<Abierto> m_abiertos;
+};
+
+FicherosAbiertos& abiertos() {
+    static FicherosAbiertos f;
+    return f;
+}
+
+}  // namespace
+
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!plat::appendLine(p_strFichero, p_strLinea))
+        if (!abiertos().anadir(p_strFichero, plat::encode(p_strLinea) + "\r\n"))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
     });
+}
+
+bool CerrarRegistros(const QString& p_strFichero) {
+    bool escrito = false;
+    plat::quietly([&] { escrito = abiertos().cerrar(p_strFichero); });
+    return escrito;
 }
 
 namespace Principal {

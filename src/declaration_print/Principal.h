@@ -27,6 +27,9 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
 // Appends one line (and CR LF) to a text file, creating it when missing.
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea);
+// Lets go of a file that lines were appended to, before it is read, deleted
+// or replaced; false when its last lines could not be written.
+bool CerrarRegistros(const QString& p_strFichero);
 
 namespace Principal {
 // The whole program: the run of the parameter file named by the command

@@ -218,6 +218,8 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
         bien = chequeos;
     }
     if (bien) bien = booAcumularDatosDonante(datos);
+    declaracion.strUltimoDonante = p_strRegistro;
+    declaracion.maoUltimoDonante = std::move(mao);
     return bien;
 }
 
@@ -339,12 +341,11 @@ void clsDeclaracion::CrearFicherosTemporales() {
 }
 
 void clsDeclaracion::EliminarFicherosTemporales() {
-    plat::quietly([&] {
-        if (!strFicheroDisco.isEmpty()) QFile::remove(strFicheroDisco);
-    });
-    plat::quietly([&] {
-        if (!strFicheroPDF.isEmpty()) QFile::remove(strFicheroPDF);
-    });
+    for (const QString& f : {strFicheroDisco, strFicheroPDF}) {
+        if (f.isEmpty()) continue;
+        CerrarRegistros(f);
+        plat::quietly([&] { QFile::remove(f); });
+    }
 }
 
 bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p_strTipo) {
@@ -420,10 +421,14 @@ QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, con
         } else if (p_strTipo == QLatin1String("2")) {
             DatosObjetos datos;
             if (!FEO::booAgregarObjeto(gestor, QStringLiteral("DONANTE"), datos)) return;
-            ValoresMAO mao;
-            QString formato;
-            if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato)) return;
-            if (!FEO::booMAO_MEM(gestor, mao, datos, QStringLiteral("DONANTE"))) return;
+            ValoresMAO propio;
+            const ValoresMAO* mao = &maoUltimoDonante;
+            if (p_strRegistro != strUltimoDonante) {
+                QString formato;
+                if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, propio, formato)) return;
+                mao = &propio;
+            }
+            if (!FEO::booMAO_MEM(gestor, *mao, datos, QStringLiteral("DONANTE"))) return;
             gestor.booObtenerMAC_FIC(*datos.item(QStringLiteral("DONANTE")), QStringLiteral("DONANTE"), mac);
             if (!FEO::booObtenerImportesEspeciales(gestor, datos, QStringLiteral("DONANTE"), mac)) return;
             resultado = p.clsProcesadorPDF->strGenerarRegistro(QStringLiteral("2"), mac);

@@ -88,6 +88,11 @@ class clsDeclaracion {
     // carries the totals of both records.
     bool booGuardarRegistroPDFDeclarante();
 
+    // The last donor record the group split, kept so that its barcode record
+    // is built without splitting it again.
+    QString strUltimoDonante;
+    ValoresMAO maoUltimoDonante;
+
   private:
     QString booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booCorrecto);
     QString strDeclarante(const QString& p_strPropiedad) const;

@@ -244,6 +244,7 @@ bool clsMain::booProcesarDeclaraciones() {
     pasoLeido([&] {
         datos = strParametro(QStringLiteral("F_DATOS"));
         internet = plat::trimBlanks(strParametro(QStringLiteral("F_INTERNET")));
+        m_booDatosOEM = plat::upper(strParametro(QStringLiteral("TIPO_CARACTERES"))) == QLatin1String("ASCII");
     });
     clsPresentacion& p = *m_objPresentacion;
     pasoLeido([&] {
@@ -326,18 +327,21 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Tratar línea"), [&] {
         p_strLinea = p_fichero.readLine();
-        if (plat::upper(strParametro(QStringLiteral("TIPO_CARACTERES"))) == QLatin1String("ASCII"))
+        if (m_booDatosOEM)
             p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
         if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
         if (!bien || plat::trimBlanks(p_strLinea).isEmpty()) {
             bien = false;
             return;
         }
-        p_strTipo = m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
         recordformat::Valores errores;
-        bool valido = m_objProcesador->booFTO_Validar(p_strLinea, errores);
+        QString formato;
+        bool valido = m_objProcesador->booFTO_Validar_Extendida(p_strLinea, errores, formato);
+        p_strTipo = formato.isEmpty()
+                        ? QString()
+                        : m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0,
+                                                               formato);
         // Fields are read by position: a record of another length is not the record its type names.
-        const QString formato = m_objProcesador->strFormato(p_strLinea);
         if (!formato.isEmpty()) {
             const int32_t longitud = m_objProcesador->colFormatos().item(formato)->lnglongitud();
             if (p_strLinea.size() != longitud) {

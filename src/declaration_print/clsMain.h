@@ -102,6 +102,7 @@ class clsMain {
     int64_t lngLongitudFichero = 0;
 
     QString m_strFicheroErrores;
+    bool m_booDatosOEM = false;
     bool m_booSalidasObtenidas = false;
 };
 

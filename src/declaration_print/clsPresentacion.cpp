@@ -46,7 +46,9 @@ void clsPresentacion::Terminar() {
     });
     plat::quietly([&] { colOtros.clear(); });
     plat::quietly([&] {
-        if (!strFicheroDisco.isEmpty()) QFile::remove(strFicheroDisco);
+        if (strFicheroDisco.isEmpty()) return;
+        CerrarRegistros(strFicheroDisco);
+        QFile::remove(strFicheroDisco);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
+#include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
@@ -234,7 +235,7 @@ bool clsPresentacion::booDatosInternet() {
                 g.booObtenerMAC_IMP(internet(), INTERNET, valores);
                 auto registros = plat::newCollection<QString>();
                 plat::LineReader lector(plat::LineEnds::CrLfOrLf);
-                if (!lector.open(d->strFicheroDisco))
+                if (!CerrarRegistros(d->strFicheroDisco) || !lector.open(d->strFicheroDisco))
                     throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(d->strFicheroDisco),
                                       plat::err::FileNotFound);
                 bool asignado = true;

@@ -244,6 +244,7 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
         packaging::clsPDF generador;
+        if (!CerrarRegistros(p_Declaracion.strFicheroPDF)) return;
         CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
         generador.booBorrarBMPsCreados = false;
         generador.setIntNum_Maximo_Bloques(8);
@@ -264,6 +265,10 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
         if (!booObtenerFicheroDisquette()) {
+            bien = false;
+            return;
+        }
+        if (!CerrarRegistros(strFicheroDisco)) {
             bien = false;
             return;
         }
