@@ -1,49 +1,76 @@
 #include "platform/Collection.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace plat {
 
 namespace {
 
-constexpr uint32_t kFnvBasis = 2166136261u;
-constexpr uint32_t kFnvPrime = 16777619u;
 // Moved layouts one family of layouts may remember: enough for every fill
 // order the programs use, bounded for a caller that moves keys at random.
 constexpr int kFamilyBudget = 256;
 constexpr size_t kCompactFront = 32;
 
 inline char16_t lowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return char16_t(c + (unsigned(c - u'A') < 26u ? 32 : 0));
 }
 
 const char16_t* units(const QString& s) {
     return reinterpret_cast<const char16_t*>(s.constData());
 }
 
-// The hash of a text read with A-Z lowered. That is the hash of the folded
-// form both of a plain ASCII key and of a key already folded (a fold holds no
-// capital letter), so the two kinds of key meet in one table.
-uint32_t hashLowered(const char16_t* p, qsizetype n) {
-    uint32_t h = kFnvBasis;
-    for (qsizetype i = 0; i < n; ++i) {
-        h ^= lowerAscii(p[i]);
-        h *= kFnvPrime;
+// Texts are read four code units at a time.
+inline uint64_t load4(const char16_t* p) {
+    return p[0] | uint64_t(p[1]) << 16 | uint64_t(p[2]) << 32 | uint64_t(p[3]) << 48;
+}
+// The last n < 4 units, zero-filled, laid out as load4 lays them.
+inline uint64_t loadTail(const char16_t* p, qsizetype n) {
+    switch (n) {
+        case 1:
+            return p[0];
+        case 2:
+            return p[0] | uint64_t(p[1]) << 16;
+        default:
+            return p[0] | uint64_t(p[1]) << 16 | uint64_t(p[2]) << 32;
     }
-    return h;
+}
+
+// The hash of a text with the 0x20 bit of every unit set. Letters that only
+// differ in case differ in that bit alone, so texts that fold alike (a plain
+// ASCII key and its fold, or two folds) hash alike, and the two kinds of key
+// meet in one table.
+uint32_t hashLowered(const char16_t* p, qsizetype n) {
+    constexpr uint64_t kCase = 0x0020002000200020ull;
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t h = uint64_t(n) * kMul;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        h = (h ^ (load4(p + i) | kCase)) * kMul;
+        h ^= h >> 29;
+    }
+    if (i < n) {
+        h = (h ^ (loadTail(p + i, n - i) | kCase)) * kMul;
+        h ^= h >> 29;
+    }
+    return uint32_t(h >> 32) ^ uint32_t(h);
 }
 
 bool isAscii(const char16_t* p, qsizetype n) {
-    char16_t any = 0;
-    for (qsizetype i = 0; i < n; ++i) any |= p[i];
-    return any < 0x80;
+    uint64_t any = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) any |= load4(p + i);
+    if (i < n) any |= loadTail(p + i, n - i);
+    return (any & 0xFF80FF80FF80FF80ull) == 0;
 }
 
+// Equal once A-Z are lowered; equal texts, the usual case, are told at once.
 bool sameLowered(const char16_t* a, const char16_t* b, qsizetype n) {
-    if (std::memcmp(a, b, size_t(n) * sizeof(char16_t)) == 0) return true;
-    for (qsizetype i = 0; i < n; ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        if (load4(a + i) != load4(b + i)) break;
+    if (i + 4 > n && (i == n || loadTail(a + i, n - i) == loadTail(b + i, n - i))) return true;
+    for (; i < n; ++i)
+        if (a[i] != b[i] && lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
 }
 
@@ -80,17 +107,25 @@ KeyProbe::KeyProbe(const QString& key) : m_size(key.size()) {
     const char16_t* p = units(key);
     if (isAscii(p, m_size)) {
         m_data = p;
-    } else {
-        m_folded = fullFold(key);
-        m_data = units(m_folded);
-        m_size = m_folded.size();
+        return;
     }
-    m_hash = hashLowered(m_data, m_size);
+    m_folded = fullFold(key);
+    m_data = units(m_folded);
+    m_size = m_folded.size();
+}
+
+uint32_t KeyProbe::hash() const {
+    if (!m_hashed) {
+        m_hash = hashLowered(m_data, m_size);
+        m_hashed = true;
+    }
+    return m_hash;
 }
 
 namespace detail {
 
-KeyLayout::KeyLayout(size_t count) : m_keys(count), m_slotCount(static_cast<uint32_t>(count)) {
+KeyLayout::KeyLayout(size_t count)
+    : m_keys(count), m_slotCount(static_cast<uint32_t>(count)), m_budget(kFamilyBudget) {
     for (size_t i = 0; i < count; ++i) m_keys[i].slot = static_cast<uint32_t>(i);
 }
 
@@ -98,14 +133,35 @@ KeyLayout::KeyLayout(const KeyLayout& other)
     : m_keys(other.m_keys.begin() + static_cast<std::ptrdiff_t>(other.m_head), other.m_keys.end()),
       m_slotCount(other.m_slotCount),
       m_keyed(other.m_keyed),
-      m_table(other.m_table) {
+      m_table(other.m_table),
+      m_budget(kFamilyBudget) {
     if (other.m_head) tableShift(0, -static_cast<int>(other.m_head));
 }
 
-bool KeyLayout::matches(const Key& k, const KeyProbe& probe) const {
-    if (k.hash != probe.m_hash) return false;
+bool KeyLayout::sameKey(const Key& k, const KeyProbe& probe) {
     const QString& form = k.folded.isNull() ? k.key : k.folded;
     return form.size() == probe.m_size && sameLowered(units(form), probe.m_data, probe.m_size);
+}
+
+bool KeyLayout::matches(const Key& k, const KeyProbe& probe) const {
+    return k.hash == probe.hash() && sameKey(k, probe);
+}
+
+bool KeyLayout::holds(int index, const KeyProbe& probe) const {
+    return !probe.isEmpty() && sameKey(at(index), probe);
+}
+
+bool KeyLayout::holdsText(int index, const QString& text) const {
+    const QString& k = at(index).key;
+    const qsizetype n = k.size();
+    if (n != text.size() || n == 0) return false;
+    const char16_t* a = units(k);
+    const char16_t* b = units(text);
+    if (a == b) return true;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        if (load4(a + i) != load4(b + i)) return false;
+    return i == n || loadTail(a + i, n - i) == loadTail(b + i, n - i);
 }
 
 int KeyLayout::findAbsolute(const KeyProbe& probe) const {
@@ -117,7 +173,7 @@ int KeyLayout::findAbsolute(const KeyProbe& probe) const {
         return -1;
     }
     const uint32_t mask = static_cast<uint32_t>(m_table.size() - 1);
-    for (uint32_t b = home(probe.m_hash, mask);; b = (b + 1) & mask) {
+    for (uint32_t b = home(probe.hash(), mask);; b = (b + 1) & mask) {
         const uint32_t t = m_table[b];
         if (t == kEmpty) return -1;
         if (matches(m_keys[t], probe)) return static_cast<int>(t);
@@ -135,7 +191,7 @@ void KeyLayout::insert(int index, const QString& key, const KeyProbe& probe) {
     k.slot = m_slotCount++;
     const bool keyed = !probe.isEmpty();
     if (keyed) {
-        k.hash = probe.m_hash;
+        k.hash = probe.hash();
         k.folded = probe.m_folded;  // the fold already made, or null for ASCII
     }
     uint32_t at;
@@ -193,19 +249,19 @@ void KeyLayout::moveToEnd(int index) {
     }
 }
 
-std::shared_ptr<KeyLayout> KeyLayout::movedToEnd(int index) {
+KeyLayout* KeyLayout::movedToEnd(int index) {
     const uint32_t i = static_cast<uint32_t>(index);
     for (const auto& [moved, layout] : m_moves)
-        if (moved == i) return layout;
-    auto child = std::make_shared<KeyLayout>(*this);
+        if (moved == i) return layout.get();
+    KeyLayout* root = m_root ? m_root : this;
+    if (root->m_budget <= 0) return nullptr;
+    --root->m_budget;
+    auto child = std::make_unique<KeyLayout>(*this);
     child->moveToEnd(index);
-    if (!m_budget) m_budget = std::make_shared<int>(kFamilyBudget);
-    if (*m_budget > 0) {
-        --*m_budget;
-        child->m_budget = m_budget;
-        m_moves.emplace_back(i, child);
-    }
-    return child;
+    child->m_root = root;
+    KeyLayout* moved = child.get();
+    m_moves.emplace_back(i, std::move(child));
+    return moved;
 }
 
 std::vector<uint32_t> KeyLayout::renumber() {

@@ -13,6 +13,7 @@
 // one shape (instances of one object) costs little more than its values.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -40,9 +41,14 @@ public:
 
 private:
     friend class detail::KeyLayout;
+    // Hashed only when a table asks: a key checked at a known position
+    // is only compared.
+    uint32_t hash() const;
+
     const char16_t* m_data = nullptr;
     qsizetype m_size = 0;
-    uint32_t m_hash = 0;
+    mutable uint32_t m_hash = 0;
+    mutable bool m_hashed = false;
     QString m_folded;  // the fold of a key that is not plain ASCII
 };
 
@@ -60,7 +66,7 @@ public:
         uint32_t slot = 0;
     };
 
-    KeyLayout() = default;
+    KeyLayout() : KeyLayout(0) {}
     // A layout of `count` unkeyed items stored in slots 0..count-1.
     explicit KeyLayout(size_t count);
     // A copy for changing: the remembered moves stay with the original.
@@ -72,6 +78,9 @@ public:
     uint32_t slotCount() const { return m_slotCount; }
     // 0-based index of a key, -1 when absent.
     int find(const KeyProbe& probe) const;
+    // Whether the item at index holds the key, without hashing it.
+    bool holds(int index, const KeyProbe& probe) const;
+    bool holdsText(int index, const QString& text) const;
 
     // Adds a key (empty: unkeyed) before index, its value in a new slot.
     void insert(int index, const QString& key, const KeyProbe& probe);
@@ -80,8 +89,9 @@ public:
     // Moves the item at index to the end, in place.
     void moveToEnd(int index);
     // The layout with the item at index moved to the end, remembered for the
-    // next collection of this layout that moves the same item.
-    std::shared_ptr<KeyLayout> movedToEnd(int index);
+    // next collection of this layout that moves the same item and owned by
+    // this one; null when its family may remember no more.
+    KeyLayout* movedToEnd(int index);
     // Slots renumbered in item order; answers the old slot of each item.
     std::vector<uint32_t> renumber();
     void forgetMoves() { m_moves.clear(); }
@@ -92,6 +102,7 @@ private:
     static constexpr int kScan = 8;
 
     bool matches(const Key& k, const KeyProbe& probe) const;
+    static bool sameKey(const Key& k, const KeyProbe& probe);
     int findAbsolute(const KeyProbe& probe) const;
     void tableInsert(uint32_t absolute);
     void tableErase(uint32_t absolute);
@@ -104,9 +115,11 @@ private:
     uint32_t m_slotCount = 0;
     int m_keyed = 0;
     std::vector<uint32_t> m_table;  // absolute indices into m_keys
-    std::vector<std::pair<uint32_t, std::shared_ptr<KeyLayout>>> m_moves;
-    // How many more moved layouts the family of this layout may remember.
-    std::shared_ptr<int> m_budget;
+    std::vector<std::pair<uint32_t, std::unique_ptr<KeyLayout>>> m_moves;
+    // The layout whose remembered moves led here (null: this one), and how
+    // many more such layouts the family may hold.
+    KeyLayout* m_root = nullptr;
+    int m_budget;
 };
 
 }  // namespace detail
@@ -115,14 +128,17 @@ template <class T>
 class Collection : public Object {
 public:
     Collection() = default;
-    Collection(const Collection& other) : m_layout(other.m_layout) {
+    Collection(const Collection& other) : m_owner(other.m_owner), m_layout(other.m_layout) {
         if (m_layout)
             m_slots = other.m_slots;
         else
             m_slots.assign(other.m_slots.begin() + other.m_head, other.m_slots.end());
     }
     Collection(Collection&& other) noexcept
-        : m_slots(std::move(other.m_slots)), m_head(other.m_head), m_layout(std::move(other.m_layout)) {
+        : m_slots(std::move(other.m_slots)),
+          m_head(other.m_head),
+          m_owner(std::move(other.m_owner)),
+          m_layout(other.m_layout) {
         other.clear();
     }
     Collection& operator=(const Collection& other) {
@@ -133,7 +149,8 @@ public:
         if (this != &other) {
             m_slots = std::move(other.m_slots);
             m_head = other.m_head;
-            m_layout = std::move(other.m_layout);
+            m_owner = std::move(other.m_owner);
+            m_layout = other.m_layout;
             other.clear();
         }
         return *this;
@@ -189,6 +206,12 @@ public:
     T& operator()(const QString& key) { return item(key); }
     const T& operator()(int position) const { return item(position); }
     const T& operator()(const QString& key) const { return item(key); }
+
+    // The item at a position, or null outside 1..count().
+    T* itemAt(int position) {
+        return position >= 1 && position <= count() ? &at(position - 1) : nullptr;
+    }
+    const T* itemAt(int position) const { return const_cast<Collection*>(this)->itemAt(position); }
 
     T* find(const QString& key) { return find(KeyProbe(key)); }
     const T* find(const QString& key) const { return const_cast<Collection*>(this)->find(KeyProbe(key)); }
@@ -254,7 +277,8 @@ public:
     void clear() {
         m_slots.clear();
         m_head = 0;
-        m_layout.reset();
+        m_owner.reset();
+        m_layout = nullptr;
     }
 
     // The same as remove(position) followed by adding that item again under
@@ -268,10 +292,14 @@ public:
             m_slots.push_back(std::move(moved));
             return m_slots.back();
         }
-        if (m_layout.use_count() > 1) {
-            m_layout = m_layout->movedToEnd(position - 1);
-        } else {
+        if (!sharedLayout()) {
             m_layout->forgetMoves();
+            m_layout->moveToEnd(position - 1);
+        } else if (detail::KeyLayout* next = m_layout->movedToEnd(position - 1)) {
+            m_layout = next;  // kept alive by m_owner, which holds the moves
+        } else {
+            m_owner = std::make_shared<detail::KeyLayout>(*m_layout);
+            m_layout = m_owner.get();
             m_layout->moveToEnd(position - 1);
         }
         return at(count() - 1);
@@ -282,6 +310,7 @@ public:
     template <class U>
     void reshape(const Collection<U>& shape) {
         clear();
+        m_owner = shape.m_owner;
         m_layout = shape.m_layout;
         m_slots.resize(m_layout ? m_layout->slotCount() : shape.count());
     }
@@ -324,7 +353,34 @@ public:
 
     // The identity of the keys held, shared by collections of the same keys
     // in the same order (null without keys).
-    const void* keysIdentity() const { return m_layout.get(); }
+    const void* keysIdentity() const { return m_layout; }
+    // Where the item at a position is stored. Collections of the same keys,
+    // and those whose keys came from them by moveToEnd (the instances of one
+    // object as their properties are written), store one key at one index
+    // whatever order the moves gave it; indices run from 0 in the order the
+    // keys were added.
+    int storageIndex(int position) const {
+        if (position < 1 || position > count()) outOfRange();
+        return m_layout ? static_cast<int>(m_layout->at(position - 1).slot) : position - 1;
+    }
+    // Whether the item at a position holds the key: a cheap check of a
+    // position remembered from an earlier lookup.
+    bool keyIs(int position, const KeyProbe& key) const {
+        return m_layout && position >= 1 && position <= count() && m_layout->holds(position - 1, key);
+    }
+    // The key an item was added under, without a copy; the empty text for
+    // an unkeyed item. Two keys that are one text (keyRef of the same item
+    // seen twice, or keys added from one text) lie at one address.
+    const QString& keyRef(int position) const {
+        if (position < 1 || position > count()) outOfRange();
+        return m_layout ? m_layout->at(position - 1).key : emptyKey();
+    }
+    // Cheaper still, and enough where callers use the very text a key was
+    // added with: whether the item's key is that text, letter for letter.
+    // False says nothing; keyIs or a lookup tells.
+    bool keyTextIs(int position, const QString& text) const {
+        return m_layout && position >= 1 && position <= count() && m_layout->holdsText(position - 1, text);
+    }
 
 private:
     template <class>
@@ -339,6 +395,14 @@ private:
                     err::KeyInUse);
     }
 
+    static const QString& emptyKey() {
+        static const QString empty;
+        return empty;
+    }
+    // Keys held by another collection, or remembered by a family, are never
+    // changed in place.
+    bool sharedLayout() const { return m_layout != m_owner.get() || m_owner.use_count() > 1; }
+
     T& at(int index) { return m_layout ? m_slots[m_layout->at(index).slot] : m_slots[m_head + index]; }
     const T& at(int index) const { return const_cast<Collection*>(this)->at(index); }
 
@@ -348,9 +412,11 @@ private:
                 m_slots.erase(m_slots.begin(), m_slots.begin() + m_head);
                 m_head = 0;
             }
-            m_layout = std::make_shared<detail::KeyLayout>(m_slots.size());
-        } else if (m_layout.use_count() > 1) {
-            m_layout = std::make_shared<detail::KeyLayout>(*m_layout);
+            m_owner = std::make_shared<detail::KeyLayout>(m_slots.size());
+            m_layout = m_owner.get();
+        } else if (sharedLayout()) {
+            m_owner = std::make_shared<detail::KeyLayout>(*m_layout);
+            m_layout = m_owner.get();
         } else {
             m_layout->forgetMoves();
         }
@@ -377,7 +443,60 @@ private:
     // no item uses hold default values.
     std::vector<T> m_slots;
     size_t m_head = 0;
-    std::shared_ptr<detail::KeyLayout> m_layout;
+    // m_layout is m_owner's layout or one of the moved layouts it holds.
+    std::shared_ptr<detail::KeyLayout> m_owner;
+    detail::KeyLayout* m_layout = nullptr;
+};
+
+// Remembers where keys were found, for callers that look up the same few
+// keys over and over with the same texts (a property name, an object name):
+// a remembered place is checked, by the identity of the texts, in place of a
+// lookup. It may be asked about any collection: collections of one shape (the
+// instances of one object) share their key texts, and a place that no longer
+// holds the key is simply looked up again. Holding the texts it saw keeps
+// their identity meaningful.
+template <size_t N>
+class LookupMemo {
+public:
+    template <class T>
+    int indexOf(const Collection<T>& c, const QString& key) const {
+        // Two places a key may be remembered in, the one used last first.
+        const size_t s = N == 1 ? 0 : slotOf(key);
+        Entry* e = &m_entries[s];
+        if (N > 1 && !same(e->key, key)) {
+            Entry* other = &m_entries[s ^ 1];
+            if (same(other->key, key)) {
+                std::swap(*e, *other);
+            } else {
+                std::swap(*e, *other);  // the older of the two gives way
+                *e = Entry();
+            }
+        }
+        if (e->position > 0 && same(e->key, key) && e->position <= c.count() &&
+            same(c.keyRef(e->position), e->found))
+            return e->position;
+        const int position = c.indexOf(key);
+        e->key = key;
+        e->position = position;
+        e->found = position ? c.keyRef(position) : QString();
+        return position;
+    }
+
+private:
+    struct Entry {
+        QString key;
+        QString found;  // the key as the collection held it
+        int position = 0;
+    };
+    static bool same(const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size();
+    }
+    static size_t slotOf(const QString& key) {
+        const uint64_t where = reinterpret_cast<uintptr_t>(key.constData()) >> 3;
+        return size_t((where * 0x9E3779B97F4A7C15ull) >> 40) % N;
+    }
+    static_assert(N == 1 || N % 2 == 0, "places come in pairs");
+    mutable std::array<Entry, N> m_entries;
 };
 
 template <class T>

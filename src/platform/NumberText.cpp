@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Error.h"
 
@@ -14,7 +15,56 @@ bool isBlank(QChar c) {
 bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 }  // namespace
 
+namespace {
+// The common case without building a text: a plain decimal of at most 15
+// significant digits and no exponent, read exactly as the parse below reads
+// it (a whole number of at most 15 digits over a power of ten is one
+// correctly rounded division). Nothing when the text is not such a number.
+std::optional<double> plainDecimal(QStringView text) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skip = [&] {
+        while (i < n && isBlank(text[i])) ++i;
+    };
+    skip();
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i++] == QLatin1Char('-');
+        skip();
+    }
+    uint64_t mantissa = 0;
+    int significant = 0, fraction = 0;
+    bool digits = false, point = false;
+    while (i < n) {
+        const QChar c = text[i];
+        if (isBlank(c)) {
+            ++i;
+        } else if (isAsciiDigit(c)) {
+            digits = true;
+            if (mantissa || c != QLatin1Char('0')) ++significant;
+            if (significant > 15) return std::nullopt;
+            mantissa = mantissa * 10 + (c.unicode() - '0');
+            if (point) ++fraction;
+            ++i;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    if (i < n && QStringView(u"eEdD").contains(text[i])) return std::nullopt;
+    if (fraction > 22) return std::nullopt;
+    const double v = double(mantissa) / kPowers[fraction];
+    return negative ? -v : v;
+}
+}  // namespace
+
 double leadingNumber(QStringView text) {
+    if (const auto v = plainDecimal(text)) return *v;
     // Gather the characters that can form a number, skipping blanks.
     QString number;
     qsizetype i = 0;
@@ -67,24 +117,41 @@ int16_t roundToInteger(double value) {
     return static_cast<int16_t>(r);
 }
 
+// A text without blanks to cut is handed back as it is, without a copy.
 QString trimLeftBlanks(const QString& s) {
+    const QChar* p = s.constData();
     qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
-    return s.mid(i);
+    while (i < s.size() && p[i] == QLatin1Char(' ')) ++i;
+    return i == 0 ? s : s.mid(i);
 }
 QString trimRightBlanks(const QString& s) {
+    const QChar* p = s.constData();
     qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
-    return s.left(n);
+    while (n > 0 && p[n - 1] == QLatin1Char(' ')) --n;
+    return n == s.size() ? s : s.left(n);
 }
-QString trimBlanks(const QString& s) { return trimLeftBlanks(trimRightBlanks(s)); }
+QString trimBlanks(const QString& s) {
+    const QChar* p = s.constData();
+    qsizetype n = s.size();
+    while (n > 0 && p[n - 1] == QLatin1Char(' ')) --n;
+    qsizetype i = 0;
+    while (i < n && p[i] == QLatin1Char(' ')) ++i;
+    return i == 0 && n == s.size() ? s : s.mid(i, n - i);
+}
 
 QString upper(const QString& s) {
-    QString out = s;
-    for (auto& c : out) {
-        QChar u = c.toUpper();
-        c = u;
+    // Codes and names are mostly upper case already: such a text is handed
+    // back as it is, without a copy.
+    const QChar* p = s.constData();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c < 0x80 ? (c >= u'a' && c <= u'z') : p[i].toUpper() != p[i]) break;
     }
+    if (i == n) return s;
+    QString out = s;
+    for (QChar* q = out.data() + i; i < n; ++i, ++q) *q = q->toUpper();
     return out;
 }
 QString lower(const QString& s) {

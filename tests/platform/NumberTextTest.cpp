@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 
@@ -11,6 +15,74 @@ TEST(NumberText, LeadingNumber) {
                  {"-3.25", -3.25}, {"+7", 7},         {"  -  4", -4},   {"1e3", 1000},     {"2E-1x", 0.2},
                  {"1e", 1},      {".5", 0.5},        {"1,5", 1},       {"\t8\n", 8},      {"0012", 12}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(plat::leadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+// The reading of a leading number as the runtime did it: gather the
+// characters that may form it, then one parse.
+static double leadingNumberReference(const QString& text) {
+    QString number;
+    qsizetype i = 0;
+    auto blank = [&](qsizetype k) { return QStringView(u" \t\n\r").contains(text[k]); };
+    while (i < text.size() && blank(i)) ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        number += text[i++];
+        while (i < text.size() && blank(i)) ++i;
+    }
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (blank(i)) continue;
+        if (text[i].isDigit() && text[i].unicode() < 128) {
+            number += text[i];
+            digits = true;
+        } else if (text[i] == u'.' && !point) {
+            number += text[i];
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    if (i < text.size() && QStringView(u"eEdD").contains(text[i])) {
+        QString exp = QStringLiteral("e");
+        qsizetype j = i + 1;
+        while (j < text.size() && blank(j)) ++j;
+        if (j < text.size() && (text[j] == u'-' || text[j] == u'+')) exp += text[j++];
+        bool expDigits = false;
+        for (; j < text.size() && ((text[j].isDigit() && text[j].unicode() < 128) || blank(j)); ++j)
+            if (!blank(j)) {
+                exp += text[j];
+                expDigits = true;
+            }
+        if (expDigits) number += exp;
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+TEST(NumberText, LeadingNumberReadsEveryShapeAsOneParseWould) {
+    // Plain decimals take a short way; they must come out bit for bit as the
+    // full parse gives them, and every other shape must still take it.
+    std::vector<QString> textos;
+    for (const char* t : {"0", "-0", "+0", "007", "0.1", "-.5", "5.", ".", "-", "", " 1 2 . 5 ", "123456789012345",
+                          "1234567890123456", "0.000000000000000000001", "0.0000000000000000000000001",
+                          "9007199254740993", "1e3", "1 e 3", "2d-2", "3e", "4.5e+", "12abc", "1..2", "\t-3\r",
+                          "99999999999999.9", "0.30000000000000004", "1.7976931348623157e308"})
+        textos.push_back(QString::fromLatin1(t));
+    std::mt19937 azar(2004);
+    const char piezas[] = "0123456789.-+ e";
+    for (int n = 0; n < 5000; ++n) {
+        QString t;
+        const int largo = 1 + int(azar() % 22);
+        for (int k = 0; k < largo; ++k) t += QLatin1Char(piezas[azar() % (sizeof piezas - 1)]);
+        textos.push_back(t);
+    }
+    for (const QString& t : textos) {
+        const double esperado = leadingNumberReference(t);
+        const double leido = plat::leadingNumber(t);
+        EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0)
+            << '"' << t.toStdString() << "\" " << leido << " != " << esperado;
+    }
 }
 
 TEST(NumberText, WholeNumbersRoundHalvesToEven) {
