@@ -1,16 +1,20 @@
 // Object instances filled the way the submission run fills its donors: an
 // instance made with its defaults, then each of its 20 properties written
-// through the object manager, against a plain struct filled from the same
-// values.
+// through the object manager, from the texts of a row read through the SQL
+// connection or from values already typed, against a plain struct filled
+// from the same texts or values.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Bench.h"
 #include "objects/Valores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
 #include "common/IAlmacenDatos.h"
+#include "storage/clsGestorConexSQL.h"
 
 namespace {
 
@@ -36,13 +40,27 @@ const Propiedad kPropiedades[] = {
 };
 constexpr int kNum = sizeof(kPropiedades) / sizeof(kPropiedades[0]);
 
-// The dictionary rows of one object, answered as the database storage would.
+// The dictionary rows of one object, and a connection of its 20 properties
+// to the columns of one table, answered as the database storage would.
 class Diccionario : public storage::IAlmacenDatos {
   public:
     bool booRecuperarDatos(const storage::ListaTextos& p_Campos, const storage::ListaTextos&,
                            const storage::CondicionesDatos&, const storage::ListaTextos&,
                            storage::FilasDatos& p_Datos) override {
         p_Datos.clear();
+        if (p_Campos.count() == 7) {
+            for (int i = 0; i < kNum; ++i) {
+                const Propiedad& p = kPropiedades[i];
+                auto f = std::make_shared<storage::FilaDatos>();
+                for (const QString& x : {QStringLiteral("DONANTES"), QStringLiteral("DONANTES"),
+                                         QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("N"),
+                                         QStringLiteral("DONANTE"), QString::fromLatin1(p.nombre),
+                                         QStringLiteral("TXT")})
+                    f->add(x);
+                p_Datos.add(f);
+            }
+            return true;
+        }
         if (p_Campos.count() == 1) {
             auto f = std::make_shared<storage::FilaDatos>();
             f->add(QStringLiteral("DONANTE"));
@@ -107,7 +125,44 @@ int main() {
         f.emplace_back(d % 3 == 0);
     }
 
+    storage::clsGestorConexSQL conexiones;
+    if (!conexiones.booCargarConexiones(diccionario)) return 1;
+    const QString conexion = QStringLiteral("DONANTES");
+    // The same donors as the texts of a read row.
+    std::vector<storage::FilaDatos> textos(kDistintos);
+    for (int d = 0; d < kDistintos; ++d) {
+        const auto& f = filas[d];
+        for (int i = 0; i < 10; ++i) textos[d].add(f[i].str());
+        for (int i = 0; i < 4; ++i) textos[d].add(QString::number(f[10 + i].i32()));
+        for (int i = 0; i < 4; ++i) textos[d].add(f[14 + i].amount().toString());
+        for (int i = 0; i < 2; ++i) textos[d].add(f[18 + i].boolean() ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+
     long long total = 0;
+    const double desdeFilas = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            auto inst = std::make_shared<objects::InstanciaObjeto>();
+            gestor.booCrearObjeto(objeto, *inst);
+            objects::DatosObjetos datos;
+            datos.add(inst, objeto);
+            conexiones.booBAS_MEM(conexion, textos[d % kDistintos], datos, gestor);
+            total += inst->count();
+        }
+    });
+    const double estructurasDesdeFilas = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            const storage::FilaDatos& f = textos[d % kDistintos];
+            auto s = std::make_shared<Donante>();
+            for (int i = 0; i < 10; ++i) s->textos[i] = plat::trimBlanks(f.item(1 + i)).left(10);
+            for (int i = 0; i < 4; ++i) s->numeros[i] = f.item(11 + i).toInt();
+            for (int i = 0; i < 4; ++i) s->importes[i] = plat::Amount::parse(f.item(15 + i)).value_or(plat::Amount());
+            for (int i = 0; i < 2; ++i) s->marcas[i] = f.item(19 + i) == QLatin1String("S");
+            total += s->numeros[0] & 1;
+        }
+    });
+    bench::report("object instances: 100,000 made and filled from rows of 20 texts (booBAS_MEM)", desdeFilas,
+                  "a plain struct filled from the same texts", estructurasDesdeFilas, 5);
+
     const double instancias = bench::medianSeconds(kRuns, [&] {
         for (int d = 0; d < kDonantes; ++d) {
             const auto& f = filas[d % kDistintos];
@@ -128,7 +183,7 @@ int main() {
             total += s->numeros[0] & 1;
         }
     });
-    bench::report("object instances: 100,000 made and filled, 20 properties each", instancias,
+    bench::report("object instances: 100,000 made and filled with 20 typed values (AsignarValor)", instancias,
                   "a plain struct of the same 20 values, made and filled", estructuras, 5);
 
     // Reading every property back by name, as the record and SQL writers do.
@@ -143,20 +198,21 @@ int main() {
                 total += v.typeCode();
             }
     });
-    Donante s;
-    const double lecturasStruct = bench::medianSeconds(kRuns, [&] {
-        for (int d = 0; d < kDonantes; ++d) {
-            for (int i = 0; i < 10; ++i) {
-                plat::Value v = s.textos[i];
+    std::unordered_map<std::string, plat::Value> mapa;
+    std::vector<std::string> nombresStd;
+    for (int i = 0; i < kNum; ++i) {
+        nombresStd.emplace_back(kPropiedades[i].nombre);
+        mapa.emplace(nombresStd.back(), filas[0][i]);
+    }
+    const double lecturasMapa = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d)
+            for (int i = 0; i < kNum; ++i) {
+                plat::Value v = mapa.find(nombresStd[i])->second;
                 total += v.typeCode();
             }
-            for (int i = 0; i < 4; ++i) total += plat::Value(s.numeros[i]).typeCode();
-            for (int i = 0; i < 4; ++i) total += plat::Value(s.importes[i]).typeCode();
-            for (int i = 0; i < 2; ++i) total += plat::Value(s.marcas[i]).typeCode();
-        }
     });
     bench::report("object instances: 100,000 x 20 typed reads by name (type, then value)", lecturas,
-                  "the same 20 struct members into value holders", lecturasStruct, 5);
+                  "std::unordered_map<std::string,Value>, the same 20 names found and copied", lecturasMapa, 5);
 
     bench::note("object instances: " + std::to_string(cajas->shown.size()) + " boxes shown, checksum " +
                 std::to_string(total % 1000));

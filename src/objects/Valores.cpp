@@ -12,16 +12,23 @@ QString codigo(const QString& p_strTexto) {
     return plat::upper(plat::trimBlanks(p_strTexto));
 }
 
+namespace {
+// A three-letter code, compared in place: these are asked on every read and
+// write of a property.
+bool es(const QString& t, const char (&c)[4]) {
+    return t.size() == 3 && t[0] == QLatin1Char(c[0]) && t[1] == QLatin1Char(c[1]) && t[2] == QLatin1Char(c[2]);
+}
+}  // namespace
+
 bool esTipoMemoria(const QString& t) {
-    return t == QLatin1String("STR") || t == QLatin1String("LNG") || t == QLatin1String("CUR") ||
-           t == QLatin1String("BOO");
+    return t.size() == 3 && (es(t, "STR") || es(t, "LNG") || es(t, "CUR") || es(t, "BOO"));
 }
 
 bool encaja(const plat::Value& v, const QString& t) {
-    if (t == QLatin1String("STR")) return v.is(VType::String);
-    if (t == QLatin1String("LNG")) return v.is(VType::Long);
-    if (t == QLatin1String("CUR")) return v.is(VType::Currency);
-    if (t == QLatin1String("BOO")) return v.is(VType::Boolean);
+    if (es(t, "STR")) return v.is(VType::String);
+    if (es(t, "LNG")) return v.is(VType::Long);
+    if (es(t, "CUR")) return v.is(VType::Currency);
+    if (es(t, "BOO")) return v.is(VType::Boolean);
     return false;
 }
 

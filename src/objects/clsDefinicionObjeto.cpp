@@ -29,6 +29,27 @@ bool esFlag(const QString& texto, const char* flag) {
     return codigo(texto) == QLatin1String(flag);
 }
 
+// The same text, and so the same answers: a text read again keeps its data
+// while the copy kept of it lives, and a changed one has data of its own.
+bool mismoTexto(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+// A default in its memory type: the type's zero first, so that a number out
+// of range leaves it.
+void ponerDefecto(Value& r, const QString& tipo, const QString& t) {
+    r = vacio(tipo);
+    if (tipo == QLatin1String("CUR")) {
+        if (!t.isEmpty()) r = plat::Amount::fromDouble(plat::leadingNumber(t));
+    } else if (tipo == QLatin1String("LNG")) {
+        if (!t.isEmpty()) r = plat::roundToLong(plat::leadingNumber(t));
+    } else if (tipo == QLatin1String("BOO")) {
+        r = (t == QLatin1String("S"));
+    } else if (tipo == QLatin1String("STR")) {
+        r = t;
+    }
+}
+
 const Value& valorDe(const InstanciaObjeto& o, const QString& p) {
     const Value* v = o.find(p);
     if (!v) faltaEnInstancia(p);
@@ -89,6 +110,55 @@ QString clsDefinicionObjeto::columna(const QString& p_strPropiedad, int p_intCol
     return f.item(p_intColumna);
 }
 
+const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(int p_intPosicion, int p_intColumna) const {
+    const storage::FilaDatosPtr* fp = Propiedades.itemAt(p_intPosicion);
+    if (!fp || !*fp || p_intColumna > col::Count) return nullptr;
+    const storage::FilaDatos* f = fp->get();
+    const QString* tp = f->itemAt(p_intColumna);
+    if (!tp) return nullptr;
+    const QString& t = *tp;
+    if (m_cache.size() < size_t(p_intPosicion)) m_cache.resize(size_t(Propiedades.count()));
+    Cache& c = m_cache[size_t(p_intPosicion - 1)];
+    if (c.fila != f) {
+        c.fila = f;
+        c.leidas.fill(false);
+    }
+    Celda& x = c.celdas[size_t(p_intColumna)];
+    if (c.leidas[size_t(p_intColumna)] && mismoTexto(x.fuente, t)) return &x;
+    x.fuente = t;
+    x.codigo = codigo(t);
+    bool ok = false;
+    const int32_t numero = x.codigo.toInt(&ok, 10);
+    x.esNumero = ok;
+    x.numero = ok ? numero : 0;
+    x.clave = ok ? QStringLiteral("K_") + QString::number(numero) : QString();
+    c.leidas[size_t(p_intColumna)] = true;
+    return &x;
+}
+
+const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(const QString& p_strPropiedad,
+                                                             int p_intColumna) const {
+    const int posicion = m_buscadas.indexOf(Propiedades, p_strPropiedad);
+    return posicion ? celda(posicion, p_intColumna) : nullptr;
+}
+
+const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(const InstanciaObjeto& p_Objeto, int p_intPosicion,
+                                                             const QString& p_strPropiedad,
+                                                             int p_intColumna) const {
+    if (p_intPosicion >= 1 && p_intPosicion <= p_Objeto.count()) {
+        const int enDefinicion = p_Objeto.storageIndex(p_intPosicion) + 1;
+        // The instance's key and the definition's are one text when the
+        // instance was made from this definition.
+        if (enDefinicion <= Propiedades.count()) {
+            const QString& clave = Propiedades.keyRef(enDefinicion);
+            if (!clave.isEmpty() && (mismoTexto(clave, p_Objeto.keyRef(p_intPosicion)) ||
+                                     Propiedades.keyTextIs(enDefinicion, p_strPropiedad)))
+                return celda(enDefinicion, p_intColumna);
+        }
+    }
+    return celda(p_strPropiedad, p_intColumna);
+}
+
 bool clsDefinicionObjeto::booCargarPropiedad(const storage::FilaDatosPtr& p_Propiedad) {
     return plat::trap(QStringLiteral("Cargar Propiedad"), [&] {
         const QString campo = p_Propiedad->item(col::CAMPO);
@@ -101,30 +171,39 @@ bool clsDefinicionObjeto::booCargarPropiedad(const storage::FilaDatosPtr& p_Prop
 }
 
 int32_t clsDefinicionObjeto::lngNumero(const QString& p) const {
+    if (const Celda* c = celda(p, col::NUM); c && c->esNumero) return c->numero;
     return consulta(QStringLiteral("Longitud del campo"), 0,
                     [&] { return numeroEstricto(columna(p, col::NUM)); });
 }
 
 int32_t clsDefinicionObjeto::lngLongitudExterna(const QString& p) const {
+    if (const Celda* c = celda(p, col::LON_EXT); c && c->esNumero) return c->numero;
     return consulta(QStringLiteral("Longitud externa del campo"), 0,
                     [&] { return numeroEstricto(columna(p, col::LON_EXT)); });
 }
 
 int32_t clsDefinicionObjeto::lngLongitudSalida(const QString& p) const {
+    if (const Celda* c = celda(p, col::LON_SAL); c && c->esNumero) return c->numero;
     return consulta(QStringLiteral("Longitud salida del campo"), 0,
                     [&] { return numeroEstricto(columna(p, col::LON_SAL)); });
 }
 
 int32_t clsDefinicionObjeto::lngContador(const QString& p) const {
+    if (const Celda* c = celda(p, col::CONTADOR); c && c->esNumero) return c->numero;
     return consulta(QStringLiteral("Contador"), 0, [&] { return numeroEstricto(columna(p, col::CONTADOR)); });
 }
 
 int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p) const {
+    if (const Celda* c = celda(p, col::CONTADOR_ALTERNATIVO); c && c->esNumero) return c->numero;
     return consulta(QStringLiteral("Contador"), 0,
                     [&] { return numeroEstricto(columna(p, col::CONTADOR_ALTERNATIVO)); });
 }
 
 int32_t clsDefinicionObjeto::lngPartida(const QString& p) const {
+    if (const Celda* c = celda(p, col::PARTIDA)) {
+        if (c->codigo.isEmpty()) return 0;
+        if (c->esNumero) return c->numero;
+    }
     return consulta(QStringLiteral("Partida"), 0, [&] {
         const QString t = plat::trimBlanks(columna(p, col::PARTIDA));
         return t.isEmpty() ? 0 : numeroEstricto(t);
@@ -139,30 +218,36 @@ int16_t clsDefinicionObjeto::intDecimales(const QString& p) const {
 }
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p) const {
+    if (const Celda* c = celda(p, col::TIPO)) return c->codigo;
     return consulta(QStringLiteral("Tipo Memoria"), QString(), [&] { return codigo(columna(p, col::TIPO)); });
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& p) const {
+    if (const Celda* c = celda(p, col::TIPO_DATO)) return c->codigo;
     return consulta(QStringLiteral("Tipo Dato"), QString(),
                     [&] { return codigo(columna(p, col::TIPO_DATO)); });
 }
 
 QString clsDefinicionObjeto::strTipoExterno(const QString& p) const {
+    if (const Celda* c = celda(p, col::TIPO_EXT)) return c->codigo;
     return consulta(QStringLiteral("Tipo Externo"), QString(),
                     [&] { return codigo(columna(p, col::TIPO_EXT)); });
 }
 
 QString clsDefinicionObjeto::strTipoSalida(const QString& p) const {
+    if (const Celda* c = celda(p, col::TIPO_SAL)) return c->codigo;
     return consulta(QStringLiteral("Tipo Salida"), QString(),
                     [&] { return codigo(columna(p, col::TIPO_SAL)); });
 }
 
 QString clsDefinicionObjeto::strModalidad(const QString& p) const {
+    if (const Celda* c = celda(p, col::MODALIDAD)) return c->codigo;
     return consulta(QStringLiteral("Modalidad"), QString(),
                     [&] { return codigo(columna(p, col::MODALIDAD)); });
 }
 
 QString clsDefinicionObjeto::strTag(const QString& p) const {
+    if (const Celda* c = celda(p, col::TAG)) return c->codigo;
     return consulta(QStringLiteral("Tag"), QString(), [&] { return codigo(columna(p, col::TAG)); });
 }
 
@@ -172,55 +257,94 @@ QString clsDefinicionObjeto::strPropiedad(int p_intNdx) const {
             throw plat::Error(
                 QStringLiteral("El objeto '%1' no tiene la propiedad número %2").arg(strNombre).arg(p_intNdx),
                 plat::err::SubscriptOutOfRange);
+        if (const Celda* c = celda(p_intNdx, col::CAMPO)) return c->codigo;
         const storage::FilaDatosPtr& f = Propiedades.item(p_intNdx);
         return codigo(f->item(col::CAMPO));
     });
 }
 
 bool clsDefinicionObjeto::booObligatorio(const QString& p) const {
+    if (const Celda* c = celda(p, col::OBLIGATORIO)) return c->codigo == QLatin1String("S");
     return consulta(QStringLiteral("Obligatorio"), false,
                     [&] { return esFlag(columna(p, col::OBLIGATORIO), "S"); });
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p) const {
+    if (const Celda* c = celda(p, col::ADMITE_NEG)) return c->codigo == QLatin1String("S");
     return consulta(QStringLiteral("Admite Negativo"), false,
                     [&] { return esFlag(columna(p, col::ADMITE_NEG), "S"); });
 }
 
 bool clsDefinicionObjeto::booSubPartida(const QString& p) const {
+    if (const Celda* c = celda(p, col::SUBPARTIDA)) return c->codigo == QLatin1String("X");
     return consulta(QStringLiteral("SubPartida"), false,
                     [&] { return esFlag(columna(p, col::SUBPARTIDA), "X"); });
 }
 
 QString clsDefinicionObjeto::strDescripcion(const QString& p, const QString& p_strIdioma) const {
-    return consulta(QStringLiteral("Descripcion"), QString(), [&] {
-        return columna(p, codigo(p_strIdioma) == QLatin1String("E") ? col::DES_EUS : col::DES_CAS);
-    });
+    const int columnaIdioma = codigo(p_strIdioma) == QLatin1String("E") ? col::DES_EUS : col::DES_CAS;
+    if (const Celda* c = celda(p, columnaIdioma)) return c->fuente;
+    return consulta(QStringLiteral("Descripcion"), QString(), [&] { return columna(p, columnaIdioma); });
 }
 
 Value clsDefinicionObjeto::varValorDefecto(const QString& p) const {
     Value r = QString();
     plat::trap(QStringLiteral("Valor por defecto"), [&] {
         const QString tipo = codigo(columna(p, col::TIPO));
-        const QString t = plat::trimBlanks(columna(p, col::VAL_DEF));
-        // The type's zero first, so that a number out of range leaves it.
-        r = vacio(tipo);
-        if (tipo == QLatin1String("CUR")) {
-            if (!t.isEmpty()) r = plat::Amount::fromDouble(plat::leadingNumber(t));
-        } else if (tipo == QLatin1String("LNG")) {
-            if (!t.isEmpty()) r = plat::roundToLong(plat::leadingNumber(t));
-        } else if (tipo == QLatin1String("BOO")) {
-            r = (t == QLatin1String("S"));
-        } else if (tipo == QLatin1String("STR")) {
-            r = t;
-        }
+        ponerDefecto(r, tipo, plat::trimBlanks(columna(p, col::VAL_DEF)));
     });
     return r;
 }
 
 // ---- Instances and lists ----
 
+const InstanciaObjeto* clsDefinicionObjeto::prototipo() const {
+    const int n = Propiedades.count();
+    if (m_hayPrototipo && m_firma.size() == size_t(n)) {
+        bool igual = true;
+        int i = 0;
+        for (const storage::FilaDatosPtr& f : Propiedades) {
+            const Firma& x = m_firma[size_t(i++)];
+            const QString* defecto = f.get() == x.fila ? f->itemAt(col::VAL_DEF) : nullptr;
+            if (!defecto || !mismoTexto(*defecto, x.valorDefecto) || !mismoTexto(f->item(col::CAMPO), x.campo) ||
+                !mismoTexto(f->item(col::TIPO), x.tipo)) {
+                igual = false;
+                break;
+            }
+        }
+        if (igual) return &m_prototipo;
+    }
+    m_hayPrototipo = false;
+    InstanciaObjeto molde;
+    std::vector<Firma> firma;
+    firma.reserve(size_t(n));
+    const bool hecho = plat::quietly([&] {
+        for (int i = 1; i <= n; ++i) {
+            const storage::FilaDatosPtr& f = Propiedades.item(i);
+            if (!f || f->count() < col::VAL_DEF) throw plat::Error(QString(), plat::err::SubscriptOutOfRange);
+            const QString& campo = f->item(col::CAMPO);
+            // The plain way finds the row again by its name.
+            if (Propiedades.indexOf(campo) != i) throw plat::Error(QString(), plat::err::SubscriptOutOfRange);
+            const QString tipo = codigo(f->item(col::TIPO));
+            if (!esTipoMemoria(tipo)) throw plat::Error(QString(), plat::err::TypeMismatch);
+            Value v;
+            ponerDefecto(v, tipo, plat::trimBlanks(f->item(col::VAL_DEF)));
+            molde.add(std::move(v), campo);
+            firma.push_back(Firma{f.get(), campo, f->item(col::TIPO), f->item(col::VAL_DEF)});
+        }
+    });
+    if (!hecho) return nullptr;
+    m_prototipo = std::move(molde);
+    m_firma = std::move(firma);
+    m_hayPrototipo = true;
+    return &m_prototipo;
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(InstanciaObjeto& p_Objeto) const {
+    if (const InstanciaObjeto* molde = prototipo()) {
+        p_Objeto = *molde;
+        return true;
+    }
     const QString titulo = QStringLiteral("Crear Objeto");
     bool ok = plat::trap(titulo, [&] { p_Objeto.clear(); });
     for (const storage::FilaDatosPtr& f : Propiedades) {

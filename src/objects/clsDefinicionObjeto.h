@@ -2,7 +2,9 @@
 // One business object's definition: its property rows as the dictionary
 // table holds them, and every question asked of them.
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
@@ -74,10 +76,48 @@ class clsDefinicionObjeto : public plat::Object {
     // The row of a property; throws plat::Error when the object lacks it.
     const storage::FilaDatos& fila(const QString& p_strPropiedad) const;
 
+    // What a column of a property reads as, answered from what was read
+    // before while the column's text is the same. Null when the object lacks
+    // the property or its row the column: then the plain queries answer
+    // (with their messages).
+    struct Celda {
+        QString fuente;  // the column's text the rest was read from
+        QString codigo;  // trimmed and upper-cased
+        int32_t numero = 0;
+        bool esNumero = false;  // the code is a whole number
+        QString clave;          // "K_" + the number, for the counters
+    };
+    const Celda* celda(const QString& p_strPropiedad, int p_intColumna) const;
+    const Celda* celda(int p_intPosicion, int p_intColumna) const;
+    // The same for the property at a position of an instance: an instance
+    // made by booCrearObjeto stores each property where the definition
+    // holds it, so that it is found without a lookup.
+    const Celda* celda(const InstanciaObjeto& p_Objeto, int p_intPosicion, const QString& p_strPropiedad,
+                       int p_intColumna) const;
+
   private:
     QString columna(const QString& p_strPropiedad, int p_intColumna) const;
     bool booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC, bool p_booAlternativo,
                        bool p_booFichero) const;
+    // An instance with every default, copied by booCrearObjeto while the
+    // rows it was made from are unchanged; null when making one shows
+    // anything, so that every creation shows it again.
+    const InstanciaObjeto* prototipo() const;
+
+    struct Cache {
+        const storage::FilaDatos* fila = nullptr;
+        std::array<Celda, col::Count + 1> celdas;
+        std::array<bool, col::Count + 1> leidas{};
+    };
+    mutable std::vector<Cache> m_cache;
+    plat::LookupMemo<128> m_buscadas;
+    struct Firma {
+        const storage::FilaDatos* fila;
+        QString campo, tipo, valorDefecto;
+    };
+    mutable std::vector<Firma> m_firma;
+    mutable InstanciaObjeto m_prototipo;
+    mutable bool m_hayPrototipo = false;
 };
 
 using clsDefinicionObjetoPtr = std::shared_ptr<clsDefinicionObjeto>;

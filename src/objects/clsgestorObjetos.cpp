@@ -52,7 +52,9 @@ clsgestorObjetos::clsgestorObjetos()
 }
 
 const clsDefinicionObjeto& clsgestorObjetos::definicion(const QString& p_strObjeto) const {
-    const clsDefinicionObjetoPtr* d = m_Objetos->find(p_strObjeto);
+    // Callers name one object many times running with the same text.
+    const int pos = m_objetoBuscado.indexOf(*m_Objetos, p_strObjeto);
+    const clsDefinicionObjetoPtr* d = pos ? &m_Objetos->item(pos) : nullptr;
     if (!d || !*d) faltaObjeto(p_strObjeto);
     return **d;
 }
@@ -139,10 +141,16 @@ bool clsgestorObjetos::booExisteNumeroPartida(int32_t p_lngPartida) const {
 namespace {
 // The manager's form of a query: the definition's answer, or the default
 // after a box under the manager's title when the object is not defined.
+// The title is made only for the message.
 template <class T>
 T preguntar(const clsgestorObjetos& g, const char* titulo, T defecto, const QString& o, const QString& p,
             T (clsDefinicionObjeto::*miembro)(const QString&) const) {
-    return consulta(QString::fromUtf8(titulo), defecto, [&] { return (g.definicion(o).*miembro)(p); });
+    try {
+        return (g.definicion(o).*miembro)(p);
+    } catch (const std::exception& e) {
+        plat::showFault(QString::fromUtf8(titulo), plat::faultText(e));
+        return defecto;
+    }
 }
 }  // namespace
 
@@ -242,7 +250,11 @@ void clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
                                       Value& p_valor, const InstanciaObjeto& p_Objeto) const {
     const QString titulo = QStringLiteral("Recuperar Valor");
     plat::trap(titulo, [&] {
-        const QString tipo = definicion(p_strObjeto).strTipoMemoria(p_strPropiedad);
+        const int pos = m_propiedadesBuscadas.indexOf(p_Objeto, p_strPropiedad);
+        const clsDefinicionObjeto& d = definicion(p_strObjeto);
+        const clsDefinicionObjeto::Celda* c = d.celda(p_Objeto, pos, p_strPropiedad, col::TIPO);
+        QString leido;
+        const QString& tipo = c ? c->codigo : (leido = d.strTipoMemoria(p_strPropiedad));
         if (esTipoMemoria(tipo) && !encaja(p_valor, tipo)) {
             aviso(QStringLiteral("Intenta recuperar la propiedad '") + p_strPropiedad +
                       QStringLiteral("' del objeto '") + p_strObjeto +
@@ -250,9 +262,8 @@ void clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
                   titulo);
             return;
         }
-        const Value* v = p_Objeto.find(p_strPropiedad);
-        if (!v) faltaEnInstancia(p_strPropiedad);
-        p_valor = *v;
+        if (pos == 0) faltaEnInstancia(p_strPropiedad);
+        p_valor = p_Objeto.item(pos);
     });
 }
 
@@ -287,9 +298,12 @@ void clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
                                     const Value& p_valor, InstanciaObjeto& p_Objeto) const {
     const QString titulo = QStringLiteral("Asignar Valor");
     plat::trap(titulo, [&] {
-        const int pos = p_Objeto.indexOf(p_strPropiedad);
+        const int pos = m_propiedadesBuscadas.indexOf(p_Objeto, p_strPropiedad);
         if (pos == 0) faltaEnInstancia(p_strPropiedad);
-        const QString tipo = definicion(p_strObjeto).strTipoMemoria(p_strPropiedad);
+        const clsDefinicionObjeto& d = definicion(p_strObjeto);
+        const clsDefinicionObjeto::Celda* c = d.celda(p_Objeto, pos, p_strPropiedad, col::TIPO);
+        QString leido;
+        const QString& tipo = c ? c->codigo : (leido = d.strTipoMemoria(p_strPropiedad));
         if (esTipoMemoria(tipo) && !encaja(p_valor, tipo)) {
             aviso(QStringLiteral("Intenta asignar a la propiedad '") + p_strPropiedad +
                       QStringLiteral("' del objeto '") + p_strObjeto +
@@ -297,9 +311,8 @@ void clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
                   titulo);
             return;
         }
-        const QString clave = p_Objeto.keyAt(pos);
-        p_Objeto.remove(pos);
-        p_Objeto.add(p_valor, clave);
+        // Removed and added again: the written property is the last item.
+        p_Objeto.moveToEnd(pos) = p_valor;
     });
 }
 

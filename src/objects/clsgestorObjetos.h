@@ -2,6 +2,7 @@
 // The object manager: the dictionary of the system's business objects, loaded
 // once through a storage object, and the typed instances made from it.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -132,6 +133,9 @@ class clsgestorObjetos : public plat::Object {
         int32_t PARTIDA = 0;
     };
     plat::Collection<EntradaPartida> m_IndicePartidas;
+    // Where the object and the properties asked last were found.
+    plat::LookupMemo<1> m_objetoBuscado;
+    plat::LookupMemo<256> m_propiedadesBuscadas;
 };
 
 }  // namespace objects

@@ -13,6 +13,11 @@ namespace conv = common::FuncConversionYColecciones;
 
 namespace {
 
+// A memory type code, compared in place: asked for every column of every row.
+bool esCodigo(const QString& t, const char16_t (&c)[4]) {
+    return t.size() == 3 && t[0] == QChar(c[0]) && t[1] == QChar(c[1]) && t[2] == QChar(c[2]);
+}
+
 QString normalizar(const QString& s) {
     return plat::upper(plat::trimBlanks(s));
 }
@@ -93,11 +98,11 @@ std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos
     const QString titulo = QStringLiteral("strValorBAS");
     plat::Value valor;
     plat::trap(titulo, [&] {
-        const objects::InstanciaObjetoPtr& instancia = p_Valores.item(m_strObjeto);
-        if (!instancia)
+        const objects::InstanciaObjetoPtr& objeto = instancia(p_Valores);
+        if (!objeto)
             fallo(QStringLiteral("No se ha indicado la instancia del objeto '") + m_strObjeto +
                   QLatin1Char('\''));
-        valor = instancia->item(m_strPropiedad);
+        valor = objeto->item(m_strPropiedad);
     });
     const int32_t lngNumero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
     QString texto = conv::strValorMEM_BAS(valor, lngNumero);
@@ -326,13 +331,13 @@ bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos&
             const QString tipo = p_GestorObjetos.strTipoMemoria(O, P);
             const int32_t lngNumero = p_GestorObjetos.lngNumero(O, P);
             plat::Value valor;
-            if (tipo == QLatin1String("CUR")) {
+            if (esCodigo(tipo, u"CUR")) {
                 valor = conv::curCurrencyBAS_MEM(texto, lngNumero);
-            } else if (tipo == QLatin1String("LNG")) {
+            } else if (esCodigo(tipo, u"LNG")) {
                 valor = conv::lngLongBAS_MEM(texto, lngNumero);
-            } else if (tipo == QLatin1String("BOO")) {
+            } else if (esCodigo(tipo, u"BOO")) {
                 valor = conv::booBooleanBAS_MEM(texto);
-            } else if (tipo == QLatin1String("STR")) {
+            } else if (esCodigo(tipo, u"STR")) {
                 valor = conv::strStringBAS_MEM(texto, lngNumero, campo.strTipo());
             } else {
                 plat::msgBox(QStringLiteral("Error en el tipo de la propiedad '") + P +
@@ -341,7 +346,7 @@ bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos&
                              plat::mb::Information, QStringLiteral("Gestor de Conexiones SQL"));
                 valor = QString();
             }
-            const objects::InstanciaObjetoPtr& instancia = p_MEM.item(O);
+            const objects::InstanciaObjetoPtr& instancia = campo.instancia(p_MEM);
             if (!instancia)
                 fallo(QStringLiteral("No se ha indicado la instancia del objeto '") + O + QLatin1Char('\''));
             p_GestorObjetos.AsignarValor(O, P, valor, *instancia);

@@ -47,7 +47,14 @@ class clsConexionCampo {
     std::optional<QString> strValorBAS(const objects::DatosObjetos& p_Valores,
                                        const objects::clsgestorObjetos& p_GestorObjetos) const;
 
+    // The instance of the column's object among p_MEM.
+    const objects::InstanciaObjetoPtr& instancia(const objects::DatosObjetos& p_MEM) const {
+        const int pos = m_instancia.indexOf(p_MEM, m_strObjeto);
+        return pos ? p_MEM.item(pos) : p_MEM.item(m_strObjeto);
+    }
+
   private:
+    plat::LookupMemo<1> m_instancia;
     QString m_strNombre;
     bool m_booClave = false;
     QString m_strObjeto;

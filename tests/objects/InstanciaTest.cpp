@@ -1,3 +1,5 @@
+#include <map>
+#include <random>
 #include <vector>
 
 #include "Ayuda.h"
@@ -173,6 +175,78 @@ TEST_F(Instancia, WriteMovesThePropertyLastAndNeverAdds) {
     gestor.AsignarValor(QStringLiteral("NADIE"), QStringLiteral("NIF"), Value(QStringLiteral("x")), o);
     EXPECT_EQ(titulos(), QStringList{QStringLiteral("Asignar Valor")});
     EXPECT_EQ(o(QStringLiteral("NIF")).str(), QStringLiteral("12345678Z"));
+}
+
+TEST_F(Instancia, InstancesOfOneObjectKeepTheirOwnOrderAndValues) {
+    // Many instances of one object written in many orders: each must end as
+    // removing and adding again would leave it, apart from all the others.
+    const QString O = QStringLiteral("DONANTE");
+    const QStringList nombres = {QStringLiteral("NIF"), QStringLiteral("fecha"), QStringLiteral("PORCENTAJE"),
+                                 QStringLiteral("Importe")};
+    struct Modelo {
+        QStringList claves = {QStringLiteral("NIF"), QStringLiteral("FECHA"), QStringLiteral("PORCENTAJE"),
+                              QStringLiteral("IMPORTE")};
+        std::map<QString, Value> valores;
+    };
+    std::vector<InstanciaObjeto> inst(40);
+    std::vector<Modelo> modelos(inst.size());
+    for (auto& o : inst) ASSERT_TRUE(gestor.booCrearObjeto(O, o));
+    std::mt19937 azar(182);
+    for (int paso = 0; paso < 1200; ++paso) {
+        const size_t i = azar() % inst.size();
+        const int p = int(azar() % 4);
+        const bool texto = p < 2;
+        const Value v = texto ? Value(QStringLiteral("v%1").arg(paso)) : Value(Amount::fromUnits(paso));
+        gestor.AsignarValor(O, nombres[p], v, inst[i]);
+        Modelo& m = modelos[i];
+        const QString clave = m.claves[m.claves.indexOf(nombres[p].toUpper())];
+        m.claves.removeOne(clave);
+        m.claves << clave;
+        m.valores[clave] = v;
+    }
+    sinCajas();
+    for (size_t i = 0; i < inst.size(); ++i) {
+        ASSERT_EQ(claves(inst[i]), modelos[i].claves.join(u',')) << i;
+        for (const auto& [clave, v] : modelos[i].valores) EXPECT_TRUE(inst[i].item(clave) == v) << i;
+    }
+    // A new one still starts in definition order with its defaults.
+    InstanciaObjeto nuevo;
+    ASSERT_TRUE(gestor.booCrearObjeto(O, nuevo));
+    EXPECT_EQ(claves(nuevo), QStringLiteral("NIF,FECHA,PORCENTAJE,IMPORTE"));
+    EXPECT_TRUE(nuevo(QStringLiteral("PORCENTAJE")) == Value(A("25")));
+}
+
+TEST_F(Instancia, AnswersFollowADefinitionRowChangedAfterLoading) {
+    // Answers are kept between calls; a row changed under them must not
+    // leave them behind.
+    const QString O = QStringLiteral("DONANTE");
+    InstanciaObjeto antes;
+    ASSERT_TRUE(gestor.booCrearObjeto(O, antes));
+    EXPECT_EQ(gestor.strTipoMemoria(O, QStringLiteral("FECHA")), QStringLiteral("STR"));
+    EXPECT_EQ(gestor.lngContador(O, QStringLiteral("FECHA")), 12);
+    storage::FilaDatos& fila = *gestor.Objetos()->item(O)->Propiedades.item(QStringLiteral("FECHA"));
+    fila.item(objects::col::TIPO) = QStringLiteral("LNG");
+    fila.item(objects::col::VAL_DEF) = QStringLiteral("7");
+    fila.item(objects::col::CONTADOR) = QStringLiteral("30");
+    EXPECT_EQ(gestor.strTipoMemoria(O, QStringLiteral("FECHA")), QStringLiteral("LNG"));
+    EXPECT_EQ(gestor.lngContador(O, QStringLiteral("FECHA")), 30);
+    InstanciaObjeto despues;
+    ASSERT_TRUE(gestor.booCrearObjeto(O, despues));
+    EXPECT_TRUE(despues(QStringLiteral("FECHA")) == Value(int32_t(7)));
+    // The old instance holds a text there; writing one is now refused.
+    gestor.AsignarValor(O, QStringLiteral("FECHA"), Value(QStringLiteral("01-01-2004")), antes);
+    EXPECT_EQ(titulos(), QStringList{QStringLiteral("Asignar Valor")});
+    gestor.AsignarValor(O, QStringLiteral("FECHA"), Value(int32_t(8)), antes);
+    EXPECT_TRUE(antes(QStringLiteral("FECHA")) == Value(int32_t(8)));
+    // A property added later is known at once and made with the rest.
+    Fila nueva(O, QStringLiteral("OBSERVACIONES"), QStringLiteral("STR"));
+    auto f = std::make_shared<storage::FilaDatos>();
+    for (const QString& t : nueva.textos()) f->add(t);
+    ASSERT_TRUE(gestor.Objetos()->item(O)->booCargarPropiedad(f));
+    InstanciaObjeto con;
+    ASSERT_TRUE(gestor.booCrearObjeto(O, con));
+    EXPECT_EQ(claves(con), QStringLiteral("NIF,FECHA,PORCENTAJE,IMPORTE,OBSERVACIONES"));
+    sinCajas();
 }
 
 TEST_F(Instancia, TypedReads) {
