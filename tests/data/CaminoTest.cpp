@@ -157,6 +157,8 @@ TEST_F(Camino, ADeclarationReachesThePrintProgramsObjectsItsBarcodeSourcesAndIts
     EXPECT_EQ(barras2.size(), pdf.colFormatos().item(u"2"_qs)->lnglongitud());
     EXPECT_EQ(pdf.strFTO_ExtraerCampo(barras1, u"SELLO"_qs, QString(), 0), u"OZK 5K2M7A1B3"_qs);
     EXPECT_EQ(pdf.strFTO_ExtraerCampo(barras1, u"NIF_PRE"_qs, QString(), 0), u"B53000001"_qs);
+    EXPECT_EQ(pdf.strFTO_ExtraerCampo(barras1, u"TOT_DON"_qs, QString(), 0), u"123456789"_qs);
+    EXPECT_EQ(pdf.strFTO_ExtraerCampo(barras1, u"IMP_DON_DIN"_qs, QString(), 0), u"000098765432112"_qs);
     EXPECT_EQ(pdf.strFTO_ExtraerCampo(barras2, u"DON_DIN"_qs, QString(), 0), u"0000000123450"_qs);
 
     // The filing text: a presenter block and the declaration's block.

@@ -167,8 +167,14 @@ TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
                                                 plat::CodePage::Oem850);
     ASSERT_EQ(lineas.size(), 3) << lineas.join(u'\n').toStdString();
     const Declaracion& d = p.declaraciones[0];
-    EXPECT_TRUE(lineas[0].startsWith(u"1"_qs));
-    EXPECT_TRUE(lineas[0].contains(d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs)));
+    recordformat::clsProcesadorFicheros formatosPDF;
+    ASSERT_TRUE(formatosPDF.booFormatos_Cargar(c.prn(u"F_PDF.TXT"_qs)));
+    auto barra = [&](const char* nombre) {
+        return formatosPDF.strFTO_ExtraerCampo(lineas[0], QString::fromLatin1(nombre), QString(), 0, u"1"_qs);
+    };
+    EXPECT_EQ(barra("NIF"), d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs));
+    EXPECT_EQ(barra("TOT_DON"), u"000000002"_qs);
+    EXPECT_EQ(barra("IMP_DON_DIN"), u"000000000012550"_qs);
     EXPECT_TRUE(lineas[1].contains(d.donantes[0].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
     EXPECT_TRUE(lineas[2].contains(d.donantes[1].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
 }
