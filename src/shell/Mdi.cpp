@@ -416,7 +416,7 @@ void Mdi::DocumentoAnexo(bool p_booRequerimiento) {
     });
     plat::trap(titulo, [&] {
         if (documento)
-            documento->Mostrar(m_strIdioma, QStringLiteral("182"), objects::clsgestorObjetos::VersionRevision() > 0);
+            documento->Mostrar(m_strIdioma, QStringLiteral("182"), booMarcaPruebas());
     });
     plat::trap(titulo, [&] { documento.reset(); });
 }

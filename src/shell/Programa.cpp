@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "platform/Ini.h"
+#include "platform/NumberText.h"
 #include "platform/Paths.h"
 
 namespace shell {
@@ -18,6 +20,12 @@ QString strNombrePrograma() {
 QString strFicheroINIPrograma() {
     return plat::paths::resolve(
         plat::paths::join(plat::paths::programFolder(), strNombrePrograma() + QStringLiteral(".INI")));
+}
+
+bool booMarcaPruebas() {
+    return plat::upper(plat::trimBlanks(plat::ini::getString(strFicheroINIPrograma(), QStringLiteral("Opciones"),
+                                                             QStringLiteral("MarcaPruebas"), QStringLiteral("N")))) ==
+           QLatin1String("S");
 }
 
 }  // namespace shell

@@ -9,5 +9,8 @@ namespace shell {
 QString strNombrePrograma();
 // The program INI, found without regard to case when it exists.
 QString strFicheroINIPrograma();
+// Whether printed attached documents carry the draft mark: only when the
+// program INI says so ([Opciones] "MarcaPruebas" = "S"), never by itself.
+bool booMarcaPruebas();
 
 }  // namespace shell

@@ -260,6 +260,11 @@ TEST_F(VentanaPrincipal, ViewerAttachedDocumentsHelpAndTheHelpDesk) {
     mdi->mnuRecurso_Click();
     EXPECT_EQ(r.llamadas, (QStringList{u"Requerimiento C 182 pruebas=no conceptos=%1 organo=%2"_qs.arg(pan(62), pan(63)),
                                        u"Recurso E 182 pruebas=no conceptos=%1 organo="_qs.arg(pan(62, u"E"_qs))}));
+    // The draft mark only under the explicit setting, whatever the version.
+    plat::ini::writeString(shell::strFicheroINIPrograma(), u"Opciones"_qs, u"MarcaPruebas"_qs, u"s"_qs);
+    r.llamadas.clear();
+    mdi->mnuRecurso_Click();
+    EXPECT_EQ(r.llamadas, QStringList{u"Recurso E 182 pruebas=si conceptos=%1 organo="_qs.arg(pan(62, u"E"_qs))});
 
     QList<QUrl> abiertas;
     catalogues::clsGestorAyuda::setAbridor([&](const QUrl& u) {

@@ -1,0 +1,1 @@
+../../TessalR04.mdb.sqld/10_definiciones.sql
