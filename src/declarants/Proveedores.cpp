@@ -1,5 +1,6 @@
 #include "declarants/Proveedores.h"
 
+#include "declarants/F_DECLARANTE_LISTA.h"
 #include "declarants/F_PRESENTADOR.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
@@ -35,6 +36,7 @@ void RegistrarProveedores() {
         p_Datos.add(declarante, QStringLiteral("DECLARANTE"));
         return ok;
     };
+    p.listaDeclarantes = [] { return std::make_unique<F_DECLARANTE_LISTA>(); };
 }
 
 }  // namespace declarants

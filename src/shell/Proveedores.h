@@ -93,6 +93,11 @@ class IDocumentoAnexo {
     virtual ~IDocumentoAnexo() = default;
     plat::Collection<QString> colConceptos;
     QString strOrgano;
+    // AsignarNIF, AsignarNombre ... of the document: one value of the
+    // taxpayer's identity (or the representative's) under its key "NIF",
+    // "NOM", "VIA", "NUM", "PISO", "ESC", "PTA", "CPO", "MUN" or "PRO". A
+    // document that takes no identity keeps the default, which ignores it.
+    virtual void AsignarCampo(bool p_booRepresentante, const QString& p_strClave, const QString& p_strValor) {}
     // MostrarRequerimiento or MostrarRecurso: the document's window, modal.
     virtual void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) = 0;
 };

@@ -1,5 +1,7 @@
 #include "declarants/Entorno.h"
 
+#include "declarants/clsDeclarante.h"
+#include "declarants/clsPresentador.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "platform/jet/Jet.h"
@@ -71,6 +73,18 @@ objects::InstanciaObjetoPtr Entorno::presentador(const QString& nif, const QStri
                      {"TEL_CONTACTO", u"944111111"_qs},
                      {"NOMBRE_REP", u"PEREZ RUIZ LUIS"_qs},
                      {"CARGO_REP", u"GERENTE"_qs}});
+}
+
+void Entorno::grabarDeclarante(const QString& nif, const QString& nombre) {
+    objects::DatosObjetos d;
+    d.add(declarante(nif, nombre), u"DECLARANTE"_qs);
+    ASSERT_TRUE(declarants::clsDeclarante().booMEM_BAS(d, true, u"C"_qs));
+}
+
+void Entorno::grabarPresentador(const QString& nif, const QString& nombre) {
+    objects::DatosObjetos p;
+    p.add(presentador(nif, nombre), u"PRESENTADOR"_qs);
+    ASSERT_TRUE(declarants::clsPresentador().booMEM_BAS(p, true, u"C"_qs));
 }
 
 namespace {

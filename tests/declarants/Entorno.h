@@ -5,11 +5,17 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 #include "objects/InstanciaObjeto.h"
 #include "shell/Globales.h"
 #include "support/ConMensajes.h"
+
+// Texts in failures as texts.
+inline void PrintTo(const QString& p_strTexto, std::ostream* p_Salida) {
+    *p_Salida << '"' << p_strTexto.toStdString() << '"';
+}
 
 namespace declarants_test {
 
@@ -32,6 +38,10 @@ class Entorno : public tessal_test::ConMensajes {
     // A declarant and a presenter that pass every rule.
     objects::InstanciaObjetoPtr declarante(const QString& nif, const QString& nombre);
     objects::InstanciaObjetoPtr presentador(const QString& nif, const QString& nombre);
+
+    // Stores one through its record class, as a new one.
+    void grabarDeclarante(const QString& nif, const QString& nombre);
+    void grabarPresentador(const QString& nif, const QString& nombre);
 
     // Runs a statement on the data database through the program's connection.
     void datos(const QString& sql) { g.datos(sql); }

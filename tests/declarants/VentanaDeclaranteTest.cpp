@@ -22,9 +22,7 @@ class VentanaDeclarante : public Entorno {
   protected:
     void SetUp() override {
         Entorno::SetUp();
-        objects::DatosObjetos p;
-        p.add(presentador(kNifSociedad, u"ASESORES SL"_qs), u"PRESENTADOR"_qs);
-        ASSERT_TRUE(declarants::clsPresentador().booMEM_BAS(p, true, u"C"_qs));
+        grabarPresentador(kNifSociedad, u"ASESORES SL"_qs);
     }
     void TearDown() override { delete v; }
 
@@ -38,11 +36,6 @@ class VentanaDeclarante : public Entorno {
             v->Datos.add(d, D);
         }
         activar(v);
-    }
-    void grabado(const QString& nif, const QString& nombre) {
-        objects::DatosObjetos d;
-        d.add(declarante(nif, nombre), D);
-        ASSERT_TRUE(declarants::clsDeclarante().booMEM_BAS(d, true, u"C"_qs));
     }
     common::ctlTextBox* t(int i) { return v->txt(i); }
     // Types into the box and leaves it for the next one.
@@ -101,7 +94,7 @@ TEST_F(VentanaDeclarante, CancelStoresNothing) {
 }
 
 TEST_F(VentanaDeclarante, AStoredDeclarantKeepsItsNumberAndIsUpdated) {
-    grabado(kNifAsociacion, u"AMIGOS"_qs);
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
     datos(u"UPDATE DECLARANTE SET REG_FISCAL = 2, TIPO = 'S'"_qs);
     abrir(kNifAsociacion);
     EXPECT_FALSE(t(0)->Enabled());
@@ -119,7 +112,7 @@ TEST_F(VentanaDeclarante, AStoredDeclarantKeepsItsNumberAndIsUpdated) {
 }
 
 TEST_F(VentanaDeclarante, TheNumberBoxRefusesOrOffersTheStoredPerson) {
-    grabado(kNifOtraAsociacion, u"OTROS AMIGOS"_qs);
+    grabarDeclarante(kNifOtraAsociacion, u"OTROS AMIGOS"_qs);
     datos(u"INSERT INTO PERSONAS (NIF, NOMBRE, VIA, NUMERO, PRO_DES, MUN_DES, COD_POS) VALUES "
           u"('%1', 'DONANTE CONOCIDO', 'PLAZA', 3, 'ORVELDA', 'ORVELDIA', '53005')"_qs.arg(kNifAsociacion));
     datos(u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('B87654321', '   ')"_qs);

@@ -33,11 +33,6 @@ class VentanaPresentador : public Entorno {
         delete v;
         shell::proveedores() = {};
     }
-    void grabado(const QString& nif, const QString& nombre) {
-        objects::DatosObjetos d;
-        d.add(presentador(nif, nombre), P);
-        ASSERT_TRUE(declarants::clsPresentador().booMEM_BAS(d, true, u"C"_qs));
-    }
     // A window on the stored presenter (a fresh one when none is stored).
     void abrir(const QString& idioma = u"C"_qs) {
         v = new F_PRESENTADOR;
@@ -117,7 +112,7 @@ TEST_F(VentanaPresentador, ThePresenterCommandEntersANewPresenterAndReleasesTheL
 }
 
 TEST_F(VentanaPresentador, AFailedAcceptKeepsTheWindowAndTheLock) {
-    grabado(kNifSociedad, u"ASESORES"_qs);
+    grabarPresentador(kNifSociedad, u"ASESORES"_qs);
     ASSERT_TRUE(shell::gobjGestorRed->booBloquear(P, kNifSociedad));
     abrir();
     teclear(1, QString());
@@ -132,7 +127,7 @@ TEST_F(VentanaPresentador, AFailedAcceptKeepsTheWindowAndTheLock) {
 }
 
 TEST_F(VentanaPresentador, ANewNumberReplacesThePresenterAndTheMarkerIsRefused) {
-    grabado(kNifSociedad, u"ASESORES"_qs);
+    grabarPresentador(kNifSociedad, u"ASESORES"_qs);
     abrir();
     EXPECT_TRUE(tieneFoco(t(0))) << "a stored presenter starts on its number too";
     EXPECT_TRUE(t(0)->Enabled());
@@ -143,9 +138,7 @@ TEST_F(VentanaPresentador, ANewNumberReplacesThePresenterAndTheMarkerIsRefused) 
     EXPECT_TRUE(tieneFoco(t(0)));
 
     // A stored declarant's number is offered, not refused.
-    objects::DatosObjetos d;
-    d.add(declarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs), u"DECLARANTE"_qs);
-    ASSERT_TRUE(declarants::clsDeclarante().booMEM_BAS(d, true, u"C"_qs));
+    grabarDeclarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs);
     msgs->scriptAnswer(plat::mb::Yes);
     teclear(0, kNifAsociacion);
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("CLS", 4)});
@@ -167,7 +160,7 @@ TEST_F(VentanaPresentador, TheMarkerOnANewPresenterEmptiesTheBox) {
 }
 
 TEST_F(VentanaPresentador, TheContactOptionsFillOrEmptyTheContact) {
-    grabado(kNifSociedad, u"ASESORES SL"_qs);
+    grabarPresentador(kNifSociedad, u"ASESORES SL"_qs);
     abrir();
     EXPECT_TRUE(v->opt(1)->isChecked());
     EXPECT_EQ(t(14)->Text(), u"944111111");

@@ -1,0 +1,243 @@
+// The declarant list driven offscreen: its commands, the record lock held
+// while a stored declarant is open, another workstation refused the same
+// declarant, deletion with and without donors, and the change of number.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "declarants/Entorno.h"
+#include "declarants/F_DECLARANTE.h"
+#include "declarants/F_DECLARANTE_LISTA.h"
+#include "declarants/F_NIF.h"
+#include "declarants/Proveedores.h"
+#include "declarants/Teclado.h"
+#include "declarants/clsDeclarante.h"
+#include "declarants/clsPresentador.h"
+#include "list_control/ctrlLista.h"
+#include "shell/Puesto.h"
+#include "shell/Tessal_MAIN_Registros.h"
+#include "shell/VarGlobal.h"
+#include "support/Look.h"
+
+namespace {
+
+using namespace declarants_test;
+using declarants::F_DECLARANTE;
+using declarants::F_DECLARANTE_LISTA;
+
+class ListaDeclarantes : public Entorno {
+  protected:
+    void SetUp() override {
+        Entorno::SetUp();
+        grabarPresentador(kNifSociedad, u"ASESORES SL"_qs);
+    }
+    void TearDown() override { delete lista; }
+
+    void donante(int codigo, const QString& nifDeclarante, const QString& nif) {
+        datos(u"INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'DONANTE %1')"_qs.arg(nif));
+        datos(u"INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP) VALUES (%1, '%2', '%3', 0)"_qs.arg(codigo).arg(
+            nifDeclarante, nif));
+    }
+    void abrir(const QString& idioma = u"C"_qs, const QString& nif = QString(), bool seleccionar = false) {
+        lista = new F_DECLARANTE_LISTA;
+        lista->strIdioma = idioma;
+        lista->strNif = nif;
+        lista->booSeleccionar = seleccionar;
+        activar(lista);
+        QApplication::processEvents();
+    }
+    QString seleccionado() {
+        const list_control::ElementoListaPtr e = lista->grdDeclarantes->colElementoSeleccionado();
+        return e && e->contains(u"C010_NIF"_qs) ? e->item(u"C010_NIF"_qs) : QString();
+    }
+    void seleccionar(const QString& nif) {
+        auto col = std::make_shared<list_control::ElementoLista>();
+        lista->grdDeclarantes->InicializarColeccionSeleccion(*col);
+        list_control::ctrlLista::ModificarCampoElementoSel(*col, u"C010_NIF"_qs, nif);
+        lista->grdDeclarantes->Posicionar(col);
+        ASSERT_EQ(seleccionado(), nif);
+    }
+    QStringList nombres() {
+        QStringList out;
+        if (lista->grdDeclarantes->lngNumRegistros() == 0) return out;
+        for (int r = lista->grdDeclarantes->FirstRow(); r <= lista->grdDeclarantes->LastRow(); ++r)
+            out << lista->grdDeclarantes->TextMatrix(r, 2);
+        return out;
+    }
+    // What the user does in the edit window that the list opens.
+    void enLaEdicion(std::function<void(F_DECLARANTE&)> usuario) {
+        QObject::disconnect(conexion);
+        conexion = QObject::connect(lista, &F_DECLARANTE_LISTA::EdicionAbierta, lista, [this, usuario](F_DECLARANTE* v) {
+            ++ediciones;
+            activar(v);
+            usuario(*v);
+            if (v->booActivo) v->cmd(1)->click();
+        });
+    }
+
+    F_DECLARANTE_LISTA* lista = nullptr;
+    QMetaObject::Connection conexion;
+    int ediciones = 0;
+};
+
+TEST_F(ListaDeclarantes, AnEmptyListLeavesOnlyNewAndExit) {
+    abrir();
+    for (int i : {1, 2, 3, 5, 6}) EXPECT_FALSE(lista->cmd(i)->isEnabled()) << i;
+    for (int i : {0, 4}) EXPECT_TRUE(lista->cmd(i)->isEnabled()) << i;
+    enLaEdicion([](F_DECLARANTE&) {});
+    lista->cmd_Click(1);
+    lista->cmd_Click(2);
+    lista->cmd_Click(5);
+    EXPECT_EQ(ediciones, 0);
+    sinCajas();
+}
+
+TEST_F(ListaDeclarantes, ANewDeclarantIsListedAndSelectedOnceStored) {
+    grabarDeclarante(kNifOtraAsociacion, u"ZUBIRI ELKARTEA"_qs);
+    abrir();
+    enLaEdicion([this](F_DECLARANTE& v) {
+        EXPECT_TRUE(bloqueos().isEmpty()) << "a new declarant is entered without a lock";
+        const QStringList textos = {kNifAsociacion, u"AMIGOS DEL MUSEO"_qs, u"CL"_qs, u"MAYOR"_qs};
+        for (int i = 0; i < textos.size(); ++i) {
+            escribir(v.txt(i), textos[i]);
+            irA(v.txt(i + 1));
+        }
+        for (const auto& [i, t] : {std::pair{9, u"ORVELDA"_qs}, {10, u"ORVELDIA"_qs}, {11, u"53001"_qs},
+                                   {13, u"GARCIA LOPEZ ANA"_qs}, {14, u"944000000"_qs}, {12, u"MARTIN SOLA EVA"_qs},
+                                   {15, u"PRESIDENTA"_qs}}) {
+            escribir(v.txt(i), t);
+            irA(v.txt(0));
+        }
+        v.cmd(0)->click();
+    });
+    lista->cmd(0)->click();
+    sinCajas();
+    EXPECT_EQ(ediciones, 1);
+    EXPECT_EQ(nombres(), (QStringList{u"AMIGOS DEL MUSEO"_qs, u"ZUBIRI ELKARTEA"_qs}));
+    EXPECT_EQ(seleccionado(), kNifAsociacion);
+}
+
+TEST_F(ListaDeclarantes, ModifyHoldsTheLockAndAnotherWorkstationIsRefused) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    grabarDeclarante(kNifOtraAsociacion, u"OTROS"_qs);
+    abrir();
+    seleccionar(kNifOtraAsociacion);
+    QApplication::processEvents();
+    EXPECT_EQ(seleccionado(), kNifOtraAsociacion);
+    QStringList durante;
+    enLaEdicion([&](F_DECLARANTE& v) {
+        durante = bloqueos();
+        EXPECT_EQ(v.txt(0)->Text(), kNifOtraAsociacion);
+        EXPECT_FALSE(v.txt(0)->Enabled());
+        v.cmd(1)->click();
+    });
+    lista->cmd(1)->click();
+    EXPECT_EQ(durante, QStringList{u"DECLARANTE|"_qs + kNifOtraAsociacion});
+    EXPECT_TRUE(bloqueos().isEmpty());
+
+    // Another running workstation holds that declarant: PAN 8 and no window.
+    shell_test::Puesto otro(g.programa.ruta(), g.programa.ruta());
+    ASSERT_TRUE(otro.orden(u"iniciar"_qs).startsWith(u"OK"));
+    ASSERT_EQ(otro.orden(u"bloquear DECLARANTE "_qs + kNifOtraAsociacion), u"SI");
+    for (int i : {1, 2}) {
+        lista->cmd(i)->click();
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 8)}) << i;
+    }
+    EXPECT_EQ(ediciones, 1);
+    // The other declarant is free.
+    seleccionar(kNifAsociacion);
+    enLaEdicion([](F_DECLARANTE& v) { v.cmd(1)->click(); });
+    lista->cmd(1)->click();
+    EXPECT_EQ(ediciones, 2);
+    otro.terminar();
+    sinCajas();
+}
+
+TEST_F(ListaDeclarantes, DeletingWarnsOfDonorsAndTakesThemWithTheDeclarant) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    grabarDeclarante(kNifOtraAsociacion, u"OTROS"_qs);
+    donante(1, kNifAsociacion, kNifPersona);
+    abrir();
+    seleccionar(kNifAsociacion);
+    msgs->scriptAnswer(plat::mb::No);
+    lista->cmd(2)->click();
+    EXPECT_EQ(cajas(), QStringList{msg("PAN", 5) + u": "_qs + msg("PAN", 4)});
+    EXPECT_EQ(nombres().size(), 2);
+    msgs->scriptAnswer(plat::mb::Yes);
+    lista->cmd(2)->click();
+    cajas();
+    EXPECT_EQ(nombres(), QStringList{u"OTROS"_qs});
+    EXPECT_TRUE(filas(u"SELECT COD_DON FROM DONANTE"_qs).isEmpty());
+    EXPECT_TRUE(bloqueos().isEmpty());
+
+    msgs->scriptAnswer(plat::mb::No);
+    lista->cmd(2)->click();
+    EXPECT_EQ(cajas(), QStringList{msg("PAN", 5) + u": "_qs + msg("PAN", 1)});
+
+    // Donors that cannot be counted are not taken for none.
+    datos(u"ALTER TABLE DONANTE RENAME TO DONANTE_OCULTO"_qs);
+    msgs->scriptAnswer(plat::mb::No);
+    lista->cmd(2)->click();
+    EXPECT_EQ(cajas().last(), msg("PAN", 5) + u": "_qs + msg("PAN", 4));
+}
+
+TEST_F(ListaDeclarantes, TheNumberChangeRefusesADonorsNumberAndFollowsTheNewOne) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    donante(1, kNifAsociacion, kNifPersona);
+    abrir();
+    seleccionar(kNifAsociacion);
+    QStringList vistos;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<declarants::F_NIF*>(w); f && f->isVisible()) {
+                EXPECT_TRUE(shell::gobjGestorRed->booAccesoExclusivo()) << "the change runs alone";
+                for (const QString& nif : {kNifPersona, u"G11111119"_qs}) {
+                    f->txt->setFocus();
+                    f->txt->setText(nif);
+                    f->Cmd[0]->setFocus();
+                    f->Cmd[0]->click();
+                    vistos << cajas().join(u'|');
+                }
+                if (f->isVisible()) f->Cmd[1]->click();
+            }
+    });
+    lista->cmd(5)->click();
+    EXPECT_EQ(vistos, (QStringList{u"Modificar NIF: "_qs + msg("CLS", 7), QString()}));
+    EXPECT_EQ(seleccionado(), u"G11111119");
+    EXPECT_EQ(filas(u"SELECT NIF_DEC FROM DONANTE"_qs), QStringList{u"G11111119"_qs});
+    EXPECT_FALSE(shell::gobjGestorRed->booAccesoExclusivo());
+
+    // With another workstation running there is no change of number.
+    shell_test::Puesto otro(g.programa.ruta(), g.programa.ruta());
+    ASSERT_TRUE(otro.orden(u"iniciar"_qs).startsWith(u"OK"));
+    lista->cmd(5)->click();
+    EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 19)});
+    EXPECT_EQ(seleccionado(), u"G11111119");
+    otro.terminar();
+}
+
+TEST_F(ListaDeclarantes, ReopenedFromTheDonorListItSelectsTheDeclarant) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    grabarDeclarante(kNifOtraAsociacion, u"OTROS"_qs);
+    abrir(u"C"_qs, kNifOtraAsociacion, true);
+    EXPECT_EQ(seleccionado(), kNifOtraAsociacion);
+}
+
+TEST_F(ListaDeclarantes, CaptionsInBothLanguages) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs);
+    grabarDeclarante(kNifOtraAsociacion, u"ZUBIRI ELKARTEA"_qs);
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        abrir(idioma);
+        tessal_test::expectCaptionsFit(lista, idioma);
+        EXPECT_EQ(lista->windowTitle(), idioma == u"C" ? u"Declarantes" : u"Aitortzaileak");
+        EXPECT_EQ(lista->grdDeclarantes->strNumRegistros(), shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 61, idioma));
+        tessal_test::saveScreenshot(lista, u"F_DECLARANTE_LISTA_"_qs + idioma);
+        delete lista;
+        lista = nullptr;
+    }
+    sinCajas();
+}
+
+}  // namespace
