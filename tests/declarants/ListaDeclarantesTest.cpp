@@ -189,19 +189,16 @@ TEST_F(ListaDeclarantes, TheNumberChangeRefusesADonorsNumberAndFollowsTheNewOne)
     abrir();
     seleccionar(kNifAsociacion);
     QStringList vistos;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<declarants::F_NIF*>(w); f && f->isVisible()) {
-                EXPECT_TRUE(shell::gobjGestorRed->booAccesoExclusivo()) << "the change runs alone";
-                for (const QString& nif : {kNifPersona, u"G11111119"_qs}) {
-                    f->txt->setFocus();
-                    f->txt->setText(nif);
-                    f->Cmd[0]->setFocus();
-                    f->Cmd[0]->click();
-                    vistos << cajas().join(u'|');
-                }
-                if (f->isVisible()) f->Cmd[1]->click();
-            }
+    alAbrirse<declarants::F_NIF>([&](declarants::F_NIF& f) {
+        EXPECT_TRUE(shell::gobjGestorRed->booAccesoExclusivo()) << "the change runs alone";
+        for (const QString& nif : {kNifPersona, u"G11111119"_qs}) {
+            f.txt->setFocus();
+            f.txt->setText(nif);
+            f.Cmd[0]->setFocus();
+            f.Cmd[0]->click();
+            vistos << cajas().join(u'|');
+        }
+        if (f.isVisible()) f.Cmd[1]->click();
     });
     lista->cmd(5)->click();
     EXPECT_EQ(vistos, (QStringList{u"Modificar NIF: "_qs + msg("CLS", 7), QString()}));

@@ -46,15 +46,21 @@ inline bool tieneFoco(common::ctlTextBox* c) {
     return c->window()->focusWidget() == interior(c);
 }
 
-// What the user does in the pick list once it is up.
-inline void enLaLista(std::function<void(screens::F_LISTA&)> usuario) {
+// What the user does in a window of that class once it is up (a modal
+// window, whose caller waits for it).
+template <class V>
+void alAbrirse(std::function<void(V&)> usuario) {
     QTimer::singleShot(0, [usuario] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<screens::F_LISTA*>(w); f && f->isVisible()) {
+            if (auto* f = qobject_cast<V*>(w); f && f->isVisible()) {
                 usuario(*f);
                 return;
             }
     });
+}
+
+inline void enLaLista(std::function<void(screens::F_LISTA&)> usuario) {
+    alAbrirse<screens::F_LISTA>(std::move(usuario));
 }
 
 }  // namespace declarants_test

@@ -49,18 +49,14 @@ class VentanaPresentador : public Entorno {
     }
     // What the user does in the presenter window that the command opens.
     void enLaVentana(std::function<void(F_PRESENTADOR&)> usuario) {
-        QTimer::singleShot(0, [this, usuario] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<F_PRESENTADOR*>(w); f && f->isVisible()) {
-                    activar(f);
-                    modal = f->isModal();
-                    usuario(*f);
-                    if (f->booActivo) {
-                        ADD_FAILURE() << "the window is still open: " << cajas().join(u'|').toStdString();
-                        f->cmd(1)->click();
-                    }
-                    return;
-                }
+        alAbrirse<F_PRESENTADOR>([this, usuario](F_PRESENTADOR& f) {
+            activar(&f);
+            modal = f.isModal();
+            usuario(f);
+            if (f.booActivo) {
+                ADD_FAILURE() << "the window is still open: " << cajas().join(u'|').toStdString();
+                f.cmd(1)->click();
+            }
         });
     }
 
