@@ -140,4 +140,39 @@ TEST_F(CaminoUsuario, APresenterAndADeclarantEnteredAreListedAfterARestart) {
     sinCajas();
 }
 
+// The donor list of another subsystem, as the main window shows it.
+class DonantesVistos : public QWidget, public shell::IListaDonantes {
+  public:
+    QWidget* Ventana() override { return this; }
+};
+
+TEST_F(CaminoUsuario, TheDonorsCommandLeavesTheListForTheDonorsUnderTheLock) {
+    grabarPresentador(kNifSociedad, u"ASESORES SL"_qs);
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    DonantesVistos* donantes = nullptr;
+    shell::proveedores().listaDonantes = [&] {
+        auto d = std::make_unique<DonantesVistos>();
+        donantes = d.get();
+        return d;
+    };
+    arrancar();
+    mdi->MnuRet_Click(1);
+    ASSERT_TRUE(lista());
+    EXPECT_TRUE(lista()->cmd(6)->isEnabled());
+    lista()->cmd(6)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(lista()) << "the declarant list closes";
+    ASSERT_TRUE(donantes);
+    EXPECT_EQ(donantes->Datos.count(), 2);
+    EXPECT_EQ(texto(u"DECLARANTE"_qs, u"NIF"_qs, *donantes->Datos.item(u"DECLARANTE"_qs)), kNifAsociacion);
+    EXPECT_EQ(bloqueos(), QStringList{u"DECLARANTE|"_qs + kNifAsociacion}) << "held while the donors are open";
+    // Reopened from the donor list: this workstation's declarant locks go.
+    mdi->ListaDeclarantes(donantes->Datos.item(u"DECLARANTE"_qs), true);
+    EXPECT_TRUE(bloqueos().isEmpty());
+    QApplication::processEvents();
+    ASSERT_TRUE(lista());
+    EXPECT_EQ(lista()->grdDeclarantes->colElementoSeleccionado()->item(u"C010_NIF"_qs), kNifAsociacion);
+    sinCajas();
+}
+
 }  // namespace

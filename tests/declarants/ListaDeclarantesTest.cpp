@@ -136,6 +136,9 @@ TEST_F(ListaDeclarantes, ModifyHoldsTheLockAndAnotherWorkstationIsRefused) {
     lista->cmd(1)->click();
     EXPECT_EQ(durante, QStringList{u"DECLARANTE|"_qs + kNifOtraAsociacion});
     EXPECT_TRUE(bloqueos().isEmpty());
+    // A double click on the list modifies too.
+    emit lista->grdDeclarantes->DblClick();
+    EXPECT_EQ(ediciones, 2);
 
     // Another running workstation holds that declarant: PAN 8 and no window.
     shell_test::Puesto otro(g.programa.ruta(), g.programa.ruta());
@@ -145,12 +148,12 @@ TEST_F(ListaDeclarantes, ModifyHoldsTheLockAndAnotherWorkstationIsRefused) {
         lista->cmd(i)->click();
         EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 8)}) << i;
     }
-    EXPECT_EQ(ediciones, 1);
+    EXPECT_EQ(ediciones, 2);
     // The other declarant is free.
     seleccionar(kNifAsociacion);
     enLaEdicion([](F_DECLARANTE& v) { v.cmd(1)->click(); });
     lista->cmd(1)->click();
-    EXPECT_EQ(ediciones, 2);
+    EXPECT_EQ(ediciones, 3);
     otro.terminar();
     sinCajas();
 }
@@ -213,6 +216,50 @@ TEST_F(ListaDeclarantes, TheNumberChangeRefusesADonorsNumberAndFollowsTheNewOne)
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 19)});
     EXPECT_EQ(seleccionado(), u"G11111119");
     otro.terminar();
+}
+
+// An attached document that keeps what the list hands it.
+class DocumentoVisto : public shell::IDocumentoAnexo {
+  public:
+    explicit DocumentoVisto(QStringList* p_Visto) : m_Visto(p_Visto) {}
+    void AsignarCampo(bool p_booRepresentante, const QString& p_strClave, const QString& p_strValor) override {
+        *m_Visto << (p_booRepresentante ? u"R:"_qs : QString()) + p_strClave + u'=' + p_strValor;
+    }
+    void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool) override {
+        *m_Visto << u"organo="_qs + strOrgano << u"conceptos="_qs + QString::number(colConceptos.count())
+                 << p_strIdioma + u' ' + p_strModelo;
+    }
+
+  private:
+    QStringList* m_Visto;
+};
+
+TEST_F(ListaDeclarantes, TheAttachedDocumentsTakeTheSelectedDeclarantsIdentity) {
+    grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+    datos(u"UPDATE PERSONAS SET NUMERO = 0, ESCALERA = '2', PISO = '3', MANO = 'B' WHERE NIF = '%1'"_qs.arg(
+        kNifAsociacion));
+    abrir();
+    EXPECT_FALSE(lista->mnuDocAdjuntos(1)->isVisible());
+    EXPECT_FALSE(lista->mnuDocAdjuntos(2)->isEnabled()) << "off while their library is not there";
+    delete lista;
+    lista = nullptr;
+
+    QStringList visto;
+    shell::proveedores().requerimiento = [&] { return std::make_unique<DocumentoVisto>(&visto); };
+    shell::proveedores().recurso = [&] { return std::make_unique<DocumentoVisto>(&visto); };
+    abrir(u"E"_qs);
+    EXPECT_TRUE(lista->mnuDocAdjuntos(2)->isEnabled());
+    lista->mnuDocAdjuntos_Click(2);
+    EXPECT_EQ(visto, (QStringList{u"NIF="_qs + kNifAsociacion, u"NOM=AMIGOS"_qs, u"CPO=53001"_qs, u"VIA=CL MAYOR"_qs,
+                                  u"MUN=ORVELDA"_qs, u"ESC=2"_qs, u"PTA=B"_qs, u"NUM="_qs, u"PISO=3"_qs,
+                                  u"PRO=ORVELDA"_qs, u"R:NOM=MARTIN SOLA EVA"_qs,
+                                  u"organo="_qs + shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 63, u"E"_qs),
+                                  u"conceptos=1"_qs, u"E 182"_qs}));
+    visto.clear();
+    lista->mnuDocAdjuntos_Click(3);
+    EXPECT_TRUE(visto.contains(u"organo="_qs)) << "an appeal is addressed to no body";
+    shell::proveedores() = {};
+    sinCajas();
 }
 
 TEST_F(ListaDeclarantes, ReopenedFromTheDonorListItSelectsTheDeclarant) {
