@@ -295,3 +295,42 @@ TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
         EXPECT_TRUE(textoPagina(documentos(c)[0], 1).contains(u"PRESENTACION.182"_qs));
     }
 }
+
+TEST_F(Salidas, CopyCountsDecideTheDocuments) {
+    // Administration copies beyond one are one; without one there are no labels either.
+    struct Caso {
+        const char *adm, *inter;
+        int documentos;
+    };
+    for (const Caso caso : {Caso{"3", "0", 2}, Caso{"0", "1", 1}, Caso{"0", "-1", 0}}) {
+        SCOPED_TRACE(std::string(caso.adm) + "/" + caso.inter);
+        Carpeta c;
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(individual())),
+                                                             {{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(caso.adm)},
+                                                              {u"COPIASINTERESADO"_qs, QString::fromLatin1(caso.inter)}}));
+        ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString();
+        EXPECT_EQ(documentos(c).size(), caso.documentos);
+        // The diskette is written whatever is printed.
+        EXPECT_EQ(volumenes(c).size(), 1);
+    }
+}
+
+TEST_F(Salidas, InternetFileOfMoreThanTwentySixBlocksIsRefused) {
+    // 26 declarations and the presenter make 27 blocks: one more than a filing file takes.
+    Carpeta c;
+    Presentacion p = colectiva();
+    while (p.declaraciones.size() < 26) {
+        const QString nif = nifValido(QStringLiteral("G3%1").arg(p.declaraciones.size(), 6, 10, QLatin1Char('0')));
+        p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC%1").arg(p.declaraciones.size(), 6, 10, QLatin1Char('0')),
+                                              {donante(nif, nifValido(QStringLiteral("66666666")), 500)}));
+    }
+    cuadrar(p);
+    const QString archivo = c.ruta(u"PRESENTACION.182"_qs);
+    const Ejecucion e =
+        ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"FICHEROINTERNET"_qs, archivo}}));
+    EXPECT_NE(e.estado, 0);
+    EXPECT_EQ(e.graves(), QStringList{u"090"_qs});
+    EXPECT_EQ(e.errores.back().codigo, u"800"_qs);
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_TRUE(documentos(c).isEmpty());
+}
