@@ -74,23 +74,77 @@ bool appendLine(const QString& path, const QString& line, CodePage cp) {
     return f.write(b) == b.size();
 }
 
+namespace {
+constexpr qsizetype kChunk = 64 * 1024;
+}  // namespace
+
+LineReader::LineReader(LineEnds ends, CodePage cp) : m_ends(ends), m_cp(cp) {}
+LineReader::~LineReader() = default;
+
 bool LineReader::open(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    m_data = f.readAll();
+    auto f = std::make_unique<QFile>(path);
+    if (!f->open(QIODevice::ReadOnly)) return false;
+    m_file = std::move(f);
+    m_data.clear();
     m_pos = 0;
     m_line = 0;
+    m_failed = false;
     return true;
 }
 
+bool LineReader::fill() {
+    if (!m_file || m_file->atEnd()) return false;
+    const QByteArray more = m_file->read(kChunk);
+    if (more.isEmpty()) {
+        if (m_file->error() != QFileDevice::NoError) m_failed = true;
+        return false;
+    }
+    m_data.remove(0, m_pos);
+    m_pos = 0;
+    m_data += more;
+    return true;
+}
+
+bool LineReader::atEnd() const {
+    return m_pos >= m_data.size() && (!m_file || m_file->atEnd() || m_failed);
+}
+
 QString LineReader::readLine() {
-    if (atEnd()) return QString();
-    int len = 0;
-    qsizetype e = lineEnd(m_data, m_pos, m_ends, &len);
-    QString s = decode(m_data.mid(m_pos, e - m_pos), m_cp);
-    m_pos = e + len;
-    ++m_line;
-    return s;
+    if (m_pos >= m_data.size() && !fill()) return QString();
+    qsizetype from = m_pos;  // where the search for the line end goes on
+    for (;;) {
+        int len = 0;
+        qsizetype e = lineEnd(m_data, from, m_ends, &len);
+        // A CR that ends the buffer may be the first half of CR LF.
+        const bool crAlFinal = len == 1 && m_data[e] == '\r' && e + 1 == m_data.size();
+        if (len > 0 && !crAlFinal) {
+            if (m_max > 0 && e - m_pos > m_max) {
+                e = m_pos + m_max;
+                len = 0;
+            }
+            QString s = decode(m_data.mid(m_pos, e - m_pos), m_cp);
+            m_pos = e + len;
+            ++m_line;
+            return s;
+        }
+        if (m_max > 0 && e - m_pos >= m_max) {
+            QString s = decode(m_data.mid(m_pos, m_max), m_cp);
+            m_pos += m_max;
+            ++m_line;
+            return s;
+        }
+        // The search goes on where it stopped, one byte back: a CR there may
+        // meet its LF in the next chunk.
+        const qsizetype scanned = std::max<qsizetype>(0, e - m_pos - 1);
+        if (!fill()) {
+            // The last line of the file, without a line end (or with a lone CR).
+            QString s = decode(m_data.mid(m_pos, e - m_pos), m_cp);
+            m_pos = e + len;
+            ++m_line;
+            return s;
+        }
+        from = m_pos + scanned;
+    }
 }
 
 }  // namespace plat

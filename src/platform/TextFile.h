@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/Codec.h"
+
+class QFile;
 
 namespace plat {
 
@@ -33,23 +36,38 @@ bool appendLine(const QString& path, const QString& line, CodePage cp = CodePage
 // Replaces a file atomically with the bytes given.
 bool replaceFile(const QString& path, const QByteArray& bytes);
 
-// A sequential reader for large files.
+// A sequential reader for large files: it holds one chunk of the file at a
+// time, so a file of any size is read in bounded memory.
 class LineReader {
 public:
-    LineReader(LineEnds ends = LineEnds::CrLfOrLf, CodePage cp = CodePage::Windows1252)
-        : m_ends(ends), m_cp(cp) {}
+    LineReader(LineEnds ends = LineEnds::CrLfOrLf, CodePage cp = CodePage::Windows1252);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
     bool open(const QString& path);
-    bool atEnd() const { return m_pos >= m_data.size(); }
+    bool atEnd() const;
     QString readLine();
     // Line number of the line readLine() returned last (1-based).
     int lineNumber() const { return m_line; }
+    // Lines longer than this (in bytes; 0: no limit) come back in pieces of
+    // this length, each counted as a line.
+    void setMaxLineLength(qsizetype bytes) { m_max = bytes; }
+    // Whether reading the file failed after it was opened.
+    bool failed() const { return m_failed; }
 
 private:
+    // Reads the next chunk after what is left of the buffer; false at the end.
+    bool fill();
+
     LineEnds m_ends;
     CodePage m_cp;
+    std::unique_ptr<QFile> m_file;
     QByteArray m_data;
     qsizetype m_pos = 0;
+    qsizetype m_max = 0;
     int m_line = 0;
+    bool m_failed = false;
 };
 
 }  // namespace plat

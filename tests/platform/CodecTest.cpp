@@ -39,3 +39,37 @@ TEST(TextFile, LineEndsAreTheCallersChoice) {
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(r.lineNumber(), 2);
 }
+
+TEST(TextFile, LineReaderReadsALargeFileChunkByChunkAsSplitLinesDoes) {
+    tessal_test::TempFolder dir;
+    // Line ends of every kind, one CR LF and one lone CR astride the 64 KiB chunk boundary.
+    QByteArray b;
+    while (b.size() < 65535 - 10) b += "linea " + QByteArray::number(b.size()) + (b.size() % 3 ? "\r\n" : "\n");
+    b += QByteArray(65535 - b.size(), 'x') + "\r\n" + QByteArray(65534, 'y') + "\rz\r\r\n";
+    while (b.size() < 200000) b += "mas\r\n";
+    b += "sin fin";
+    const QString f = dir.write(u"grande.txt"_qs, b);
+    for (plat::LineEnds e : {plat::LineEnds::CrLf, plat::LineEnds::CrLfOrLf, plat::LineEnds::Any, plat::LineEnds::CrOrCrLf}) {
+        plat::LineReader r(e);
+        ASSERT_TRUE(r.open(f));
+        QStringList leidas;
+        while (!r.atEnd()) leidas << r.readLine();
+        EXPECT_FALSE(r.failed());
+        const QStringList esperadas = plat::splitLines(b, e);
+        for (int i = 0; i < std::min(leidas.size(), esperadas.size()); ++i)
+            ASSERT_EQ(leidas[i].toStdString(), esperadas[i].toStdString()) << static_cast<int>(e) << " line " << i;
+        ASSERT_EQ(leidas.size(), esperadas.size()) << static_cast<int>(e);
+        EXPECT_EQ(r.lineNumber(), leidas.size());
+    }
+}
+
+TEST(TextFile, LineReaderCutsLinesLongerThanItsLimitIntoPieces) {
+    tessal_test::TempFolder dir;
+    const QString f = dir.write(u"largo.txt"_qs, "abc\r\n" + QByteArray(250000, 'q') + "\r\nfin");
+    plat::LineReader r;
+    r.setMaxLineLength(100000);
+    ASSERT_TRUE(r.open(f));
+    QStringList leidas;
+    while (!r.atEnd()) leidas << r.readLine();
+    EXPECT_EQ(leidas, (QStringList{u"abc"_qs, QString(100000, u'q'), QString(100000, u'q'), QString(50000, u'q'), u"fin"_qs}));
+}
