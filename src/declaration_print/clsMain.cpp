@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/FuncionesImpresion.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
@@ -336,22 +337,12 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         }
         recordformat::Valores errores;
         QString formato;
-        bool valido = m_objProcesador->booFTO_Validar_Extendida(p_strLinea, errores, formato);
+        const bool valido = print_support::FuncModuloImpresion::booVerificarRegistroCompleto(*m_objProcesador, p_strLinea,
+                                                                                             errores, formato);
         p_strTipo = formato.isEmpty()
                         ? QString()
                         : m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0,
                                                                formato);
-        // Fields are read by position: a record of another length is not the record its type names.
-        if (!formato.isEmpty()) {
-            const int32_t longitud = m_objProcesador->colFormatos().item(formato)->lnglongitud();
-            if (p_strLinea.size() != longitud) {
-                errores.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
-                                            .arg(p_strLinea.size())
-                                            .arg(formato)
-                                            .arg(longitud)));
-                valido = false;
-            }
-        }
         if (!valido) {
             for (const plat::Value& texto : errores)
                 AnotarError(QStringLiteral("010"), GRV, 0, QString(), recordformat::textoValor(texto));
@@ -577,27 +568,8 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
 }
 
 bool clsMain::booGrabarErrores() {
-    // The caller reads a missing error file as a failed run, so the file
-    // appears only once every error is in it.
-    const QString temporal = m_strFicheroErrores + QStringLiteral(".tmp");
-    QFile::remove(temporal);
-    bool bien = plat::writeText(temporal, QString());
-    m_objErrores->strFicheroErrores = temporal;
-    for (const print_support::ElementoErrorModuloPtr& e : colErrores)
-        if (!m_objErrores->booGrabarError(*e)) bien = false;
     m_objErrores->strFicheroErrores = m_strFicheroErrores;
-    if (!bien) {
-        QFile::remove(temporal);
-        return false;
-    }
-    QFile::remove(m_strFicheroErrores);
-    if (!QFile::rename(temporal, m_strFicheroErrores)) {
-        plat::msgBox(QStringLiteral("No se puede escribir el fichero de errores '%1'").arg(m_strFicheroErrores),
-                     plat::mb::Information, QStringLiteral("Grabar Error"));
-        QFile::remove(temporal);
-        return false;
-    }
-    return true;
+    return m_objErrores->booGrabarErroresEjecucion(colErrores);
 }
 
 }  // namespace declaration_print

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Codec.h"
+#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
@@ -135,6 +136,29 @@ bool ClsGestorErrores::booGrabarListaErrores(const ColeccionErrores& p_Errores) 
             if (!e || !booEscribirElemento(f, *e)) return false;
         return true;
     });
+}
+
+bool ClsGestorErrores::booGrabarErroresEjecucion(const ColeccionErrores& p_Errores) {
+    const QString destino = strFicheroErrores;
+    const QString temporal = destino + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    bool bien = plat::writeText(temporal, QString());
+    strFicheroErrores = temporal;
+    for (const ElementoErrorModuloPtr& e : p_Errores)
+        if (!e || !booGrabarError(*e)) bien = false;
+    strFicheroErrores = destino;
+    if (!bien) {
+        QFile::remove(temporal);
+        return false;
+    }
+    QFile::remove(destino);
+    if (!QFile::rename(temporal, destino)) {
+        plat::msgBox(QStringLiteral("No se puede escribir el fichero de errores '%1'").arg(destino),
+                     plat::mb::Information, QStringLiteral("Grabar Error"));
+        QFile::remove(temporal);
+        return false;
+    }
+    return true;
 }
 
 bool ClsGestorErrores::booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef) {

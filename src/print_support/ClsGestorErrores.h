@@ -35,6 +35,10 @@ class ClsGestorErrores {
                                        const QString& p_strReferencia, ColeccionErrores& p_colErrores);
     bool booGrabarError(const ElementoErrorModulo& p_Errores);
     bool booGrabarListaErrores(const ColeccionErrores& p_Errores);
+    // The error file of a whole run: every element written one by one under a
+    // temporary name, and the complete file put in place. The caller reads a
+    // missing file as a failed run, so a failed write leaves no file at all.
+    bool booGrabarErroresEjecucion(const ColeccionErrores& p_Errores);
     // An execution error of the run as a whole: declaration number 0, type
     // "GRV", so that the main program sees it as grave.
     bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "recordformat/clsProcesadorFicheros.h"
 
 namespace print_support {
 
@@ -33,6 +34,24 @@ bool FuncModuloImpresion::booSepararCampos(const QString& p_strLinea, Campos& p_
         plat::msgBox(plat::faultText(e));
         return false;
     }
+}
+
+bool FuncModuloImpresion::booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProcesador,
+                                                       const QString& p_strLinea, recordformat::Valores& p_colFaltas,
+                                                       QString& p_strFormato) {
+    p_strFormato.clear();
+    bool valido = p_objProcesador.booFTO_Validar_Extendida(p_strLinea, p_colFaltas, p_strFormato);
+    plat::trap(QStringLiteral("Verificar Registro"), [&] {
+        if (p_strFormato.isEmpty()) return;
+        const int32_t longitud = p_objProcesador.colFormatos().item(p_strFormato)->lnglongitud();
+        if (p_strLinea.size() == longitud) return;
+        p_colFaltas.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
+                                        .arg(p_strLinea.size())
+                                        .arg(p_strFormato)
+                                        .arg(longitud)));
+        valido = false;
+    });
+    return valido;
 }
 
 QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,

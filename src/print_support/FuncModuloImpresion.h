@@ -6,8 +6,13 @@
 #include <cstdint>
 
 #include "platform/Collection.h"
+#include "recordformat/Valores.h"
 
 class QWidget;
+
+namespace recordformat {
+class clsProcesadorFicheros;
+}
 
 namespace print_support {
 
@@ -21,6 +26,13 @@ namespace FuncModuloImpresion {
 // after a fault, shown in a plain box.
 bool booSepararCampos(const QString& p_strLinea, Campos& p_colCampos, const QString& p_strSeparador,
                       int16_t p_intCampos);
+
+// Verifies a data line by the format that identifies it, and its length: the
+// engine checks the fields it finds, so a line cut short or run long would
+// pass for the record its type names. Each fault text goes to p_colFaltas;
+// false when there is any. p_strFormato names the format found (empty: none).
+bool booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProcesador, const QString& p_strLinea,
+                                  recordformat::Valores& p_colFaltas, QString& p_strFormato);
 
 }  // namespace FuncModuloImpresion
 
