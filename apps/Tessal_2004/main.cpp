@@ -28,12 +28,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tessal_2004"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSAL_VERSION));
     plat::useApplicationFont();
-    // Without a screen nobody can answer a box: it goes to the log.
-    const QString plataforma = QGuiApplication::platformName();
-    if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal"))
-        plat::setMessageService(std::make_unique<plat::LoggingMessageService>());
-    else
-        plat::setMessageService(std::make_unique<plat::QtMessageService>());
+    plat::useProgramMessageService();
     RegistrarProveedores();
     if (!shell::Tessal_MAIN::Main()) return 1;
     return app.exec();

@@ -3,17 +3,13 @@
 #include <QApplication>
 
 #include "declaration_print/Principal.h"
-#include "platform/Messages.h"
+#include "platform/Fonts.h"
 #include "platform/QtMessageService.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Without a screen nobody can answer a box: it goes to the log.
-    const QString plataforma = QGuiApplication::platformName();
-    if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal"))
-        plat::setMessageService(std::make_unique<plat::LoggingMessageService>());
-    else
-        plat::setMessageService(std::make_unique<plat::QtMessageService>());
+    plat::useApplicationFont();
+    plat::useProgramMessageService();
     const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return declaration_print::Principal::Main(parametros);
 }

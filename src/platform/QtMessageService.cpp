@@ -53,4 +53,12 @@ QString QtMessageService::input(const QString& prompt, const QString& title, con
     return ok ? r : QString();
 }
 
+void useProgramMessageService() {
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal"))
+        setMessageService(std::make_unique<LoggingMessageService>());
+    else
+        setMessageService(std::make_unique<QtMessageService>());
+}
+
 }  // namespace plat

@@ -10,4 +10,9 @@ public:
     QString input(const QString& prompt, const QString& title, const QString& initial, bool* accepted) override;
 };
 
+// The message service of a program, once its QApplication exists: Qt dialogs
+// on a screen, the log where nobody can answer (the offscreen and minimal
+// platforms of windowless runs).
+void useProgramMessageService();
+
 }  // namespace plat
