@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/FuncionesImpresion.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
@@ -203,23 +204,9 @@ bool clsMain::booInicializarAplicacion() {
 }
 
 bool clsMain::booComprobarFicheroDatos() {
-    bool bien = true;
-    const bool sinFallos = plat::trap(QStringLiteral("Realizar Copia"), [&] {
-        const print_support::VersionPrograma& v = print_support::versionPrograma();
-        QString titulo = QStringLiteral("Orveldia 182 - Certificado de Donativos (2004) V.%1.%2").arg(v.mayor).arg(v.menor);
-        if (v.revision > 0) titulo += QStringLiteral(".%1").arg(v.revision);
-        const QString datos = strParametro(QStringLiteral("F_DATOS"));
-        const QString limpio = plat::trimBlanks(datos);
-        QString adicion;
-        if (limpio.isEmpty() || limpio == QLatin1String("-")) {
-            bien = false;
-        } else if (!common::BFG_FIC::booExisteFichero(datos)) {
-            bien = false;
-            adicion = QStringLiteral(" (") + datos + QLatin1Char(')');
-        }
-        if (!bien) plat::msgBox(strMensaje(QStringLiteral("534")) + adicion, plat::mb::Information, titulo);
-    });
-    return sinFallos && bien;
+    return print_support::FuncModuloImpresion::booComprobarFicheroDatos(
+        *m_objParametros, *m_objMensajes, QStringLiteral("534"),
+        QStringLiteral("Orveldia 182 - Certificado de Donativos (2004)"));
 }
 
 // ---------------- Reading the data file ----------------

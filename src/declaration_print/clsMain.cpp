@@ -199,27 +199,9 @@ bool clsMain::booInicializarObjetos() {
 }
 
 bool clsMain::booComprobarFicheroDatos() {
-    const print_support::VersionPrograma& v = print_support::versionPrograma();
-    QString titulo = QStringLiteral("Orveldia 182 (2004) V.%1.%2").arg(v.mayor).arg(v.menor);
-    if (v.revision > 0) titulo += QStringLiteral(".%1").arg(v.revision);
-    bool bien = true;
-    QString adicion;
-    const bool sinFallos = plat::trap(QStringLiteral("Realizar Copia"), [&] {
-        const QString datos = strParametro(QStringLiteral("F_DATOS"));
-        const QString limpio = plat::trimBlanks(datos);
-        if (limpio.isEmpty() || limpio == QLatin1String("-")) {
-            bien = false;
-        } else if (!common::BFG_FIC::booExisteFichero(datos)) {
-            bien = false;
-            adicion = QStringLiteral(" (") + datos + QStringLiteral(")");
-        }
-        if (!bien)
-            plat::msgBox(plat::trimBlanks(m_objMensajes->strMensaje(QStringLiteral("220"), MEN,
-                                                                    strParametro(QStringLiteral("IDIOMA")))) +
-                             adicion,
-                         plat::mb::Information, titulo);
-    });
-    return sinFallos && bien;
+    return print_support::FuncModuloImpresion::booComprobarFicheroDatos(*m_objParametros, *m_objMensajes,
+                                                                        QStringLiteral("220"),
+                                                                        QStringLiteral("Orveldia 182 (2004)"));
 }
 
 bool clsMain::booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {

@@ -7,6 +7,10 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "common/BFG_FIC.h"
+#include "print_support/FuncionesImpresion.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorParametros.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
 namespace print_support {
@@ -52,6 +56,31 @@ bool FuncModuloImpresion::booVerificarRegistroCompleto(recordformat::clsProcesad
         valido = false;
     });
     return valido;
+}
+
+bool FuncModuloImpresion::booComprobarFicheroDatos(clsGestorParametros& p_objParametros, clsGestorMensajes& p_objMensajes,
+                                                   const QString& p_strCodigo, const QString& p_strTitulo) {
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Realizar Copia"), [&] {
+        const VersionPrograma& v = versionPrograma();
+        QString titulo = p_strTitulo + QStringLiteral(" V.%1.%2").arg(v.mayor).arg(v.menor);
+        if (v.revision > 0) titulo += QStringLiteral(".%1").arg(v.revision);
+        const QString datos = p_objParametros.strParametro(QStringLiteral("F_DATOS"));
+        const QString limpio = plat::trimBlanks(datos);
+        QString adicion;
+        if (limpio.isEmpty() || limpio == QLatin1String("-")) {
+            bien = false;
+        } else if (!common::BFG_FIC::booExisteFichero(datos)) {
+            bien = false;
+            adicion = QStringLiteral(" (") + datos + QLatin1Char(')');
+        }
+        if (!bien)
+            plat::msgBox(plat::trimBlanks(p_objMensajes.strMensaje(p_strCodigo, QStringLiteral("MEN"),
+                                                                   p_objParametros.strParametro(QStringLiteral("IDIOMA")))) +
+                             adicion,
+                         plat::mb::Information, titulo);
+    });
+    return sinFallos && bien;
 }
 
 QString strLeerINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,

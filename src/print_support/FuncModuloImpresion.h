@@ -15,6 +15,11 @@ class clsProcesadorFicheros;
 }
 
 namespace print_support {
+class clsGestorMensajes;
+class clsGestorParametros;
+}  // namespace print_support
+
+namespace print_support {
 
 using Campos = plat::Collection<QString>;
 
@@ -33,6 +38,13 @@ bool booSepararCampos(const QString& p_strLinea, Campos& p_colCampos, const QStr
 // false when there is any. p_strFormato names the format found (empty: none).
 bool booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProcesador, const QString& p_strLinea,
                                   recordformat::Valores& p_colFaltas, QString& p_strFormato);
+
+// The data file of a run, parameter "F_DATOS": empty or "-", or no file
+// there, shows message p_strCodigo (type "MEN", the run's language), followed
+// by " (" + path + ")" for a path that does not exist, in an information box
+// titled p_strTitulo and the program's version ("V.1.0", "V.1.0.2"); false then.
+bool booComprobarFicheroDatos(clsGestorParametros& p_objParametros, clsGestorMensajes& p_objMensajes,
+                              const QString& p_strCodigo, const QString& p_strTitulo);
 
 }  // namespace FuncModuloImpresion
 
