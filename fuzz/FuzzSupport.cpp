@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -59,6 +60,19 @@ QStringList find(const QString& dir, const QStringList& nameFilters) {
     while (it.hasNext()) out << it.next();
     out.sort();
     return out;
+}
+
+QString programFolder(const QString& name) {
+    const QString destino = folder(name);
+    const QString origen = stage(name);
+    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString d = destino + f.mid(origen.size());
+        QDir().mkpath(QFileInfo(d).absolutePath());
+        QFile::copy(f, d);
+    }
+    return destino;
 }
 
 SeedMaker::SeedMaker(std::function<void(const QString&)> make) { maker() = std::move(make); }

@@ -34,6 +34,9 @@ QString stage(const QString& relative = QString());
 QString fixture(const QString& relative);
 // Files of a folder (and its subfolders) whose names match, sorted.
 QStringList find(const QString& folder, const QStringList& nameFilters);
+// A private copy of a staged program folder ("MODIMP", "MDON") with all its
+// subfolders, made afresh; answers its path.
+QString programFolder(const QString& name);
 
 // Boxes shown while one input is read; they go with it.
 struct Input {

@@ -10,28 +10,15 @@
 #include "print_support/clsGestorProgreso.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 namespace {
-
-void copiar(const QString& origen, const QString& destino) {
-    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString d = destino + f.mid(origen.size());
-        QDir().mkpath(QFileInfo(d).absolutePath());
-        QFile::copy(f, d);
-    }
-}
 
 // The program folder, the data file and the parameter file that names it.
 struct Programa {
     QString carpeta, datos, parametros, errores;
     Programa() {
-        carpeta = fuzz::folder(QStringLiteral("MODIMP"));
-        copiar(fuzz::stage(QStringLiteral("MODIMP")), carpeta);
+        carpeta = fuzz::programFolder(QStringLiteral("MODIMP"));
         datos = carpeta + QStringLiteral("/DATOS.TXT");
         errores = carpeta + QStringLiteral("/ERRORES.TXT");
         parametros = carpeta + QStringLiteral("/PARAMETROS.INI");

@@ -5,7 +5,6 @@
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
-#include "validators/clsValNIF.h"
 
 namespace certel_test {
 
@@ -25,24 +24,6 @@ Casilla marca(int partida, const QString& m) {
 
 Casilla texto(int partida, const QString& t) {
     return {QStringLiteral("P00TX"), partida, {t}};
-}
-
-QString nifValido(const QString& cuerpo) {
-    for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
-        validators::clsValNIF v;
-        v.setStrValor(cuerpo + c);
-        if (v.booVal_Correcto()) return cuerpo + c;
-    }
-    return cuerpo + QLatin1Char('?');
-}
-
-QString nifInvalido(const QString& valido) {
-    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
-        validators::clsValNIF v;
-        v.setStrValor(valido.left(8) + c);
-        if (!v.booVal_Correcto()) return valido.left(8) + c;
-    }
-    return valido;
 }
 
 QString nifEntidad() {
@@ -116,12 +97,6 @@ QStringList Carpeta::lineas(const std::vector<Certificado>& cs) {
     return l;
 }
 
-QString Carpeta::escribirDatos(const QStringList& l, const QString& nombre) {
-    const QString r = ruta(nombre);
-    plat::writeLines(r, l);
-    return r;
-}
-
 QString Carpeta::escribirParametros(const QString& datos, const QMap<QString, QString>& otros) {
     QMap<QString, QString> claves = {
         {QStringLiteral("FICHERODATOS"), datos},
@@ -136,18 +111,7 @@ QString Carpeta::escribirParametros(const QString& datos, const QMap<QString, QS
 }
 
 void Carpeta::cambiarDiccionario(const QString& objeto, const QString& propiedad, int columna, const QString& valor) {
-    QStringList l;
-    ASSERT_TRUE(plat::readLines(prn(QStringLiteral("OBJ_PRO_DON.TXT")), &l));
-    bool hecho = false;
-    for (QString& linea : l) {
-        QStringList f = linea.split(QLatin1Char('|'));
-        if (f.size() < columna || f[0].trimmed() != objeto || f[2].trimmed() != propiedad) continue;
-        f[columna - 1] = valor;
-        linea = f.join(QLatin1Char('|'));
-        hecho = true;
-    }
-    ASSERT_TRUE(hecho) << objeto.toStdString() << "." << propiedad.toStdString();
-    ASSERT_TRUE(plat::writeLines(prn(QStringLiteral("OBJ_PRO_DON.TXT")), l));
+    editarPropiedad(QStringLiteral("OBJ_PRO_DON.TXT"), objeto, propiedad, columna, valor);
 }
 
 Ejecucion ejecutar(Carpeta& carpeta, const QStringList& argumentos) {

@@ -47,10 +47,8 @@ struct Certificado {
     std::vector<Casilla> casillas;
 };
 
-// A valid identification number: the body with the control character that
-// the validator accepts; and one it refuses.
-QString nifValido(const QString& cuerpo);
-QString nifInvalido(const QString& valido);
+using tessal_test::nifInvalido;
+using tessal_test::nifValido;
 
 // A valid certificate of the foundation for a donor giving `centimos` in cash.
 Certificado certificado(const QString& nifDonante, const QString& nombre, qint64 centimos,
@@ -67,8 +65,6 @@ class Carpeta : public tessal_test::CarpetaPrograma {
     // The lines of a certificate in the order the main program writes them.
     QStringList lineas(const Certificado& c);
     QStringList lineas(const std::vector<Certificado>& cs);
-    // Writes the data file (Windows-1252, CR LF).
-    QString escribirDatos(const QStringList& lineas, const QString& nombre = QStringLiteral("DATOS.TXT"));
     // A parameter file as the main program writes it; extra keys override.
     QString escribirParametros(const QString& datos, const QMap<QString, QString>& otros = {});
     // Edits one column (1-based) of a property in the folder's dictionary.

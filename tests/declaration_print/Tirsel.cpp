@@ -13,19 +13,8 @@
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
-#include "validators/clsValNIF.h"
 
 namespace tirsel_test {
-
-QString nifValido(const QString& p_strCuerpo) {
-    const QString controles = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    for (QChar c : controles) {
-        validators::clsValNIF v;
-        v.setStrValor(p_strCuerpo + c);
-        if (v.booVal_Correcto()) return p_strCuerpo + c;
-    }
-    return p_strCuerpo + QLatin1Char('?');
-}
 
 Registro donante(const QString& nifDeclarante, const QString& nifDonante, qint64 centimos) {
     Registro r;
@@ -173,42 +162,11 @@ Presentacion individual() {
 
 // ---- The folder of a run ----
 
-namespace {
-
-void copiarCarpeta(const QString& origen, const QString& destino) {
-    QDir().mkpath(destino);
-    QDirIterator it(origen, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        QFile::copy(it.filePath(), destino + QLatin1Char('/') + it.fileName());
-    }
-}
-
-}  // namespace
-
-Carpeta::Carpeta() {
-    const QString modimp = tessal_test::stage(QStringLiteral("MODIMP"));
-    copiarCarpeta(modimp + QStringLiteral("/_PRN"), ruta(QStringLiteral("_PRN")));
-    // Until the page definitions are staged, runs that read only the error file print from a one-page set.
-    if (!QFile::exists(prn(QStringLiteral("DEF_IMP.TXT"))))
-        QFile::copy(tessal_test::fixture(QStringLiteral("declaration_print/DEF_IMP.TXT")), prn(QStringLiteral("DEF_IMP.TXT")));
-    if (QDir(modimp + QStringLiteral("/_WMF")).exists())
-        copiarCarpeta(modimp + QStringLiteral("/_WMF"), ruta(QStringLiteral("_WMF")));
-    QDir().mkpath(ruta(QStringLiteral("tmp")));
-    QDir().mkpath(ruta(QStringLiteral("PDF")));
-    QDir().mkpath(ruta(QStringLiteral("win")));
+Carpeta::Carpeta() : tessal_test::CarpetaPrograma(QStringLiteral("MODIMP")) {
     QDir().mkpath(ruta(QStringLiteral("A")));
 }
 
 Carpeta::~Carpeta() = default;
-
-QString Carpeta::ruta(const QString& nombre) const {
-    return nombre.isEmpty() ? m_dir.path() : m_dir.file(nombre);
-}
-
-QString Carpeta::prn(const QString& nombre) const {
-    return ruta(QStringLiteral("_PRN/") + nombre);
-}
 
 recordformat::clsProcesadorFicheros& Carpeta::formatos() {
     if (!m_formatos) {
@@ -219,24 +177,7 @@ recordformat::clsProcesadorFicheros& Carpeta::formatos() {
 }
 
 QString Carpeta::linea(const Registro& r) {
-    recordformat::Valores valores;
-    for (auto it = r.objetos.begin(); it != r.objetos.end(); ++it) {
-        auto propiedades = recordformat::nuevosValores();
-        for (auto p = it.value().begin(); p != it.value().end(); ++p) propiedades->add(p.value(), p.key());
-        valores.add(plat::Value(propiedades), it.key());
-    }
-    // Fields the fixture leaves out are blank or zero.
-    for (const auto& f : formatos().colFormatos().item(r.formato)->colCampos()) {
-        const recordformat::ClsCampo* c = f->campo();
-        if (!c || c->strObjeto.isEmpty() || c->strPropiedad.isEmpty()) continue;
-        if (!valores.contains(c->strObjeto)) valores.add(plat::Value(recordformat::nuevosValores()), c->strObjeto);
-        auto& props = recordformat::coleccionDe(valores.item(c->strObjeto));
-        if (!props.contains(c->strPropiedad))
-            props.add(plat::Value(c->strTipoCampo == QLatin1String("NUM") ? QStringLiteral("0") : QString()),
-                      c->strPropiedad);
-    }
-    plat::ScopedRecordingMessages silencio;
-    return formatos().strMAO_FTO(r.formato, valores);
+    return tessal_test::lineaRegistro(formatos(), r.formato, r.objetos);
 }
 
 QStringList Carpeta::lineas(const Presentacion& p) {
@@ -259,12 +200,6 @@ void Carpeta::ponerCampo(QString& linea, const QString& campo, const QString& te
     linea.replace(inicio, ancho, texto.leftJustified(ancho, QLatin1Char(' '), true));
 }
 
-QString Carpeta::escribirDatos(const QStringList& lineas, const QString& nombre) {
-    const QString r = ruta(nombre);
-    plat::writeLines(r, lineas);
-    return r;
-}
-
 QString Carpeta::escribirParametros(const QString& datos, const QMap<QString, QString>& otros) {
     QMap<QString, QString> claves = {
         {QStringLiteral("FICHERODATOS"), datos},
@@ -279,58 +214,18 @@ QString Carpeta::escribirParametros(const QString& datos, const QMap<QString, QS
         {QStringLiteral("UNIDAD"), ruta(QStringLiteral("A"))},
     };
     for (auto it = otros.begin(); it != otros.end(); ++it) claves[it.key()] = it.value();
-    QStringList l{QStringLiteral("[Parametros]")};
-    for (auto it = claves.begin(); it != claves.end(); ++it) l << it.key() + QLatin1Char('=') + it.value();
-    const QString r = ruta(QStringLiteral("PARAMETROS.INI"));
-    plat::writeLines(r, l);
-    return r;
+    return CarpetaPrograma::escribirParametros(claves);
 }
 
 // ---- Runs ----
 
-QStringList Ejecucion::codigos() const {
-    QStringList c;
-    for (const LineaError& e : errores) c << e.codigo;
-    return c;
-}
-
-QStringList Ejecucion::graves() const {
-    QStringList c;
-    for (const LineaError& e : errores)
-        if (e.tipo == QLatin1String("GRV")) c << e.codigo;
-    return c;
-}
-
 Ejecucion ejecutar(Carpeta& carpeta, const QString& argumento) {
-    Ejecucion e;
-    QProcess proceso;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("TESSAL_PROGRAM_FOLDER"), carpeta.ruta());
-    entorno.insert(QStringLiteral("TESSAL_PDF_FOLDER"), carpeta.ruta(QStringLiteral("PDF")));
-    entorno.insert(QStringLiteral("TESSAL_DEFAULT_PRINTER"), QStringLiteral("PDF"));
-    entorno.insert(QStringLiteral("TESSAL_WINDOWS_FOLDER"), carpeta.ruta(QStringLiteral("win")));
-    entorno.insert(QStringLiteral("TMPDIR"), carpeta.ruta(QStringLiteral("tmp")));
-    proceso.setProcessEnvironment(entorno);
-    proceso.start(tessal_test::stage(QStringLiteral("MODIMP/Tirsel")), {argumento});
-    if (!proceso.waitForFinished(120000)) {
-        proceso.kill();
-        proceso.waitForFinished();
-        return e;
-    }
-    if (proceso.exitStatus() == QProcess::NormalExit) e.estado = proceso.exitCode();
-    e.registro = QString::fromUtf8(proceso.readAllStandardError());
-    const QString errores = carpeta.ruta(QStringLiteral("ERRORES.TXT"));
-    e.hayErrores = QFile::exists(errores);
-    if (e.hayErrores) e.errores = leerErrores(carpeta, errores);
-    return e;
+    return tessal_test::ejecutarPrograma(carpeta, QStringLiteral("MODIMP/Tirsel"), {argumento},
+                                         QStringLiteral("ERRORES.TXT"), QStringLiteral("F_LOG.TXT"));
 }
 
 QStringList documentos(Carpeta& carpeta) {
-    QStringList d;
-    for (const QString& f : QDir(carpeta.ruta(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-        d << carpeta.ruta(QStringLiteral("PDF/") + f);
-    return d;
+    return carpeta.documentos();
 }
 
 QStringList volumenes(Carpeta& carpeta) {
@@ -341,30 +236,7 @@ QStringList volumenes(Carpeta& carpeta) {
 }
 
 std::vector<LineaError> leerErrores(Carpeta& carpeta, const QString& fichero) {
-    std::vector<LineaError> errores;
-    recordformat::clsProcesadorFicheros f;
-    f.booFormatos_Cargar(carpeta.prn(QStringLiteral("F_LOG.TXT")));
-    QStringList lineas;
-    plat::readLines(fichero, &lineas, plat::LineEnds::CrLf);
-    auto campo = [&](const QString& l, const char* nombre) {
-        return f.strFTO_ExtraerCampo(l, QString::fromLatin1(nombre), QString(), 0, QStringLiteral("ERROR"));
-    };
-    for (const QString& l : lineas) {
-        const QString codigo = plat::trimBlanks(campo(l, "CODIGO_ERROR"));
-        const QString texto = plat::trimRightBlanks(campo(l, "DESCRIPCION_ERROR"));
-        if (codigo == QLatin1String("000") && !errores.empty()) {
-            errores.back().descripcion += texto;
-            continue;
-        }
-        LineaError e;
-        e.correlativo = plat::trimBlanks(campo(l, "CORRELATIVO")).toInt();
-        e.referencia = plat::trimBlanks(campo(l, "REFERENCIA"));
-        e.codigo = codigo;
-        e.tipo = plat::trimBlanks(campo(l, "TIPO_ERROR"));
-        e.descripcion = texto;
-        errores.push_back(e);
-    }
-    return errores;
+    return tessal_test::leerErrores(carpeta.prn(QStringLiteral("F_LOG.TXT")), fichero);
 }
 
 }  // namespace tirsel_test

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/ProgramaImpresion.h"
 
 namespace recordformat {
 class clsProcesadorFicheros;
@@ -16,7 +16,7 @@ class clsProcesadorFicheros;
 namespace tirsel_test {
 
 // Property texts of one object, as the main program writes them.
-using Valores = QMap<QString, QString>;
+using Valores = tessal_test::ValoresObjeto;
 
 // One record of the data file: its format and the values of the objects its
 // fields name.
@@ -37,9 +37,8 @@ struct Presentacion {
     std::vector<Declaracion> declaraciones;
 };
 
-// Valid identification numbers: the body with the control character that
-// the validator accepts.
-QString nifValido(const QString& p_strCuerpo);
+using tessal_test::nifInvalido;
+using tessal_test::nifValido;
 
 // A donor of the declarant, a natural person giving `centimos` in cash.
 Registro donante(const QString& nifDeclarante, const QString& nifDonante, qint64 centimos);
@@ -55,12 +54,10 @@ Presentacion individual();
 
 // The program folder of a run: the staged definitions of the print program
 // copied into a temporary folder, with room for the data and outputs.
-class Carpeta {
+class Carpeta : public tessal_test::CarpetaPrograma {
   public:
     Carpeta();
     ~Carpeta();
-    QString ruta(const QString& nombre = QString()) const;
-    QString prn(const QString& nombre) const;
     // The processor loaded with the data file formats.
     recordformat::clsProcesadorFicheros& formatos();
     // The line of a record built from its values.
@@ -69,30 +66,15 @@ class Carpeta {
     QStringList lineas(const Presentacion& p);
     // Writes the raw text of a field at its place (padded or cut to its width).
     void ponerCampo(QString& linea, const QString& campo, const QString& texto);
-    // Writes the data file (Windows-1252, CR LF).
-    QString escribirDatos(const QStringList& lineas, const QString& nombre = QStringLiteral("DATOS.TXT"));
     // A parameter file as the main program writes it; extra keys override.
     QString escribirParametros(const QString& datos, const QMap<QString, QString>& otros = {});
 
   private:
-    tessal_test::TempFolder m_dir;
     std::unique_ptr<recordformat::clsProcesadorFicheros> m_formatos;
 };
 
-struct LineaError {
-    int correlativo = 0;
-    QString referencia, codigo, tipo, descripcion;
-};
-
-struct Ejecucion {
-    int estado = -1;         // exit status, -1 when the program crashed or hung
-    QString registro;        // what the program logged (its boxes)
-    bool hayErrores = false; // the error file exists
-    std::vector<LineaError> errores;
-    QStringList codigos() const;
-    QStringList graves() const;
-    bool contiene(const QString& codigo) const { return codigos().contains(codigo); }
-};
+using tessal_test::Ejecucion;
+using tessal_test::LineaError;
 
 // Runs the program in the folder with the given argument.
 Ejecucion ejecutar(Carpeta& carpeta, const QString& argumento);

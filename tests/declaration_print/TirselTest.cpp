@@ -27,16 +27,6 @@ Valores& dec8(Presentacion& p, int i = 0) { return p.declaraciones[i].r8[DECL]; 
 Valores& tot8(Presentacion& p, int i = 0) { return p.declaraciones[i].r8[QStringLiteral("DEC_182")]; }
 Valores& don(Presentacion& p, int i = 0, int j = 0) { return p.declaraciones[i].donantes[j][DON]; }
 
-// The same number with a control character the validator refuses.
-QString nifInvalido(const QString& valido) {
-    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
-        validators::clsValNIF v;
-        v.setStrValor(valido.left(8) + c);
-        if (!v.booVal_Correcto()) return valido.left(8) + c;
-    }
-    return valido;
-}
-
 void nifDeclarante(Presentacion& p, int i, const QString& nif) {
     dec1(p, i)[QStringLiteral("NIF")] = nif;
     dec8(p, i)[QStringLiteral("NIF_DEC_8")] = nif;
@@ -46,18 +36,7 @@ void nifDeclarante(Presentacion& p, int i, const QString& nif) {
 // Edits one column (1-based) of a property of the staged dictionary copy.
 void cambiarDiccionario(Carpeta& c, const QString& objeto, const QString& propiedad, int columna,
                         const QString& valor) {
-    QStringList lineas;
-    ASSERT_TRUE(plat::readLines(c.prn(QStringLiteral("OBJ_PRO.TXT")), &lineas));
-    bool hecho = false;
-    for (QString& l : lineas) {
-        QStringList f = l.split(QLatin1Char('|'));
-        if (f.size() < columna || f[0].trimmed() != objeto || f[2].trimmed() != propiedad) continue;
-        f[columna - 1] = valor;
-        l = f.join(QLatin1Char('|'));
-        hecho = true;
-    }
-    ASSERT_TRUE(hecho) << objeto.toStdString() << "." << propiedad.toStdString();
-    ASSERT_TRUE(plat::writeLines(c.prn(QStringLiteral("OBJ_PRO.TXT")), lineas));
+    c.editarPropiedad(QStringLiteral("OBJ_PRO.TXT"), objeto, propiedad, columna, valor);
 }
 
 struct Caso {

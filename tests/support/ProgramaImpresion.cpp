@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <gtest/gtest.h>
 
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "validators/clsValNIF.h"
 
 namespace tessal_test {
 
@@ -57,6 +59,28 @@ QString CarpetaPrograma::escribirParametros(const QMap<QString, QString>& claves
     return r;
 }
 
+QString CarpetaPrograma::escribirDatos(const QStringList& lineas, const QString& nombre) const {
+    const QString r = ruta(nombre);
+    plat::writeLines(r, lineas);
+    return r;
+}
+
+void CarpetaPrograma::editarPropiedad(const QString& propiedades, const QString& objeto, const QString& propiedad,
+                                      int columna, const QString& valor) const {
+    QStringList lineas;
+    ASSERT_TRUE(plat::readLines(prn(propiedades), &lineas));
+    bool hecho = false;
+    for (QString& l : lineas) {
+        QStringList f = l.split(QLatin1Char('|'));
+        if (f.size() < columna || f[0].trimmed() != objeto || f[2].trimmed() != propiedad) continue;
+        f[columna - 1] = valor;
+        l = f.join(QLatin1Char('|'));
+        hecho = true;
+    }
+    ASSERT_TRUE(hecho) << objeto.toStdString() << "." << propiedad.toStdString();
+    ASSERT_TRUE(plat::writeLines(prn(propiedades), lineas));
+}
+
 QString lineaRegistro(recordformat::clsProcesadorFicheros& formatos, const QString& formato,
                       const QMap<QString, ValoresObjeto>& objetos) {
     recordformat::Valores valores;
@@ -76,6 +100,24 @@ QString lineaRegistro(recordformat::clsProcesadorFicheros& formatos, const QStri
     }
     plat::ScopedRecordingMessages silencio;
     return formatos.strMAO_FTO(formato, valores);
+}
+
+QString nifValido(const QString& cuerpo) {
+    for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+        validators::clsValNIF v;
+        v.setStrValor(cuerpo + c);
+        if (v.booVal_Correcto()) return cuerpo + c;
+    }
+    return cuerpo + QLatin1Char('?');
+}
+
+QString nifInvalido(const QString& valido) {
+    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        validators::clsValNIF v;
+        v.setStrValor(valido.left(8) + c);
+        if (!v.booVal_Correcto()) return valido.left(8) + c;
+    }
+    return valido;
 }
 
 QStringList Ejecucion::codigos() const {

@@ -28,6 +28,12 @@ class CarpetaPrograma {
     // A parameter file "[Parametros]" with these keys.
     QString escribirParametros(const QMap<QString, QString>& claves,
                                const QString& nombre = QStringLiteral("PARAMETROS.INI")) const;
+    // Writes a data file of the folder (Windows-1252, CR LF).
+    QString escribirDatos(const QStringList& lineas, const QString& nombre = QStringLiteral("DATOS.TXT")) const;
+    // Edits one column (1-based) of a property in the folder's dictionary
+    // `propiedades` (a file of its "_PRN").
+    void editarPropiedad(const QString& propiedades, const QString& objeto, const QString& propiedad, int columna,
+                         const QString& valor) const;
 
   private:
     TempFolder m_dir;
@@ -39,6 +45,11 @@ using ValoresObjeto = QMap<QString, QString>;
 // name; fields left out are blank (or 0 when numeric).
 QString lineaRegistro(recordformat::clsProcesadorFicheros& formatos, const QString& formato,
                       const QMap<QString, ValoresObjeto>& objetos);
+
+// A valid identification number: the body with the control character that
+// the validator accepts; and the same body with one it refuses.
+QString nifValido(const QString& cuerpo);
+QString nifInvalido(const QString& valido);
 
 struct LineaError {
     int correlativo = 0;
