@@ -42,6 +42,56 @@ const TipoCampo* buscarTipo(const QString& codigo) {
     return nullptr;
 }
 
+// How a kind formats a value.
+enum class Formateo { Texto, Numero, NumeroSigno, Dec3Signo, Dec3, Cent, CentSigno, Cent3, Cent3Signo };
+
+// The type table's texts made once, for the field answers asked per value.
+struct TipoTextos {
+    QString formateo, prefijo, sufijo;
+    Formateo forma;
+};
+const std::array<TipoTextos, kTipos.size()>& textosTipos() {
+    static const auto textos = [] {
+        std::array<TipoTextos, kTipos.size()> t;
+        for (size_t i = 0; i < kTipos.size(); ++i) {
+            const QString f = QString::fromUtf16(kTipos[i].formateo);
+            Formateo forma = Formateo::Texto;
+            if (f == QLatin1String("FTO_NUM"))
+                forma = Formateo::Numero;
+            else if (f == QLatin1String("FTO_NUM+-"))
+                forma = Formateo::NumeroSigno;
+            else if (f == QLatin1String("FTO_DEC3"))
+                forma = Formateo::Dec3Signo;
+            else if (f == QLatin1String("FTO_DEC3+"))
+                forma = Formateo::Dec3;
+            else if (f == QLatin1String("FTO_CENT"))
+                forma = Formateo::Cent;
+            else if (f == QLatin1String("FTO_CENT+-"))
+                forma = Formateo::CentSigno;
+            else if (f == QLatin1String("FTO_CENT3"))
+                forma = Formateo::Cent3;
+            else if (f == QLatin1String("FTO_CENT3+-"))
+                forma = Formateo::Cent3Signo;
+            t[i] = {f, QString::fromUtf16(kTipos[i].prefijo), QString::fromUtf16(kTipos[i].sufijo), forma};
+        }
+        return t;
+    }();
+    return textos;
+}
+
+int indiceTipo(const QString& codigo) {
+    const TipoCampo* t = buscarTipo(codigo);
+    return t ? static_cast<int>(t - kTipos.data()) : -1;
+}
+
+bool mismoTexto(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+}  // namespace
+
+namespace {
+
 // The kind of a code without the message for an unknown one.
 QString formateoSilencioso(const QString& codigo) {
     const TipoCampo* t = buscarTipo(codigo);
@@ -56,6 +106,10 @@ bool esSigno(QChar c) {
 }
 
 QString sinControles(const QString& s) {
+    const QChar* p = s.constData();
+    qsizetype i = 0;
+    while (i < s.size() && p[i] != QLatin1Char('\t') && p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r')) ++i;
+    if (i == s.size()) return s;
     QString out;
     out.reserve(s.size());
     for (QChar c : s)
@@ -96,6 +150,50 @@ void aviso(const QString& p_strTexto, const QString& p_strTitulo) {
 
 QString lineaGuiones() {
     return QString(100, QLatin1Char('-'));
+}
+
+// ---- What the type code and the counter come to ----
+
+const ClsCampo::Resuelto& ClsCampo::resuelto() const {
+    Resuelto& r = m_resuelto;
+    if (r.listo && mismoTexto(r.tipoCampo, strTipoCampo) && mismoTexto(r.ciego, strCampoCiego) &&
+        r.contador == lngContador)
+        return r;
+    r.tipoCampo = strTipoCampo;
+    r.ciego = strCampoCiego;
+    r.contador = lngContador;
+    r.indiceTipo = indiceTipo(strTipoCampo);
+    r.textos = r.indiceTipo >= 0 ? &textosTipos()[size_t(r.indiceTipo)] : nullptr;
+    r.clave = QStringLiteral("K_") + QString::number(lngContador);
+    r.ciegoComparable = plat::upper(plat::trimBlanks(strCampoCiego));
+    // The default of an unknown code is left to strValorDefecto, which says so.
+    r.hayDefecto = true;
+    const QString& ciego = r.ciegoComparable;
+    if (!ciego.isEmpty() && ciego != QLatin1String("FILLER")) {
+        r.defecto = ciego;
+    } else if (r.indiceTipo >= 0) {
+        switch (textosTipos()[size_t(r.indiceTipo)].forma) {
+            case Formateo::Numero:
+                r.defecto = QStringLiteral("0");
+                break;
+            case Formateo::NumeroSigno:
+                r.defecto = QStringLiteral("+0");
+                break;
+            case Formateo::Dec3Signo:
+                r.defecto = QStringLiteral("+0.000");
+                break;
+            case Formateo::Dec3:
+                r.defecto = QStringLiteral("0.000");
+                break;
+            default:
+                r.defecto = QString();
+                break;
+        }
+    } else {
+        r.hayDefecto = false;
+    }
+    r.listo = true;
+    return r;
 }
 
 // ---- Definition properties ----
@@ -169,8 +267,15 @@ int32_t ClsCampo::lngPosicionFinal(int32_t p_lngFila) const {
     return static_cast<int32_t>(p);
 }
 
+namespace {
+const TipoTextos* textosDe(const void* p) {
+    return static_cast<const TipoTextos*>(p);
+}
+}  // namespace
+
 int32_t ClsCampo::lngLongRealCampo() const {
-    return intLongCampo + static_cast<int32_t>(strPrefijo().size() + strSufijo().size());
+    const TipoTextos* t = textosDe(resuelto().textos);
+    return t ? intLongCampo + static_cast<int32_t>(t->prefijo.size() + t->sufijo.size()) : intLongCampo;
 }
 
 bool ClsCampo::booCumpleObligatorio(const QString& p_strValor) const {
@@ -180,19 +285,19 @@ bool ClsCampo::booCumpleObligatorio(const QString& p_strValor) const {
 // ---- Kinds and conversion ----
 
 QString ClsCampo::strTipoFormateo() const {
-    if (const TipoCampo* t = buscarTipo(strTipoCampo)) return QString::fromUtf16(t->formateo);
+    if (const TipoTextos* t = textosDe(resuelto().textos)) return t->formateo;
     plat::msgBox(QStringLiteral("Tipo de campo desconocido '") + strTipoCampo + QLatin1Char('\''));
     return QStringLiteral("FTO_TXT");
 }
 
 QString ClsCampo::strPrefijo() const {
-    const TipoCampo* t = buscarTipo(strTipoCampo);
-    return t ? QString::fromUtf16(t->prefijo) : QString();
+    const TipoTextos* t = textosDe(resuelto().textos);
+    return t ? t->prefijo : QString();
 }
 
 QString ClsCampo::strSufijo() const {
-    const TipoCampo* t = buscarTipo(strTipoCampo);
-    return t ? QString::fromUtf16(t->sufijo) : QString();
+    const TipoTextos* t = textosDe(resuelto().textos);
+    return t ? t->sufijo : QString();
 }
 
 QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_booAceptado) const {
@@ -200,31 +305,43 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_bo
     QString resultado;
     bool aceptado = false;
     try {
-        const QString tipo = strTipoFormateo();
-        const QString n = strNombreCampo;
-        QString mensaje;
-        if (tipo == QLatin1String("FTO_NUM")) {
-            aceptado = booFormatearValorNumerico(v, false, resultado);
-            mensaje = QStringLiteral("Intenta asignar un valor no numérico '%1' en un campo numérico '%2'");
-        } else if (tipo == QLatin1String("FTO_NUM+-")) {
-            aceptado = booFormatearValorNumerico(v, true, resultado);
-            mensaje = QStringLiteral(
-                "Intenta asignar un valor no numérico con signo '%1' en un campo numérico '%2'");
-        } else if (tipo == QLatin1String("FTO_DEC3") || tipo == QLatin1String("FTO_DEC3+")) {
-            aceptado = booFormatearValorDecimal(v, 3, resultado, tipo == QLatin1String("FTO_DEC3"), false);
-            mensaje = QStringLiteral(
-                "Intenta asignar un valor no numérico con 3 decimales '%1' en un campo numérico '%2'");
-        } else if (tipo.startsWith(QLatin1String("FTO_CENT"))) {
-            int decimales = tipo.startsWith(QLatin1String("FTO_CENT3")) ? 3 : 2;
-            aceptado =
-                booFormatearValorDecimal(v, decimales, resultado, tipo.endsWith(QLatin1String("+-")), true);
-            mensaje = QStringLiteral("Intenta asignar un valor incorrecto '%1' en el campo '%2'");
-        } else {
-            aceptado = booFormatearValorTexto(v, resultado);
-            mensaje = QStringLiteral("Intenta asignar un valor erróneo '%1' en un campo numérico '%2'");
+        const TipoTextos* tipo = textosDe(resuelto().textos);
+        // An unknown code formats as text, after its message.
+        const Formateo forma = tipo ? tipo->forma : (strTipoFormateo(), Formateo::Texto);
+        const char16_t* mensaje = nullptr;
+        switch (forma) {
+            case Formateo::Numero:
+                aceptado = booFormatearValorNumerico(v, false, resultado);
+                mensaje = u"Intenta asignar un valor no numérico '%1' en un campo numérico '%2'";
+                break;
+            case Formateo::NumeroSigno:
+                aceptado = booFormatearValorNumerico(v, true, resultado);
+                mensaje = u"Intenta asignar un valor no numérico con signo '%1' en un campo numérico '%2'";
+                break;
+            case Formateo::Dec3Signo:
+            case Formateo::Dec3:
+                aceptado = booFormatearValorDecimal(v, 3, resultado, forma == Formateo::Dec3Signo, false);
+                mensaje = u"Intenta asignar un valor no numérico con 3 decimales '%1' en un campo numérico '%2'";
+                break;
+            case Formateo::Cent:
+            case Formateo::CentSigno:
+            case Formateo::Cent3:
+            case Formateo::Cent3Signo: {
+                const bool tres = forma == Formateo::Cent3 || forma == Formateo::Cent3Signo;
+                const bool signo = forma == Formateo::CentSigno || forma == Formateo::Cent3Signo;
+                aceptado = booFormatearValorDecimal(v, tres ? 3 : 2, resultado, signo, true);
+                mensaje = u"Intenta asignar un valor incorrecto '%1' en el campo '%2'";
+                break;
+            }
+            case Formateo::Texto:
+                aceptado = booFormatearValorTexto(v, resultado);
+                mensaje = u"Intenta asignar un valor erróneo '%1' en un campo numérico '%2'";
+                break;
         }
-        if (!aceptado) aviso(mensaje.arg(v, n), QStringLiteral("Formatear Valor Fichero"));
-        resultado = strPrefijo() + resultado + strSufijo();
+        if (!aceptado)
+            aviso(QString::fromUtf16(mensaje).arg(v, strNombreCampo), QStringLiteral("Formatear Valor Fichero"));
+        if (tipo && (!tipo->prefijo.isEmpty() || !tipo->sufijo.isEmpty()))
+            resultado = tipo->prefijo + resultado + tipo->sufijo;
     } catch (const std::exception& e) {
         plat::showFault(QStringLiteral("Formatear Valor"), plat::faultText(e));
         aceptado = false;
@@ -240,32 +357,72 @@ bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strR
         aviso(QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Formatear Valor Texto"));
         return false;
     }
-    p_strResultado = QString(L, QLatin1Char(' '));
-    QString v = plat::trimBlanks(p_strValor);
-    p_strResultado = v.size() >= L ? v.left(L) : v + QString(L - v.size(), QLatin1Char(' '));
+    const QString v = plat::trimBlanks(p_strValor);
+    if (v.size() >= L) {
+        p_strResultado = v.left(L);
+    } else {
+        p_strResultado = v;
+        p_strResultado.resize(L, QLatin1Char(' '));
+    }
     return true;
 }
+
+namespace {
+bool soloDigitos(QStringView v) {
+    for (QChar c : v)
+        if (!esDigito(c)) return false;
+    return true;
+}
+// Leading zeros off, one digit kept.
+QStringView sinCerosIzquierda(QStringView v) {
+    qsizetype i = 0;
+    while (i + 1 < v.size() && v[i] == QLatin1Char('0')) ++i;
+    return v.mid(i);
+}
+// Trailing zeros off, one digit kept.
+QStringView sinCerosDerecha(QStringView v) {
+    qsizetype n = v.size();
+    while (n > 1 && v[n - 1] == QLatin1Char('0')) --n;
+    return v.left(n);
+}
+void anadirCeros(QString& s, qsizetype n) {
+    if (n > 0) s.resize(s.size() + n, QLatin1Char('0'));
+}
+}  // namespace
 
 bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booSigno,
                                          QString& p_strResultado) const {
     const int L = intLongCampo;
-    QString v = plat::trimBlanks(p_strValor);
+    const QString v = plat::trimBlanks(p_strValor);
     if (!p_booSigno) {
-        p_strResultado = ceros(L);
-        if (!booSoloDigitos(v)) return false;
-        v = strQuitarCerosIzquierda(v);
-        if (v.size() > L) return false;
-        p_strResultado = ceros(L - v.size()) + v;
+        const QStringView digitos = sinCerosIzquierda(v);
+        if (!soloDigitos(v) || digitos.size() > L) {
+            p_strResultado = ceros(L);
+            return false;
+        }
+        p_strResultado.clear();
+        p_strResultado.reserve(L);
+        anadirCeros(p_strResultado, L - digitos.size());
+        p_strResultado.append(digitos);
         return true;
     }
-    p_strResultado = QStringLiteral("+") + ceros(L - 1);
-    if (v.isEmpty()) v = QStringLiteral("+0");
-    if (!esSigno(v[0])) v.prepend(QLatin1Char('+'));
-    if (!booNumeroConSigno(v)) return false;
-    QString signo = v.left(1);
-    QString digitos = strQuitarCerosIzquierda(v.mid(1));
-    if (digitos.size() + 1 > L) return false;
-    p_strResultado = signo + ceros(L - 1 - digitos.size()) + digitos;
+    // An empty value is "+0", one without a sign takes "+".
+    QChar signo = QLatin1Char('+');
+    QStringView cuerpo = v;
+    if (v.isEmpty())
+        cuerpo = u"0";
+    else if (esSigno(v[0]))
+        signo = v[0], cuerpo = cuerpo.mid(1);
+    const QStringView digitos = sinCerosIzquierda(cuerpo);
+    if (cuerpo.isEmpty() || !soloDigitos(cuerpo) || digitos.size() + 1 > L) {
+        p_strResultado = QStringLiteral("+") + ceros(L - 1);
+        return false;
+    }
+    p_strResultado.clear();
+    p_strResultado.reserve(L);
+    p_strResultado.append(signo);
+    anadirCeros(p_strResultado, L - 1 - digitos.size());
+    p_strResultado.append(digitos);
     return true;
 }
 
@@ -280,23 +437,49 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDeci
         p_strResultado = ((p_booConSigno ? QStringLiteral("+") : QString()) + ceros(L)).left(qMax(L, 0));
         return false;
     }
-    p_strResultado = (p_booConSigno ? QStringLiteral("+") : QString()) + ceros(W) +
-                     (p_booSinPunto ? ceros(D) : QStringLiteral(".") + ceros(D));
-    QString signo, entero, decimal;
-    if (!booDescomponerNumero(p_strValor, QStringLiteral("."), signo, entero, decimal)) return false;
-    if (decimal.size() > D || entero.size() > W) return false;
-    if (!p_booConSigno) {
-        if (signo == QLatin1String("-")) return false;
-        signo.clear();
-    } else if (signo.isEmpty()) {
-        signo = QStringLiteral("+");
+    auto rechazo = [&] {
+        p_strResultado = (p_booConSigno ? QStringLiteral("+") : QString()) + ceros(W) +
+                         (p_booSinPunto ? ceros(D) : QStringLiteral(".") + ceros(D));
+        return false;
+    };
+    // Sign, whole part and decimals as booDescomponerNumero reads them: a
+    // sign only first, digits, one point, nothing else.
+    const QStringView v = p_strValor;
+    QChar signo;
+    qsizetype i = 0;
+    if (!v.isEmpty() && esSigno(v[0])) signo = v[i++];
+    const qsizetype inicioEntero = i;
+    while (i < v.size() && esDigito(v[i])) ++i;
+    QStringView entero = v.mid(inicioEntero, i - inicioEntero);
+    QStringView decimal;
+    if (i < v.size() && v[i] == QLatin1Char('.')) {
+        const qsizetype inicioDecimal = ++i;
+        while (i < v.size() && esDigito(v[i])) ++i;
+        decimal = v.mid(inicioDecimal, i - inicioDecimal);
     }
-    p_strResultado = signo + ceros(W - entero.size()) + entero +
-                     (p_booSinPunto ? QString() : QStringLiteral(".")) + decimal + ceros(D - decimal.size());
+    if (i != v.size()) return rechazo();
+    entero = sinCerosIzquierda(entero);
+    decimal = sinCerosDerecha(decimal);
+    if (decimal.size() > D || entero.size() > W) return rechazo();
+    if (!p_booConSigno) {
+        if (signo == QLatin1Char('-')) return rechazo();
+        signo = QChar();
+    } else if (signo.isNull()) {
+        signo = QLatin1Char('+');
+    }
+    p_strResultado.clear();
+    p_strResultado.reserve(L);
+    if (!signo.isNull()) p_strResultado.append(signo);
+    anadirCeros(p_strResultado, W - entero.size());
+    p_strResultado.append(entero);
+    if (!p_booSinPunto) p_strResultado.append(QLatin1Char('.'));
+    p_strResultado.append(decimal);
+    anadirCeros(p_strResultado, D - decimal.size());
     return true;
 }
 
 QString ClsCampo::strValorDefecto() const {
+    if (const Resuelto& r = resuelto(); r.hayDefecto) return r.defecto;
     try {
         QString ciego = plat::upper(plat::trimBlanks(strCampoCiego));
         if (!ciego.isEmpty() && ciego != QLatin1String("FILLER")) return ciego;
@@ -411,40 +594,51 @@ bool ClsCampo::booEsNumerico(const QString& p_strValor) {
 }
 
 bool ClsCampo::booSoloDigitos(const QString& p_strValor) {
-    for (QChar c : p_strValor)
-        if (!esDigito(c)) return false;
+    return soloDigitos(p_strValor);
+}
+
+namespace {
+bool numeroConSigno(QStringView v) {
+    return v.size() >= 2 && esSigno(v[0]) && soloDigitos(v.mid(1));
+}
+
+bool decimalConSigno(QStringView v, int p_intDecimales) {
+    if (v.isEmpty()) return true;
+    if (!esSigno(v[0])) return false;
+    const qsizetype punto = v.size() - p_intDecimales;  // 1-based
+    for (qsizetype i = 1; i < v.size(); ++i) {
+        if (punto > 1 && i + 1 == punto) {
+            if (v[i] != QLatin1Char('.')) return false;
+        } else if (!esDigito(v[i])) {
+            return false;
+        }
+    }
     return true;
 }
 
+bool decimalSinSigno(QStringView v, int p_intDecimales) {
+    const qsizetype punto = v.size() - p_intDecimales;  // 1-based
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (punto >= 1 && i + 1 == punto) {
+            if (v[i] != QLatin1Char('.')) return false;
+        } else if (!esDigito(v[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 bool ClsCampo::booNumeroConSigno(const QString& p_strValor) {
-    if (p_strValor.size() < 2 || !esSigno(p_strValor[0])) return false;
-    return booSoloDigitos(p_strValor.mid(1));
+    return numeroConSigno(p_strValor);
 }
 
 bool ClsCampo::booDecimalConSigno(const QString& p_strValor, int p_intDecimales) {
-    if (p_strValor.isEmpty()) return true;
-    if (!esSigno(p_strValor[0])) return false;
-    const qsizetype punto = p_strValor.size() - p_intDecimales;  // 1-based
-    for (qsizetype i = 1; i < p_strValor.size(); ++i) {
-        if (punto > 1 && i + 1 == punto) {
-            if (p_strValor[i] != QLatin1Char('.')) return false;
-        } else if (!esDigito(p_strValor[i])) {
-            return false;
-        }
-    }
-    return true;
+    return decimalConSigno(p_strValor, p_intDecimales);
 }
 
 bool ClsCampo::booDecimalSinSigno(const QString& p_strValor, int p_intDecimales) {
-    const qsizetype punto = p_strValor.size() - p_intDecimales;  // 1-based
-    for (qsizetype i = 0; i < p_strValor.size(); ++i) {
-        if (punto >= 1 && i + 1 == punto) {
-            if (p_strValor[i] != QLatin1Char('.')) return false;
-        } else if (!esDigito(p_strValor[i])) {
-            return false;
-        }
-    }
-    return true;
+    return decimalSinSigno(p_strValor, p_intDecimales);
 }
 
 bool ClsCampo::booDescomponerNumero(const QString& p_strValor, const QString& p_strSeparador,
@@ -494,13 +688,25 @@ QString ClsCampo::strExtraerValor(const QString& p_strRegistro, int32_t p_lngFil
     return p_strRegistro.mid(inicio - 1, lngLongRealCampo());
 }
 
+bool ClsCampo::booLlevaCiego(const QString& p_strRegistro) const {
+    const int32_t inicio = lngPosicionInicial();
+    QStringView texto = inicio <= 0 ? QStringView() : QStringView(p_strRegistro).mid(inicio - 1, lngLongRealCampo());
+    while (!texto.isEmpty() && texto.front() == QLatin1Char(' ')) texto = texto.mid(1);
+    while (!texto.isEmpty() && texto.back() == QLatin1Char(' ')) texto.chop(1);
+    const QString& ciego = resuelto().ciegoComparable;
+    if (texto.size() != ciego.size()) return false;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].toUpper() != ciego[i]) return false;
+    return true;
+}
+
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos,
                                  FormaValores p_forma) {
     return plat::trap(QStringLiteral("Carga Maestro"), [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
         switch (p_forma) {
             case FormaValores::MAC:
-                if (lngContador != 0) p_Datos.add(texto, QStringLiteral("K_") + QString::number(lngContador));
+                if (lngContador != 0) p_Datos.add(texto, resuelto().clave);
                 break;
             case FormaValores::MAO:
                 if (!strObjeto.isEmpty() && !strPropiedad.isEmpty()) {
@@ -564,8 +770,9 @@ QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, 
         case FormaValores::MAC:
             if (lngContador != 0) {
                 busqueda = true;
-                if (const plat::Value* v = p_Datos.find(QStringLiteral("K_") + QString::number(lngContador)))
-                    valor = textoValor(*v);
+                const Resuelto& r = resuelto();
+                if (const int pos = r.buscada.indexOf(p_Datos, r.clave))
+                    valor = textoValor(p_Datos.item(pos));
                 else
                     fallida = true;
             }
@@ -660,54 +867,57 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngF
                                     clsInformeErrores* p_objInforme) {
     bool correcto = true;
     try {
-        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
-        const QString posicion = QString::number(lngPosicionInicial(p_lngFila));
-        auto falla = [&](const QString& hallazgo, int32_t tipoNota, const QString& valorNota,
-                         const QString& nota) {
+        // The texts of a finding are made only for a field that fails.
+        const int32_t inicio = lngPosicionInicial(p_lngFila);
+        const QStringView texto =
+            inicio <= 0 ? QStringView() : QStringView(p_strRegistro).mid(inicio - 1, lngLongRealCampo());
+        const int32_t inicioAviso = lngPosicionInicial(p_lngFila);
+        auto posicion = [&] { return QString::number(inicioAviso); };
+        auto falla = [&](const QString& hallazgo, int32_t tipoNota, QStringView valorNota, const QString& nota) {
             correcto = false;
             p_Errores.add(hallazgo);
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, valorNota, tipoNota, nota, QStringLiteral("@"));
+                p_objInforme->AgregarNota(*this, p_lngFila, valorNota.toString(), tipoNota, nota,
+                                          QStringLiteral("@"));
         };
-        if (!booCumpleObligatorio(texto))
-            falla(QStringLiteral("El campo ") + strNombreCampo +
-                      QStringLiteral("es obligatorio. No tiene valor."),
+        if (booObligatorio && texto.isEmpty())
+            falla(QStringLiteral("El campo ") + strNombreCampo + QStringLiteral("es obligatorio. No tiene valor."),
                   1, texto, QStringLiteral("Falta dato obligatorio"));
-        const QString prefijo = strPrefijo(), sufijo = strSufijo();
-        const QString partePrefijo = texto.left(prefijo.size());
-        const QString parteSufijo = sufijo.isEmpty() ? QString() : texto.right(sufijo.size());
-        const QString cuerpo = texto.mid(prefijo.size(), intLongCampo);
-        if (partePrefijo != prefijo)
+        const TipoTextos* tipo = textosDe(resuelto().textos);
+        const QString sinTipo;
+        const QString& prefijoTipo = tipo ? tipo->prefijo : sinTipo;
+        const QString& sufijo = tipo ? tipo->sufijo : sinTipo;
+        const QStringView partePrefijo = texto.left(prefijoTipo.size());
+        const QStringView parteSufijo = sufijo.isEmpty() ? QStringView() : texto.right(sufijo.size());
+        const QStringView cuerpo = texto.mid(prefijoTipo.size(), intLongCampo);
+        if (partePrefijo != prefijoTipo)
             falla(QStringLiteral("El prefijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
-                      posicion,
+                      posicion(),
                   3, cuerpo, QStringLiteral("El prefijo del campo no es correcto"));
         if (parteSufijo != sufijo)
             falla(QStringLiteral("El sufijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
-                      posicion,
+                      posicion(),
                   3, cuerpo, QStringLiteral("El sufijo del campo no es correcto"));
-        const QString tipo = strTipoFormateo();
-        const QString sinSigno = QStringLiteral("Contenido Alfanumerico en un Campo numérico ");
-        const QString conSigno = QStringLiteral("Contenido Erroneo en un Campo numérico con signo");
-        const QString notaSinSigno = QStringLiteral("Contenido incorrecto en campo numérico");
-        const QString notaConSigno = QStringLiteral("Contenido incorrecto en campo numérico con signo");
-        const QString sufijoHallazgo = strNombreCampo + QLatin1Char(' ') + posicion;
+        // An unknown code checks as text, after its message.
+        const Formateo forma = tipo ? tipo->forma : (strTipoFormateo(), Formateo::Texto);
+        auto sufijoHallazgo = [&] { return strNombreCampo + QLatin1Char(' ') + posicion(); };
         // The cents kinds hold digits only, and a sign in front when signed:
         // their content is tested like the other numeric kinds.
-        if ((tipo == QLatin1String("FTO_NUM") || tipo == QLatin1String("FTO_CENT") ||
-             tipo == QLatin1String("FTO_CENT3")) &&
-            !booSoloDigitos(cuerpo))
-            falla(sinSigno + sufijoHallazgo, 2, cuerpo, notaSinSigno);
-        else if ((tipo == QLatin1String("FTO_NUM+-") || tipo == QLatin1String("FTO_CENT+-") ||
-                  tipo == QLatin1String("FTO_CENT3+-")) &&
-                 !booNumeroConSigno(cuerpo))
-            falla(conSigno + sufijoHallazgo, 2, cuerpo, notaConSigno);
-        else if (tipo == QLatin1String("FTO_DEC3") && !booDecimalConSigno(cuerpo, 3))
-            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo,
-                  2, cuerpo, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
-        else if (tipo == QLatin1String("FTO_DEC3+") && !booDecimalSinSigno(cuerpo, 3))
-            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo,
-                  2, cuerpo,
-                  QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
+        if ((forma == Formateo::Numero || forma == Formateo::Cent || forma == Formateo::Cent3) &&
+            !soloDigitos(cuerpo))
+            falla(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + sufijoHallazgo(), 2, cuerpo,
+                  QStringLiteral("Contenido incorrecto en campo numérico"));
+        else if ((forma == Formateo::NumeroSigno || forma == Formateo::CentSigno ||
+                  forma == Formateo::Cent3Signo) &&
+                 !numeroConSigno(cuerpo))
+            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + sufijoHallazgo(), 2, cuerpo,
+                  QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+        else if (forma == Formateo::Dec3Signo && !decimalConSigno(cuerpo, 3))
+            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo(), 2,
+                  cuerpo, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
+        else if (forma == Formateo::Dec3 && !decimalSinSigno(cuerpo, 3))
+            falla(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + sufijoHallazgo(), 2,
+                  cuerpo, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
     } catch (const std::exception& e) {
         plat::showFault(QStringLiteral("Verificar Registro_Campo"), plat::faultText(e));
         correcto = false;

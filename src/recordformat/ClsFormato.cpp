@@ -137,8 +137,7 @@ bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
         for (const auto& e : m_campos) {
             ClsCampo* c = e->campo();
             if (!c || !c->booDefineTipo) continue;
-            QString texto = plat::upper(plat::trimBlanks(c->strExtraerValor(p_strRegistro)));
-            if (texto != plat::upper(plat::trimBlanks(c->strCampoCiego))) return false;
+            if (!c->booLlevaCiego(p_strRegistro)) return false;
         }
         return true;
     });
@@ -164,7 +163,52 @@ QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString&
     return texto;
 }
 
+const Valores* ClsFormato::moldeMAC() const {
+    if (m_hayMoldeMAC && m_firmaMoldeMAC.size() == size_t(m_campos.count())) {
+        size_t i = 0;
+        bool igual = true;
+        for (const auto& e : m_campos) {
+            const auto& [elemento, clave] = m_firmaMoldeMAC[i++];
+            const ClsCampo* c = e->campo();
+            const QString* esperada = c && c->lngContador != 0 ? &c->strClaveContador() : nullptr;
+            const bool misma = esperada ? (esperada->constData() == clave.constData() && esperada->size() == clave.size()) ||
+                                              *esperada == clave
+                                        : clave.isNull();
+            if (e.get() != elemento || !misma) {
+                igual = false;
+                break;
+            }
+        }
+        if (igual) return &m_moldeMAC;
+    }
+    m_hayMoldeMAC = false;
+    m_firmaMoldeMAC.clear();
+    Valores molde;
+    for (const auto& e : m_campos) {
+        const ClsCampo* c = e->campo();
+        const bool conClave = c && c->lngContador != 0;
+        // Two fields of one counter: the split says so, every time.
+        if (conClave && !molde.tryAdd(QString(), c->strClaveContador())) return nullptr;
+        m_firmaMoldeMAC.emplace_back(e.get(), conClave ? c->strClaveContador() : QString());
+    }
+    m_moldeMAC = std::move(molde);
+    m_hayMoldeMAC = true;
+    return &m_moldeMAC;
+}
+
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Valores& p_Datos, FormaValores p_forma) {
+    // Split by counter into an empty collection: the keys are those of every
+    // line of the format, so only the values are new.
+    if (p_forma == FormaValores::MAC && p_Datos.isEmpty()) {
+        if (const Valores* molde = moldeMAC()) {
+            p_Datos.reshape(*molde);
+            int k = 0;
+            for (const auto& e : m_campos)
+                if (const ClsCampo* c = e->campo(); c && c->lngContador != 0)
+                    p_Datos.item(++k) = c->strExtraerValor(p_strRegistro);
+            return true;
+        }
+    }
     return plat::trap(QStringLiteral("Cargar Maestro"), [&] {
         for (const auto& e : m_campos) {
             if (auto c = e->campo()) {
@@ -210,8 +254,10 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, Valores& 
 
 QString ClsFormato::strConstruirRegistro(const Valores& p_Datos, FormaValores p_forma) const {
     QString linea;
+    const int32_t longitud = lnglongitud();
     bool sinFallo = plat::trap(QStringLiteral("Construir Registro"), [&] {
         EstadoConstruccion estado;
+        linea.reserve(qMax(longitud, 0));
         int posicion = 0;
         for (const auto& e : m_campos) {
             ++posicion;
@@ -222,7 +268,7 @@ QString ClsFormato::strConstruirRegistro(const Valores& p_Datos, FormaValores p_
         }
         return estado.booCorrecto;
     });
-    if (!sinFallo || linea.size() != lnglongitud()) return QString();
+    if (!sinFallo || linea.size() != longitud) return QString();
     return linea;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Collection.h"
 #include "recordformat/Valores.h"
@@ -107,6 +108,11 @@ class ClsCampo : public ElementoFormato {
 
     // Reading.
     QString strExtraerValor(const QString& p_strRegistro, int32_t p_lngFila = 0) const;
+    // Whether the field of a line outside a table holds the blind value,
+    // both trimmed of blanks and compared upper-cased.
+    bool booLlevaCiego(const QString& p_strRegistro) const;
+    // The key of the counter in value collections: "K_" + lngContador.
+    const QString& strClaveContador() const { return resuelto().clave; }
     bool booCargar_Maestro(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos,
                            FormaValores p_forma);
     bool booLlenarColeccion(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Datos);
@@ -135,9 +141,26 @@ class ClsCampo : public ElementoFormato {
     bool booFicheroFormato(const QString& p_strTipo, const QString& p_strSeparador, Valores& p_Datos) const;
 
   private:
+    // What the type code, the counter and the blind value come to, read
+    // once and kept while they stay as they were.
+    struct Resuelto {
+        bool listo = false;
+        QString tipoCampo, ciego;  // what it was read from
+        int32_t contador = 0;
+        int indiceTipo = -1;  // in the type table; -1 for an unknown code
+        const void* textos = nullptr;  // that type's texts
+        QString clave;        // "K_" + the counter
+        bool hayDefecto = false;
+        QString defecto;  // strValorDefecto, when it shows nothing
+        QString ciegoComparable;  // the blind value trimmed and upper-cased
+        plat::LookupMemo<1> buscada;  // where the counter's key was found last
+    };
+    const Resuelto& resuelto() const;
+
     int32_t m_lngPosicionInicial = 0;
     bool m_booEnTabla = false;
     int32_t m_lngLongitudFilaTabla = 0;
+    mutable Resuelto m_resuelto;
 };
 using ClsCampoPtr = std::shared_ptr<ClsCampo>;
 
@@ -239,8 +262,15 @@ class ClsFormato : public plat::Object {
     bool booFicheroFormato(const QString& p_strSeparador, Valores& p_Datos) const;
 
   private:
+    // The keys a split by counter gives, in order, made once while the
+    // fields and their counters stay the same; null when a split may fail.
+    const Valores* moldeMAC() const;
+
     QString m_strNombre;
     Elementos m_campos;
+    mutable Valores m_moldeMAC;
+    mutable std::vector<std::pair<const ElementoFormato*, QString>> m_firmaMoldeMAC;
+    mutable bool m_hayMoldeMAC = false;
 };
 using ClsFormatoPtr = std::shared_ptr<ClsFormato>;
 using Formatos = plat::Collection<ClsFormatoPtr>;

@@ -33,17 +33,12 @@ QString textoValor(const plat::Value& valor) {
 }
 
 Valores valoresDe(const plat::Collection<QString>& p_textos) {
-    Valores v;
-    for (int i = 1; i <= p_textos.count(); ++i) v.add(p_textos.item(i), p_textos.keyAt(i));
-    return v;
+    return Valores::mapped(p_textos, [](const QString& t) { return plat::Value(t); });
 }
 
 void textosDe(const Valores& p_valores, plat::Collection<QString>& p_textos) {
-    p_textos.clear();
-    for (int i = 1; i <= p_valores.count(); ++i) {
-        const plat::Value& v = p_valores.item(i);
-        p_textos.add(v.is(plat::VType::Object) ? QString() : textoValor(v), p_valores.keyAt(i));
-    }
+    p_textos = plat::Collection<QString>::mapped(
+        p_valores, [](const plat::Value& v) { return v.is(plat::VType::Object) ? QString() : textoValor(v); });
 }
 
 Valores& coleccionDe(const plat::Value& valor) {

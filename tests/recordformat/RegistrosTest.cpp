@@ -151,6 +151,52 @@ TEST_F(Registros, PlainTextCollectionsOfTheObjectManager) {
     EXPECT_TRUE(m->shown.empty());
 }
 
+TEST_F(Registros, FieldsChangedAfterLoadingAreReadAsTheyNowStand) {
+    // What a field's type, counter and blind value come to is kept between
+    // lines; changing them (as the designer does) must be seen at once.
+    plat::ScopedRecordingMessages m;
+    const Valores mac = rf_test::valores({{q(u"K_4"), q(u"12345678Z")}, {q(u"K_5"), q(u"123.45")}});
+    ASSERT_EQ(p.strMAC_FTO(q(u"2"), mac), linea2);
+    Valores partes;
+    QString formato;
+    ASSERT_TRUE(p.booFTO_MAC(linea2, partes, formato));
+    ASSERT_EQ(partes.keys(), (QStringList{q(u"K_4"), q(u"K_5")}));
+
+    ClsFormato& f = *p.colFormatos().item(q(u"2"));
+    ClsCampo& cuota = *f.colCampos().item(q(u"CUOTA"))->campo();
+    cuota.strTipoCampo = q(u"NUM+-");
+    const Valores firmado = rf_test::valores({{q(u"K_4"), q(u"12345678Z")}, {q(u"K_5"), q(u"-77")}});
+    EXPECT_EQ(p.strMAC_FTO(q(u"2"), firmado), q(u"212345678Z-0000077"));
+    cuota.lngContador = 6;
+    const Valores otro = rf_test::valores({{q(u"K_4"), q(u"12345678Z")}, {q(u"K_6"), q(u"-77")}});
+    EXPECT_EQ(p.strMAC_FTO(q(u"2"), otro), q(u"212345678Z-0000077"));
+    partes.clear();
+    formato.clear();
+    ASSERT_TRUE(p.booFTO_MAC(q(u"212345678Z-0000077"), partes, formato));
+    EXPECT_EQ(partes.keys(), (QStringList{q(u"K_4"), q(u"K_6")}));
+    Valores errores;
+    EXPECT_TRUE(p.booVerificarRegistro(q(u"212345678Z-0000077"), errores));
+    EXPECT_FALSE(p.booVerificarRegistro(linea2, errores));  // no sign where one is due now
+
+    // Two fields of one counter: the split refuses, every time it is asked.
+    cuota.lngContador = 4;
+    for (int vez = 0; vez < 2; ++vez) {
+        partes.clear();
+        formato.clear();
+        EXPECT_FALSE(p.booFTO_MAC(linea2, partes, formato));
+    }
+    EXPECT_EQ(rf_test::cajas(*m).size(), 2u);
+    m->clear();
+
+    // A new blind value: lines are told apart by it now.
+    ClsCampo& tipo = *f.colCampos().item(q(u"TIPO_REG"))->campo();
+    tipo.strCampoCiego = q(u" 3 ");
+    EXPECT_EQ(p.strFormato(linea2), QString());
+    EXPECT_EQ(p.strFormato(q(u"312345678Z-0000077")), q(u"2"));
+    EXPECT_EQ(p.strMAVAC_FTO(q(u"2")).left(1), q(u"3"));
+    EXPECT_TRUE(m->shown.empty()) << cajas(*m).join(u'\n').toStdString();
+}
+
 TEST_F(Registros, NamedFormatWinsOverIdentification) {
     plat::ScopedRecordingMessages m;
     Valores mac;
