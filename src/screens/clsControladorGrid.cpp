@@ -253,15 +253,14 @@ bool clsControladorGrid::booCargarDatosLista(DatosGrid& p_Datos, const storage::
         const QString item = strItem;
         const QString conexion = strConexion;
         storage::clsGestorConexSQL* conexiones = objGestorConexionesSQL;
-        while (!filas.isEmpty()) {
-            auto fila = filas.item(1);
+        for (int i = 1; i <= filas.count(); ++i) {
+            const storage::FilaDatosPtr& fila = filas.item(i);
             auto inst = std::make_shared<objects::InstanciaObjeto>();
             gestor.booCrearObjeto(item, *inst);
             objects::DatosObjetos d;
             d.add(inst, item);
             conexiones->booBAS_MEM(conexion, *fila, d, gestor);
             p_Datos.add(inst);
-            filas.remove(1);
             QCoreApplication::processEvents();
             if (!*vivo) return;
         }
