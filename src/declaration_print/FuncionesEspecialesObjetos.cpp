@@ -103,7 +103,9 @@ bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& 
     if (!objeto) return true;
     const recordformat::Valores* textos = nullptr;
     if (!plat::quietly([&] { textos = &recordformat::coleccionDe(*objeto); })) return true;
-    for (const auto& [propiedad, tipo] : forma->propiedades) {
+    for (const auto& par : forma->propiedades) {
+        const QString& propiedad = par.first;
+        const QString& tipo = par.second;
         const plat::Value* t = textos->find(propiedad);
         if (!t) continue;
         correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
