@@ -552,3 +552,14 @@ TEST(CertelArranque, AParameterFileInThePlaceOfItsTraceCopyIsNotCopiedOntoItself
     EXPECT_EQ(e.estado, 0) << e.registro.toStdString();
     EXPECT_EQ(tessal_test::readAll(traza), antes);
 }
+
+TEST(CertelArranque, ATraceCopyThatCannotBeWrittenIsPassedOverInSilence) {
+    Carpeta c;
+    // A folder where the copy of the data file would go: no copy can replace it.
+    ASSERT_TRUE(QDir().mkpath(c.ruta(QStringLiteral("OZKDAT.TXT"))));
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base()))));
+    EXPECT_EQ(e.estado, 0) << e.registro.toStdString();
+    EXPECT_EQ(e.codigos(), (L({"094", "098", "102"})));
+    EXPECT_FALSE(e.registro.contains(QStringLiteral("Realizar Copia"))) << e.registro.toStdString();
+    EXPECT_TRUE(QFile::exists(c.ruta(QStringLiteral("OZKERR.TXT"))));
+}
