@@ -7,6 +7,7 @@
 // entry whose providers are not registered stays disabled.
 #include <QApplication>
 
+#include "attached_documents/Proveedores.h"
 #include "declarants/Proveedores.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -19,6 +20,7 @@ void RegistrarProveedores() {
     // Each subsystem adds its line as it lands, for example:
     //   shell::proveedores().visor = [] { return std::make_unique<submission_viewer::clsVisor>(); };
     declarants::RegistrarProveedores();
+    attached_documents::RegistrarProveedores();
 }
 
 }  // namespace

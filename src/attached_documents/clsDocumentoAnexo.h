@@ -67,6 +67,9 @@ bool registrarVentanaDocumento(TipoDocumento p_tipo, FabricaVentanaDocumento p_f
 // The same, answering the maker it replaces (for a test that puts it back).
 FabricaVentanaDocumento cambiarVentanaDocumento(TipoDocumento p_tipo, FabricaVentanaDocumento p_fabrica);
 
+// A new document object of the kind.
+std::shared_ptr<clsDocumentoAnexo> crearDocumento(TipoDocumento p_tipo);
+
 class clsDocumentoAnexo {
   public:
     virtual ~clsDocumentoAnexo() = default;

@@ -1,5 +1,7 @@
 #include "attached_documents/clsRecurso.h"
 
+#include "attached_documents/clsRequerimiento.h"
+
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 
@@ -27,6 +29,15 @@ const NombresDocumento& clsRecurso::Nombres() {
 }
 
 clsRecurso::clsRecurso() : clsDocumentoAnexo(Nombres()) {}
+
+std::shared_ptr<clsDocumentoAnexo> crearDocumento(TipoDocumento p_tipo) {
+    switch (p_tipo) {
+        case TipoDocumento::Requerimiento: return std::make_shared<clsRequerimiento>();
+        case TipoDocumento::Rectificacion: return std::make_shared<clsRectificacion>();
+        case TipoDocumento::Recurso: return std::make_shared<clsRecurso>();
+    }
+    return nullptr;
+}
 
 void clsRecurso::MostrarRecurso(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) {
     Mostrar(p_strIdioma, p_strModelo, p_booPruebas);

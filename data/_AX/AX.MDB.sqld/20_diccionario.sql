@@ -11,7 +11,8 @@
 -- the counts of additional sheets. The listing lines of the pages (K_58 and
 -- K_59, K_26 and K_27, K_103, K_111) belong to no property. NUM is a text's
 -- length (65000 for the free texts) or an amount's decimals.
--- The representative's postcode is text like every other postcode.
+-- The representative's postcode is text like every other postcode. The list
+-- objects hold the texts of their grid columns.
 
 -- CONTESTACION
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES
@@ -148,10 +149,10 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('LST_REQ', 1, 'NIF', 'NIF', 'IFZ', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_REQ', 2, 'NOMBRE', 'Apellidos y nombre', 'Abizenak eta izena', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_REQ', 3, 'CONC_IMP', 'Concepto', 'Kontzeptua', 'STR', 'N', '', 100, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 100, 'AN', 100, 'N', 0, ''),
-    ('LST_REQ', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', 'N', '0', 4, '', 0, NULL, '', 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, ''),
+    ('LST_REQ', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'STR', 'N', '', 4, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 4, 'AN', 4, 'N', 0, ''),
     ('LST_REQ', 5, 'PER_CAS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_REQ', 6, 'PER_EUS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
-    ('LST_REQ', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'LNG', 'N', '0', 9, '', 0, NULL, '', 'ENTERO', NULL, 'N', 9, 'N', 9, 'N', 0, ''),
+    ('LST_REQ', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_REQ', 8, 'NUM_REQ', 'Nº requerimiento', 'Agindeiaren zk.', 'STR', 'N', '', 60, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, '');
 
 -- LST_RECT
@@ -159,10 +160,10 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('LST_RECT', 1, 'NIF', 'NIF', 'IFZ', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_RECT', 2, 'NOMBRE', 'Apellidos y nombre', 'Abizenak eta izena', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_RECT', 3, 'CONC_IMP', 'Concepto', 'Kontzeptua', 'STR', 'N', '', 100, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 100, 'AN', 100, 'N', 0, ''),
-    ('LST_RECT', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', 'N', '0', 4, '', 0, NULL, '', 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, ''),
+    ('LST_RECT', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'STR', 'N', '', 4, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 4, 'AN', 4, 'N', 0, ''),
     ('LST_RECT', 5, 'PER_CAS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_RECT', 6, 'PER_EUS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
-    ('LST_RECT', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'LNG', 'N', '0', 9, '', 0, NULL, '', 'ENTERO', NULL, 'N', 9, 'N', 9, 'N', 0, ''),
+    ('LST_RECT', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_RECT', 8, 'ORGANO', 'Órgano', 'Organoa', 'STR', 'N', '', 60, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, '');
 
 -- LST_RECU
@@ -170,8 +171,8 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('LST_RECU', 1, 'NIF', 'NIF', 'IFZ', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_RECU', 2, 'NOMBRE', 'Apellidos y nombre', 'Abizenak eta izena', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_RECU', 3, 'CONC_IMP', 'Concepto', 'Kontzeptua', 'STR', 'N', '', 100, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 100, 'AN', 100, 'N', 0, ''),
-    ('LST_RECU', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', 'N', '0', 4, '', 0, NULL, '', 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, ''),
+    ('LST_RECU', 4, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'STR', 'N', '', 4, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 4, 'AN', 4, 'N', 0, ''),
     ('LST_RECU', 5, 'PER_CAS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_RECU', 6, 'PER_EUS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
-    ('LST_RECU', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'LNG', 'N', '0', 9, '', 0, NULL, '', 'ENTERO', NULL, 'N', 9, 'N', 9, 'N', 0, ''),
+    ('LST_RECU', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
     ('LST_RECU', 8, 'NUM_LIQ', 'Nº liquidación', 'Likidazioaren zk.', 'STR', 'N', '', 60, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, '');

@@ -1,0 +1,31 @@
+-- The act an appeal is lodged against: its kind, the body, its number, concept, year, period and amount.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_IDENTIFICACION', 'F_IDENTIFICACION', -1, 'Acto recurrido', 'Errekurritutako egintza', 'FORM'),
+    ('F_IDENTIFICACION', 'lbl', 0, 'El abajo firmante, cuyos datos constan en este escrito, interpone recurso de reposición contra el acto administrativo que se describe, conforme a la Norma Foral General Tributaria de Orveldia.', 'Behean sinatzen duenak, datuak idazki honetan dituela, berraztertzeko errekurtsoa jartzen du deskribatzen den administrazio-egintzaren aurka, Orveldiako Zergei buruzko Foru Arau Orokorraren arabera.', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 1, 'Descripción:', 'Azalpena:', 'LABEL'),
+    ('F_IDENTIFICACION', 'chk', 0, 'Liquidación a ingresar o devolver', 'Ordaintzeko edo itzultzeko likidazioa', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 1, 'Providencia de apremio', 'Premiamendu-probidentzia', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 2, 'Embargos', 'Bahiturak', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 3, 'Valoración', 'Balorazioa', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 4, 'Compensación', 'Konpentsazioa', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 5, 'Sanción', 'Zehapena', 'CHECK'),
+    ('F_IDENTIFICACION', 'chk', 6, 'Otros', 'Besteak', 'CHECK'),
+    ('F_IDENTIFICACION', 'lbl', 2, 'Órgano ante el que se presenta el acto:', 'Egintza zein organoren aurrean aurkezten den:', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 3, 'Nº de liquidación o expediente:', 'Likidazio/espediente zk.:', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 4, 'Concepto impositivo:', 'Zerga kontzeptua:', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 5, 'Ejercicio', 'Ekitaldia', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 7, 'Período', 'Aldia', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 6, 'Importe:', 'Zenbatekoa:', 'LABEL'),
+    ('F_IDENTIFICACION', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
+    ('F_IDENTIFICACION', 'cmd', 1, '&Cancelar', '&Ezeztatu', 'BOTON');
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_LIQ_ING_DEV', 'chk', 0, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_PROV_APRE', 'chk', 1, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_EMBARGOS', 'chk', 2, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_VALORACION', 'chk', 3, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_COMPENSA', 'chk', 4, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_SANCION', 'chk', 5, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_OTROS', 'chk', 6, 'CHECK', '', ''),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_ORGANO', 'txt', 0, 'CUSTOM_TEXTBOX', 'TEXTO', 'IZQ'),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_NUM_LIQ', 'txt', 1, 'CUSTOM_TEXTBOX', 'TEXTO_MAY', 'IZQ'),
+    ('F_IDENTIFICACION', 'RECURSO', 'RECU_IMP_ACTO', 'txt', 4, 'CUSTOM_TEXTBOX', 'IMPORTE', 'DER');

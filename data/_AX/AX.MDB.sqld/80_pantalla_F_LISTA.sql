@@ -1,0 +1,31 @@
+-- The stored-documents list; its sort button takes messages PAN 3 and 4. The grid columns of the three list objects follow.
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_LISTA', 'F_LISTA', -1, 'Documentos guardados', 'Gordetako agiriak', 'FORM'),
+    ('F_LISTA', 'cmd', 0, '&Imprimir listado', '&Zerrenda inprimatu', 'BOTON'),
+    ('F_LISTA', 'cmd', 2, '&Modificar', '&Aldatu', 'BOTON'),
+    ('F_LISTA', 'cmd', 3, '&Salir', '&Irten', 'BOTON');
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('LST_REQ', 'LST_REQ', 'NIF', 'col', 0, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'NOMBRE', 'col', 1, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'CONC_IMP', 'col', 2, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'EJERCICIO', 'col', 3, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'PER_CAS', 'col', 4, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'PER_EUS', 'col', 5, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'SECUENCIA', 'col', 6, 'LABEL', '', ''),
+    ('LST_REQ', 'LST_REQ', 'NUM_REQ', 'col', 7, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'NIF', 'col', 0, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'NOMBRE', 'col', 1, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'CONC_IMP', 'col', 2, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'EJERCICIO', 'col', 3, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'PER_CAS', 'col', 4, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'PER_EUS', 'col', 5, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'SECUENCIA', 'col', 6, 'LABEL', '', ''),
+    ('LST_RECT', 'LST_RECT', 'ORGANO', 'col', 7, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'NIF', 'col', 0, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'NOMBRE', 'col', 1, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'CONC_IMP', 'col', 2, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'EJERCICIO', 'col', 3, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'PER_CAS', 'col', 4, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'PER_EUS', 'col', 5, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'SECUENCIA', 'col', 6, 'LABEL', '', ''),
+    ('LST_RECU', 'LST_RECU', 'NUM_LIQ', 'col', 7, 'LABEL', '', '');
