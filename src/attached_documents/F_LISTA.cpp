@@ -23,6 +23,21 @@ const bool kRegistrada = screens::registrarVentana(u"F_LISTA"_qs, [] {
 
 constexpr int kAnchoExtra = 1500;
 
+// The place of the sequence number among the values the grid controller
+// sets from a row: the controller keeps them in the order the connection
+// reads its columns, which need not be the list object's order (there it is
+// the seventh).
+int16_t posicionSecuencia(const QString& p_strConexion) {
+    const storage::clsConexionPtr* c = gobjGestorConexiones->conexiones().find(p_strConexion);
+    if (!c || !*c || (*c)->tablas().isEmpty()) return 7;
+    int16_t n = 0;
+    for (const storage::clsConexionCampoPtr& campo : (*c)->tablas().item(1)->campos()) {
+        ++n;
+        if (campo->strPropiedad() == u"SECUENCIA") return n;
+    }
+    return 7;
+}
+
 }  // namespace
 
 F_LISTA::F_LISTA(QWidget* parent)
@@ -31,6 +46,8 @@ F_LISTA::F_LISTA(QWidget* parent)
     m_grdLista = new screens::clsFlexGrid(this);
     screens::nombrar(m_grdLista, u"grdLista"_qs);
     screens::colocar(m_grdLista, 120, 120, 8985, 4395);
+    // One fixed header row and a column per property of the list objects.
+    m_grdLista->setCols(8);
     const char* diseño[] = {"&Imprimir listado_", "&Ordenar por NIF _", "&Modificar_", "&Salir_"};
     const double x[] = {240, 1820, 6585, 7800}, w[] = {1560, 1560, 1200, 1200};
     for (int i = 0; i < 4; ++i) {
@@ -62,7 +79,7 @@ void F_LISTA::Form_Load() {
             m_strObjeto = u"LST_RECU"_qs;
             m_intTituloMensaje = 9;
         }
-        m_controlador->AddCampoSeleccion(7);
+        m_controlador->AddCampoSeleccion(posicionSecuencia(conexion));
         m_controlador->AddControlDependiente(u"Cmd"_qs, 2);
         m_controlador->AddControlDependiente(u"cmd"_qs, 0);
         m_controlador->AddControlDependiente(u"cmd"_qs, 1);

@@ -177,7 +177,7 @@ TEST_F(Validaciones, TheQuestionOnTheTextsDecidesTheRun) {
     msgs->clear();
 }
 
-// A window with the two NIF boxes of the persons screen bound.
+// A window with the two NIF boxes of the persons screen.
 class VentanaPersonas : public QWidget {
   public:
     VentanaPersonas() {
@@ -191,10 +191,7 @@ class VentanaPersonas : public QWidget {
 };
 
 TEST_F(Validaciones, AFindingMovesTheFocusToItsBoxExceptForTheKindOfAct) {
-    sql(u"INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL) VALUES "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NIF', 'txt', 4, 'TEXTBOX'), "
-        "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_REP_NIF', 'txt', 14, 'TEXTBOX')"_qs);
-    ASSERT_TRUE(gobjGestorPantallas->booCargarGestorPantallas(gobjBDDocumentos.get()));
+    // The shipped bindings of the persons screen tie the NIF boxes txt(4) and txt(14).
     VentanaPersonas ventana;
     ventana.show();
     QApplication::setActiveWindow(&ventana);
