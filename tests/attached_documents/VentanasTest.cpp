@@ -274,7 +274,88 @@ TEST_F(Ventanas, TheStoredDocumentsListSortsAndHandsTheChosenNumberBack) {
     EXPECT_EQ(vacia.grdLista()->Rows(), 2) << "one empty row";
     EXPECT_FALSE(control<QPushButton>(&vacia, "cmd", 2)->isEnabled());
     EXPECT_NEAR(vacia.grdLista()->ColWidth(6), 1500, 15);
+    F_LISTA cartas;
+    cartas.strIdioma = u"E"_qs;
+    cartas.booRectificacion = true;
+    cartas.show();
+    EXPECT_EQ(cartas.grdLista()->ColWidth(6), 0) << "the number shows in the answers' list alone";
+    EXPECT_EQ(cartas.grdLista()->ColWidth(4), 0) << "the Castilian period is hidden in Basque";
+    EXPECT_EQ(control<QPushButton>(&cartas, "cmd", 1)->text(), u"&IFZz ordenatu"_qs);
     sinCajas();
+}
+
+// The appeal from its entry: appellant, appealed act, suspension request,
+// documentation, printing, and the stored appeal taken up from the list.
+TEST_F(Ventanas, AnAppealIsEnteredSectionBySectionAndTakenUpAgain) {
+    PRINCIPAL::Finalizar();
+    clsRecurso documento;
+    documento.colConceptos.add(u"182 - Declaración de donativos"_qs);
+    documento.AsignarNIF(kNifAsociacion);
+    documento.AsignarNombre(u"ASOCIACIÓN DE AMIGOS"_qs);
+    documento.AsignarDomicilio(u"CL MAYOR"_qs);
+    documento.AsignarCPO(u"01001"_qs);
+    documento.AsignarMunicipio(u"VITORIA"_qs);
+    documento.AsignarProvincia(u"ORVELDA"_qs);
+    QStringList pasos;
+    cuando([&](QWidget* w) {
+        auto* principal = qobject_cast<F_DOCUMENTO*>(w);
+        if (!principal) return;
+        auto activos = [&] {
+            QString a;
+            for (int i = 0; i <= 7; ++i) a += control<QPushButton>(principal, "cmd", i)->isEnabled() ? u'+' : u'-';
+            return a;
+        };
+        pasos << activos();
+        cuando([&](QWidget* personas) { pulsar(personas, 0); });
+        pulsar(principal, 0);
+        pasos << activos();
+        cuando([&](QWidget* acto) {
+            auto* v = qobject_cast<F_CAB*>(acto);
+            pasos << QString::number(v->txt(0)->isEnabled());
+            pulsar(acto, 0);
+            pasos << titulos().join(u',');
+            escribir(acto, 0, u"Servicio de Tributos"_qs);
+            escribir(acto, 1, u"L-2004-9"_qs);
+            control<QCheckBox>(acto, "chk", 5)->setChecked(true);
+            tessal_test::saveScreenshot(acto, u"F_IDENTIFICACION_uso"_qs);
+            pulsar(acto, 0);
+        });
+        pulsar(principal, 1);
+        pasos << activos();
+        cuando([&](QWidget* suspension) { pulsar(suspension, 0); });
+        pulsar(principal, 4);
+        cuando([&](QWidget* texto) {
+            control<QPlainTextEdit>(texto, "txtMemo", 0)->setPlainText(u"Certificados de las donaciones."_qs);
+            pulsar(texto, 0);
+        });
+        pulsar(principal, 3);
+        cuando([&](QWidget* opciones) {
+            control<QLineEdit>(opciones, "txt", 0)->setText(u"Vitoria"_qs);
+            pulsar(opciones, 0, "Cmd");
+        });
+        pulsar(principal, 5);
+        pasos << titulos().join(u',');
+        cuando([&](QWidget* lista) {
+            pasos << QString::number(qobject_cast<F_LISTA*>(lista)->grdLista()->Rows());
+            pulsar(lista, 2);
+        });
+        pulsar(principal, 7);
+        pasos << QString::number(principal->lngSecuencia) + u'/' + QString::number(documento.booPrimeraVez);
+        pulsar(principal, 6);
+    });
+    documento.MostrarRecurso(u"C"_qs, u"182"_qs, false);
+    // The act without a kind is refused once; the printout asks nothing,
+    // the documentation being there.
+    EXPECT_EQ(pasos, (QStringList{u"+-----++"_qs, u"++----++"_qs, u"1"_qs, u"Recurso de Reposición"_qs,
+                                  u"++++++++"_qs, QString(), u"2"_qs, u"1/0"_qs}))
+        << pasos.join(u'|').toStdString();
+    sinCajas();
+    const QStringList pdf = documentosPdf();
+    ASSERT_EQ(pdf.size(), 1);
+    const QString t = textoPdf(pdf[0]).simplified();
+    for (const QString& e : {u"L-2004-9"_qs, u"Servicio de Tributos"_qs, u"Certificados de las donaciones."_qs,
+                             u"VITORIA"_qs, kNifAsociacion})
+        EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
 }
 
 TEST_F(Ventanas, TheSuspensionRequestRefusesAGuaranteeWithoutAmount) {
