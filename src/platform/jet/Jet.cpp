@@ -289,6 +289,36 @@ Snapshot fetchAll(sqlite3* db, sqlite3_stmt* s, const QString& sql) {
     return Snapshot(std::move(names), std::move(rows));
 }
 
+void bindField(sqlite3_stmt* s, int i, const Field& f) {
+    int rc = SQLITE_OK;
+    switch (f.kind()) {
+        case Field::Kind::Null:
+            rc = sqlite3_bind_null(s, i);
+            break;
+        case Field::Kind::Integer:
+            rc = sqlite3_bind_int64(s, i, f.toInt64());
+            break;
+        case Field::Kind::Real:
+            rc = sqlite3_bind_double(s, i, f.toDouble());
+            break;
+        case Field::Kind::Text: {
+            const QByteArray u = f.toText().toUtf8();
+            rc = sqlite3_bind_text(s, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Field::Kind::Blob:
+            rc = sqlite3_bind_blob(s, i, f.bytes().constData(), static_cast<int>(f.bytes().size()), SQLITE_TRANSIENT);
+            break;
+    }
+    if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
+}
+
+// Values of a run of a prepared statement: as many as it has parameters.
+void checkCount(size_t given, int wanted) {
+    if (given < size_t(wanted)) throw error(jeterr::TooFewParameters, QString::number(wanted - int(given)));
+    if (given > size_t(wanted)) throw error(jeterr::ItemNotFound);
+}
+
 QString quoteName(const QString& name) {
     QString n = name;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -506,6 +536,163 @@ void QueryDef::close() {
     m_db.reset();
 }
 
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Statement&& o) noexcept
+    : m_db(std::move(o.m_db)),
+      m_handle(o.m_handle),
+      m_stmt(o.m_stmt),
+      m_sql(std::move(o.m_sql)),
+      m_parameters(o.m_parameters),
+      m_bound(o.m_bound) {
+    o.m_stmt = nullptr;
+    o.m_handle = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        finalize();
+        m_db = std::move(o.m_db);
+        m_handle = o.m_handle;
+        m_stmt = o.m_stmt;
+        m_sql = std::move(o.m_sql);
+        m_parameters = o.m_parameters;
+        m_bound = o.m_bound;
+        o.m_stmt = nullptr;
+        o.m_handle = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    finalize();
+}
+
+void Statement::finalize() {
+    if (m_stmt) sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
+
+sqlite3_stmt* Statement::ready(bool keepBound) {
+    if (!m_db || !m_db->handle()) throw error(ObjectInvalid);
+    if (!m_stmt || m_db->handle() != m_handle) {
+        // The database was closed and opened again: prepared anew on the
+        // connection now open. Values bound before that are gone.
+        if (keepBound && m_bound) throw error(ObjectInvalid);
+        finalize();
+        m_stmt = prepareOne(m_db->handle(), m_sql);
+        m_handle = m_db->handle();
+    }
+    return m_stmt;
+}
+
+void Statement::bind(int position, const plat::Value& value) {
+    sqlite3_stmt* s = ready(true);
+    if (position < 1 || position > m_parameters) throw error(jeterr::ItemNotFound);
+    bindValue(s, position, value);
+    m_bound = true;
+}
+
+void Statement::bind(int position, const Field& value) {
+    sqlite3_stmt* s = ready(true);
+    if (position < 1 || position > m_parameters) throw error(jeterr::ItemNotFound);
+    bindField(s, position, value);
+    m_bound = true;
+}
+
+int Statement::execute() {
+    sqlite3_stmt* s = ready(true);
+    // Ready for the next run however this one ends.
+    struct Again {
+        sqlite3_stmt* s;
+        ~Again() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } again{s};
+    m_bound = false;
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) fail(m_handle, rc, m_sql);
+    return sqlite3_changes(m_handle);
+}
+
+int Statement::execute(const std::vector<plat::Value>& values) {
+    checkCount(values.size(), m_parameters);
+    sqlite3_stmt* s = ready(false);
+    for (size_t i = 0; i < values.size(); ++i) bindValue(s, int(i) + 1, values[i]);
+    m_bound = true;
+    return execute();
+}
+
+int Statement::execute(const std::vector<Field>& values) {
+    checkCount(values.size(), m_parameters);
+    sqlite3_stmt* s = ready(false);
+    for (size_t i = 0; i < values.size(); ++i) bindField(s, int(i) + 1, values[i]);
+    m_bound = true;
+    return execute();
+}
+
+// ---------------------------------------------------------------- Reader
+
+Reader::Reader(Reader&& o) noexcept
+    : m_db(std::move(o.m_db)),
+      m_handle(o.m_handle),
+      m_stmt(o.m_stmt),
+      m_sql(std::move(o.m_sql)),
+      m_names(std::move(o.m_names)) {
+    o.m_stmt = nullptr;
+    o.m_handle = nullptr;
+}
+
+Reader& Reader::operator=(Reader&& o) noexcept {
+    if (this != &o) {
+        close();
+        m_db = std::move(o.m_db);
+        m_handle = o.m_handle;
+        m_stmt = o.m_stmt;
+        m_sql = std::move(o.m_sql);
+        m_names = std::move(o.m_names);
+        o.m_stmt = nullptr;
+        o.m_handle = nullptr;
+    }
+    return *this;
+}
+
+Reader::~Reader() {
+    close();
+}
+
+void Reader::close() {
+    if (m_stmt) sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_db.reset();
+}
+
+bool Reader::next(std::vector<Field>& row) {
+    if (!m_stmt) return false;
+    // A database closed under the reader has no rows to give any more.
+    if (!m_db || m_db->handle() != m_handle) throw error(ObjectInvalid);
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        const int n = fieldCount();
+        row.resize(size_t(n));
+        for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(m_stmt, c);
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        close();
+        return false;
+    }
+    fail(m_handle, rc, m_sql);
+}
+
+Snapshot Reader::fetch(int maxRows) {
+    std::vector<std::vector<Field>> rows;
+    std::vector<Field> row;
+    while (int(rows.size()) < maxRows && next(row)) rows.push_back(row);
+    return Snapshot(m_names, std::move(rows));
+}
+
 // ---------------------------------------------------------------- Database
 
 namespace {
@@ -652,6 +839,31 @@ Snapshot Database::openSnapshot(const QString& sql, const Parameters& params) {
         throw error(jeterr::InvalidOperation);
     bindAll(st.s, params);
     return fetchAll(db, st.s, sql);
+}
+
+Reader Database::openReader(const QString& sql, const Parameters& params) {
+    sqlite3* db = requireOpen();
+    Reader r;
+    r.m_stmt = prepareOne(db, sql);
+    r.m_db = shared_from_this();
+    r.m_handle = db;
+    r.m_sql = sql;
+    if (sqlite3_column_count(r.m_stmt) == 0 || !sqlite3_stmt_readonly(r.m_stmt)) throw error(jeterr::InvalidOperation);
+    bindAll(r.m_stmt, params);
+    r.m_names = columnNames(r.m_stmt);
+    return r;
+}
+
+Statement Database::prepare(const QString& sql) {
+    sqlite3* db = requireOpen();
+    Statement st;
+    st.m_stmt = prepareOne(db, sql);
+    if (sqlite3_column_count(st.m_stmt) > 0) throw error(jeterr::SelectQuery);
+    st.m_db = shared_from_this();
+    st.m_handle = db;
+    st.m_sql = sql;
+    st.m_parameters = sqlite3_bind_parameter_count(st.m_stmt);
+    return st;
 }
 
 int64_t Database::lastInsertRowId() const {

@@ -27,6 +27,7 @@
 #include "platform/Value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plat::jet {
 
@@ -81,6 +82,7 @@ class Field {
     double toDouble() const;
     // Null as an empty holder; integers as 32-bit when they fit.
     plat::Value toValue() const;
+    const QByteArray& bytes() const { return m_b; }  // a blob's bytes
 
   private:
     Kind m_kind = Kind::Null;
@@ -173,6 +175,75 @@ class QueryDef {
     std::vector<bool> m_set;
 };
 
+// A statement that changes data, prepared once and run many times: the
+// repeated INSERT of an import. Parameters ("?", or ":NAME" taken in the
+// order they stand) are bound by position, from 1. Each run applies whole or
+// not at all and leaves the statement ready, its values cleared, for the next.
+class Statement {
+  public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    int parameterCount() const { return m_parameters; }
+    // Throws 3265 for a position out of range, a type mismatch for an object.
+    void bind(int position, const plat::Value& value);
+    void bind(int position, const Field& value);
+    // Runs with the values bound (an unbound parameter is Null); answers the
+    // rows changed.
+    int execute();
+    // Binds one value per parameter, in order, and runs: 3061 for too few
+    // values, 3265 for too many.
+    int execute(const std::vector<plat::Value>& values);
+    int execute(const std::vector<Field>& values);
+
+  private:
+    friend class Database;
+    Statement() = default;
+    // The statement on the connection now open; values bound on an earlier
+    // one are refused when they should have been kept.
+    sqlite3_stmt* ready(bool keepBound);
+    void finalize();
+
+    std::shared_ptr<Database> m_db;
+    sqlite3* m_handle = nullptr;  // the connection it was prepared on
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+    int m_parameters = 0;
+    bool m_bound = false;  // values bound since the last run
+};
+
+// The rows of a SELECT read as they come, for results too large to hold at
+// once: the statement stays open until the last row or close().
+class Reader {
+  public:
+    Reader(Reader&& other) noexcept;
+    Reader& operator=(Reader&& other) noexcept;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader();
+
+    const QStringList& fieldNames() const { return m_names; }
+    int fieldCount() const { return static_cast<int>(m_names.size()); }
+    // The next row into `row` (its fields replaced); false after the last.
+    bool next(std::vector<Field>& row);
+    // Up to maxRows of the next rows; an empty snapshot after the last.
+    Snapshot fetch(int maxRows);
+    void close();
+
+  private:
+    friend class Database;
+    Reader() = default;
+
+    std::shared_ptr<Database> m_db;
+    sqlite3* m_handle = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+    QStringList m_names;
+};
+
 class Database : public std::enable_shared_from_this<Database> {
   public:
     // Opens an existing database file (the name is found regardless of case).
@@ -202,6 +273,10 @@ class Database : public std::enable_shared_from_this<Database> {
     int execute(const QString& sql, const Parameters& params = {});
     // One SELECT, every row fetched at once.
     Snapshot openSnapshot(const QString& sql, const Parameters& params = {});
+    // One SELECT, its rows read as they are asked for.
+    Reader openReader(const QString& sql, const Parameters& params = {});
+    // One statement that returns no rows, kept prepared (3065 for a SELECT).
+    Statement prepare(const QString& sql);
     int64_t lastInsertRowId() const;
 
     // Tables (not views, not the engine's own) and views.

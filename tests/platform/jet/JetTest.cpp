@@ -140,6 +140,84 @@ TEST_F(Jet, SnapshotsHoldEveryRowAndTellNullFromEmpty) {
               jeterr::TooFewParameters);
 }
 
+TEST_F(Jet, APreparedStatementRunsAgainAndAgainBoundByPosition) {
+    using plat::jet::Field;
+    using plat::Value;
+    auto db = Database::open(path, false, false);
+    auto alta = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, IMPORTE) VALUES (?, ?, ?)"));
+    EXPECT_EQ(alta.parameterCount(), 3);
+    EXPECT_EQ(alta.execute({Value(QStringLiteral("D4")), Value(QStringLiteral("DORA")), Value(1.5)}), 1);
+    EXPECT_EQ(alta.execute({Field::text(QStringLiteral("E5")), Field(), Field::integer(7)}), 1);
+    // A failed run changes nothing and leaves the statement ready for the next.
+    EXPECT_EQ(errorOf([&] { alta.execute({Value(QStringLiteral("d4")), Value(), Value()}); }), jeterr::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { alta.execute({Value(QStringLiteral("F6"))}); }), jeterr::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { alta.execute({Value(), Value(), Value(), Value()}); }), jeterr::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { alta.bind(4, Value()); }), jeterr::ItemNotFound);
+    // A value never spliced into the text; an unbound one is Null.
+    alta.bind(1, Value(QStringLiteral("x'); DROP TABLE PERSONAS; --")));
+    EXPECT_EQ(alta.execute(), 1);
+    // Named parameters are bound in the order they stand.
+    auto cambio = db->prepare(QStringLiteral("UPDATE PERSONAS SET NOMBRE = :N WHERE NIF = :K"));
+    EXPECT_EQ(cambio.execute({Value(QStringLiteral("EVA")), Value(QStringLiteral("e5"))}), 1);
+    // Closed and opened again under it, it is prepared again.
+    db->close();
+    db->reopen();
+    EXPECT_EQ(alta.execute({Value(QStringLiteral("G7")), Value(), Value(int32_t(2))}), 1);
+    // Inside a transaction that is rolled back, its rows go too.
+    db->beginTrans();
+    EXPECT_EQ(alta.execute({Value(QStringLiteral("H8")), Value(), Value()}), 1);
+    db->rollback();
+    auto s = db->openSnapshot(QStringLiteral("SELECT NIF, NOMBRE, IMPORTE FROM PERSONAS ORDER BY NIF"));
+    QStringList filas;
+    for (int r = 0; r < s.recordCount(); ++r)
+        filas << s.at(r, 0).toText() + u'|' + (s.at(r, 1).isNull() ? QStringLiteral("-") : s.at(r, 1).toText()) +
+                     u'|' + (s.at(r, 2).isNull() ? QStringLiteral("-") : s.at(r, 2).toText());
+    EXPECT_EQ(filas, (QStringList{u"A1|  ANA  |12.5"_qs, u"B2|-|3"_qs, u"C3||2.25"_qs, u"D4|DORA|1.5"_qs,
+                                  u"E5|EVA|7"_qs, u"G7|-|2"_qs, u"x'); DROP TABLE PERSONAS; --|-|-"_qs}));
+    EXPECT_EQ(errorOf([&] { db->prepare(QStringLiteral("SELECT * FROM PERSONAS")); }), jeterr::SelectQuery);
+    EXPECT_EQ(errorOf([&] { db->prepare(QStringLiteral("DELETE FROM PERSONAS; DELETE FROM DONANTE")); }),
+              jeterr::TextAfterStatement);
+}
+
+TEST_F(Jet, AReaderGivesRowsAsTheyComeOrInBatches) {
+    auto db = Database::open(path, false, false);
+    auto alta = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, IMPORTE) VALUES (?, ?)"));
+    db->beginTrans();
+    for (int i = 0; i < 250; ++i) alta.execute({plat::Value(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0'))),
+                                                plat::Value(int32_t(i))});
+    db->commitTrans();
+    const QString consulta = QStringLiteral("SELECT NIF, IMPORTE AS Imp FROM PERSONAS WHERE IMPORTE >= :MIN ORDER BY NIF");
+    auto r = db->openReader(consulta, {{QStringLiteral("MIN"), plat::Value(int32_t(3))}});
+    EXPECT_EQ(r.fieldNames(), (QStringList{u"NIF"_qs, u"Imp"_qs}));
+    std::vector<plat::jet::Field> fila;
+    int n = 0;
+    QString ultimo;
+    while (r.next(fila)) {
+        ++n;
+        ultimo = fila[0].toText();
+        // The same connection writes between two reads.
+        if (n == 10) db->execute(QStringLiteral("INSERT INTO DONANTE VALUES ('A1', 9)"));
+    }
+    EXPECT_EQ(n, 249);  // A1 (12.5), B2 (3) and Z003..Z249
+    EXPECT_EQ(ultimo, u"Z249"_qs);
+    EXPECT_FALSE(r.next(fila));
+
+    auto lotes = db->openReader(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF"));
+    std::vector<int> tamanos;
+    for (auto lote = lotes.fetch(100); lote.recordCount() > 0; lote = lotes.fetch(100)) {
+        tamanos.push_back(lote.recordCount());
+        EXPECT_EQ(lote.fieldNames(), QStringList{u"NIF"_qs});
+    }
+    EXPECT_EQ(tamanos, (std::vector<int>{100, 100, 53}));
+
+    auto cortado = db->openReader(QStringLiteral("SELECT NIF FROM PERSONAS"));
+    ASSERT_TRUE(cortado.next(fila));
+    db->close();
+    EXPECT_EQ(errorOf([&] { cortado.next(fila); }), 3420);
+    db->reopen();
+    EXPECT_EQ(errorOf([&] { db->openReader(QStringLiteral("DELETE FROM DONANTE")); }), jeterr::InvalidOperation);
+}
+
 TEST_F(Jet, ReadOnlyRefusesWrites) {
     auto db = Database::open(path, false, true);
     EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM DONANTE")); }), jeterr::ReadOnly);
