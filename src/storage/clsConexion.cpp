@@ -93,8 +93,8 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
     return trapped && ok;
 }
 
-std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos& p_Valores,
-                                                     const objects::clsgestorObjetos& p_GestorObjetos) const {
+std::optional<clsConexionCampo::ValorBAS> clsConexionCampo::valorBAS(
+    const objects::DatosObjetos& p_Valores, const objects::clsgestorObjetos& p_GestorObjetos) const {
     const QString titulo = QStringLiteral("strValorBAS");
     plat::Value valor;
     plat::trap(titulo, [&] {
@@ -106,8 +106,8 @@ std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos
     });
     const int32_t lngNumero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
     QString texto = conv::strValorMEM_BAS(valor, lngNumero);
-    if (texto.isEmpty()) return QStringLiteral("NULL");
-    if (m_strTipo == QLatin1String("NUM")) {
+    if (texto.isEmpty()) return ValorBAS{ValorBAS::Tipo::Nulo, QString()};
+    if (esCodigo(m_strTipo, u"NUM")) {
         texto = plat::trimBlanks(texto);
         // Written without quotes, so it has to be a number and nothing else.
         if (!esNumero(texto)) {
@@ -118,13 +118,52 @@ std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos
                          plat::mb::Information, titulo);
             return std::nullopt;
         }
-        return texto;
+        return ValorBAS{ValorBAS::Tipo::Numero, texto};
     }
-    if (m_strTipo == QLatin1String("FEC")) {
+    if (esCodigo(m_strTipo, u"FEC")) {
         const QString fecha = conv::strFechaMEM_BAS(texto);
-        return fecha.isEmpty() ? QStringLiteral("NULL") : entreComillas(fecha);
+        if (fecha.isEmpty()) return ValorBAS{ValorBAS::Tipo::Nulo, QString()};
+        return ValorBAS{ValorBAS::Tipo::Texto, fecha};
     }
-    return entreComillas(texto);
+    return ValorBAS{ValorBAS::Tipo::Texto, texto};
+}
+
+std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos& p_Valores,
+                                                     const objects::clsgestorObjetos& p_GestorObjetos) const {
+    const auto v = valorBAS(p_Valores, p_GestorObjetos);
+    if (!v) return std::nullopt;
+    switch (v->tipo) {
+        case ValorBAS::Tipo::Nulo:
+            return QStringLiteral("NULL");
+        case ValorBAS::Tipo::Numero:
+            return v->texto;
+        case ValorBAS::Tipo::Texto:
+            break;
+    }
+    return entreComillas(v->texto);
+}
+
+std::optional<plat::jet::Field> clsConexionCampo::campoBAS(const objects::DatosObjetos& p_Valores,
+                                                           const objects::clsgestorObjetos& p_GestorObjetos) const {
+    const auto v = valorBAS(p_Valores, p_GestorObjetos);
+    if (!v) return std::nullopt;
+    switch (v->tipo) {
+        case ValorBAS::Tipo::Nulo:
+            return plat::jet::Field();
+        case ValorBAS::Tipo::Numero: {
+            // As the engine reads the literal: a whole number that fits is
+            // an integer, anything else a real.
+            if (!v->texto.contains(QLatin1Char('.'))) {
+                bool ok = false;
+                const qlonglong n = v->texto.toLongLong(&ok, 10);
+                if (ok) return plat::jet::Field::integer(n);
+            }
+            return plat::jet::Field::real(v->texto.toDouble());
+        }
+        case ValorBAS::Tipo::Texto:
+            break;
+    }
+    return plat::jet::Field::text(v->texto);
 }
 
 // ---------------------------------------------------------------- table
@@ -195,6 +234,32 @@ bool clsConexionTabla::booGenerarINSERT(const objects::DatosObjetos& p_Valores,
     });
     if (!trapped || !ok) return false;
     p_strSQL = sql;
+    return true;
+}
+
+bool clsConexionTabla::booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                                  const objects::clsgestorObjetos& p_GestorObjetos,
+                                                  SentenciaParametros& p_Sentencia) const {
+    p_Sentencia = SentenciaParametros();
+    bool ok = true;
+    SentenciaParametros s;
+    bool trapped = plat::trap(QStringLiteral("Generar Insert"), [&] {
+        QString columnas, marcas;
+        for (const clsConexionCampoPtr& campo : m_campos) {
+            unir(columnas, campo->strNombreSQL(), QStringLiteral(", "));
+            unir(marcas, QStringLiteral("?"), QStringLiteral(", "));
+            auto valor = campo->campoBAS(p_Valores, p_GestorObjetos);
+            if (!valor) {
+                ok = false;
+                return;
+            }
+            s.valores.push_back(std::move(*valor));
+        }
+        s.strSQL = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
+                   QStringLiteral(") VALUES (") + marcas + QLatin1Char(')');
+    });
+    if (!trapped || !ok) return false;
+    p_Sentencia = std::move(s);
     return true;
 }
 
@@ -422,6 +487,23 @@ bool clsConexion::booGenerarSQL(const objects::DatosObjetos& p_Datos,
                 return;
             }
             p_SQL.add(sql);
+        }
+    });
+    return trapped && ok;
+}
+
+bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
+                                             const objects::clsgestorObjetos& p_GestorObjetos,
+                                             std::vector<SentenciaParametros>& p_Sentencias) const {
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("Generar SQL"), [&] {
+        for (const clsConexionTablaPtr& t : m_tablas) {
+            SentenciaParametros s;
+            if (!t->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, s)) {
+                ok = false;
+                return;
+            }
+            p_Sentencias.push_back(std::move(s));
         }
     });
     return trapped && ok;

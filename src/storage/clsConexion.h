@@ -4,10 +4,12 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Collection.h"
+#include "platform/jet/Jet.h"
 #include "common/IAlmacenDatos.h"
 #include "storage/TiposAlmacen.h"
 
@@ -26,6 +28,13 @@ struct CampoOrden {
     QString TIPO_ORDEN;
 };
 using CamposOrden = plat::Collection<CampoOrden>;
+
+// A statement with its values apart, to be bound by position ("?") into a
+// statement prepared once: the same text for every row of one table.
+struct SentenciaParametros {
+    QString strSQL;
+    std::vector<plat::jet::Field> valores;
+};
 
 // Statement kinds of booGenerarSQL.
 enum TipoSQL { SQL_INSERT = 1, SQL_UPDATE = 2, SQL_DELETE = 3, SQL_SELECT = 4 };
@@ -46,6 +55,9 @@ class clsConexionCampo {
     // when the value cannot be written safely.
     std::optional<QString> strValorBAS(const objects::DatosObjetos& p_Valores,
                                        const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // The same value to bind: Null, a number as the literal reads, or a text.
+    std::optional<plat::jet::Field> campoBAS(const objects::DatosObjetos& p_Valores,
+                                              const objects::clsgestorObjetos& p_GestorObjetos) const;
 
     // The instance of the column's object among p_MEM.
     const objects::InstanciaObjetoPtr& instancia(const objects::DatosObjetos& p_MEM) const {
@@ -54,6 +66,13 @@ class clsConexionCampo {
     }
 
   private:
+    struct ValorBAS {
+        enum class Tipo { Nulo, Numero, Texto } tipo;
+        QString texto;
+    };
+    std::optional<ValorBAS> valorBAS(const objects::DatosObjetos& p_Valores,
+                                     const objects::clsgestorObjetos& p_GestorObjetos) const;
+
     plat::LookupMemo<1> m_instancia;
     QString m_strNombre;
     bool m_booClave = false;
@@ -72,6 +91,10 @@ class clsConexionTabla {
     bool booCargarTabla(const QString& p_strConexion, const QString& p_strTabla, FilasDatos& p_Datos);
     bool booGenerarINSERT(const objects::DatosObjetos& p_Valores,
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    // The INSERT with "?" for each value and the values apart.
+    bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    SentenciaParametros& p_Sentencia) const;
     bool booGenerarUPDATE(const objects::DatosObjetos& p_Valores,
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
     bool booGenerarSELECT(const objects::DatosObjetos& p_Valores,
@@ -106,6 +129,10 @@ class clsConexion {
     bool booCargarConexion(const QString& p_strConexion, FilasDatos& p_Valores);
     bool booGenerarSQL(const objects::DatosObjetos& p_Datos, const objects::clsgestorObjetos& p_GestorObjetos,
                        ListaTextos& p_SQL, int p_intTipoSQL) const;
+    // One parameterised INSERT per table, appended, for statements prepared once.
+    bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias) const;
     bool booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                             const CamposWhere& p_CamposWhere,
                             const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;

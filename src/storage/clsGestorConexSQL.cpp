@@ -71,6 +71,18 @@ bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const obj
     return booGenerar(QStringLiteral("Generar INSERT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
                       SQL_INSERT);
 }
+bool clsGestorConexSQL::booGenerarINSERTParametros(const QString& p_strConexion,
+                                                   const objects::DatosObjetos& p_Datos,
+                                                   const objects::clsgestorObjetos& p_GestorObjetos,
+                                                   std::vector<SentenciaParametros>& p_Sentencias) {
+    const clsConexion* c = nullptr;
+    if (!plat::trap(QStringLiteral("Generar SQL"), [&] { c = &conexion(p_strConexion); })) return false;
+    bool ok = false;
+    plat::trap(QStringLiteral("Generar INSERT"),
+               [&] { ok = c->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Sentencias); });
+    return ok;
+}
+
 bool clsGestorConexSQL::booGenerarSELECT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                                          const objects::clsgestorObjetos& p_GestorObjetos,
                                          ListaTextos& p_SQL) {

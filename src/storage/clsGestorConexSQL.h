@@ -42,6 +42,11 @@ class clsGestorConexSQL : public plat::Object {
     // One statement per table of the connection appended to p_SQL.
     bool booGenerarINSERT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                           const objects::clsgestorObjetos& p_GestorObjetos, ListaTextos& p_SQL);
+    // The same INSERTs with their values apart, for statements prepared once
+    // and run for every row (the import).
+    bool booGenerarINSERTParametros(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias);
     bool booGenerarSELECT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                           const objects::clsgestorObjetos& p_GestorObjetos, ListaTextos& p_SQL);
     bool booGenerarUPDATE(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,

@@ -4,6 +4,7 @@
 
 #include "common/BFG_BAS.h"
 #include "platform/NumberText.h"
+#include "platform/Messages.h"
 #include "platform/Trap.h"
 #include "storage/clsSGBD.h"
 
@@ -77,6 +78,60 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, FilasD
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool clsInterfazAlmacDAO36::booRecorrerDatosSQL(const QString& p_strSQL,
+                                                const std::function<bool(const FilaDatos&)>& p_Fila,
+                                                bool p_booIndexar) {
+    try {
+        return m_worker->booRecorrerDatosSQL(Dtb, p_strSQL, p_Fila, p_booIndexar);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+const QString kTituloGrabacion = QStringLiteral("Error de grabación en Base de Datos ");
+
+// A failure of a statement: its number, and its text or the engine's.
+std::pair<int32_t, QString> falloDe(const std::exception& e) {
+    if (auto p = dynamic_cast<const plat::Error*>(&e)) {
+        const QString t = p->description();
+        return {p->number(), t.isEmpty() ? plat::jet::errorText(p->number()) : t};
+    }
+    return {plat::jet::jeterr::Reserved, plat::faultText(e)};
+}
+}  // namespace
+
+clsSentenciaPreparadaPtr clsInterfazAlmacDAO36::Preparar(const QString& p_strSQL, bool p_booMensajeError) {
+    try {
+        if (!Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+        return clsSentenciaPreparadaPtr(new clsSentenciaPreparada(Dtb->prepare(p_strSQL), p_strSQL));
+    } catch (const std::exception& e) {
+        if (p_booMensajeError)
+            plat::msgBox(falloDe(e).second + QStringLiteral("\r\n\r\n") + p_strSQL, plat::mb::Information,
+                         kTituloGrabacion);
+        return nullptr;
+    }
+}
+
+bool clsSentenciaPreparada::booEjecutar(const std::vector<plat::jet::Field>& p_Valores, bool p_booMensajeError,
+                                        bool p_booMensajeSiDuplicado) {
+    m_lngError = 0;
+    try {
+        m_Sentencia.execute(p_Valores);
+        return true;
+    } catch (const std::exception& e) {
+        const auto [numero, texto] = falloDe(e);
+        m_lngError = numero;
+        if (p_booMensajeError && (p_booMensajeSiDuplicado || numero != plat::jet::jeterr::DuplicateKey))
+            plat::msgBox(texto + QStringLiteral("\r\n\r\n") + m_strSQL, plat::mb::Information, kTituloGrabacion);
+        return false;
+    }
+}
+
+bool clsSentenciaPreparada::booClaveDuplicada() const {
+    return m_lngError == plat::jet::jeterr::DuplicateKey;
 }
 
 bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,

@@ -3,7 +3,9 @@
 // statements that change data and reads rows into collections.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/jet/Jet.h"
 #include "common/IAlmacenDatos.h"
@@ -12,6 +14,27 @@
 namespace storage {
 
 class clsSGBD;
+
+// A statement that changes data, prepared once and run for many rows (an
+// import): one value per "?", by position. A failed run is told as
+// booEjecutarSQL tells it and leaves the statement ready for the next.
+class clsSentenciaPreparada {
+  public:
+    bool booEjecutar(const std::vector<plat::jet::Field>& p_Valores, bool p_booMensajeError,
+                     bool p_booMensajeSiDuplicado);
+    // The last run failed on a duplicate key (3022).
+    bool booClaveDuplicada() const;
+    const QString& strSQL() const { return m_strSQL; }
+
+  private:
+    friend class clsInterfazAlmacDAO36;
+    explicit clsSentenciaPreparada(plat::jet::Statement p_Sentencia, QString p_strSQL)
+        : m_Sentencia(std::move(p_Sentencia)), m_strSQL(std::move(p_strSQL)) {}
+    plat::jet::Statement m_Sentencia;
+    QString m_strSQL;
+    int32_t m_lngError = 0;
+};
+using clsSentenciaPreparadaPtr = std::unique_ptr<clsSentenciaPreparada>;
 
 class clsInterfazAlmacDAO36 : public IAlmacenDatos {
   public:
@@ -40,6 +63,13 @@ class clsInterfazAlmacDAO36 : public IAlmacenDatos {
                          const QString& p_strTabla, ColeccionListas& p_Listas);
     bool booRecuperarDatosSQL(const QString& p_strSQL, FilasDatos& p_Datos,
                               bool p_booIndexar = false) override;
+    // The same rows handed one at a time as they are read, for results too
+    // large to hold (see clsSGBD::booRecorrerDatosSQL).
+    bool booRecorrerDatosSQL(const QString& p_strSQL, const std::function<bool(const FilaDatos&)>& p_Fila,
+                             bool p_booIndexar = false);
+    // One statement prepared for many runs; null, after its message when
+    // p_booMensajeError, when it cannot be prepared.
+    clsSentenciaPreparadaPtr Preparar(const QString& p_strSQL, bool p_booMensajeError);
     // Rows of a stored query run with the parameters, keyed by column name,
     // texts not trimmed.
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ParametrosQuery& p_colParametrosQuery,

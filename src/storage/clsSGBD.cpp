@@ -97,11 +97,14 @@ bool clsSGBD::booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, cons
     bool ok = true;
     for (const QString& nombre : p_Campos) {
         // The other columns are still read after one fails.
-        ok &= plat::trap(QStringLiteral("booObtenerValores '") + nombre + QLatin1Char('\''), [&] {
+        try {
             const plat::jet::Field& f = p_Rst.field(nombre);
             p_Valores.add(plat::trimBlanks(f.isNull() ? QString() : f.toText()),
                           p_booIndexar ? nombre : QString());
-        });
+        } catch (const std::exception& e) {
+            plat::showFault(QStringLiteral("booObtenerValores '") + nombre + QLatin1Char('\''), plat::faultText(e));
+            ok = false;
+        }
     }
     return ok;
 }
@@ -109,6 +112,76 @@ bool clsSGBD::booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, cons
 bool clsSGBD::booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
                                 FilaDatos& p_Valores) {
     return booObtenerValores_Extendida(p_Rst, p_Campos, p_Valores, false);
+}
+
+std::optional<std::vector<int>> clsSGBD::posiciones(const QStringList& p_Nombres, const ListaTextos& p_Campos,
+                                                   bool p_booIndexar) {
+    std::vector<int> pos;
+    ListaTextos claves;
+    for (const QString& nombre : p_Campos) {
+        int i = 0;
+        while (i < p_Nombres.size() && p_Nombres[i].compare(nombre, Qt::CaseInsensitive) != 0) ++i;
+        if (i == p_Nombres.size()) return std::nullopt;
+        if (p_booIndexar && !claves.tryAdd(nombre, nombre)) return std::nullopt;
+        pos.push_back(i);
+    }
+    return pos;
+}
+
+void clsSGBD::llenarFila(const std::vector<plat::jet::Field>& p_Fila, const std::vector<int>& p_Posiciones,
+                         const ListaTextos& p_Campos, bool p_booIndexar, const FilaDatos* p_Molde,
+                         FilaDatos& p_Valores) {
+    auto texto = [&](size_t c) {
+        const plat::jet::Field& f = p_Fila[size_t(p_Posiciones[c])];
+        return plat::trimBlanks(f.isNull() ? QString() : f.toText());
+    };
+    if (p_Molde) {
+        // Every keyed row has the keys of the first.
+        p_Valores.reshape(*p_Molde);
+        for (size_t c = 0; c < p_Posiciones.size(); ++c) p_Valores.item(int(c) + 1) = texto(c);
+        return;
+    }
+    p_Valores.clear();
+    for (size_t c = 0; c < p_Posiciones.size(); ++c)
+        p_Valores.add(texto(c), p_booIndexar ? p_Campos.item(int(c) + 1) : QString());
+}
+
+bool clsSGBD::booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                                  const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar) {
+    std::optional<plat::jet::Reader> lector;
+    if (!plat::trap(QStringLiteral("Consulta SQL"), [&] {
+            if (!p_Dtb) throw objetoNoEstablecido();
+            lector.emplace(p_Dtb->openReader(p_strSQL));
+        }))
+        return false;
+    ListaTextos campos;
+    for (const QString& n : lector->fieldNames()) campos.add(n);
+    const auto pos = posiciones(lector->fieldNames(), campos, p_booIndexar);
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("booRecuperarDatos"), [&] {
+        std::vector<plat::jet::Field> leida;
+        FilaDatos fila;
+        FilaDatos molde;
+        bool hayMolde = false;
+        while (lector->next(leida)) {
+            if (pos) {
+                llenarFila(leida, *pos, campos, p_booIndexar, hayMolde ? &molde : nullptr, fila);
+                if (p_booIndexar && !hayMolde) {
+                    molde = fila;
+                    hayMolde = true;
+                }
+            } else {
+                // A name that repeats: the plain way, and its messages.
+                plat::jet::Snapshot una(lector->fieldNames(), {leida});
+                if (!booObtenerValores_Extendida(una, campos, fila, p_booIndexar)) {
+                    ok = false;
+                    return;
+                }
+            }
+            if (!p_Fila(fila)) return;
+        }
+    });
+    return trapped && ok;
 }
 
 bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, ListaTextos p_Campos,
@@ -122,6 +195,20 @@ bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, L
     if (strSQL.isEmpty()) return false;
     plat::jet::Snapshot rst;
     if (!booConsulta(p_Dtb, strSQL, rst)) return false;
+    if (p_Campos.isEmpty() && !rst.eof())
+        for (const QString& n : rst.fieldNames()) p_Campos.add(n);
+    // Columns found by name once, then read by position in every row.
+    if (const auto pos = posiciones(rst.fieldNames(), p_Campos, p_booIndexar)) {
+        const FilaDatos* molde = nullptr;
+        for (int r = 0; r < rst.recordCount(); ++r) {
+            auto fila = std::make_shared<FilaDatos>();
+            llenarFila(rst.row(r), *pos, p_Campos, p_booIndexar, molde, *fila);
+            p_Datos.add(fila);
+            if (p_booIndexar && !molde) molde = fila.get();
+        }
+        rst.close();
+        return true;
+    }
     bool ok = true;
     bool trapped = plat::trap(QStringLiteral("booRecuperarDatos"), [&] {
         while (!rst.eof()) {

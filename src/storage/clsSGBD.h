@@ -3,6 +3,9 @@
 // database it works on; only the outcome of the last statement is kept.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/jet/Jet.h"
 #include "common/IAlmacenDatos.h"
@@ -38,6 +41,12 @@ class clsSGBD {
                                      FilaDatos& p_Valores, bool p_booIndexar);
     bool booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
                            FilaDatos& p_Valores);
+    // The rows of a SELECT as they are read, handed one at a time to p_Fila
+    // (which answers false to stop): nothing holds them all. The row is the
+    // same collection each time, its texts trimmed, keyed by column name when
+    // asked; a caller keeping one copies it.
+    bool booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                             const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar);
     bool booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                      plat::jet::Snapshot& p_Rst);
     // On success the new database replaces p_Dtb; a failure offers Retry
@@ -54,6 +63,14 @@ class clsSGBD {
     QString strListaCampos(const ListaTextos& p_Nombres, bool& p_booCorrecto);
 
   private:
+    // The columns asked, found once by name among those of a result: their
+    // positions, or none when a name is missing or a keyed row would repeat
+    // a key (then each row is read the plain way, with its messages).
+    static std::optional<std::vector<int>> posiciones(const QStringList& p_Nombres, const ListaTextos& p_Campos,
+                                                      bool p_booIndexar);
+    static void llenarFila(const std::vector<plat::jet::Field>& p_Fila, const std::vector<int>& p_Posiciones,
+                           const ListaTextos& p_Campos, bool p_booIndexar, const FilaDatos* p_Molde,
+                           FilaDatos& p_Valores);
     bool booComprobarTabla(const plat::jet::DatabasePtr& p_Dtb, DiseñoTabla& p_Tabla);
 
     int32_t m_lngError = 0;

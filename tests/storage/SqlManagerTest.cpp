@@ -210,6 +210,71 @@ TEST_F(SqlManager, LiteralsByColumnKind) {
     EXPECT_TRUE(boxes->shown.empty());
 }
 
+TEST_F(SqlManager, BoundInsertsStoreWhatLiteralInsertsStore) {
+    // The import's road: one statement per table prepared once, its values
+    // bound. Each row must come back as the literal INSERT leaves it, to the
+    // kind of value each column holds.
+    using G = clsGestorConexSQL;
+    auto leer = [&](const QString& tabla) {
+        QStringList filas;
+        auto s = bd.Dtb->openSnapshot(QStringLiteral("SELECT * FROM ") + tabla);
+        for (int r = 0; r < s.recordCount(); ++r)
+            for (int c = 0; c < s.fieldCount(); ++c)
+                filas << s.fieldName(c) + u'=' + s.at(r, c).toText() + u'/' + QString::number(int(s.at(r, c).kind()));
+        bd.booEjecutarSQL(QStringLiteral("DELETE FROM ") + tabla, true, false);
+        return filas;
+    };
+    struct Case {
+        const char* conexion;
+        const char* tabla;
+        const char* fecha;
+        const char* numero;
+        double importe;
+    } cases[] = {{"EXTRA", "DONANTE_EXTRA", "05/03/2004", "12", 0},
+                 {"EXTRA", "DONANTE_EXTRA", "31/13/2004", "", 0},
+                 {"EXTRA", "DONANTE_EXTRA", "", "-4.5", 0},
+                 {"EXTRA", "DONANTE_EXTRA", "", "+007", 0},
+                 {"DONANTE", "DONANTE", "", "", 1234.5},
+                 {"DONANTE", "DONANTE", "", "", -0.25}};
+    for (const auto& c : cases) {
+        const QString conexion = QString::fromUtf8(c.conexion), tabla = QString::fromUtf8(c.tabla);
+        set("FECHA", QString::fromUtf8(c.fecha));
+        set("NUMERO_TXT", QString::fromUtf8(c.numero));
+        set("IMPORTE", Amount::fromDouble(c.importe));
+        ASSERT_TRUE(bd.booEjecutarSQL(generar(&G::booGenerarINSERT, conexion).value(0), true, false));
+        const QStringList literal = leer(tabla);
+        std::vector<SentenciaParametros> sentencias;
+        ASSERT_TRUE(sql.booGenerarINSERTParametros(conexion, valores, gestor, sentencias));
+        ASSERT_EQ(sentencias.size(), 1u);
+        EXPECT_FALSE(sentencias[0].strSQL.contains(u'\''));
+        auto preparada = bd.Preparar(sentencias[0].strSQL, true);
+        ASSERT_TRUE(preparada);
+        ASSERT_TRUE(preparada->booEjecutar(sentencias[0].valores, true, false));
+        EXPECT_EQ(leer(tabla), literal) << c.conexion << ' ' << c.numero;
+        ASSERT_FALSE(literal.isEmpty());
+    }
+    // One statement for many rows: the second row of one key is refused by
+    // the duplicate key rule, the statement goes on.
+    std::vector<SentenciaParametros> sentencias;
+    ASSERT_TRUE(sql.booGenerarINSERTParametros(QStringLiteral("DONANTE"), valores, gestor, sentencias));
+    auto preparada = bd.Preparar(sentencias[0].strSQL, true);
+    ASSERT_TRUE(preparada->booEjecutar(sentencias[0].valores, true, false));
+    EXPECT_FALSE(preparada->booEjecutar(sentencias[0].valores, true, false));
+    EXPECT_TRUE(preparada->booClaveDuplicada());
+    EXPECT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+    set("COD_DON", int32_t(4));
+    sentencias.clear();
+    ASSERT_TRUE(sql.booGenerarINSERTParametros(QStringLiteral("DONANTE"), valores, gestor, sentencias));
+    EXPECT_TRUE(preparada->booEjecutar(sentencias[0].valores, true, false));
+    EXPECT_FALSE(preparada->booClaveDuplicada());
+    // A value that cannot be written stops the generation as it stops the text.
+    set("NUMERO_TXT", QStringLiteral("1 OR 1=1"));
+    sentencias.clear();
+    EXPECT_FALSE(sql.booGenerarINSERTParametros(QStringLiteral("EXTRA"), valores, gestor, sentencias));
+    EXPECT_TRUE(sentencias.empty());
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("strValorBAS")});
+}
+
 TEST_F(SqlManager, UnsafeValuesStopTheGeneration) {
     using G = clsGestorConexSQL;
     // A text in a numeric column never reaches the statement.

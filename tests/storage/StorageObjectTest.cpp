@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <vector>
 
 #include "platform/Messages.h"
 #include "storage/clsInterfazAlmacDAO36.h"
@@ -37,6 +38,13 @@ ListaTextos textos(std::initializer_list<const char*> items) {
     for (const char* i : items) l.add(QString::fromUtf8(i));
     return l;
 }
+
+// A duplicate key is shown only when both flags ask for it.
+struct ReglaDuplicado {
+    bool mensaje, siDuplicado;
+    size_t boxes;
+};
+const ReglaDuplicado kReglaDuplicado[] = {{true, false, 0}, {true, true, 1}, {false, true, 0}, {false, false, 0}};
 
 class Storage : public ::testing::Test {
   protected:
@@ -169,13 +177,75 @@ TEST_F(Storage, RecuperarDatosSQLKeysByColumnNameWhenAsked) {
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Consulta SQL")});
 }
 
+TEST_F(Storage, RowsHandedOverAsTheyAreReadAreTheRowsReadAtOnce) {
+    const QString sql = QStringLiteral("SELECT A, B AS Be, NUMERO FROM T ORDER BY CLASE, NUMERO");
+    for (bool indexar : {false, true}) {
+        FilasDatos todas;
+        ASSERT_TRUE(alm.booRecuperarDatosSQL(sql, todas, indexar));
+        std::vector<FilaDatos> vistas;
+        ASSERT_TRUE(alm.booRecorrerDatosSQL(
+            sql,
+            [&](const FilaDatos& f) {
+                vistas.push_back(f);
+                return true;
+            },
+            indexar));
+        ASSERT_EQ(vistas.size(), size_t(todas.count()));
+        for (size_t i = 0; i < vistas.size(); ++i) {
+            EXPECT_EQ(vistas[i].keys(), todas(int(i) + 1)->keys());
+            for (int c = 1; c <= vistas[i].count(); ++c) EXPECT_EQ(vistas[i].item(c), todas(int(i) + 1)->item(c));
+        }
+        if (indexar) {
+            EXPECT_EQ(vistas[0].item(QStringLiteral("be")), QString());
+        }
+        EXPECT_EQ(vistas[0].item(1), QStringLiteral("uno"));
+    }
+    // The caller may stop the read.
+    int vistas = 0;
+    EXPECT_TRUE(alm.booRecorrerDatosSQL(sql, [&](const FilaDatos&) { return ++vistas < 2; }));
+    EXPECT_EQ(vistas, 2);
+    EXPECT_TRUE(boxes->shown.empty());
+    // Failures are told as the reads at once tell them.
+    EXPECT_FALSE(alm.booRecorrerDatosSQL(QStringLiteral("SELECT * FROM NADA"), [](const FilaDatos&) { return true; }));
+    EXPECT_FALSE(alm.booRecorrerDatosSQL(QStringLiteral("SELECT NIF_DEC, NOMBRE AS nif_dec FROM DONANTE"),
+                                         [](const FilaDatos&) { return true; }, true));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Consulta SQL"), QStringLiteral("booObtenerValores 'nif_dec'")}));
+}
+
+TEST_F(Storage, APreparedStatementKeepsTheDuplicateKeyRule) {
+    using plat::jet::Field;
+    auto alta = alm.Preparar(QStringLiteral("INSERT INTO PERSONAS VALUES (?, ?)"), true);
+    ASSERT_TRUE(alta);
+    EXPECT_TRUE(alta->booEjecutar({Field::text(QStringLiteral("B2")), Field::text(QStringLiteral("BEA"))}, true, false));
+    for (const auto& c : kReglaDuplicado) {
+        boxes->clear();
+        EXPECT_FALSE(alta->booEjecutar({Field::text(QStringLiteral("a1")), Field()}, c.mensaje, c.siDuplicado));
+        EXPECT_TRUE(alta->booClaveDuplicada());
+        EXPECT_EQ(boxes->shown.size(), c.boxes) << c.mensaje << c.siDuplicado;
+    }
+    boxes->clear();
+    auto huerfano = alm.Preparar(QStringLiteral("INSERT INTO DONANTE VALUES (?, 1, ?)"), true);
+    EXPECT_FALSE(huerfano->booEjecutar({Field::text(QStringLiteral("Z9")), Field()}, true, false));
+    EXPECT_FALSE(huerfano->booClaveDuplicada());
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Error de grabación en Base de Datos "));
+    EXPECT_EQ(boxes->shown[0].text, plat::jet::errorText(plat::jet::jeterr::MissingRelated) +
+                                        QStringLiteral("\r\n\r\n") + huerfano->strSQL());
+    boxes->clear();
+    EXPECT_FALSE(alm.Preparar(QStringLiteral("INSERT INTO NADA VALUES (?)"), false));
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_FALSE(alm.Preparar(QStringLiteral("SELECT * FROM PERSONAS"), true));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Error de grabación en Base de Datos ")});
+    // Once the database is closed the statement has nothing to write to.
+    boxes->clear();
+    alm.CerrarBD();
+    EXPECT_FALSE(alta->booEjecutar({Field::text(QStringLiteral("C3")), Field()}, true, false));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Error de grabación en Base de Datos ")});
+}
+
 TEST_F(Storage, EjecutarSQLAndTheDuplicateKeyRule) {
     const QString dup = QStringLiteral("INSERT INTO PERSONAS VALUES ('a1', 'OTRA')");
-    struct Case {
-        bool mensaje, siDuplicado;
-        size_t boxes;
-    } cases[] = {{true, false, 0}, {true, true, 1}, {false, true, 0}, {false, false, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : kReglaDuplicado) {
         boxes->clear();
         EXPECT_FALSE(alm.booEjecutarSQL(dup, c.mensaje, c.siDuplicado));
         EXPECT_TRUE(alm.booClaveDuplicada());
