@@ -108,6 +108,25 @@ CREATE VIEW LST03 AS
            D.FECHA AS FECHA, D.HORA AS HORA
     FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
 
+-- What a backup holds, for the report shown before a restore: the presenter
+-- (NIF and name) and one row per declarant in the order of the report's
+-- columns, the amount written as the lists show it (1.234,56). A database
+-- without RESUMEN_DECLARANTES is no backup of this exercise.
+CREATE VIEW RESUMEN_PRESENTADOR AS
+    SELECT P.NIF AS NIF, N.NOMBRE AS NOMBRE
+    FROM PRESENTADOR P LEFT JOIN PERSONAS N ON N.NIF = P.NIF;
+
+CREATE VIEW RESUMEN_DECLARANTES AS
+    SELECT NIF, NOMBRE, PROVINCIA, NUM_DONANTES,
+           CASE WHEN IMP < 0 THEN '-' ELSE '' END
+           || REPLACE(printf('%,d', CAST(ABS(IMP) AS INTEGER)), ',', '.')
+           || ',' || substr(printf('%.2f', ABS(IMP)), -2) AS IMPORTE
+    FROM (SELECT D.NIF AS NIF, P.NOMBRE AS NOMBRE, P.PRO_DES AS PROVINCIA,
+                 (SELECT COUNT(*) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS NUM_DONANTES,
+                 (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS IMP
+          FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF)
+    ORDER BY NIF;
+
 -- Parameterised queries: the donors of one declarant (:P1) for the choice of
 -- certificates; a donor stored under its internal number shows X0000000T.
 CREATE TABLE QUERYDEFS (

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "attached_documents/Proveedores.h"
+#include "backup/Proveedores.h"
 #include "declarants/Proveedores.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -21,6 +22,7 @@ void RegistrarProveedores() {
     //   shell::proveedores().visor = [] { return std::make_unique<submission_viewer::clsVisor>(); };
     declarants::RegistrarProveedores();
     attached_documents::RegistrarProveedores();
+    backup::RegistrarProveedores();
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             plat::paths::join(plat::paths::programFolder(), m_Control->objectName() + QStringLiteral(".INI"));
 }
 
+QString clsListView::strSeccion(const QString& p_strSeccion) const {
+    return strNombre.isEmpty() ? p_strSeccion : strNombre + QStringLiteral(" - ") + p_strSeccion;
+}
+
 QString clsListView::strNuevaClaveColumna() {
     return QStringLiteral("K_") + QString::number(m_lngContador++);
 }
@@ -261,11 +265,12 @@ void clsListView::GuardarConfiguracion(QString& p_strFichero) {
         if (p_strFichero.isEmpty()) p_strFichero = strFicheroConfiguracion;
         if (!m_Control) sinControl();
         const int n = cabeceras();
-        common::BFG_FINI::EscribirINI(p_strFichero, QStringLiteral("Configuracion"),
+        common::BFG_FINI::EscribirINI(p_strFichero, strSeccion(QStringLiteral("Configuracion")),
                                       QStringLiteral("Columnas"), QString::number(n));
         for (int i = 1; i <= n; ++i) {
             const float ancho = static_cast<float>(m_Control->columnWidth(i - 1) * TwipsPorPixel);
-            common::BFG_FINI::EscribirINI(p_strFichero, QStringLiteral("Columna") + QString::number(i),
+            common::BFG_FINI::EscribirINI(p_strFichero,
+                                          strSeccion(QStringLiteral("Columna") + QString::number(i)),
                                           QStringLiteral("Ancho"), QString::number(ancho));
         }
     });
@@ -277,9 +282,9 @@ void clsListView::CargarConfiguracion(QString& p_strFichero) {
         const QFileInfo fi(plat::paths::resolve(p_strFichero));
         if (!fi.exists() || fi.size() == 0 || !m_Control) return;
         for (int i = 1; i <= cabeceras(); ++i) {
-            const QString texto =
-                common::BFG_FINI::strLeerINI(p_strFichero, QStringLiteral("Columna") + QString::number(i),
-                                             QStringLiteral("Ancho"), QStringLiteral("0"));
+            const QString texto = common::BFG_FINI::strLeerINI(
+                p_strFichero, strSeccion(QStringLiteral("Columna") + QString::number(i)),
+                QStringLiteral("Ancho"), QStringLiteral("0"));
             const double ancho = plat::leadingNumber(texto);
             if (ancho > 0) m_Control->setColumnWidth(i - 1, pixels(ancho));
         }

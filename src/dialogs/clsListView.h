@@ -20,6 +20,10 @@ class clsListView {
     using Columna = plat::Collection<plat::Value>;
 
     QString strFicheroConfiguracion;
+    // A named wrapper keeps its widths in sections of its own: the name,
+    // " - " and the section an unnamed one uses, so that several lists can
+    // share one INI file.
+    QString strNombre;
 
     void booPermitirOrdenar(bool p_booValor);
     // Takes the control, configures it when asked, and names the INI file
@@ -55,6 +59,7 @@ class clsListView {
 
   private:
     QString strNuevaClaveColumna();
+    QString strSeccion(const QString& p_strSeccion) const;
     int cabeceras() const;
     void ordenar();
 

@@ -21,9 +21,14 @@ bool plainTrap(F&& f) {
 }  // namespace
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) const {
+    return bPKWExtract(sSource, sDestiny, -1);
+}
+
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny,
+                                     qint64 lngMaximo) const {
     return plainTrap([&] {
-        return plat::dcl::extractFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny)) ==
-               plat::dcl::result::Ok;
+        return plat::dcl::extractFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
+                                      lngMaximo) == plat::dcl::result::Ok;
     });
 }
 

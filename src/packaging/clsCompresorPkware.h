@@ -9,6 +9,9 @@ class clsCompresorPkware {
   public:
     // True when sDestiny holds the expanded content of sSource.
     bool bPKWExtract(const QString& sSource, const QString& sDestiny) const;
+    // The same for a source from outside: false when its content would
+    // expand beyond lngMaximo bytes.
+    bool bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngMaximo) const;
     // True when sDestiny (created or emptied first) holds sSource compressed.
     bool bPKWCompress(const QString& sSource, const QString& sDestiny) const;
 };

@@ -1,13 +1,16 @@
 #pragma once
-// The hourglass for the length of a scope, when the program has a screen.
+// The hourglass for the length of a scope, when the program has a screen;
+// another shape (the arrow while a window waits for the user in the middle
+// of a long action) is put over it the same way.
 #include <QGuiApplication>
 
 namespace plat {
 
 class BusyCursor {
   public:
-    BusyCursor() : m_set(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_set) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    explicit BusyCursor(Qt::CursorShape shape = Qt::WaitCursor)
+        : m_set(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_set) QGuiApplication::setOverrideCursor(shape);
     }
     ~BusyCursor() {
         if (m_set) QGuiApplication::restoreOverrideCursor();

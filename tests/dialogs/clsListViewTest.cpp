@@ -102,6 +102,34 @@ TEST_F(ListView, WidthsComeBackFromTheIni) {
     EXPECT_TRUE(boxes->shown.empty());
 }
 
+// Two lists in one INI file: a named one keeps its widths apart.
+TEST_F(ListView, ANamedListKeepsItsWidthsInSectionsOfItsOwn) {
+    lv.Conectar(&lista, true, false);
+    lv.booAgregarColumna(QStringLiteral("A"), 1500, -1, true);
+    QTreeWidget otraLista;
+    clsListView nombrada;
+    nombrada.strNombre = QStringLiteral("LtCS");
+    nombrada.strFicheroConfiguracion = lv.strFicheroConfiguracion;
+    nombrada.Conectar(&otraLista, true, false);
+    nombrada.booAgregarColumna(QStringLiteral("A"), 3000, -1, true);
+    nombrada.booAgregarColumna(QStringLiteral("B"), 750, -1, true);
+    QString f;
+    lv.GuardarConfiguracion(f);
+    nombrada.GuardarConfiguracion(f);
+    EXPECT_EQ(plat::ini::getString(f, QStringLiteral("Configuracion"), QStringLiteral("Columnas")),
+              QStringLiteral("1"));
+    EXPECT_EQ(plat::ini::getString(f, QStringLiteral("Columna1"), QStringLiteral("Ancho")),
+              QStringLiteral("1500"));
+    EXPECT_EQ(plat::ini::getString(f, QStringLiteral("LtCS - Configuracion"), QStringLiteral("Columnas")),
+              QStringLiteral("2"));
+    EXPECT_EQ(plat::ini::getString(f, QStringLiteral("LtCS - Columna1"), QStringLiteral("Ancho")),
+              QStringLiteral("3000"));
+    nombrada.AnchoColumna(1, 600);
+    nombrada.CargarConfiguracion(f);
+    EXPECT_EQ(otraLista.columnWidth(0), 200);
+    EXPECT_EQ(otraLista.columnWidth(1), 50);
+}
+
 TEST_F(ListView, HeaderClicksSortAndMarkTheColumn) {
     lv.Conectar(&lista, true, true);
     lv.booAgregarColumna(QStringLiteral("Nombre"), -1, -1, true);

@@ -303,7 +303,8 @@ int implode(const QByteArray& input, QByteArray* output, Literals literals, int 
     return result::Ok;
 }
 
-int explode(const QByteArray& input, QByteArray* output) {
+int explode(const QByteArray& input, QByteArray* output, qsizetype maxOutput) {
+    auto cabe = [&](qsizetype more) { return maxOutput < 0 || output->size() + more <= maxOutput; };
     output->clear();
     if (input.size() < 2) return result::BadData;
     const int mode = static_cast<unsigned char>(input[0]);
@@ -322,14 +323,14 @@ int explode(const QByteArray& input, QByteArray* output) {
             int d = in.decode(distanceCode());
             if (d < 0) return result::BadData;
             qsizetype dist = ((d << low) | in.bits(low)) + 1;
-            if (in.failed() || dist > output->size()) return result::BadData;
+            if (in.failed() || dist > output->size() || !cabe(len)) return result::BadData;
             // Overlapping copies repeat the bytes just written, as the format intends.
             qsizetype from = output->size() - dist;
             output->reserve(output->size() + len);
             for (int k = 0; k < len; ++k) output->append(output->at(from + k));
         } else {
             int b = mode == 1 ? in.decode(literalCode()) : in.bits(8);
-            if (b < 0 || in.failed()) return result::BadData;
+            if (b < 0 || in.failed() || !cabe(1)) return result::BadData;
             output->append(static_cast<char>(b));
         }
         if (in.failed()) return result::BadData;
@@ -348,11 +349,11 @@ int compressFile(const QString& source, const QString& destination, Literals lit
     return result::Ok;
 }
 
-int extractFile(const QString& source, const QString& destination) {
+int extractFile(const QString& source, const QString& destination, qint64 maxOutput) {
     QByteArray in;
     if (!readFile(source, &in)) return result::ReadError;
     QByteArray plain;
-    int rc = explode(in, &plain);
+    int rc = explode(in, &plain, static_cast<qsizetype>(maxOutput));
     if (rc != result::Ok) return rc;
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return result::WriteError;

@@ -30,11 +30,14 @@ bool validDictionary(int dictionarySize);
 // In memory. `implode` never fails for a valid mode and dictionary.
 int implode(const QByteArray& input, QByteArray* output, Literals literals = Literals::Binary,
             int dictionarySize = 4096);
-int explode(const QByteArray& input, QByteArray* output);
+// A stream that would expand beyond maxOutput bytes (when not negative) is
+// refused as bad data before it is written out: a few bytes of a hostile
+// stream can ask for a great many.
+int explode(const QByteArray& input, QByteArray* output, qsizetype maxOutput = -1);
 
 // File to file: the destination is created (or emptied) first.
 int compressFile(const QString& source, const QString& destination, Literals literals = Literals::Binary,
                  int dictionarySize = 4096);
-int extractFile(const QString& source, const QString& destination);
+int extractFile(const QString& source, const QString& destination, qint64 maxOutput = -1);
 
 }  // namespace plat::dcl

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include "platform/dcl/Dcl.h"
@@ -109,4 +110,24 @@ TEST(Dcl, WorksFileToFile) {
     EXPECT_EQ(compressFile(src, dir.file(QStringLiteral("missing/x.pk"))), result::WriteError);
     EXPECT_EQ(extractFile(dir.file(QStringLiteral("none.pk")), back), result::ReadError);
     EXPECT_NE(extractFile(src, dir.file(QStringLiteral("bad.out"))), result::Ok);
+}
+
+// A stream of about a thousand bytes that expands two hundredfold stops at the
+// bound it is given; the exact length still explodes.
+TEST(Dcl, StopsAStreamThatExpandsBeyondItsBound) {
+    const QByteArray run(200000, 'z');
+    QByteArray packed, out;
+    ASSERT_EQ(implode(run, &packed, Literals::Binary, 4096), result::Ok);
+    ASSERT_LT(packed.size(), 2000);
+    EXPECT_EQ(explode(packed, &out, run.size() - 1), result::BadData);
+    EXPECT_LE(out.size(), run.size() - 1);
+    ASSERT_EQ(explode(packed, &out, run.size()), result::Ok);
+    EXPECT_EQ(out, run);
+
+    tessal_test::TempFolder dir;
+    const QString src = dir.write(QStringLiteral("run.pk"), packed),
+                  dst = dir.file(QStringLiteral("run.out"));
+    EXPECT_EQ(extractFile(src, dst, 1000), result::BadData);
+    EXPECT_FALSE(QFile::exists(dst));
+    EXPECT_EQ(extractFile(src, dst, run.size()), result::Ok);
 }

@@ -1,0 +1,196 @@
+// The save: its dialog and overwrite question, the verification, and what a
+// failure leaves on disk, a full disk included.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Copias.h"
+#include "platform/dcl/Dcl.h"
+#include "platform/jet/Jet.h"
+#include "support/ConMensajes.h"
+
+namespace {
+
+using backup_test::Guion;
+using backup_test::Trabajo;
+
+class Guardar : public tessal_test::ConMensajes {
+  protected:
+    // The files of a folder but the lock files of the databases opened there.
+    static QStringList restos(const QString& p_strCarpeta) {
+        QStringList out = QDir(p_strCarpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        out.removeIf([](const QString& f) { return f.endsWith(u".ldb"); });
+        return out;
+    }
+    Trabajo t;
+};
+
+TEST_F(Guardar, TheProposedNameGivesAnArchiveInTheWorkingFolder) {
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    Guion guion;
+    guion.paso(backup_test::aceptarGuardar());
+    QString fichero;
+    bool cancelado = true;
+    ASSERT_TRUE(g->booSalvar(fichero, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(fichero, t.ruta(QStringLiteral("Copia Seguridad 182 2004.OZK")));
+    EXPECT_TRUE(QFile::exists(fichero));
+    EXPECT_EQ(guion.ventanas, QStringList{QStringLiteral("F_GUARDAR")});
+    sinCajas();
+    // The working folder holds the database and the archive, nothing left over.
+    EXPECT_EQ(restos(t.ruta()),
+              (QStringList{QStringLiteral("Copia Seguridad 182 2004.OZK"), QStringLiteral("TessalW04.mdb")}));
+}
+
+TEST_F(Guardar, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString ruta = t.fuera(QStringLiteral("Vieja.OZK"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("la copia de ayer");
+    }
+    for (int respuesta : {plat::mb::No, plat::mb::Yes}) {
+        auto g = t.gestor();
+        g->strIdioma = QStringLiteral(" e ");
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        Guion guion;
+        // The name as typed: its extension becomes ".OZK".
+        guion.paso(
+            backup_test::aceptarGuardar(QFileInfo(ruta).absolutePath(), QStringLiteral("Vieja.v2.bak")));
+        msgs->scriptAnswer(respuesta);
+        QString fichero;
+        bool cancelado = false;
+        ASSERT_TRUE(g->booSalvar(fichero, cancelado));
+        EXPECT_EQ(fichero, ruta);
+        ASSERT_FALSE(msgs->shown.empty());
+        EXPECT_EQ(msgs->shown[0].style, plat::mb::Question | plat::mb::YesNo);
+        EXPECT_EQ(cajas().front(), u"OZK: Fitxategi hau badago. Gainean idatzi nahi duzu?"_qs);
+        EXPECT_EQ(cancelado, respuesta == plat::mb::No);
+        EXPECT_EQ(tessal_test::readAll(ruta) == "la copia de ayer", respuesta == plat::mb::No);
+    }
+    // Cancelled in the dialog: nothing asked, nothing written.
+    auto g = t.gestor();
+    Guion guion;
+    guion.paso([](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d) d->close();
+        return d != nullptr;
+    });
+    QString fichero;
+    bool cancelado = false;
+    EXPECT_TRUE(g->booSalvar(fichero, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_TRUE(fichero.isEmpty());
+    sinCajas();
+}
+
+TEST_F(Guardar, ASourceThatCannotBeCompressedWritesNoArchive) {
+    auto g = t.gestor();
+    g->strIdioma = QStringLiteral("E");
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    g->booAgregarFichero(QString(), QStringLiteral("NoExiste.mdb"));
+    QString ruta = t.fuera(QStringLiteral("c.OZK"));
+    EXPECT_FALSE(g->booGuardarCopia(ruta));
+    EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu"_qs);
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// A key longer than its 40 columns is stored cut and never matches again: the
+// verification fails, and the file that was there stays as it was.
+TEST_F(Guardar, AFailedVerificationLeavesNoArchiveAndThePreviousOneWhole) {
+    const QString ruta = t.fuera(QStringLiteral("v.OZK"));
+    auto buena = t.gestor();
+    buena->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = ruta;
+    ASSERT_TRUE(buena->booGuardarCopia(fichero));
+    const QByteArray anterior = tessal_test::readAll(ruta);
+
+    auto g = t.gestor();
+    g->strClave = QString(41, u'K');
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    fichero = ruta;
+    EXPECT_FALSE(g->booGuardarCopia(fichero));
+    EXPECT_EQ(fichero, ruta);
+    EXPECT_EQ(titulos(), QStringList{u"Restaurar copia de seguridad"_qs});
+    EXPECT_EQ(tessal_test::readAll(ruta), anterior);
+    EXPECT_EQ(restos(QFileInfo(ruta).absolutePath()), QStringList{QStringLiteral("v.OZK")});
+}
+
+// The disk fills while the archive is written: the save fails, says so, and the
+// archive of the day before is still there, byte for byte.
+class DiscoLleno : public Guardar {
+  protected:
+    void comprobar(const QString& p_strCarpeta) {
+        const QString ruta = p_strCarpeta + QStringLiteral("/Copia.OZK");
+        auto primera = t.gestor();
+        primera->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        QString fichero = ruta;
+        ASSERT_TRUE(primera->booGuardarCopia(fichero)) << cajas().join(u'\n').toStdString();
+        const QByteArray anterior = tessal_test::readAll(ruta);
+        // More data than the room left beside the first archive.
+        {
+            auto db = plat::jet::Database::open(t.datos(), false, false);
+            db->execute(QStringLiteral("CREATE TABLE RELLENO (X BLOB)"));
+            db->execute(QStringLiteral("INSERT INTO RELLENO VALUES (randomblob(60000))"));
+        }
+        auto g = t.gestor();
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        fichero = ruta;
+        lleno();
+        const bool salvado = g->booGuardarCopia(fichero);
+        vacio();
+        EXPECT_FALSE(salvado);
+        EXPECT_TRUE(fichero.isEmpty());
+        // Whichever write meets the full disk says so.
+        const QStringList vistas = cajas();
+        ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+        EXPECT_TRUE(vistas[0] == u"Crear fichero: Disk full" ||
+                    vistas[0] == u"Concatenar Ficheros: Disk full")
+            << vistas[0].toStdString();
+        EXPECT_EQ(tessal_test::readAll(ruta), anterior);
+        EXPECT_EQ(restos(p_strCarpeta), QStringList{QStringLiteral("Copia.OZK")});
+    }
+    std::function<void()> lleno = [] {}, vacio = [] {};
+};
+
+TEST_F(DiscoLleno, OnASmallFileSystemOfItsOwn) {
+    tessal_test::TempFolder punto;
+    const QString carpeta = punto.path();
+    // 48 KB: one archive fits, a second one beside it does not.
+    if (::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0, "size=48k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here; the injected write failure below stands in";
+    struct Desmontar {
+        QByteArray punto;
+        ~Desmontar() { ::umount2(punto.constData(), MNT_DETACH); }
+    } desmontar{QFile::encodeName(carpeta)};
+    comprobar(carpeta);
+}
+
+// A limit on the length of any file this process writes: the archive's
+// write fails past it as on a full disk, wherever the test runs.
+TEST_F(DiscoLleno, WhenAWriteFails) {
+    rlimit antes{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+    lleno = [&] {
+        // Room for the compressed data, not for the archive that holds it.
+        QByteArray comprimido;
+        plat::dcl::implode(tessal_test::readAll(t.datos()), &comprimido, plat::dcl::Literals::Ascii, 4096);
+        rlimit limite = antes;
+        limite.rlim_cur = static_cast<rlim_t>(comprimido.size() + 100);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    };
+    vacio = [&] { ::setrlimit(RLIMIT_FSIZE, &antes); };
+    QDir().mkpath(t.fuera(QStringLiteral("limite")));
+    comprobar(t.fuera(QStringLiteral("limite")));
+    ::signal(SIGXFSZ, senal);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The content report over a backed-up data database: what it shows, how it
+// closes, what it keeps in the INI file, and what it does without its data.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "Copias.h"
+#include "backup/ClsLLamarInforme.h"
+#include "backup/F_INFORME_CS.h"
+#include "dialogs/Controles.h"
+#include "platform/Ini.h"
+#include "platform/jet/Jet.h"
+#include "support/ConMensajes.h"
+#include "support/Look.h"
+
+namespace {
+
+using backup::F_INFORME_CS;
+using backup_test::Trabajo;
+
+class Informe : public tessal_test::ConMensajes {
+  protected:
+    void SetUp() override { QFile(archivo).open(QIODevice::WriteOnly); }
+    // The report window filled as the caller fills it, loaded and shown.
+    std::unique_ptr<F_INFORME_CS> abrir(const QString& p_strIdioma, const QStringList& p_Consultas) {
+        auto f = std::make_unique<F_INFORME_CS>();
+        f->strBDE = t.datos();
+        f->strBDL = t.referencia();
+        f->strConfiguracion = t.ini();
+        f->strRutaCs = archivo;
+        f->strIdioma = p_strIdioma;
+        f->colConsultas = std::make_shared<F_INFORME_CS::Consultas>();
+        for (const QString& c : p_Consultas) f->colConsultas->add(c, c);
+        f->show();
+        return f;
+    }
+    static QStringList filas(const QTreeWidget* l) {
+        QStringList out;
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            QStringList c;
+            for (int k = 0; k < l->columnCount(); ++k) c << l->topLevelItem(i)->text(k);
+            out << c.join(u'|');
+        }
+        return out;
+    }
+    static QStringList titulosColumnas(const QTreeWidget* l) {
+        QStringList out;
+        for (int k = 0; k < l->columnCount(); ++k) out << l->headerItem()->text(k);
+        return out;
+    }
+    Trabajo t;
+    QString archivo = t.fuera(QStringLiteral("Copia.OZK"));
+    const QStringList ambas = {u"RESUMEN_DECLARANTES"_qs, u"RESUMEN_PRESENTADOR"_qs};
+};
+
+TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        const QString i = QString::fromLatin1(idioma);
+        auto f = abrir(i, ambas);
+        sinCajas();
+        EXPECT_TRUE(f->BooActivo);
+        const bool eus = i == u"E";
+        EXPECT_EQ(f->windowTitle(),
+                  eus ? u"Segurtasun-kopiaren edukia"_qs : u"Contenido de la copia de seguridad"_qs);
+        EXPECT_EQ(f->LblDato[0]->toolTip(), archivo);
+        EXPECT_FALSE(f->LblDato[1]->text().isEmpty());
+        EXPECT_EQ(f->LblDato[2]->text(), u"B12345674  ASOCIACION AMIGOS"_qs);
+        EXPECT_EQ(f->Lbl[4]->text(), eus ? u"Aitortzaile kopurua: 2"_qs : u"Número de declarantes: 2"_qs);
+        EXPECT_EQ(titulosColumnas(f->LtCS),
+                  eus ? QStringList({u"IFZ"_qs, u"Izen-abizenak edo sozietatearen izena"_qs, u"Probintzia"_qs,
+                                     u"Emaileak"_qs, u"Zenbatekoa"_qs})
+                      : QStringList({u"NIF"_qs, u"Nombre o razón social"_qs, u"Provincia"_qs, u"Donantes"_qs,
+                                     u"Importe"_qs}));
+        EXPECT_EQ(filas(f->LtCS), (QStringList{u"G11111111|FUNDACION UNO|ORVELDA|2|1.750,50"_qs,
+                                               u"G22222222|FUNDACION DOS|ARABA|0|0,00"_qs}));
+        EXPECT_EQ(f->LtCS->headerItem()->textAlignment(4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        tessal_test::expectCaptionsFit(f.get(), i);
+        tessal_test::saveScreenshot(f.get(), QStringLiteral("F_INFORME_CS_lleno_") + i);
+        f->close();
+        EXPECT_FALSE(f->BooActivo);
+        EXPECT_FALSE(f->booAceptar);
+    }
+}
+
+TEST_F(Informe, AcceptCancelAndTheCloseBoxEachGiveTheirAnswer) {
+    backup::ClsLLamarInforme llamar;
+    llamar.strBDE = t.datos();
+    llamar.strBDL = t.referencia();
+    llamar.strConfiguracion = t.ini();
+    llamar.strRutaCs = archivo;
+    llamar.strIdioma = QStringLiteral("C");
+    EXPECT_TRUE(llamar.booAgregarConsultas(u"RESUMEN_DECLARANTES"_qs));
+    EXPECT_FALSE(llamar.booAgregarConsultas(u"resumen_declarantes"_qs));
+    EXPECT_EQ(titulos(), QStringList{u"Agregar Consultas"_qs});
+    struct Caso {
+        const char* como;
+        std::function<void(F_INFORME_CS*)> cerrar;
+        bool aceptado;
+    } casos[] = {
+        {"accept", [](F_INFORME_CS* f) { f->Cmd[0]->click(); }, true},
+        {"cancel", [](F_INFORME_CS* f) { f->Cmd[1]->click(); }, false},
+        {"accept again", [](F_INFORME_CS* f) { f->Cmd[0]->click(); }, true},
+        {"close box", [](F_INFORME_CS* f) { f->close(); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        backup_test::Guion guion;
+        guion.paso([&](QWidget* w) {
+            auto* f = qobject_cast<F_INFORME_CS*>(w);
+            if (f) c.cerrar(f);
+            return f != nullptr;
+        });
+        llamar.MostrarFormularioInforme();
+        EXPECT_TRUE(guion.terminado());
+        EXPECT_EQ(llamar.booAceptar, c.aceptado);
+    }
+    sinCajas();
+}
+
+TEST_F(Informe, ColumnWidthsAreKeptUnderTheListsNameInTheIni) {
+    auto f = abrir(QStringLiteral("C"), ambas);
+    f->LtCS->setColumnWidth(1, 200);
+    f->Cmd[0]->click();
+    EXPECT_EQ(plat::ini::getString(t.ini(), u"LtCS - Configuracion"_qs, u"Columnas"_qs), u"5"_qs);
+    EXPECT_EQ(plat::ini::getString(t.ini(), u"LtCS - Columna2"_qs, u"Ancho"_qs), u"3000"_qs);
+    auto otra = abrir(QStringLiteral("C"), ambas);
+    EXPECT_EQ(otra->LtCS->columnWidth(1), 200);
+    otra->close();
+    cajas();
+}
+
+TEST_F(Informe, WithoutThePresenterQueryTheListMovesUpAndGrows) {
+    const dialogs::RectTwips antes = dialogs::geometria(abrir(QStringLiteral("C"), ambas)->LtCS);
+    auto f = abrir(QStringLiteral("C"), {u"RESUMEN_DECLARANTES"_qs});
+    sinCajas();
+    EXPECT_TRUE(f->LblDato[2]->isHidden());
+    EXPECT_TRUE(f->Lbl[3]->isHidden());
+    EXPECT_EQ(dialogs::geometria(f->Lbl[2]).top, 375);
+    EXPECT_EQ(dialogs::geometria(f->LtCS).top, 375 + 285);
+    EXPECT_EQ(dialogs::geometria(f->LtCS).height, antes.height + 285);
+    EXPECT_EQ(filas(f->LtCS).size(), 2);
+    f->close();
+}
+
+TEST_F(Informe, WhatCannotBeLoadedIsMissingFromTheWindow) {
+    // No declarant query: the message, and nothing of the archive.
+    auto f = abrir(QStringLiteral("C"), {u"RESUMEN_PRESENTADOR"_qs});
+    EXPECT_EQ(cajas(), QStringList{u": Falta la Consulta RESUMEN_DECLARANTES en la base de Datos"_qs});
+    EXPECT_TRUE(f->LblDato[0]->text().isEmpty());
+    EXPECT_EQ(f->Lbl[4]->text(), u"Número de declarantes:"_qs);
+    EXPECT_EQ(f->LtCS->topLevelItemCount(), 0);
+    f->close();
+
+    // A data database that is not one: "Load", an empty presenter line.
+    auto g = std::make_unique<F_INFORME_CS>();
+    tessal_test::TempFolder tmp;
+    g->strBDE = tmp.write(QStringLiteral("no.mdb"), QByteArray(4096, 'x'));
+    g->strBDL = t.referencia();
+    g->strConfiguracion = t.ini();
+    g->strIdioma = QStringLiteral("C");
+    g->colConsultas = std::make_shared<F_INFORME_CS::Consultas>();
+    g->show();
+    EXPECT_EQ(titulos(), QStringList{u"Load"_qs});
+    EXPECT_FALSE(g->LblDato[2]->isHidden());
+    EXPECT_TRUE(g->LblDato[2]->text().isEmpty());
+    EXPECT_EQ(g->LtCS->columnCount(), 5);
+    g->Cmd[0]->click();
+    EXPECT_TRUE(g->booAceptar);
+}
+
+}  // namespace

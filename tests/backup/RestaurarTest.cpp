@@ -1,0 +1,251 @@
+// The restore: the round trip through an archive, the safety copies, and every
+// archive that must be refused with the working data left as it was.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "platform/Paths.h"
+
+#include "Copias.h"
+#include "platform/jet/Jet.h"
+#include "support/ConMensajes.h"
+
+namespace {
+
+using backup_test::Guion;
+using backup_test::Miembro;
+using backup_test::Trabajo;
+
+class Restaurar : public tessal_test::ConMensajes {
+  protected:
+    // An archive of the working database as it is now.
+    QString copiar(const QString& p_strNombre = QStringLiteral("Copia.OZK")) {
+        auto g = t.gestor();
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        QString ruta = t.fuera(p_strNombre);
+        EXPECT_TRUE(g->booGuardarCopia(ruta)) << cajas().join(u'\n').toStdString();
+        return ruta;
+    }
+    QString escribir(const QString& p_strNombre, const QByteArray& p_Bytes) {
+        const QString ruta = t.fuera(p_strNombre);
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(p_Bytes);
+        return ruta;
+    }
+    void cambiarDatos() {
+        auto db = plat::jet::Database::open(t.datos(), false, false);
+        db->execute(QStringLiteral("DELETE FROM DECLARANTE WHERE NIF = 'G22222222'"));
+        db->execute(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'OTRO NOMBRE' WHERE NIF = 'G11111111'"));
+    }
+    QStringList bak() const {
+        return QDir(t.ruta(QStringLiteral("_bak"))).entryList(QDir::Files, QDir::Name);
+    }
+    Trabajo t;
+};
+
+TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
+    const QStringList original = backup_test::volcado(t.datos());
+    const QString ruta = copiar();
+    cambiarDatos();
+    const QByteArray cambiada = tessal_test::readAll(t.datos());
+
+    auto g = t.gestor();
+    Guion guion;
+    guion.paso(backup_test::elegir(ruta));
+    QStringList filas;
+    guion.paso(backup_test::informe(true, &filas));
+    msgs->scriptAnswer(plat::mb::Yes);
+    bool cancelado = true;
+    ASSERT_TRUE(g->booRestaurar(cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(guion.ventanas, (QStringList{QStringLiteral("F_ELEGIR"), QStringLiteral("F_INFORME_CS")}));
+    // The report showed the archive's declarants, not the current ones.
+    EXPECT_EQ(filas, (QStringList{u"G11111111|FUNDACION UNO|ORVELDA|2|1.750,50"_qs,
+                                  u"G22222222|FUNDACION DOS|ARABA|0|0,00"_qs}));
+    // The replace warning was the only box.
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].style, plat::mb::Information | plat::mb::YesNo);
+    cajas();
+
+    EXPECT_EQ(backup_test::volcado(t.datos()), original);
+    EXPECT_EQ(QFileInfo(plat::paths::resolve(t.datos())).fileName(), QStringLiteral("TessalW04.mdb"));
+    EXPECT_EQ(bak(), QStringList{QStringLiteral("TESSALW041.BAK")});
+    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("_bak/TESSALW041.BAK"))), cambiada);
+
+    // Each further restore keeps a new number; a number freed is used again.
+    for (int i = 0; i < 2; ++i) {
+        bool c = false;
+        ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, c));
+    }
+    EXPECT_EQ(bak(), (QStringList{u"TESSALW041.BAK"_qs, u"TESSALW042.BAK"_qs, u"TESSALW043.BAK"_qs}));
+    QFile::remove(t.ruta(QStringLiteral("_bak/TESSALW042.BAK")));
+    bool c = false;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, c));
+    EXPECT_EQ(bak(), (QStringList{u"TESSALW041.BAK"_qs, u"TESSALW042.BAK"_qs, u"TESSALW043.BAK"_qs}));
+    sinCajas();
+}
+
+TEST_F(Restaurar, CancellingTheChoiceTheWarningOrTheReportChangesNothing) {
+    const QString ruta = copiar();
+    cambiarDatos();
+    const QByteArray antes = tessal_test::readAll(t.datos());
+    struct Caso {
+        const char* como;
+        std::function<void(Guion&)> pasos;
+        int respuesta;
+    } casos[] = {
+        {"choice closed", [](Guion& g) { g.paso([](QWidget* w) { return w->close(); }); }, 0},
+        {"warning answered No", [&](Guion& g) { g.paso(backup_test::elegir(ruta)); }, plat::mb::No},
+        {"report cancelled",
+         [&](Guion& g) {
+             g.paso(backup_test::elegir(ruta));
+             g.paso(backup_test::informe(false));
+         },
+         plat::mb::Yes},
+        {"report closed by its close box",
+         [&](Guion& g) {
+             g.paso(backup_test::elegir(ruta));
+             g.paso([](QWidget* w) { return w->objectName() == u"F_INFORME_CS" && w->close(); });
+         },
+         plat::mb::Yes},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        Guion guion;
+        c.pasos(guion);
+        if (c.respuesta) msgs->scriptAnswer(c.respuesta);
+        bool cancelado = false;
+        EXPECT_TRUE(t.gestor()->booRestaurar(cancelado));
+        EXPECT_TRUE(cancelado);
+        EXPECT_TRUE(guion.terminado());
+        EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
+        EXPECT_TRUE(bak().isEmpty());
+        cajas();
+    }
+}
+
+// Archives from outside: each is refused before the working data changes.
+TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
+    const QByteArray buena = tessal_test::readAll(copiar());
+    const QByteArray bd = tessal_test::readAll(t.datos());
+    cambiarDatos();
+    const QByteArray antes = tessal_test::readAll(t.datos());
+    QByteArray corrupta = buena;
+    for (qsizetype i = 185 + 40; i < 185 + 60; ++i) corrupta[i] = static_cast<char>(~corrupta[i]);
+    QByteArray sinFin = backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd}});
+    sinFin.chop(1);
+
+    const QString danada =
+        u"Recuperar cabeceras: El fichero no es una copia de seguridad completa: sus longitudes no "
+        u"corresponden a su contenido."_qs;
+    const QString fuera =
+        u"Recuperar cabeceras: La copia de seguridad contiene un fichero que quedaría fuera de la carpeta de datos: "_qs;
+    const QString noDescomprime = u"OZK: No se ha podido descomprimir el fichero"_qs;
+    struct Caso {
+        const char* que;
+        QByteArray bytes;
+        bool resultado;  // false: refused as a failure; true: refused as cancelled
+        QString caja;    // the start of the last box shown
+    } casos[] = {
+        {"truncated archive", buena.left(buena.size() - 100), false, danada},
+        {"truncated in its header", buena.left(150), false, danada},
+        {"one byte missing at the end", sinFin, false, danada},
+        {"bytes after the last member", buena + "xx", false, danada},
+        {"member length beyond the file",
+         backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd, 999999999}}), false,
+         danada},
+        {"header length that is not the header's", QByteArray(buena).replace(0, 3, "184"), false, danada},
+        {"\"../\" member",
+         backup_test::archivo(backup_test::kClave, {{QString(), u"../TessalW04.mdb"_qs, bd}}), false,
+         fuera + u"../TessalW04.md"_qs},  // the name cut to its 15 columns
+        {"\"..\" sub-folder", backup_test::archivo(backup_test::kClave, {{u"..\\.."_qs, u"x.mdb"_qs, bd}}),
+         false, fuera},
+        {"absolute member", backup_test::archivo(backup_test::kClave, {{u"/tmp"_qs, u"x.mdb"_qs, bd}}), false,
+         fuera},
+        {"member on a drive", backup_test::archivo(backup_test::kClave, {{u"C:"_qs, u"x.mdb"_qs, bd}}), false,
+         fuera},
+        {"corrupted member", corrupta, true, noDescomprime},
+        {"member that expands beyond its stated length",
+         backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd, -1, 1000}}), true,
+         noDescomprime},
+        {"member that is no database",
+         backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, QByteArray(5000, 'x')}}),
+         true, u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs},
+        {"another key", backup_test::archivo(u"COP_182_2003"_qs, {{QString(), u"TessalW04.mdb"_qs, bd}}),
+         false,
+         u"Restaurar copia de seguridad: La clave no coincide con la de ésta copia de seguridad (COP_182_2004)"_qs},
+        {"member count that is no number", QByteArray(buena).replace(112, 6, "uno   "), false,
+         u"Recuperar cabeceras: Type mismatch"_qs},
+        {"empty file", QByteArray(), false, u"Recuperar cabeceras: Input past end of file"_qs},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = escribir(QStringLiteral("mala.OZK"), c.bytes);
+        bool cancelado = false;
+        EXPECT_EQ(t.gestor(false)->booRestaurarCopia(ruta, cancelado), c.resultado);
+        EXPECT_EQ(cancelado, c.resultado);
+        const QStringList vistas = cajas();
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_TRUE(vistas.back().startsWith(c.caja)) << vistas.join(u'\n').toStdString();
+        EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
+        EXPECT_TRUE(bak().isEmpty());
+        EXPECT_FALSE(QFile::exists(t.ruta(QStringLiteral("X.MDB"))));
+    }
+    EXPECT_FALSE(QFile::exists(QFileInfo(t.ruta()).absolutePath() + QStringLiteral("/TESSALW04.MDB")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/X.MDB")));
+}
+
+TEST_F(Restaurar, ADatabaseOfAnotherExerciseIsRefusedAndTheNextMemberStillRestored) {
+    // The archive's first member lacks the saved query that marks this exercise.
+    const QByteArray bd = tessal_test::readAll(t.datos());
+    const QString otra = t.fuera(QStringLiteral("otra.mdb"));
+    QFile::copy(t.datos(), otra);
+    {
+        auto db = plat::jet::Database::open(otra, false, false);
+        db->execute(QStringLiteral("DROP VIEW RESUMEN_DECLARANTES"));
+    }
+    QDir().mkpath(t.ruta(QStringLiteral("Anexos")));
+    const QString ruta =
+        escribir(QStringLiteral("dos.OZK"),
+                 backup_test::archivo(backup_test::kClave,
+                                      {{QString(), u"TessalW04.mdb"_qs, tessal_test::readAll(otra)},
+                                       {u"Anexos"_qs, u"Nueva.mdb"_qs, bd}}));
+    const QByteArray antes = tessal_test::readAll(t.datos());
+    bool cancelado = false;
+    // Without saved queries to show, no report: the check alone decides.
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(
+        cajas(),
+        QStringList{
+            u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs});
+    EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
+    // Restored where there was no file yet: no safety copy, the name in capitals.
+    EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"NUEVA.MDB"_qs});
+    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/NUEVA.MDB"))), bd);
+    EXPECT_FALSE(QDir(t.ruta(QStringLiteral("Anexos/_bak"))).exists());
+}
+
+// The second member cannot be put in place: the first one, already replaced,
+// is put back from its safety copy, which stays.
+TEST_F(Restaurar, ARestoreThatFailsPutsBackWhatItHadReplaced) {
+    const QByteArray bd = tessal_test::readAll(t.datos());
+    cambiarDatos();
+    const QByteArray antes = tessal_test::readAll(t.datos());
+    const QString ruta = escribir(
+        QStringLiteral("dos.OZK"),
+        backup_test::archivo(backup_test::kClave,
+                             {{QString(), u"TessalW04.mdb"_qs, bd}, {u"NoHay"_qs, u"b.mdb"_qs, bd}}));
+    bool cancelado = false;
+    EXPECT_FALSE(t.gestor(false)->booRestaurarCopia(ruta, cancelado));
+    EXPECT_EQ(cajas().back(), u"OZK: No se ha podido descomprimir el fichero"_qs);
+    EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
+    EXPECT_EQ(bak(), QStringList{u"TESSALW041.BAK"_qs});
+}
+
+}  // namespace
