@@ -146,6 +146,23 @@ TEST_F(Informe, WithoutThePresenterQueryTheListMovesUpAndGrows) {
     f->close();
 }
 
+// A taller and wider window: the frame and the list grow with it, the
+// buttons and the count keep their distance from the bottom edge.
+TEST_F(Informe, TheListFollowsTheWindowAndTheButtonsItsBottomEdge) {
+    auto f = abrir(QStringLiteral("C"), ambas);
+    const auto lista = dialogs::geometria(f->LtCS), boton = dialogs::geometria(f->Cmd[0]),
+               cuenta = dialogs::geometria(f->Lbl[4]), valor = dialogs::geometria(f->LblDato[0]);
+    f->resize(f->width() + 20, f->height() + 40);
+    EXPECT_EQ(dialogs::geometria(f->LtCS).width, lista.width + 300);
+    EXPECT_EQ(dialogs::geometria(f->LtCS).height, lista.height + 600);
+    EXPECT_EQ(dialogs::geometria(f->Cmd[0]).top, boton.top + 600);
+    EXPECT_EQ(dialogs::geometria(f->Cmd[0]).left, boton.left);
+    EXPECT_EQ(dialogs::geometria(f->Lbl[4]).top, cuenta.top + 600);
+    EXPECT_EQ(dialogs::geometria(f->LblDato[0]).top, valor.top);
+    f->close();
+    sinCajas();
+}
+
 TEST_F(Informe, WhatCannotBeLoadedIsMissingFromTheWindow) {
     // No declarant query: the message, and nothing of the archive.
     auto f = abrir(QStringLiteral("C"), {u"RESUMEN_PRESENTADOR"_qs});
