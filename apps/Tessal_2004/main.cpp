@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/QtMessageService.h"
 #include "shell/Tessal_MAIN_Arranque.h"
+#include "submission_viewer/Proveedores.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void RegistrarProveedores() {
     declarants::RegistrarProveedores();
     attached_documents::RegistrarProveedores();
     backup::RegistrarProveedores();
+    submission_viewer::RegistrarProveedores();
 }
 
 }  // namespace
