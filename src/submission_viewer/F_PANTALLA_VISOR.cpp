@@ -314,6 +314,13 @@ QString F_PANTALLA_VISOR::strRegistroXML(const QString& p_strLinea) {
     return registro;
 }
 
+QString F_PANTALLA_VISOR::strRegistroLinea(const QString& p_strLinea) const {
+    if (!m_booFicheroInternet) return p_strLinea;
+    // Only the tagged lines of the filing text, from their first column, hold records.
+    if (plat::upper(plat::trimBlanks(p_strLinea.left(7))) != QLatin1String("<SUBREG")) return QString();
+    return strRegistroXML(p_strLinea);
+}
+
 void F_PANTALLA_VISOR::BorrarFicheroExtraido() {
     plat::quietly([&] {
         if (!m_strFicheroExtraido.isEmpty()) QFile::remove(m_strFicheroExtraido);
@@ -407,12 +414,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRuta) {
             const qint64 paso = linea.size() + 2;
             leidos = std::min(leidos + paso, tamano);
             avance->Incrementar(static_cast<int>(std::min<qint64>(paso / escala, INT32_MAX)), agrupado(leidos) + total);
-            if (m_booFicheroInternet) {
-                if (plat::upper(plat::trimBlanks(linea.left(7))) == QLatin1String("<SUBREG"))
-                    linea = strRegistroXML(linea);
-                else
-                    linea.clear();
-            }
+            linea = strRegistroLinea(linea);
             if (linea.isEmpty()) continue;
             const QString tipo = objVisor->strObtenerFormato(linea);
             if (tipo.isEmpty()) continue;

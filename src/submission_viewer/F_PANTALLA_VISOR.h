@@ -84,6 +84,8 @@ class F_PANTALLA_VISOR : public QWidget {
     void ClearArbol();
     void BorrarFicheroExtraido();
     QString strFicheroALeer() const;
+    // The record a line of the file in view holds; empty when it holds none.
+    QString strRegistroLinea(const QString& p_strLinea) const;
     void MostrarRegistro(const QString& p_strFichero);
     void Imprimir(const QString& p_strFichero);
     QString strFormateoValor(const recordformat::Valores& p_Definicion, int32_t p_lngAncho);

@@ -149,12 +149,7 @@ void F_PANTALLA_VISOR::Imprimir(const QString& p_strFichero) {
     QString linea;
     qint64 posicion = 0;
     while (lector.booLeer(linea, posicion)) {
-        if (m_booFicheroInternet) {
-            if (plat::upper(plat::trimBlanks(linea.left(7))) == QLatin1String("<SUBREG"))
-                linea = strRegistroXML(linea);
-            else
-                linea.clear();
-        }
+        linea = strRegistroLinea(linea);
         if (linea.isEmpty()) continue;
         const QString tipo = objVisor->strObtenerFormato(linea);
         if (tipo.isEmpty()) continue;

@@ -205,6 +205,19 @@ TEST_F(Carga, TheArchiveIsKnownByTheExtensionOfTheInternetMaskInAnyCase) {
     sinCajas();
 }
 
+TEST_F(Carga, AnEncryptedMemberIsOpenedWithThePasswordOfTheViewerIni) {
+    const QString texto = entorno.escribir(u"t.txt"_qs, {u"<SUBREG>"_qs + r("A", "UNO") + u"</SUBREG>"_qs});
+    const QString zip = entorno.ruta(u"CIFRADO.182"_qs);
+    ASSERT_TRUE(plat::zip::create(zip, {{texto, u"OZKNET.TXT"_qs}}, submission_viewer::clsVisor::kClaveArchivoPorDefecto));
+    buscar(*w, zip);
+    EXPECT_EQ(arbol(w->Arbol()), QStringList{u"K_1 Alfa: UNO"_qs});
+    sinCajas();
+    common::BFG_FINI::EscribirINI(entorno.ini(), u"Visor"_qs, u"Clave"_qs, u"OTRA CLAVE"_qs);
+    buscar(*w, zip);
+    EXPECT_TRUE(arbol(w->Arbol()).isEmpty());
+    EXPECT_EQ(titulos(), QStringList{u"Cargar Arbol"_qs});
+}
+
 TEST_F(Carga, AnArchiveThatCannotBeExtractedLeavesNothingToShow) {
     // A member that would land outside the folder refuses the whole archive.
     const QString fuera = u"fuera-%1.txt"_qs.arg(QCoreApplication::applicationPid());

@@ -1,0 +1,104 @@
+// The viewer window as the user meets it: its captions in both languages,
+// the show button without a selected record, resizing, and the viewer the
+// main program's command gets.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "Entorno.h"
+#include "Tirsel.h"
+#include "shell/Proveedores.h"
+#include "submission_viewer/F_PANTALLA_VISOR.h"
+#include "submission_viewer/Proveedores.h"
+#include "submission_viewer/clsVisor.h"
+#include "support/ConMensajes.h"
+#include "support/Look.h"
+
+using submission_viewer::F_PANTALLA_VISOR;
+
+namespace {
+
+class Ventana : public tessal_test::ConMensajes {
+  protected:
+    visor_test::Entorno entorno;
+};
+
+TEST_F(Ventana, CaptionsComeFromTheViewerTextsInBothLanguages) {
+    tirsel_test::Carpeta carpeta;
+    ASSERT_EQ(tirsel_test::ejecutar(carpeta, carpeta.escribirParametros(
+                                                 carpeta.escribirDatos(carpeta.lineas(tirsel_test::colectiva())),
+                                                 {{u"COPIASINTERESADO"_qs, u"0"_qs}}))
+                  .estado,
+              0);
+    const QString disco = tirsel_test::volumenes(carpeta).value(0);
+    struct Caso {
+        QString idioma, titulo;
+        QStringList etiquetas;
+    };
+    for (const Caso& c : {Caso{u"C"_qs, u"Visor de ficheros de presentación"_qs,
+                               {u"Buscar"_qs, u"Mostrar"_qs, u"Salir"_qs, u"Imprimir"_qs}},
+                          Caso{u"E"_qs, u"Aurkezpen-fitxategien ikustailea"_qs,
+                               {u"Bilatu"_qs, u"Erakutsi"_qs, u"Irten"_qs, u"Inprimatu"_qs}}}) {
+        SCOPED_TRACE(c.idioma.toStdString());
+        auto v = entorno.visor(QString(), QString(), c.idioma);
+        ASSERT_TRUE(v->booInicializar());
+        auto w = visor_test::ventana(*v);
+        visor_test::buscar(*w, disco);
+        EXPECT_EQ(w->windowTitle(), c.titulo);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(w->Lbl(i)->text(), c.etiquetas[i]);
+        // Each label stands beside its button: search, show, exit, print.
+        for (int i = 0; i < 4; ++i) {
+            const int boton = std::vector<int>{F_PANTALLA_VISOR::kBuscar, F_PANTALLA_VISOR::kMostrar,
+                                               F_PANTALLA_VISOR::kSalir, F_PANTALLA_VISOR::kImprimir}[i];
+            EXPECT_LT(w->cmd(boton)->geometry().top(), w->Lbl(i)->geometry().center().y());
+            EXPECT_GT(w->cmd(boton)->geometry().bottom(), w->Lbl(i)->geometry().center().y());
+        }
+        EXPECT_EQ(w->Arbol()->topLevelItemCount(), 1);
+        sinCajas();
+        tessal_test::expectCaptionsFit(w.get(), c.idioma);
+        tessal_test::saveScreenshot(w.get(), u"F_PANTALLA_VISOR_"_qs + c.idioma);
+    }
+}
+
+TEST_F(Ventana, ShowWithoutASelectedRecordSaysSoAndResizingFollowsTheWindow) {
+    auto v = entorno.visor();
+    ASSERT_TRUE(v->booInicializar());
+    auto w = visor_test::ventana(*v);
+    bool abierta = visor_test::mostrar(*w, QString(), [](submission_viewer::F_DatoFormat&) {});
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(cajas(), QStringList{w->windowTitle() + u": Seleccione un registro del árbol."_qs});
+    EXPECT_TRUE(w->Arbol()->hasFocus() || !w->isActiveWindow());
+
+    const QSize arbol = w->Arbol()->size();
+    const QPoint botones = w->cmd(0)->parentWidget()->pos();
+    const int fichero = w->lblFichero()->y();
+    w->resize(w->width() + 100, w->height() + 60);
+    EXPECT_EQ(w->Arbol()->size(), arbol + QSize(100, 60));
+    EXPECT_EQ(w->cmd(0)->parentWidget()->pos(), botones + QPoint(100, 0));
+    EXPECT_EQ(w->lblFichero()->y(), fichero + 60);
+    EXPECT_EQ(w->lblFichero()->width(), arbol.width() + 100);
+    // Too small for the design: sizes below zero are passed over.
+    w->resize(20, 20);
+    EXPECT_GE(w->Arbol()->width(), 0);
+    sinCajas();
+}
+
+TEST_F(Ventana, TheMainProgramsCommandGetsTheViewer) {
+    shell::proveedores().visor = nullptr;
+    submission_viewer::RegistrarProveedores();
+    ASSERT_TRUE(shell::proveedores().visor);
+    std::unique_ptr<shell::IVisor> visor = shell::proveedores().visor();
+    auto* v = dynamic_cast<submission_viewer::clsVisor*>(visor.get());
+    ASSERT_NE(v, nullptr);
+    // As it comes before the command sets it.
+    EXPECT_EQ(v->strIdioma, u"C"_qs);
+    EXPECT_EQ(v->lngTamaño, 7);
+    EXPECT_EQ(v->strNombre, u"VISOR"_qs);
+    EXPECT_TRUE(v->strFormatoDesconocido.isEmpty());
+    shell::proveedores().visor = nullptr;
+}
+
+}  // namespace
