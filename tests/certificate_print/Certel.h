@@ -10,11 +10,6 @@
 
 #include "support/ProgramaImpresion.h"
 
-// Texts in the failures of the tests, as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace recordformat {
 class clsProcesadorFicheros;
 }

@@ -12,11 +12,6 @@
 #include "shell/Globales.h"
 #include "support/ConMensajes.h"
 
-// Texts in failures as texts.
-inline void PrintTo(const QString& p_strTexto, std::ostream* p_Salida) {
-    *p_Salida << '"' << p_strTexto.toStdString() << '"';
-}
-
 namespace declarants_test {
 
 // A valid entity NIF of each kind the tests need, and a natural person's.

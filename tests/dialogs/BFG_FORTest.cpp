@@ -2,7 +2,7 @@
 
 #include "dialogs/BFG_FOR.h"
 #include "platform/Messages.h"
-#include "validators/Printers.h"
+#include "support/TestSupport.h"
 
 using namespace dialogs::BFG_FOR;
 

@@ -7,7 +7,7 @@
 #include "platform/Ini.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
-#include "validators/Printers.h"
+#include "support/TestSupport.h"
 
 using dialogs::clsListView;
 

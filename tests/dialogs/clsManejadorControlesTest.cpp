@@ -13,7 +13,7 @@
 #include "platform/Ini.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
-#include "validators/Printers.h"
+#include "support/TestSupport.h"
 
 using dialogs::clsManejadorControles;
 using dialogs::geometria;

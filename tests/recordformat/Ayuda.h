@@ -5,13 +5,9 @@
 
 #include "platform/Messages.h"
 #include "recordformat/Valores.h"
+#include "support/TestSupport.h"
 
 #include <ostream>
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace rf_test {
 

@@ -26,11 +26,6 @@
 
 #include <ostream>
 
-// Texts in test failures as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace screens_test {
 
 inline QString S(const char* utf8) {

@@ -3,8 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 #include <vector>
 #include <gtest/gtest.h>
+
+// Texts in test failures as texts.
+inline void PrintTo(const QString& p_strTexto, std::ostream* p_Salida) {
+    *p_Salida << '"' << p_strTexto.toStdString() << '"';
+}
 
 namespace tessal_test {
 

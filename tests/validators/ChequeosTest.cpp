@@ -1,7 +1,7 @@
 // The bank account, fixed number and intra-community VAT number checks.
 #include <gtest/gtest.h>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 #include "validators/ClsValNifIntra.h"
 #include "validators/clsValBanco.h"
 #include "validators/clsValNumFijo.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 #include "validators/Colecciones.h"
 
 using plat::Value;

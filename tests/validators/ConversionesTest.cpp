@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 #include "validators/Conversiones.h"
 
 namespace conv = validators::conv;

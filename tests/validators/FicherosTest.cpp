@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 #include "platform/FileLock.h"
 #include "support/TestSupport.h"
 #include "validators/clsFicheroTemporal.h"

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 #include "platform/Codec.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"

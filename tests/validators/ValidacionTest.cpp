@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Printers.h"
+#include "support/TestSupport.h"
 
 #include "validators/Validacion.h"
 #include "validators/clsValNIF.h"
