@@ -1,0 +1,17 @@
+#include "Tessal_2004/RegistroProveedores.h"
+
+#include "attached_documents/Proveedores.h"
+#include "backup/Proveedores.h"
+#include "declarants/Proveedores.h"
+#include "submission_viewer/Proveedores.h"
+
+namespace tessal_2004 {
+
+void RegistrarProveedores() {
+    declarants::RegistrarProveedores();
+    attached_documents::RegistrarProveedores();
+    backup::RegistrarProveedores();
+    submission_viewer::RegistrarProveedores();
+}
+
+}  // namespace tessal_2004

@@ -1,0 +1,356 @@
+// The whole road as a user runs it, from a fresh copy of the staged program
+// folder: the first start with its set-up, the people entered through their
+// windows, and everything the stored declarations go through after that,
+// each output checked with a tool of its own.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "declarants/F_DECLARANTE.h"
+#include "declarants/F_DECLARANTE_LISTA.h"
+#include "declarants/F_NIF.h"
+#include "declarants/F_PRESENTADOR.h"
+#include "declarants/Teclado.h"
+#include "list_control/ctrlLista.h"
+#include "platform/FileLock.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "road/Carretera.h"
+#include "shell/F_RED.h"
+#include "shell/F_RUTA_BD.h"
+#include "shell/Mdi.h"
+#include "shell/Puesto.h"
+#include "shell/VarGlobal.h"
+#include "support/Look.h"
+
+namespace road {
+namespace {
+
+using declarants::F_DECLARANTE;
+using declarants::F_DECLARANTE_LISTA;
+using declarants::F_PRESENTADOR;
+using declarants_test::escribir;
+using declarants_test::irA;
+
+using Cajas = std::vector<std::pair<int, QString>>;
+
+// What a user types into the boxes of a declarant's window, by box, and
+// whether the presenter is its contact.
+struct Declarante {
+    Cajas cajas;
+    bool contactoPresentador = false;
+};
+// An association with a contact of its own and a choir whose contact is the presenter's.
+Declarante museo() {
+    return {{{0, kNifMuseo},
+             {1, QStringLiteral("AMIGOS DEL MUSEO")},
+             {2, QStringLiteral("CL")},
+             {3, QStringLiteral("MAYOR")},
+             {4, QStringLiteral("7")},
+             {9, QStringLiteral("ORVELDA")},
+             {10, QStringLiteral("ORVELDIA")},
+             {11, QStringLiteral("53001")},
+             {13, QStringLiteral("GARCIA LOPEZ ANA")},
+             {14, QStringLiteral("944000000")},
+             {12, QStringLiteral("MARTIN SOLA EVA")},
+             {15, QStringLiteral("PRESIDENTA")}},
+            false};
+}
+Declarante coro() {
+    return {{{0, kNifCoro},
+             {1, QStringLiteral("CORO SAN JUAN")},
+             {2, QStringLiteral("PZ")},
+             {3, QStringLiteral("NUEVA")},
+             {4, QStringLiteral("3")},
+             {9, QStringLiteral("ORVELDA")},
+             {10, QStringLiteral("ARRIBAS")},
+             {11, QStringLiteral("53140")},
+             {12, QStringLiteral("IBARRA SOLA JON")},
+             {15, QStringLiteral("SECRETARIO")}},
+            true};
+}
+
+// Types each box's text and moves on, as a user fills a window in.
+void llenar(declarants::VentanaPersona& v, const Cajas& cajas) {
+    for (const auto& [i, texto] : cajas) {
+        escribir(v.txt(i), texto);
+        irA(v.txt(i == 0 ? 1 : 0));
+    }
+}
+
+class Camino : public Carretera {
+  protected:
+    QString ini() const { return programa(QStringLiteral("Tessal_2004.ini")); }
+    QString ajuste(const char* seccion, const char* clave) const {
+        return plat::ini::getString(ini(), QString::fromLatin1(seccion), QString::fromLatin1(clave));
+    }
+    QString datos() const { return red(QStringLiteral("TessalW04.mdb")); }
+
+    F_DECLARANTE_LISTA* lista() const {
+        for (QMdiSubWindow* h : mdi()->AreaMdi()->subWindowList())
+            if (auto* l = qobject_cast<F_DECLARANTE_LISTA*>(h->widget())) return l;
+        return nullptr;
+    }
+
+    // The first start of a fresh installation: a network installation on a
+    // folder that does not exist yet, typed into the set-up's second window.
+    void primerArranque() {
+        QStringList preguntas;
+        cuando<shell::F_RED>([&](shell::F_RED& v) {
+            preguntas << v.windowTitle();
+            tessal_test::saveScreenshot(&v, QStringLiteral("road_F_RED"));
+            v.findChildren<QRadioButton*>().value(1)->click();
+            v.findChild<QPushButton*>(QStringLiteral("Cmd"))->click();
+        });
+        cuando<shell::F_RUTA_BD>([&](shell::F_RUTA_BD& v) {
+            preguntas << v.windowTitle();
+            v.findChild<QLineEdit*>()->setText(QDir::toNativeSeparators(red()));
+            for (QPushButton* b : v.findChildren<QPushButton*>())
+                if (b->property("indice").toInt() == 1) b->click();
+        });
+        ASSERT_TRUE(arrancar()) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(preguntas.size(), 2) << preguntas.join(u'|').toStdString();
+        for (const QString& p : preguntas) EXPECT_FALSE(p.endsWith(u'_')) << p.toStdString();
+    }
+
+    // The presenter, asked for by the declarants command on an empty database.
+    void entrarPresentador() {
+        bool visto = false;
+        cuando<F_PRESENTADOR>([&](F_PRESENTADOR& p) {
+            visto = true;
+            declarants_test::activar(&p);
+            llenar(p, {{0, kNifPresentador},
+                       {1, QStringLiteral("ASESORES DEL NORTE SL")},
+                       {2, QStringLiteral("AV")},
+                       {3, QStringLiteral("GRAN VIA")},
+                       {4, QStringLiteral("12")},
+                       {9, QStringLiteral("ORVELDA")},
+                       {10, QStringLiteral("ORVELDIA")},
+                       {11, QStringLiteral("53002")}});
+            p.opt(1)->click();
+            llenar(p, {{13, QStringLiteral("PEREZ RUIZ LUIS")},
+                       {14, QStringLiteral("944111111")},
+                       {12, QStringLiteral("PEREZ RUIZ LUIS")},
+                       {15, QStringLiteral("GERENTE")}});
+            tessal_test::expectCaptionsFit(&p, QStringLiteral("C"));
+            p.cmd(0)->click();
+            if (p.booActivo) {
+                ADD_FAILURE() << "the presenter was not accepted: " << cajas().join(u'|').toStdString();
+                p.cmd(1)->click();
+            }
+        });
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 22)});
+        EXPECT_EQ(filas(datos(), QStringLiteral("SELECT P.NIF, P.NOMBRE FROM PRESENTADOR R JOIN PERSONAS P ON P.NIF = R.NIF")),
+                  QStringList{kNifPresentador + u"|ASESORES DEL NORTE SL"_qs});
+    }
+
+    // One declarant through the list's new button.
+    void entrarDeclarante(const Declarante& d) {
+        F_DECLARANTE_LISTA* l = lista();
+        ASSERT_TRUE(l);
+        QMetaObject::Connection c =
+            QObject::connect(l, &F_DECLARANTE_LISTA::EdicionAbierta, l, [&](F_DECLARANTE* v) {
+                declarants_test::activar(v);
+                llenar(*v, d.cajas);
+                if (d.contactoPresentador) v->opt1(0)->click();
+                tessal_test::expectCaptionsFit(v, l->strIdioma);
+                v->cmd(0)->click();
+                if (v->booActivo) {
+                    ADD_FAILURE() << "the declarant was not accepted: " << cajas().join(u'|').toStdString();
+                    v->cmd(1)->click();
+                }
+            });
+        l->cmd(0)->click();
+        QObject::disconnect(c);
+        sinCajas();
+    }
+};
+
+TEST_F(Camino, AFreshInstallationIsSetUpEnteredAndFoundAgainInTheOtherLanguage) {
+    // A template lost since the installation is made again from the shipped data database.
+    ASSERT_TRUE(QFile::remove(programa(QStringLiteral("BDV.mdb"))));
+    primerArranque();
+    if (HasFatalFailure()) return;
+    sinCajas();
+    EXPECT_EQ(avisos.size(), 1) << "the start-up notice shows once";
+    EXPECT_EQ(mdi()->windowTitle(), u"Modelo 182 - Declaración Informativa de Donaciones (v1.0)"_qs);
+
+    // The set-up: a network installation on the folder typed, the shared files
+    // copied there, the template back, the workstation's identity held.
+    EXPECT_EQ(ajuste("Instalacion", "PrimeraVez"), u"N");
+    EXPECT_EQ(ajuste("Instalacion", "TipoInstalacion"), u"RED");
+    EXPECT_EQ(QDir::fromNativeSeparators(ajuste("Instalacion", "CarpetaRed")), red());
+    EXPECT_EQ(plat::paths::normalize(shell::gstrCarpetaTrabajo), red());
+    for (const char* f : {"TessalW04.mdb", "Keldar_RED.MDB"}) EXPECT_TRUE(QFile::exists(red(QString::fromLatin1(f)))) << f;
+    EXPECT_EQ(tessal_test::readAll(programa(QStringLiteral("BDV.mdb"))),
+              tessal_test::readAll(programa(QStringLiteral("TessalW04.mdb"))));
+    const QString identidad = red(QStringLiteral("_Usuarios/Usuario_0001.TXT"));
+    EXPECT_TRUE(QFile::exists(identidad));
+    EXPECT_TRUE(plat::FileLock::isLocked(identidad)) << "held while the program runs";
+    EXPECT_EQ(plat::paths::normalize(plat::ini::getString(programa(QStringLiteral("Tessal_2004.INI")),
+                                                          QStringLiteral("Arvex_AGREGAR"), QStringLiteral("Archivo"))),
+              datos());
+
+    // The presenter first, then two declarants.
+    entrarPresentador();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+    ASSERT_TRUE(lista());
+    entrarDeclarante(museo());
+    entrarDeclarante(coro());
+    EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
+    EXPECT_EQ(filas(datos(), QStringLiteral("SELECT NIF FROM DECLARANTE ORDER BY NIF")),
+              (QStringList{kNifCoro, kNifMuseo}));
+    tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes"));
+    lista()->cmd(4)->click();
+    QApplication::processEvents();
+
+    // The language command: the main window and the program INI in Basque.
+    ASSERT_TRUE(menu(QStringLiteral("mnuIdEus")));
+    EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua - Dohaintzen informazio-aitorpena"_qs));
+    EXPECT_EQ(ajuste("Opciones", "Idioma"), u"E");
+    cerrar();
+    EXPECT_FALSE(plat::FileLock::isLocked(identidad)) << "let go when the program ends";
+
+    // The second start: no set-up question, Basque from the INI, the same
+    // identity again, the declarants listed.
+    ASSERT_TRUE(arrancar()) << cajas().join(u'\n').toStdString();
+    sinCajas();
+    EXPECT_EQ(avisos.size(), 2);
+    EXPECT_EQ(mdi()->strIdioma(), u"E");
+    EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua"_qs)) << mdi()->windowTitle().toStdString();
+    EXPECT_TRUE(plat::FileLock::isLocked(identidad));
+    EXPECT_FALSE(QFile::exists(red(QStringLiteral("_Usuarios/Usuario_0002.TXT"))));
+    ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+    ASSERT_TRUE(lista());
+    EXPECT_EQ(lista()->windowTitle(), u"Aitortzaileak"_qs);
+    EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
+    tessal_test::expectCaptionsFit(lista(), QStringLiteral("E"));
+    tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes_E"));
+    lista()->cmd(4)->click();
+    QApplication::processEvents();
+    sinCajas();
+}
+
+TEST_F(Camino, ASecondWorkstationMeetsTheRecordLocksAndTheExclusiveWork) {
+    primerArranque();
+    if (HasFatalFailure()) return;
+    entrarPresentador();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+    entrarDeclarante(coro());
+    F_DECLARANTE_LISTA* l = lista();
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->grdDeclarantes->lngNumRegistros(), 1);
+    // Every edit window that opens is looked at and cancelled.
+    int ediciones = 0;
+    std::function<void()> mientrasEdita;
+    auto vigilar = [&](F_DECLARANTE_LISTA* lista) {
+        QObject::connect(lista, &F_DECLARANTE_LISTA::EdicionAbierta, lista, [&](F_DECLARANTE* v) {
+            ++ediciones;
+            if (mientrasEdita) mientrasEdita();
+            v->cmd(1)->click();
+        });
+    };
+    vigilar(l);
+
+    // Another workstation of the network folder holds the declarant and the presenter.
+    {
+        shell_test::Puesto otro(programa(), red());
+        EXPECT_EQ(otro.orden(QStringLiteral("iniciar")), u"OK Usuario_0002.TXT");
+        EXPECT_EQ(otro.orden(u"bloquear DECLARANTE "_qs + kNifCoro), u"SI");
+        l->cmd(1)->click();
+        EXPECT_EQ(ediciones, 0);
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 8)});
+        l->cmd(2)->click();
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 8)}) << "nor deleted";
+        EXPECT_EQ(filas(datos(), QStringLiteral("SELECT NIF FROM DECLARANTE")), QStringList{kNifCoro});
+        l->cmd(4)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(otro.orden(u"bloquear PRESENTADOR "_qs + kNifPresentador), u"SI");
+        ASSERT_TRUE(menu(QStringLiteral("MnuPresentador")));
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 65)});
+
+        // Once it lets go, this workstation edits and the other one waits.
+        EXPECT_EQ(otro.orden(QStringLiteral("desbloquear")), u"OK");
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        l = lista();
+        ASSERT_TRUE(l);
+        vigilar(l);
+        mientrasEdita = [&] {
+            EXPECT_EQ(otro.orden(u"bloquear DECLARANTE "_qs + kNifCoro), u"NO Usuario_0001.TXT");
+        };
+        l->cmd(1)->click();
+        EXPECT_EQ(ediciones, 1);
+        mientrasEdita = nullptr;
+        EXPECT_EQ(otro.orden(u"bloquear DECLARANTE "_qs + kNifCoro), u"SI") << "let go when the window closed";
+
+        // The other workstation ends without its clean-up: its locks go with it.
+        otro.matar();
+    }
+    l->cmd(1)->click();
+    EXPECT_EQ(ediciones, 2);
+    sinCajas();
+
+    // The staged main program started as a second process on the same
+    // folder: while it runs, the change of a number, which needs the folder
+    // alone, is refused.
+    {
+        OtroProceso segundo(programa(QStringLiteral("Tessal_2004")), programa(), windows());
+        ASSERT_TRUE(segundo.esperarAbierto(QStringLiteral("TessalW04.mdb"))) << segundo.registro().toStdString();
+        EXPECT_TRUE(plat::FileLock::isLocked(red(QStringLiteral("_Usuarios/Usuario_0002.TXT"))));
+        QPointer<QTimer> abierto = cuando<declarants::F_NIF>([&](declarants::F_NIF& f) {
+            ADD_FAILURE() << "the change of number opened beside another workstation";
+            f.Cmd[1]->click();
+        });
+        l->cmd(5)->click();
+        delete abierto.data();
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 19)});
+        EXPECT_TRUE(segundo.enMarcha()) << segundo.registro().toStdString();
+        EXPECT_FALSE(segundo.registro().contains(u"No se pudo iniciar"_qs)) << segundo.registro().toStdString();
+        segundo.matar();
+    }
+
+    // Alone again, the change runs; a program started meanwhile is refused
+    // at its start.
+    QString registroTercero;
+    int finTercero = 0;
+    cuando<declarants::F_NIF>([&](declarants::F_NIF& f) {
+        {
+            OtroProceso tercero(programa(QStringLiteral("Tessal_2004")), programa(), windows());
+            finTercero = tercero.esperarFin();
+            registroTercero = tercero.registro();
+        }
+        f.txt->setFocus();
+        QTest::keyClicks(f.txt, kNifNuevoCoro);
+        f.Cmd[0]->setFocus();
+        f.Cmd[0]->click();
+    });
+    l->cmd(5)->click();
+    EXPECT_EQ(finTercero, 1) << registroTercero.toStdString();
+    EXPECT_TRUE(registroTercero.contains(u"El programa está bloqueado por otro usuario."_qs))
+        << registroTercero.toStdString();
+    sinCajas();
+    EXPECT_EQ(filas(datos(), QStringLiteral("SELECT NIF FROM DECLARANTE")), QStringList{kNifNuevoCoro});
+    EXPECT_EQ(filas(datos(), u"SELECT NOMBRE FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifNuevoCoro)),
+              QStringList{u"CORO SAN JUAN"_qs});
+
+    // Shared again: another program starts beside this one.
+    OtroProceso cuarto(programa(QStringLiteral("Tessal_2004")), programa(), windows());
+    EXPECT_TRUE(cuarto.esperarAbierto(QStringLiteral("TessalW04.mdb"))) << cuarto.registro().toStdString();
+    cuarto.matar();
+    l->cmd(4)->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace road
