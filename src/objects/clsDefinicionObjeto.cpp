@@ -145,16 +145,14 @@ const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(const QString& p_st
 const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(const InstanciaObjeto& p_Objeto, int p_intPosicion,
                                                              const QString& p_strPropiedad,
                                                              int p_intColumna) const {
-    if (p_intPosicion >= 1 && p_intPosicion <= p_Objeto.count()) {
+    if (const QString* enInstancia = p_Objeto.keyRefAt(p_intPosicion)) {
         const int enDefinicion = p_Objeto.storageIndex(p_intPosicion) + 1;
         // The instance's key and the definition's are one text when the
         // instance was made from this definition.
-        if (enDefinicion <= Propiedades.count()) {
-            const QString& clave = Propiedades.keyRef(enDefinicion);
-            if (!clave.isEmpty() && (mismoTexto(clave, p_Objeto.keyRef(p_intPosicion)) ||
-                                     Propiedades.keyTextIs(enDefinicion, p_strPropiedad)))
-                return celda(enDefinicion, p_intColumna);
-        }
+        const QString* clave = Propiedades.keyRefAt(enDefinicion);
+        if (clave && !clave->isEmpty() &&
+            (mismoTexto(*clave, *enInstancia) || Propiedades.keyTextIs(enDefinicion, p_strPropiedad)))
+            return celda(enDefinicion, p_intColumna);
     }
     return celda(p_strPropiedad, p_intColumna);
 }

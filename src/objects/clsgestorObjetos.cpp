@@ -53,8 +53,7 @@ clsgestorObjetos::clsgestorObjetos()
 
 const clsDefinicionObjeto& clsgestorObjetos::definicion(const QString& p_strObjeto) const {
     // Callers name one object many times running with the same text.
-    const int pos = m_objetoBuscado.indexOf(*m_Objetos, p_strObjeto);
-    const clsDefinicionObjetoPtr* d = pos ? &m_Objetos->item(pos) : nullptr;
+    const clsDefinicionObjetoPtr* d = m_Objetos->itemAt(m_objetoBuscado.indexOf(*m_Objetos, p_strObjeto));
     if (!d || !*d) faltaObjeto(p_strObjeto);
     return **d;
 }

@@ -375,6 +375,11 @@ public:
         if (position < 1 || position > count()) outOfRange();
         return m_layout ? m_layout->at(position - 1).key : emptyKey();
     }
+    // The same, or null outside 1..count().
+    const QString* keyRefAt(int position) const {
+        if (position < 1 || position > count()) return nullptr;
+        return m_layout ? &m_layout->at(position - 1).key : &emptyKey();
+    }
     // Cheaper still, and enough where callers use the very text a key was
     // added with: whether the item's key is that text, letter for letter.
     // False says nothing; keyIs or a lookup tells.
@@ -472,9 +477,8 @@ public:
                 *e = Entry();
             }
         }
-        if (e->position > 0 && same(e->key, key) && e->position <= c.count() &&
-            same(c.keyRef(e->position), e->found))
-            return e->position;
+        if (e->position > 0 && same(e->key, key))
+            if (const QString* k = c.keyRefAt(e->position); k && same(*k, e->found)) return e->position;
         const int position = c.indexOf(key);
         e->key = key;
         e->position = position;
