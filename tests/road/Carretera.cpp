@@ -208,6 +208,20 @@ QStringList Carretera::filas(const QString& p_strBase, const QString& p_strSql) 
     return out;
 }
 
+QStringList Carretera::volcadoSqlite(const QString& p_strBase) const {
+    QStringList out;
+    for (const char* tabla : {"PERSONAS", "PRESENTADOR", "DECLARANTE", "DONANTE", "T_VERSION"}) {
+        int estado = 0;
+        const QString t = QString::fromLatin1(tabla);
+        const QString texto = tessal_test::runTool(
+            QStringLiteral("sqlite3"),
+            {QStringLiteral("-readonly"), p_strBase, u"SELECT '%1', * FROM %1 ORDER BY 1, 2"_qs.arg(t)}, &estado);
+        EXPECT_EQ(estado, 0) << t.toStdString() << " of " << p_strBase.toStdString();
+        out << texto.split(u'\n', Qt::SkipEmptyParts);
+    }
+    return out;
+}
+
 QString Carretera::msg(const char* p_strGrupo, int p_intNumero, const QString& p_strIdioma) const {
     const QStringList r = filas(programa(QStringLiteral("TessalR04.mdb")),
                                 QStringLiteral("SELECT %1 FROM MENSAJES WHERE OBJETO = '%2' AND CODIGO = %3")

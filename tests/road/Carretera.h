@@ -93,6 +93,9 @@ class Carretera : public tessal_test::ConMensajes {
     // The rows of a query on a database file, read from outside the
     // program, each its columns joined by "|".
     QStringList filas(const QString& p_strBase, const QString& p_strSql) const;
+    // Every row of the data tables of a data database as sqlite3 reads
+    // them, each "TABLE|column|column...", in key order.
+    QStringList volcadoSqlite(const QString& p_strBase) const;
     // The message of that group and number in the language.
     QString msg(const char* p_strGrupo, int p_intNumero, const QString& p_strIdioma = QStringLiteral("C")) const;
     // The PDF documents printed so far, in print order, and one's text.

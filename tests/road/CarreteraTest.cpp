@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "backup/Copias.h"
 #include "declarants/F_DECLARANTE.h"
 #include "declarants/F_DECLARANTE_LISTA.h"
 #include "declarants/F_NIF.h"
@@ -175,70 +176,143 @@ class Camino : public Carretera {
     }
 };
 
-TEST_F(Camino, AFreshInstallationIsSetUpEnteredAndFoundAgainInTheOtherLanguage) {
-    // A template lost since the installation is made again from the shipped data database.
-    ASSERT_TRUE(QFile::remove(programa(QStringLiteral("BDV.mdb"))));
-    primerArranque();
-    if (HasFatalFailure()) return;
-    sinCajas();
-    EXPECT_EQ(avisos.size(), 1) << "the start-up notice shows once";
-    EXPECT_EQ(mdi()->windowTitle(), u"Modelo 182 - Declaración Informativa de Donaciones (v1.0)"_qs);
+// The whole road, stretch by stretch; a stretch that cannot go on stops the road.
+class CaminoEntero : public Camino {
+  public:
+    QString identidad() const { return red(QStringLiteral("_Usuarios/Usuario_0001.TXT")); }
 
-    // The set-up: a network installation on the folder typed, the shared files
-    // copied there, the template back, the workstation's identity held.
-    EXPECT_EQ(ajuste("Instalacion", "PrimeraVez"), u"N");
-    EXPECT_EQ(ajuste("Instalacion", "TipoInstalacion"), u"RED");
-    EXPECT_EQ(QDir::fromNativeSeparators(ajuste("Instalacion", "CarpetaRed")), red());
-    EXPECT_EQ(plat::paths::normalize(shell::gstrCarpetaTrabajo), red());
-    for (const char* f : {"TessalW04.mdb", "Keldar_RED.MDB"}) EXPECT_TRUE(QFile::exists(red(QString::fromLatin1(f)))) << f;
-    EXPECT_EQ(tessal_test::readAll(programa(QStringLiteral("BDV.mdb"))),
-              tessal_test::readAll(programa(QStringLiteral("TessalW04.mdb"))));
-    const QString identidad = red(QStringLiteral("_Usuarios/Usuario_0001.TXT"));
-    EXPECT_TRUE(QFile::exists(identidad));
-    EXPECT_TRUE(plat::FileLock::isLocked(identidad)) << "held while the program runs";
-    EXPECT_EQ(plat::paths::normalize(plat::ini::getString(programa(QStringLiteral("Tessal_2004.INI")),
-                                                          QStringLiteral("Arvex_AGREGAR"), QStringLiteral("Archivo"))),
-              datos());
+    // The first start: a network installation, the template made again from
+    // the shipped data database, the workstation's identity held.
+    void instalar() {
+        // A template lost since the installation.
+        ASSERT_TRUE(QFile::remove(programa(QStringLiteral("BDV.mdb"))));
+        primerArranque();
+        if (HasFatalFailure()) return;
+        sinCajas();
+        EXPECT_EQ(avisos.size(), 1) << "the start-up notice shows once";
+        EXPECT_EQ(mdi()->windowTitle(), u"Modelo 182 - Declaración Informativa de Donaciones (v1.0)"_qs);
+        EXPECT_EQ(ajuste("Instalacion", "PrimeraVez"), u"N");
+        EXPECT_EQ(ajuste("Instalacion", "TipoInstalacion"), u"RED");
+        EXPECT_EQ(QDir::fromNativeSeparators(ajuste("Instalacion", "CarpetaRed")), red());
+        EXPECT_EQ(plat::paths::normalize(shell::gstrCarpetaTrabajo), red());
+        for (const char* f : {"TessalW04.mdb", "Keldar_RED.MDB"})
+            EXPECT_TRUE(QFile::exists(red(QString::fromLatin1(f)))) << f;
+        EXPECT_EQ(tessal_test::readAll(programa(QStringLiteral("BDV.mdb"))),
+                  tessal_test::readAll(programa(QStringLiteral("TessalW04.mdb"))));
+        EXPECT_TRUE(QFile::exists(identidad()));
+        EXPECT_TRUE(plat::FileLock::isLocked(identidad())) << "held while the program runs";
+        EXPECT_EQ(plat::paths::normalize(plat::ini::getString(programa(QStringLiteral("Tessal_2004.INI")),
+                                                              QStringLiteral("Arvex_AGREGAR"),
+                                                              QStringLiteral("Archivo"))),
+                  datos());
+    }
 
     // The presenter first, then two declarants.
-    entrarPresentador();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
-    ASSERT_TRUE(lista());
-    entrarDeclarante(museo());
-    entrarDeclarante(coro());
-    EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
-    EXPECT_EQ(filas(datos(), QStringLiteral("SELECT NIF FROM DECLARANTE ORDER BY NIF")),
-              (QStringList{kNifCoro, kNifMuseo}));
-    tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes"));
-    lista()->cmd(4)->click();
-    QApplication::processEvents();
+    void entrarPersonas() {
+        entrarPresentador();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        ASSERT_TRUE(lista());
+        entrarDeclarante(museo());
+        entrarDeclarante(coro());
+        EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
+        EXPECT_EQ(filas(datos(), QStringLiteral("SELECT NIF FROM DECLARANTE ORDER BY NIF")),
+                  (QStringList{kNifCoro, kNifMuseo}));
+        tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes"));
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+    }
 
-    // The language command: the main window and the program INI in Basque.
-    ASSERT_TRUE(menu(QStringLiteral("mnuIdEus")));
-    EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua - Dohaintzen informazio-aitorpena"_qs));
-    EXPECT_EQ(ajuste("Opciones", "Idioma"), u"E");
-    cerrar();
-    EXPECT_FALSE(plat::FileLock::isLocked(identidad)) << "let go when the program ends";
+    // The language command, the program's end and its second start in Basque
+    // with the same identity, the declarants listed.
+    void segundoArranque() {
+        ASSERT_TRUE(menu(QStringLiteral("mnuIdEus")));
+        EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua - Dohaintzen informazio-aitorpena"_qs));
+        EXPECT_EQ(ajuste("Opciones", "Idioma"), u"E");
+        cerrar();
+        EXPECT_FALSE(plat::FileLock::isLocked(identidad())) << "let go when the program ends";
 
-    // The second start: no set-up question, Basque from the INI, the same
-    // identity again, the declarants listed.
-    ASSERT_TRUE(arrancar()) << cajas().join(u'\n').toStdString();
-    sinCajas();
-    EXPECT_EQ(avisos.size(), 2);
-    EXPECT_EQ(mdi()->strIdioma(), u"E");
-    EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua"_qs)) << mdi()->windowTitle().toStdString();
-    EXPECT_TRUE(plat::FileLock::isLocked(identidad));
-    EXPECT_FALSE(QFile::exists(red(QStringLiteral("_Usuarios/Usuario_0002.TXT"))));
-    ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
-    ASSERT_TRUE(lista());
-    EXPECT_EQ(lista()->windowTitle(), u"Aitortzaileak"_qs);
-    EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
-    tessal_test::expectCaptionsFit(lista(), QStringLiteral("E"));
-    tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes_E"));
-    lista()->cmd(4)->click();
-    QApplication::processEvents();
-    sinCajas();
+        ASSERT_TRUE(arrancar()) << cajas().join(u'\n').toStdString();
+        sinCajas();
+        EXPECT_EQ(avisos.size(), 2);
+        EXPECT_EQ(mdi()->strIdioma(), u"E");
+        EXPECT_TRUE(mdi()->windowTitle().startsWith(u"182 eredua"_qs)) << mdi()->windowTitle().toStdString();
+        EXPECT_TRUE(plat::FileLock::isLocked(identidad()));
+        EXPECT_FALSE(QFile::exists(red(QStringLiteral("_Usuarios/Usuario_0002.TXT"))));
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        ASSERT_TRUE(lista());
+        EXPECT_EQ(lista()->windowTitle(), u"Aitortzaileak"_qs);
+        EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
+        tessal_test::expectCaptionsFit(lista(), QStringLiteral("E"));
+        tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes_E"));
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+        sinCajas();
+    }
+
+    // A backup of the data, the data database damaged on disk, and the
+    // restore that brings every row back, as sqlite3 reads them.
+    void copiaYRestauracion() {
+        const QStringList antes = volcadoSqlite(datos());
+        ASSERT_FALSE(antes.isEmpty());
+        const QString copias = red(QStringLiteral("Copias"));
+        ASSERT_TRUE(QDir().mkpath(copias));
+        {
+            backup_test::Guion guion;
+            guion.paso(backup_test::aceptarGuardar(copias));
+            ASSERT_TRUE(menu(QStringLiteral("MnuHacerCopia")));
+            EXPECT_TRUE(guion.terminado());
+        }
+        const QString archivo = copias + u"/Copia Seguridad 182 2004.OZK"_qs;
+        EXPECT_EQ(cajas(), QStringList{mdi()->windowTitle() + u": "_qs + msg("PAN", 15, u"E"_qs) + u' ' + archivo});
+        ASSERT_TRUE(QFile::exists(archivo));
+        EXPECT_TRUE(tessal_test::readAll(archivo).left(200).contains("COP_182_2004")) << "the archive's key";
+
+        // Its first page overwritten: the file is no database any more.
+        {
+            QFile f(datos());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(4096, '\xA5'));
+        }
+        int estado = 0;
+        tessal_test::runTool(QStringLiteral("sqlite3"), {datos(), QStringLiteral("SELECT COUNT(*) FROM PERSONAS")}, &estado);
+        EXPECT_NE(estado, 0) << "sqlite3 still reads the damaged file";
+
+        QStringList informe;
+        {
+            backup_test::Guion guion;
+            guion.paso(backup_test::elegir(archivo));
+            guion.paso(backup_test::informe(true, &informe));
+            msgs->scriptAnswer(plat::mb::Yes);
+            ASSERT_TRUE(menu(QStringLiteral("MnuRecuperarCopia")));
+            EXPECT_TRUE(guion.terminado());
+        }
+        const QStringList vistas = cajas();
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_EQ(vistas.back(), mdi()->windowTitle() + u": "_qs + msg("PAN", 16, u"E"_qs)) << vistas.join(u'|').toStdString();
+        EXPECT_TRUE(informe.join(u'|').contains(u"AMIGOS DEL MUSEO"_qs)) << informe.join(u'|').toStdString();
+        EXPECT_EQ(volcadoSqlite(datos()), antes);
+        EXPECT_EQ(QDir(red(QStringLiteral("_bak"))).entryList(QDir::Files).size(), 1) << "the damaged file kept";
+
+        // The program works on the restored data.
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        ASSERT_TRUE(lista());
+        EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 2);
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+        sinCajas();
+    }
+};
+
+TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
+    for (auto [tramo, nombre] : {std::pair{&CaminoEntero::instalar, "first start"},
+                                 std::pair{&CaminoEntero::entrarPersonas, "presenter and declarants"},
+                                 std::pair{&CaminoEntero::segundoArranque, "second start"},
+                                 std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"}}) {
+        SCOPED_TRACE(nombre);
+        (this->*tramo)();
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST_F(Camino, ASecondWorkstationMeetsTheRecordLocksAndTheExclusiveWork) {
