@@ -6,7 +6,9 @@
 
 #include "Entorno.h"
 #include "attached_documents/clsRecurso.h"
+#include "attached_documents/Proveedores.h"
 #include "attached_documents/clsRequerimiento.h"
+#include "shell/Proveedores.h"
 
 using namespace attached_documents;
 using namespace anexos_test;
@@ -107,6 +109,28 @@ TEST_F(Entrada, TheDeclarantListGivesACompletedTaxpayerAndARepresentativeName) {
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(r.representante->item(i).isEmpty(), r.representante->keyAt(i) != u"NOM"_qs);
     EXPECT_EQ(r.idioma, u"E"_qs);
+}
+
+// The declarant list reaches a document through the main window's provider,
+// handing the identity over key by key.
+TEST_F(Entrada, TheProvidersDocumentTakesTheIdentityTheDeclarantListHandsOver) {
+    const shell::Proveedores antes = shell::proveedores();
+    RegistrarProveedores();
+    std::unique_ptr<shell::IDocumentoAnexo> documento = shell::proveedores().requerimiento();
+    shell::proveedores() = antes;
+    documento->AsignarCampo(false, u"NIF"_qs, kNifAsociacion);
+    documento->AsignarCampo(false, u"NOM"_qs, u"ASOCIACIÓN DE AMIGOS"_qs);
+    documento->AsignarCampo(false, u"CPO"_qs, u"01001"_qs);
+    documento->AsignarCampo(false, u"NUM"_qs, u"7"_qs);
+    documento->AsignarCampo(true, u"NOM"_qs, u"PÉREZ GIL, ANA"_qs);
+    documento->Mostrar(u"C"_qs, u"182"_qs, false);
+    sinCajas();
+    ASSERT_TRUE(r.titular && r.representante);
+    EXPECT_EQ(r.titular->item(u"NIF"_qs), kNifAsociacion);
+    EXPECT_EQ(r.titular->item(u"NOM"_qs), u"ASOCIACIÓN DE AMIGOS"_qs);
+    EXPECT_EQ(r.titular->item(u"CPO"_qs), u"01001"_qs);
+    EXPECT_EQ(r.titular->item(u"NUM"_qs), u"7"_qs);
+    EXPECT_EQ(r.representante->item(u"NOM"_qs), u"PÉREZ GIL, ANA"_qs);
 }
 
 TEST_F(Entrada, AKeySetTwiceKeepsItsFirstValue) {
