@@ -42,12 +42,6 @@ constexpr double kAnchoMarco = 11400, kAltoMarco = 6600;
 const bool registrada = screens::registrarVentana(QStringLiteral("F_DECLARANTE_LISTA"),
                                                   [] { return std::make_unique<F_DECLARANTE_LISTA>(); });
 
-// The program's revision: documents of a test build carry a test mark.
-bool booVersionPruebas() {
-    const QStringList partes = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    return partes.size() > 2 && partes[2].toInt() > 0;
-}
-
 }  // namespace
 
 F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent) : QWidget(parent) {
@@ -391,7 +385,7 @@ void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice) {
         for (const auto& campo : identidad) documento->AsignarCampo(false, QString::fromLatin1(campo.clave), campo.valor);
         documento->AsignarCampo(true, QStringLiteral("NOM"), texto("NOMBRE_REP"));
         if (p_intIndice != 3) documento->strOrgano = mensaje(QStringLiteral("PAN"), 63, strIdioma);
-        documento->Mostrar(strIdioma, QStringLiteral("182"), booVersionPruebas());
+        documento->Mostrar(strIdioma, QStringLiteral("182"), shell::booMarcaPruebas());
     });
 }
 

@@ -16,6 +16,8 @@
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
 #include "list_control/ctrlLista.h"
+#include "platform/Ini.h"
+#include "shell/Programa.h"
 #include "shell/Puesto.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
@@ -225,9 +227,9 @@ class DocumentoVisto : public shell::IDocumentoAnexo {
     void AsignarCampo(bool p_booRepresentante, const QString& p_strClave, const QString& p_strValor) override {
         *m_Visto << (p_booRepresentante ? u"R:"_qs : QString()) + p_strClave + u'=' + p_strValor;
     }
-    void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool) override {
+    void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) override {
         *m_Visto << u"organo="_qs + strOrgano << u"conceptos="_qs + QString::number(colConceptos.count())
-                 << p_strIdioma + u' ' + p_strModelo;
+                 << p_strIdioma + u' ' + p_strModelo + (p_booPruebas ? u" pruebas"_qs : QString());
     }
 
   private:
@@ -256,8 +258,11 @@ TEST_F(ListaDeclarantes, TheAttachedDocumentsTakeTheSelectedDeclarantsIdentity) 
                                   u"organo="_qs + shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 63, u"E"_qs),
                                   u"conceptos=1"_qs, u"E 182"_qs}));
     visto.clear();
+    // The draft mark follows the program's setting, as from the main window.
+    plat::ini::writeString(shell::strFicheroINIPrograma(), u"Opciones"_qs, u"MarcaPruebas"_qs, u"S"_qs);
     lista->mnuDocAdjuntos_Click(3);
     EXPECT_TRUE(visto.contains(u"organo="_qs)) << "an appeal is addressed to no body";
+    EXPECT_TRUE(visto.contains(u"E 182 pruebas"_qs)) << visto.join(u',').toStdString();
     shell::proveedores() = {};
     sinCajas();
 }
