@@ -183,7 +183,12 @@ ctlTextBox::ctlTextBox(QWidget* parent) : QWidget(parent), m_caja(new Caja(this)
     m_caja->setGeometry(0, -1, width(), height());
 }
 
-ctlTextBox::~ctlTextBox() = default;
+ctlTextBox::~ctlTextBox() {
+    // The inner box goes first: were it still here, losing the focus on the
+    // way out would call back into this half taken down control, and through
+    // LostFocus into a window being taken down too.
+    delete m_caja;
+}
 
 void ctlTextBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

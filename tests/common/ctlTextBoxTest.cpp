@@ -285,6 +285,24 @@ TEST_F(TextBox, LostFocusReachesTheWindowAfterTheBoxHasShortenedItsText) {
     EXPECT_EQ(seen, S("345"));
 }
 
+// A box taken down while it holds the focus (its window closed with the
+// focus still in it, its frame deleted) calls no one back on the way out:
+// whatever listens is half taken down by then.
+TEST_F(TextBox, ABoxTakenDownWithTheFocusTellsNoOne) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* marco = new QWidget(&window);
+    auto* caja = new ctlTextBox(marco);
+    marco->show();
+    int avisos = 0;
+    QObject::connect(caja, &ctlTextBox::LostFocus, marco, [&] { ++avisos; });
+    caja->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), caja->findChild<QLineEdit*>());
+    delete marco;
+    EXPECT_EQ(avisos, 0);
+}
+
 TEST_F(TextBox, FocusColoursAndSelection) {
     window.show();
     window.activateWindow();
