@@ -80,7 +80,8 @@ CREATE TABLE T_VERSION (
 INSERT INTO T_VERSION (NUMERO) VALUES (1);
 
 -- Saved queries of the lists. A represented minor is listed under its own
--- name, the person row of its NIF being its representative's.
+-- name, the person row of its NIF being its representative's; a donor
+-- stored under its internal number shows X0000000T.
 CREATE VIEW LST01 AS
     SELECT D.NIF AS C010_NIF, P.NOMBRE AS C020_NOMBRE, P.PRO_DES AS C030_PROVINCIA,
            D.FECHA AS C040_FECHA, D.DESTINO AS C050_DESTINO
@@ -89,6 +90,7 @@ CREATE VIEW LST01 AS
 CREATE VIEW LST02 AS
     SELECT D.NIF_DEC, D.NIF, D.COD_REP, D.COD_DON,
            CASE WHEN D.COD_REP <> 0 THEN D.NOMBRE_REP ELSE P.NOMBRE END AS NOMBRE,
+           CASE WHEN D.NIF = printf('~~%07d', D.COD_DON) THEN 'X0000000T' ELSE D.NIF END AS NIF_LISTA,
            D.PRO_DES AS PROVINCIA, D.NATURALEZA, D.CLAVE, D.DON_DIN, D.DON_ESP, D.REVOCACION
     FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
 

@@ -3,6 +3,7 @@
 #include "attached_documents/Proveedores.h"
 #include "backup/Proveedores.h"
 #include "declarants/Proveedores.h"
+#include "donors/Proveedores.h"
 #include "submission_viewer/Proveedores.h"
 
 namespace tessal_2004 {
@@ -12,6 +13,7 @@ void RegistrarProveedores() {
     attached_documents::RegistrarProveedores();
     backup::RegistrarProveedores();
     submission_viewer::RegistrarProveedores();
+    donors::RegistrarProveedores();
 }
 
 }  // namespace tessal_2004

@@ -11,4 +11,7 @@ INSERT INTO INTERFACES_PAN_FORMATOS (FORMATO, FORMATO_GENERICO, SEPARADORES_MILE
     -- A whole number without sign; 0 shows as an empty box.
     ('NUMERO_ENTERO', 'NUMERO', 'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 'N', '', ''),
     -- Postcodes and telephone numbers: digits only.
-    ('DIGITOS',       'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', '', '');
+    ('DIGITOS',       'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', '', ''),
+    -- An amount without sign, grouped in thousands with two decimals; room
+    -- for the separators of its digits; a typed "." is the decimal comma.
+    ('IMPORTE',       'IMPORTE', 'S', 'N', 17, 2, 'N', 'N', 'N', 'N', 'S', 'S', 'N', 'N', 'N', '', '');

@@ -1,6 +1,5 @@
 #include "declarants/F_DECLARANTE_LISTA.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
@@ -10,7 +9,6 @@
 #include <QThread>
 
 #include "declarants/Comun.h"
-#include "declarants/Emblema.h"
 #include "declarants/F_DECLARANTE.h"
 #include "declarants/F_NIF.h"
 #include "declarants/RegistroPersona.h"
@@ -44,22 +42,9 @@ const bool registrada = screens::registrarVentana(QStringLiteral("F_DECLARANTE_L
 
 }  // namespace
 
-F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent) : QWidget(parent) {
-    screens::nombrar(this, QStringLiteral("F_DECLARANTE_LISTA"));
-    setWindowTitle(QStringLiteral("Lista de Declarantes_"));
-    resize(screens::pixels(kAnchoMarco + 240), screens::pixels(kAltoMarco + 240));
-
-    Fra0 = new QGroupBox(this);
-    screens::nombrar(Fra0, QStringLiteral("Fra"), 0);
-    screens::colocar(Fra0, 120, 120, kAnchoMarco, kAltoMarco);
-    Fra0->setFlat(true);
-
-    lblTitulo0 = shell::BandaTitulo(Fra0, kAnchoMarco);
-    screens::nombrar(lblTitulo0, QStringLiteral("lblTitulo"), 0);
-    lblTitulo0->setText(QStringLiteral("Lista de Declarantes_"));
-    lblTitulo0->setIndent(screens::pixels(600));
-    CrearEmblema(Fra0, 90, 30, 300, 435);
-
+F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
+    : VentanaLista(QStringLiteral("F_DECLARANTE_LISTA"), kAnchoMarco, kAltoMarco,
+                   QStringLiteral("Lista de Declarantes_"), parent) {
     lblDat0 = new QLabel(QStringLiteral("lblDat_"), Fra0);
     screens::nombrar(lblDat0, QStringLiteral("lblDat"), 0);
     screens::colocar(lblDat0, 120, 600, 9720, 255);
@@ -92,13 +77,7 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent) : QWidget(parent) {
     addAction(m_mnuOtrasOpciones->menuAction());
     for (QAction* a : m_mnuDocAdjuntos) addAction(a);
 
-    connect(grdDeclarantes, &list_control::ctrlLista::KeyPress, this, [this](int16_t& tecla) {
-        if (tecla != 13) return;
-        tecla = 0;
-        cmd_Click(1);
-        grdDeclarantes->SetFocus();
-    });
-    connect(grdDeclarantes, &list_control::ctrlLista::DblClick, this, [this] { cmd_Click(1); });
+    PonerLista(grdDeclarantes, m_cmd[0], [this] { cmd_Click(1); });
     connect(grdDeclarantes, &list_control::ctrlLista::BeforePrint, this, [this] {
         grdDeclarantes->TipoImpresion = 1;
         grdDeclarantes->strTituloImpresion = lblTitulo0->text();
@@ -108,30 +87,13 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent) : QWidget(parent) {
     });
 }
 
-F_DECLARANTE_LISTA::~F_DECLARANTE_LISTA() {
-    if (!m_booTerminada) plat::quietly([&] { grdDeclarantes->Terminar(); });
-}
-
-void F_DECLARANTE_LISTA::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    PrepararHija(this, true);
-    if (m_booCargada) return;
-    m_booCargada = true;
-    Form_Load();
-    resizeEvent(nullptr);
-    QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-}
+F_DECLARANTE_LISTA::~F_DECLARANTE_LISTA() = default;
 
 void F_DECLARANTE_LISTA::Form_Load() {
     const QString titulo = QStringLiteral("Carga Formulario");
     auto paso = [&](const std::function<void()>& f) { plat::trap(titulo, f); };
     paso([&] { shell::CaptionsDePantalla(&gestorPantallas(), this, QStringLiteral("F_DECLARANTE_LISTA"), strIdioma, false); });
-    paso([&] {
-        grdDeclarantes->setBDRead(requerir(shell::gobjBDLectura, "gobjBDLectura").Dtb);
-        grdDeclarantes->setBDWrite(bdEscritura().Dtb);
-        grdDeclarantes->setObjFormulario(this);
-        grdDeclarantes->setIdioma(strIdioma);
-    });
+    paso([&] { EnlazarLista(strIdioma); });
     paso([&] { grdDeclarantes->ConfigurarLista(QStringLiteral("LST01_ITEM")); });
     paso([&] {
         for (int n : {1, 2, 5, 3}) grdDeclarantes->AddControlDependiente(QStringLiteral("CMD"), int16_t(n));
@@ -171,22 +133,6 @@ void F_DECLARANTE_LISTA::Form_Activate() {
     });
 }
 
-void F_DECLARANTE_LISTA::resizeEvent(QResizeEvent* e) {
-    if (e) QWidget::resizeEvent(e);
-    plat::trap(QStringLiteral("Carga..."), [&] {
-        Fra0->move(std::max(0, (width() - Fra0->width()) / 2),
-                   std::max(0, (height() - Fra0->height()) / 2 - m_cmd[0]->height()));
-    });
-}
-
-void F_DECLARANTE_LISTA::closeEvent(QCloseEvent* e) {
-    if (!m_booTerminada) {
-        m_booTerminada = true;
-        plat::quietly([&] { grdDeclarantes->Terminar(); });
-    }
-    e->accept();
-}
-
 bool F_DECLARANTE_LISTA::booSeleccionado(QString& p_strNif) const {
     const list_control::ElementoListaPtr elemento = grdDeclarantes->colElementoSeleccionado();
     if (grdDeclarantes->lngNumRegistros() < 1 || !elemento || elemento->isEmpty()) return false;
@@ -194,14 +140,6 @@ bool F_DECLARANTE_LISTA::booSeleccionado(QString& p_strNif) const {
     if (!nif) return false;
     p_strNif = *nif;
     return true;
-}
-
-void F_DECLARANTE_LISTA::Recargar() {
-    Fra0->setEnabled(false);
-    plat::quietly([&] { grdDeclarantes->CargarDatos(); });
-    Fra0->update();
-    QCoreApplication::processEvents();
-    Fra0->setEnabled(true);
 }
 
 void F_DECLARANTE_LISTA::Posicionar(const QString& p_strNif) {

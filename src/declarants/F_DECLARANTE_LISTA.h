@@ -5,13 +5,12 @@
 // Modify, delete and donors hold the record lock ("DECLARANTE", NIF); the
 // change of number runs under exclusive network access.
 #include <QString>
-#include <QWidget>
 
+#include "declarants/VentanaLista.h"
 #include "declarants/clsDeclarante.h"
 #include "shell/Proveedores.h"
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -24,7 +23,7 @@ namespace declarants {
 
 class F_DECLARANTE;
 
-class F_DECLARANTE_LISTA : public QWidget, public shell::IListaDeclarantes {
+class F_DECLARANTE_LISTA : public VentanaLista, public shell::IListaDeclarantes {
     Q_OBJECT
 
   public:
@@ -48,16 +47,12 @@ class F_DECLARANTE_LISTA : public QWidget, public shell::IListaDeclarantes {
     void EdicionAbierta(F_DECLARANTE* p_Ventana);
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void Form_Load() override;
+    void Form_Activate() override;
 
   private:
-    void Form_Load();
-    void Form_Activate();
     // The selected declarant's number; false when no row is selected.
     bool booSeleccionado(QString& p_strNif) const;
-    void Recargar();
     void Posicionar(const QString& p_strNif);
     void DesbloquearDeclarantes();
     void Editar(const QString& p_strNif);
@@ -66,16 +61,12 @@ class F_DECLARANTE_LISTA : public QWidget, public shell::IListaDeclarantes {
     void Donantes(const QString& p_strNif);
 
     clsDeclarante m_Declarante;
-    QGroupBox* Fra0;
-    QLabel* lblTitulo0;
     QLabel* lblDat0;
     QPushButton* m_cmd[7];
     QMenu* m_mnuOtrasOpciones;
     QAction* m_mnuDocAdjuntos[3];
     F_DECLARANTE* m_Edicion = nullptr;
-    bool m_booCargada = false;
     bool m_booPrimeraActivacion = true;
-    bool m_booTerminada = false;
 };
 
 }  // namespace declarants

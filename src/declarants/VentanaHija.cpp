@@ -64,8 +64,15 @@ QMdiSubWindow* MostrarHija(QWidget* p_Ventana, bool p_booMaximizada, bool p_booB
 void LiberarHija(QWidget* p_Ventana) {
     if (!p_Ventana) return;
     if (QMdiSubWindow* marco = marcoDe(p_Ventana)) {
-        if (QMdiArea* area = marco->mdiArea()) area->removeSubWindow(marco);
+        QMdiArea* area = marco->mdiArea();
+        if (area) area->removeSubWindow(marco);
         delete marco;
+        // The window that opened it is active again, its menu with it.
+        if (area && !area->activeSubWindow()) {
+            const QList<QMdiSubWindow*> hijas = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+            if (!hijas.isEmpty()) area->setActiveSubWindow(hijas.last());
+        }
+        ActualizarMenuPrincipal();
         return;
     }
     delete p_Ventana;

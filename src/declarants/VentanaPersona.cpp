@@ -325,7 +325,10 @@ void VentanaPersona::Cmd_Click(int p_intIndice) {
         Descargar();
         return;
     }
-    if (p_intIndice != 0) return;
+    if (p_intIndice != 0) {
+        OtroBoton(p_intIndice);
+        return;
+    }
     bool fallo = false;
     auto datos = std::make_shared<objects::DatosObjetos>();
     if (!plat::trap(QStringLiteral("Acción"), [&] {

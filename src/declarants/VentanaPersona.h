@@ -151,6 +151,8 @@ class VentanaPersona : public QWidget {
     // ---- Accept ----
     virtual bool booValidar(objects::DatosObjetos& p_Datos, QString& p_strPropiedad) = 0;
     virtual bool booGrabar(objects::DatosObjetos& p_Datos) = 0;
+    // A button of cmd other than accept and cancel, after pending events ran.
+    virtual void OtroBoton(int) {}
     virtual void AntesDeValidar(objects::DatosObjetos&) {}
     // The focus on the control of a property at fault; nothing for a
     // property no box shows.

@@ -3,7 +3,7 @@
 #include "list_control/ctrlLista.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +25,13 @@
 namespace list_control {
 
 namespace {
+
+// The width in twips that a label's text takes, rounded up to whole pixels:
+// a width rounded down would cut its last letter.
+double lngAnchoRotulo(const QLabel* p_Etiqueta) {
+    const QFontMetricsF fm(p_Etiqueta->font());
+    return screens::twips(static_cast<int>(std::ceil(fm.horizontalAdvance(p_Etiqueta->text()))));
+}
 
 // Design size of the control and the places of its children, in twips.
 constexpr double kAnchoDiseno = 5835, kAltoDiseno = 2970;
@@ -117,10 +124,7 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     m_Geometria[lblNReg[0]] = QRectF(75, 165, 0, 195);
     m_Geometria[lblNReg[1]] = QRectF(1605, 165, 1155, 195);
     lblNReg[0]->setText(strTextoLista(101));
-    {
-        const QFontMetrics fm(lblNReg[0]->font());
-        m_Geometria[lblNReg[0]].setWidth(screens::twips(fm.horizontalAdvance(lblNReg[0]->text())));
-    }
+    m_Geometria[lblNReg[0]].setWidth(lngAnchoRotulo(lblNReg[0]));
 
     m_dblAncho = kAnchoDiseno;
     m_dblAlto = kAltoDiseno;
@@ -632,9 +636,8 @@ QString ctrlLista::strNumRegistros() const {
 
 void ctrlLista::setStrNumRegistros(const QString& p_strNumRegistros) {
     lblNReg[0]->setText(p_strNumRegistros);
-    const QFontMetrics fm(lblNReg[0]->font());
     QRectF& r = m_Geometria[lblNReg[0]];
-    r.setWidth(screens::twips(fm.horizontalAdvance(p_strNumRegistros)));
+    r.setWidth(lngAnchoRotulo(lblNReg[0]));
     aplicar(lblNReg[0]);
     m_Geometria[lblNReg[1]].moveLeft(r.left() + r.width() + 50);
     aplicar(lblNReg[1]);

@@ -107,8 +107,10 @@ void ctrlLista::setTextMatrix(int32_t p_lngRow, int32_t p_lngCol, const QString&
 
 void ctrlLista::DeshabilitarControlLista() {
     const QString aqui = lugar("DeshabilitarControlLista");
-    // A second empty load in a row must not take the greyed-out visibilities for the saved ones.
-    const bool yaGris = !grdLista->isEnabled();
+    // A second empty load in a row must not take the greyed-out visibilities
+    // for the saved ones. Only the list's own greying counts: a window that
+    // disables the frame around the list while it loads is no greying.
+    const bool yaGris = !grdLista->isEnabledTo(this);
     m_booDeshabilitado = true;
     paso(aqui, [&] {
         grdLista->setRows(1);

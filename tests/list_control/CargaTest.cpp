@@ -85,6 +85,25 @@ TEST(CargaLista, AnEmptyListGreysOutAndTheNextLoadWithRecordsRestoresIt) {
     EXPECT_EQ(l->colElementoSeleccionado()->item(QStringLiteral("NOMBRE")), u"Uno");
 }
 
+TEST(CargaLista, AnEmptyFirstLoadInsideADisabledWindowRestoresWhatTheWindowAskedFor) {
+    // The list windows disable their frame while the list loads.
+    MundoLista m(0);
+    ctrlLista* l = m.crearLista(false);
+    l->setVisibleSel(false);
+    m.ventana->setEnabled(false);
+    l->CargarDatos();
+    m.ventana->setEnabled(true);
+    EXPECT_TRUE(l->booDeshabilitado());
+    m.ejecutar(QStringLiteral("INSERT INTO DATOS VALUES (1, 'Uno', 10, '2004-02-01', 'x')"));
+    m.ventana->setEnabled(false);
+    l->CargarDatos();
+    m.ventana->setEnabled(true);
+    EXPECT_TRUE(l->grdLista->isEnabled());
+    EXPECT_FALSE(l->VisibleSel());
+    EXPECT_TRUE(l->grdSelec->isHidden());
+    EXPECT_TRUE(l->VisibleNReg());
+}
+
 TEST(CargaLista, ReloadsMoveBetweenPagedUnpagedAndEmptyAndBack) {
     MundoLista m(100);
     ctrlLista* l = m.crearLista();

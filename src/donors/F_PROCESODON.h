@@ -1,0 +1,66 @@
+#pragma once
+// The progress of a certificate run for several donors: one line per donor
+// in the order of the run, each completed with its validation result. A
+// maximised child of the main window without a close box; after a run with
+// an incorrect donor it stays until the user presses its exit button.
+//
+// The run drives it whole: it keeps the window (and releases it, frame and
+// all, once done), sets strIdioma, calls Show, then AgregarDonante and
+// AsignarValidacion per donor, FinValidacion at the end, and either Cerrar
+// or, when booMarcaError, waits while booActivo.
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace donors {
+
+class F_PROCESODON : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit F_PROCESODON(QWidget* parent = nullptr);
+    ~F_PROCESODON() override;
+
+    QString strIdioma = QStringLiteral("C");
+    // True from the load until the window unloads.
+    bool booActivo = false;
+    // Some donor was reported incorrect; never cleared.
+    bool booMarcaError = false;
+
+    // Loads the window and shows it.
+    void Show();
+    // The next donor's line, selected.
+    void AgregarDonante(const QString& p_strTexto);
+    // The last line completed with the result.
+    void AsignarValidacion(bool p_booCorrecto);
+    // The exit button enabled exactly when some donor was incorrect.
+    void FinValidacion();
+    void Cerrar();
+
+    QListWidget* lstDon;
+    QPushButton* cmdSalir;
+    QLabel* lbl;
+
+  signals:
+    // The window unloaded: booActivo is false.
+    void Descargada();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void Form_Load();
+    void Centrar();
+    void Descargar();
+
+    QGroupBox* fra;
+    bool m_booCargada = false;
+};
+
+}  // namespace donors

@@ -1,0 +1,66 @@
+#pragma once
+// A donor entry of a declarant: between the database (DONANTE and the
+// person row of its NIF in PERSONAS), a "DONANTE" memory object and its
+// record "2" of the declaration data file. It keeps no state.
+//
+// Within a declarant an entry is told apart by NIF and COD_REP: "0" for a
+// donor with its own NIF, 1, 2 ... for the minors entered under the NIF of
+// their legal representative. COD_DON is unique over the table and given
+// once, when the entry is first stored. A donor without NIF is stored under
+// the internal number "~~" followed by its code in seven digits and shown
+// as "X0000000T", the stored number kept in NIF_INTERNO.
+#include <QString>
+#include <cstdint>
+
+#include "objects/InstanciaObjeto.h"
+#include "platform/Collection.h"
+
+namespace donors {
+
+class clsDonante {
+  public:
+    // An empty instance made a fresh "DONANTE" with its defaults.
+    bool booNUEVO(objects::InstanciaObjeto& p_Datos);
+    // A fresh donor (made when null); with a NIF, a COD_REP not below "0" and
+    // a code above 0, the stored entry: false when a row is missing. A stored
+    // internal number shows as "X0000000T" and stays in NIF_INTERNO.
+    bool booBAS_MEM(objects::InstanciaObjetoPtr& p_Donante, const objects::InstanciaObjetoPtr& p_Declarante,
+                    const QString& p_strNif, const QString& p_strCodRep, int32_t p_lngCodDon);
+    // Numbers a represented minor, gives a new donor its code (and, without
+    // NIF, its internal number) and stores the entry with its person row,
+    // whole or not at all. The instance keeps the values it was given.
+    bool booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma);
+    // Deletes the entry's DONANTE row; the person row stays.
+    bool booELIMINAR(const objects::InstanciaObjetoPtr& p_Datos, const objects::InstanciaObjetoPtr& p_Declarante,
+                     const QString& p_strIdioma = QString());
+    // A fresh "REG_DONANTE": NIF_REP and the minor's name for a represented
+    // minor, else NIF_DON and the donor's name.
+    bool booCalcularRegDonante(const objects::InstanciaObjeto& p_Donante, objects::InstanciaObjeto& p_RegDonante);
+    // The same without the name, for a certificate.
+    bool booCalcularRegDonanteCertificado(const objects::InstanciaObjeto& p_Donante,
+                                          objects::InstanciaObjeto& p_RegDonante);
+    // Appends the donor's record "2".
+    bool booObtenerRegistros(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Donante,
+                             const objects::InstanciaObjeto& p_Otros, plat::Collection<QString>& p_Registros);
+    // Appends one record of the format (an empty text when it cannot be built).
+    bool booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Donante,
+                            const objects::InstanciaObjeto& p_Otros, const objects::InstanciaObjeto& p_RegDonante,
+                            plat::Collection<QString>& p_Registros, const QString& p_TipoReg);
+    // The donor against the rules with its declarant; on a finding it shows
+    // the first one and writes its field into `p_strProp`.
+    bool booValidar(const objects::DatosObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma);
+    // The name a minor mark does not use is emptied; a donation not revoked
+    // has no year of revocation.
+    void Calcular(objects::InstanciaObjeto& p_Donante, const objects::InstanciaObjeto& p_Declarante);
+
+  private:
+    // The highest COD_REP stored under the NIF for the declarant, "0" when none.
+    bool booObtenerMaxCodRep(const QString& p_strNifDec, const QString& p_strNif, QString& p_strResultado);
+    // Steps of booMEM_BAS inside its transaction.
+    bool booNumerarMenor(objects::InstanciaObjeto& p_Donante, const QString& p_strNifDec);
+    bool booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p_strCodRep, const QString& p_strIdioma);
+    bool booGrabarExistente(objects::DatosObjetos& p_Datos, const QString& p_strNifDec, const QString& p_strCodRep,
+                            const QString& p_strIdioma);
+};
+
+}  // namespace donors

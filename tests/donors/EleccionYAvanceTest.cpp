@@ -1,0 +1,218 @@
+// The donor choice of a certificate run and the run's progress list, driven
+// offscreen as the donor list and the run drive them.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "declarants/Teclado.h"
+#include "donors/Donantes.h"
+#include "donors/F_ELEGIR_DONANTES.h"
+#include "donors/F_PROCESODON.h"
+#include "shell/Tessal_MAIN_Registros.h"
+#include "support/Look.h"
+
+namespace {
+
+using namespace donors_test;
+using donors::F_ELEGIR_DONANTES;
+using donors::F_PROCESODON;
+
+QString mensajeEn(const char* grupo, int numero, const QString& idioma) {
+    return shell::Tessal_MAIN::strObtenerMensaje(QString::fromLatin1(grupo), numero, idioma);
+}
+
+class EleccionDonantes : public Donantes {
+  protected:
+    void SetUp() override {
+        Donantes::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(grabar(donante(nifPersona(80000003), u"ZUBIRI ETXEBERRIA JON"_qs)));
+        ASSERT_TRUE(grabar(donante(QString(), u"ANONIMO SIN NIF"_qs)));
+        ASSERT_TRUE(grabar(donante(nifPersona(80000001), u"BASOA GIL ANE"_qs)));
+        // An identification longer than the list's ten characters.
+        datos(u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('NIF-MUY-LARGO', 'LARGO LARGO LUIS')"_qs);
+        datos(u"INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP) VALUES (4, '%1', 'NIF-MUY-LARGO', 0)"_qs.arg(
+            kNifAsociacion));
+    }
+    void TearDown() override {
+        delete e;
+        Donantes::TearDown();
+    }
+    void abrir(const QString& idioma = u"C"_qs, const QString& nif = kNifAsociacion) {
+        delete e;
+        e = new F_ELEGIR_DONANTES;
+        e->strIdioma = idioma;
+        e->strNifDeclarante = nif;
+        e->strNombreDeclarante = u"AMIGOS DEL MUSEO"_qs;
+        activar(e);
+    }
+    QStringList lineas() {
+        QStringList out;
+        for (int i = 0; i < e->LstElegir->count(); ++i) out << e->LstElegir->item(i)->text();
+        return out;
+    }
+    QStringList marcadas() {
+        QStringList out;
+        for (int i = 0; i < e->LstElegir->count(); ++i)
+            if (e->LstElegir->item(i)->checkState() == Qt::Checked) out << e->LstElegir->item(i)->text().mid(10);
+        return out;
+    }
+    // Column 3 (the name) of every row handed over.
+    QStringList elegidos() {
+        QStringList out;
+        for (const auto& fila : e->colNifsSeleccionados) out << fila->item(3);
+        return out;
+    }
+
+    F_ELEGIR_DONANTES* e = nullptr;
+};
+
+TEST_F(EleccionDonantes, TheListShowsTenCharactersOfIdentificationBeforeTheName) {
+    abrir();
+    EXPECT_EQ(e->Lbl0->text(), msg("GRP", 2) + u"  "_qs + kNifAsociacion + u" - AMIGOS DEL MUSEO"_qs);
+    EXPECT_TRUE(e->Opt(0)->isChecked());
+    EXPECT_EQ(lineas(), (QStringList{u"X0000000T ANONIMO SIN NIF"_qs, nifPersona(80000001) + u" BASOA GIL ANE"_qs,
+                                     u"NIF-MUY-LALARGO LARGO LUIS"_qs, nifPersona(80000003) + u" ZUBIRI ETXEBERRIA JON"_qs}));
+    tessal_test::expectCaptionsFit(e, u"C"_qs);
+    tessal_test::saveScreenshot(e, u"F_ELEGIR_DONANTES_abierta_C"_qs);
+    sinCajas();
+}
+
+TEST_F(EleccionDonantes, ChangingTheOrderKeepsTheTicksAndTheCurrentLine) {
+    abrir();
+    e->LstElegir->item(1)->setCheckState(Qt::Checked);  // BASOA
+    e->LstElegir->item(3)->setCheckState(Qt::Checked);  // ZUBIRI
+    e->LstElegir->setCurrentRow(0);                     // ANONIMO
+    // ZUBIRI goes meanwhile: its tick goes with it.
+    datos(u"DELETE FROM DONANTE WHERE COD_DON = 1"_qs);
+    e->Opt(1)->click();
+    EXPECT_EQ(marcadas(), QStringList{u"BASOA GIL ANE"_qs});
+    ASSERT_GE(e->LstElegir->currentRow(), 0);
+    EXPECT_EQ(e->LstElegir->currentItem()->text().mid(10), u"ANONIMO SIN NIF");
+    EXPECT_EQ(lineas().last().mid(10), u"ANONIMO SIN NIF") << "by stored NIF: the internal number sorts last";
+    e->Opt(0)->click();
+    EXPECT_EQ(marcadas(), QStringList{u"BASOA GIL ANE"_qs});
+    EXPECT_EQ(e->LstElegir->currentRow(), 0);
+    sinCajas();
+}
+
+TEST_F(EleccionDonantes, AcceptHandsOverTheTickedRowsOrSaysNoneIsTicked) {
+    abrir();
+    e->Cmd(0)->click();
+    EXPECT_EQ(cajas(), QStringList{e->windowTitle() + u": "_qs + msg("PAN", 39)});
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(e->booAceptado);
+    EXPECT_TRUE(e->colNifsSeleccionados.isEmpty());
+
+    e->LstElegir->item(3)->setCheckState(Qt::Checked);
+    e->LstElegir->item(0)->setCheckState(Qt::Checked);
+    e->Cmd(0)->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(e->booAceptado);
+    EXPECT_EQ(elegidos(), (QStringList{u"ANONIMO SIN NIF"_qs, u"ZUBIRI ETXEBERRIA JON"_qs}));
+    const auto& anonimo = *e->colNifsSeleccionados.item(1);
+    EXPECT_EQ(anonimo.item(1), u"~~0000002") << "the stored NIF, for the run to load the donor";
+    EXPECT_EQ(anonimo.item(2), u"0");
+    EXPECT_EQ(anonimo.item(4), u"2");
+
+    // Select all, then accept: every row in the order shown.
+    abrir();
+    e->Cmd(2)->click();
+    EXPECT_TRUE(e->isVisible());
+    e->Cmd(0)->click();
+    EXPECT_EQ(elegidos(), (QStringList{u"ANONIMO SIN NIF"_qs, u"BASOA GIL ANE"_qs, u"LARGO LARGO LUIS"_qs,
+                                       u"ZUBIRI ETXEBERRIA JON"_qs}));
+
+    // Cancel after ticks hands over nothing.
+    abrir();
+    e->Cmd(2)->click();
+    e->Cmd(1)->click();
+    EXPECT_FALSE(e->booAceptado);
+    EXPECT_TRUE(e->colNifsSeleccionados.isEmpty());
+    sinCajas();
+}
+
+TEST_F(EleccionDonantes, ADeclarantWithoutDonorsOffersNothing) {
+    abrir(u"E"_qs, kNifOtraAsociacion);
+    EXPECT_EQ(e->LstElegir->count(), 0);
+    e->Cmd(2)->click();
+    e->Cmd(0)->click();
+    EXPECT_EQ(cajas(), QStringList{u"Emaileen hautaketa: "_qs + mensajeEn("PAN", 39, u"E"_qs)});
+    EXPECT_FALSE(e->booAceptado);
+    tessal_test::expectCaptionsFit(e, u"E"_qs);
+}
+
+class AvanceCertificados : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(g.cargado); }
+    void TearDown() override { delete p; }
+    void abrir(const QString& idioma = u"C"_qs) {
+        p = new F_PROCESODON;
+        p->strIdioma = idioma;
+        p->Show();
+        QApplication::processEvents();
+    }
+    QString linea(int i) { return p->lstDon->item(i)->text(); }
+
+    shell_test::Globales g;
+    plat::ScopedRecordingMessages msgs;
+    F_PROCESODON* p = nullptr;
+};
+
+TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
+    abrir();
+    EXPECT_TRUE(p->booActivo);
+    EXPECT_EQ(p->lbl->text(), u"CERTIFICADO DE DONATIVOS");
+    EXPECT_EQ(p->cmdSalir->text(), u"&Salir");
+    EXPECT_FALSE(p->cmdSalir->isEnabled());
+    const QString cuarenta(40, u'A'), cuarentaYCinco(45, u'B');
+    p->AgregarDonante(u"  GARCIA LOPEZ EVA "_qs);
+    EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ..."_qs);
+    EXPECT_EQ(p->lstDon->currentRow(), 0);
+    p->AsignarValidacion(true);
+    EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ... Correcto"_qs);
+    p->AgregarDonante(cuarenta);
+    p->AsignarValidacion(true);
+    p->AgregarDonante(cuarentaYCinco);
+    EXPECT_EQ(linea(1), u"0002."_qs + cuarenta + u" ... Correcto"_qs);
+    EXPECT_EQ(linea(2), u"0003."_qs + cuarentaYCinco + u" ..."_qs) << "a long text is never cut";
+    EXPECT_EQ(p->lstDon->currentRow(), 2);
+    p->FinValidacion();
+    EXPECT_FALSE(p->cmdSalir->isEnabled()) << "every donor correct: the run closes the window itself";
+    EXPECT_FALSE(p->booMarcaError);
+    p->Cerrar();
+    EXPECT_FALSE(p->booActivo);
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+TEST_F(AvanceCertificados, AnIncorrectDonorKeepsTheWindowUntilTheUserLeaves) {
+    abrir(u"E"_qs);
+    EXPECT_EQ(p->cmdSalir->text(), u"&Irten");
+    EXPECT_EQ(p->lbl->text(), mensajeEn("PAN", 66, u"E"_qs));
+    // An incorrect result before any line still marks the run.
+    p->AsignarValidacion(false);
+    EXPECT_TRUE(p->booMarcaError);
+    EXPECT_EQ(p->lstDon->count(), 0);
+    p->AgregarDonante(u"AGIRRE LASA MIREN"_qs);
+    p->AsignarValidacion(false);
+    EXPECT_TRUE(linea(0).endsWith(u" ... "_qs + mensajeEn("VAL", 10, u"E"_qs)));
+    p->FinValidacion();
+    EXPECT_TRUE(p->cmdSalir->isEnabled());
+    tessal_test::expectCaptionsFit(p, u"E"_qs);
+    tessal_test::saveScreenshot(p, u"F_PROCESODON_E"_qs);
+    p->cmdSalir->click();
+    EXPECT_FALSE(p->booActivo);
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+TEST_F(AvanceCertificados, NumbersHaveAtLeastFourDigits) {
+    abrir();
+    for (int i = 0; i < 9999; ++i) p->lstDon->addItem(QString());
+    p->AgregarDonante(u"DONANTE"_qs);
+    EXPECT_TRUE(linea(9999).startsWith(u"10000.DONANTE"_qs));
+}
+
+}  // namespace
