@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 
 #include "declarants/F_NIF.h"
 #include "declarants/Teclado.h"
@@ -13,6 +15,7 @@
 #include "donors/F_DONANTE.h"
 #include "donors/F_DONANTE_LISTA.h"
 #include "donors/F_ELEGIR_DONANTES.h"
+#include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
 #include "shell/Puesto.h"
 #include "shell/VarGlobal.h"
@@ -260,6 +263,16 @@ TEST_F(ListaDonantes, CaptionsInBothLanguages) {
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         abrir(idioma);
         tessal_test::expectCaptionsFit(lista, idioma);
+        // The column titles come from the list definition, not the screen rows.
+        const auto* g = lista->grdDonantes->grdLista;
+        const QHeaderView* h = g->horizontalHeader();
+        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 1; c < g->Cols(); ++c) {
+            if (g->columnWidth(c) == 0) continue;
+            const QString titulo = g->TextMatrix(0, c);
+            EXPECT_LE(h->fontMetrics().horizontalAdvance(titulo) + margen, g->columnWidth(c))
+                << idioma.toStdString() << ": " << titulo.toStdString();
+        }
         EXPECT_EQ(lista->windowTitle(), idioma == u"C" ? u"Donantes" : u"Emaileak");
         tessal_test::saveScreenshot(lista, u"F_DONANTE_LISTA_abierta_"_qs + idioma);
     }
