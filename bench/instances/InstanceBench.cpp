@@ -241,6 +241,44 @@ int main() {
                 "copying the same names " + std::to_string(lecturasMapa).substr(0, 6) + " s, " +
                 proporcion(lecturas, lecturasMapa));
 
+    // The file texts of every instance under its counters, as the record
+    // builder takes them, against the same texts made from a struct by the
+    // same conversions.
+    std::vector<std::shared_ptr<objects::InstanciaObjeto>> llenas(kDistintos);
+    std::vector<Donante> donantes(kDistintos);
+    for (int d = 0; d < kDistintos; ++d) {
+        const auto& f = filas[d];
+        llenas[d] = std::make_shared<objects::InstanciaObjeto>();
+        gestor.booCrearObjeto(objeto, *llenas[d]);
+        for (int i = 0; i < kNum; ++i) gestor.AsignarValor(objeto, nombres[i], f[i], *llenas[d]);
+        Donante& s = donantes[d];
+        for (int i = 0; i < 10; ++i) s.textos[i] = f[i].str();
+        for (int i = 0; i < 4; ++i) s.numeros[i] = f[10 + i].i32();
+        for (int i = 0; i < 4; ++i) s.importes[i] = f[14 + i].amount();
+        for (int i = 0; i < 2; ++i) s.marcas[i] = f[18 + i].boolean();
+    }
+    const double textosFichero = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            objects::ValoresMAC mac;
+            gestor.booObtenerMAC_FIC(*llenas[d % kDistintos], objeto, mac, false);
+            total += mac.count();
+        }
+    });
+    const double textosEstructura = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            const Donante& s = donantes[d % kDistintos];
+            std::vector<QString> t;
+            t.reserve(kNum);
+            for (int i = 0; i < 10; ++i) t.push_back(plat::trimBlanks(s.textos[i]));
+            for (int i = 0; i < 4; ++i) t.push_back(QString::number(s.numeros[i]));
+            for (int i = 0; i < 4; ++i) t.push_back(conv::strCurrencyMEM_FIC(s.importes[i], 2));
+            for (int i = 0; i < 2; ++i) t.push_back(s.marcas[i] ? QStringLiteral("X") : QString());
+            total += static_cast<long long>(t.size());
+        }
+    });
+    bench::report("object instances: file texts of 100,000 by counter (booObtenerMAC_FIC)", textosFichero,
+                  "the same texts from a plain struct by the same conversions", textosEstructura, 5);
+
     bench::note("object instances: " + std::to_string(cajas->shown.size()) + " boxes shown, checksum " +
                 std::to_string(total % 1000));
     return cajas->shown.empty() ? 0 : 1;

@@ -83,6 +83,8 @@ int main() {
     // manager hands to the engine ("K_" + counter).
     std::vector<Donante> donantes(kDistintos);
     std::vector<plat::Collection<QString>> textos(kDistintos);
+    std::vector<QString> claves;
+    for (int i = 0; i < kNum; ++i) claves.push_back(QStringLiteral("K_") + QString::number(301 + i));
     for (int d = 0; d < kDistintos; ++d) {
         Donante& x = donantes[d];
         for (int i = 0; i < 10; ++i)
@@ -98,7 +100,9 @@ int main() {
         x.marcas[0] = d % 2 == 0;
         x.marcas[1] = d % 3 == 0;
         auto& t = textos[d];
-        auto k = [](int i) { return QStringLiteral("K_") + QString::number(301 + i); };
+        // Keys as the object manager makes them: one text per counter, the
+        // same for every donor.
+        auto k = [&](int i) -> const QString& { return claves[size_t(i)]; };
         for (int i = 0; i < 10; ++i) t.add(QString::fromStdString(x.textos[i]), k(i));
         for (int i = 0; i < 4; ++i) t.add(QString::number(x.numeros[i]), k(10 + i));
         for (int i = 0; i < 3; ++i) t.add(QString::fromStdString(cents(x.centimos[i])), k(14 + i));

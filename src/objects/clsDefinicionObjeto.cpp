@@ -373,11 +373,17 @@ bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, 
     for (int i = 1; i <= Propiedades.count(); ++i) {
         ok &= plat::trap(titulo, [&] {
             const QString nombre = strPropiedad(i);
-            const int32_t contador = p_booAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
+            // The key kept with the definition: one text for every instance,
+            // so that the record engine finds it by its identity.
+            const Celda* c = celda(i, p_booAlternativo ? col::CONTADOR_ALTERNATIVO : col::CONTADOR);
+            const bool conocido = c && c->esNumero;
+            const int32_t contador = conocido           ? c->numero
+                                     : p_booAlternativo ? lngContadorAlternativo(nombre)
+                                                        : lngContador(nombre);
             if (contador == 0) return;
             const QString t =
                 p_booFichero ? strValorFIC(nombre, p_ValoresObjeto) : strValorPAN(nombre, p_ValoresObjeto);
-            p_MAC.add(t, QStringLiteral("K_") + QString::number(contador));
+            p_MAC.add(t, conocido ? c->clave : QStringLiteral("K_") + QString::number(contador));
         });
     }
     return ok;

@@ -807,6 +807,27 @@ QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, 
         default:
             break;
     }
+    return terminarValorFichero(valor, busqueda, fallida, p_forma, p_estado);
+}
+
+QString ClsCampo::strValorFichero(const plat::Collection<QString>& p_Datos, EstadoConstruccion& p_estado) const {
+    QString valor = strValorDefecto();
+    bool busqueda = false, fallida = false;
+    if (lngContador != 0) {
+        busqueda = true;
+        const Resuelto& r = resuelto();
+        if (const int pos = r.buscada.indexOf(p_Datos, r.clave))
+            valor = p_Datos.item(pos);
+        else
+            fallida = true;
+    }
+    return terminarValorFichero(valor, busqueda, fallida, FormaValores::MAC, p_estado);
+}
+
+QString ClsCampo::terminarValorFichero(const QString& p_strValor, bool p_booBusqueda, bool p_booFallida,
+                                       FormaValores p_forma, EstadoConstruccion& p_estado) const {
+    const QString& valor = p_strValor;
+    const bool busqueda = p_booBusqueda, fallida = p_booFallida;
     bool avisoObligatorio = false;
     if (busqueda && !booCumpleObligatorio(valor)) {
         aviso(QStringLiteral("El campo ") + strNombreCampo + kObligatorio, QStringLiteral("Carga Maestro"));

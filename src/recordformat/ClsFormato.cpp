@@ -168,16 +168,20 @@ const Valores* ClsFormato::moldeMAC() const {
         size_t i = 0;
         bool igual = true;
         for (const auto& e : m_campos) {
-            const auto& [elemento, clave] = m_firmaMoldeMAC[i++];
-            const ClsCampo* c = e->campo();
-            const QString* esperada = c && c->lngContador != 0 ? &c->strClaveContador() : nullptr;
-            const bool misma = esperada ? (esperada->constData() == clave.constData() && esperada->size() == clave.size()) ||
-                                              *esperada == clave
-                                        : clave.isNull();
-            if (e.get() != elemento || !misma) {
+            const PiezaMolde& p = m_firmaMoldeMAC[i++];
+            if (e.get() != p.elemento) {
                 igual = false;
                 break;
             }
+            if (!p.campo) continue;
+            if (p.campo->lngContador == 0) {
+                igual = p.clave.isNull();
+            } else {
+                const QString& clave = p.campo->strClaveContador();
+                igual = (clave.constData() == p.clave.constData() && clave.size() == p.clave.size()) ||
+                        clave == p.clave;
+            }
+            if (!igual) break;
         }
         if (igual) return &m_moldeMAC;
     }
@@ -189,7 +193,7 @@ const Valores* ClsFormato::moldeMAC() const {
         const bool conClave = c && c->lngContador != 0;
         // Two fields of one counter: the split says so, every time.
         if (conClave && !molde.tryAdd(QString(), c->strClaveContador())) return nullptr;
-        m_firmaMoldeMAC.emplace_back(e.get(), conClave ? c->strClaveContador() : QString());
+        m_firmaMoldeMAC.push_back({e.get(), c, conClave ? c->strClaveContador() : QString()});
     }
     m_moldeMAC = std::move(molde);
     m_hayMoldeMAC = true;
@@ -203,9 +207,8 @@ bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Valores& p_Dato
         if (const Valores* molde = moldeMAC()) {
             p_Datos.reshape(*molde);
             int k = 0;
-            for (const auto& e : m_campos)
-                if (const ClsCampo* c = e->campo(); c && c->lngContador != 0)
-                    p_Datos.item(++k) = c->strExtraerValor(p_strRegistro);
+            for (const PiezaMolde& p : m_firmaMoldeMAC)
+                if (!p.clave.isNull()) p_Datos.item(++k) = p.campo->strExtraerValor(p_strRegistro);
             return true;
         }
     }
@@ -266,6 +269,22 @@ QString ClsFormato::strConstruirRegistro(const Valores& p_Datos, FormaValores p_
             else if (auto t = e->tabla())
                 linea += t->strValorFichero(p_Datos, p_forma, estado);
         }
+        return estado.booCorrecto;
+    });
+    if (!sinFallo || linea.size() != longitud) return QString();
+    return linea;
+}
+
+QString ClsFormato::strConstruirRegistro(const plat::Collection<QString>& p_Datos) const {
+    // A table takes its rows from collections, which plain texts cannot hold.
+    if (booTieneTabla()) return strConstruirRegistro(valoresDe(p_Datos), FormaValores::MAC);
+    QString linea;
+    const int32_t longitud = lnglongitud();
+    bool sinFallo = plat::trap(QStringLiteral("Construir Registro"), [&] {
+        EstadoConstruccion estado;
+        linea.reserve(qMax(longitud, 0));
+        for (const auto& e : m_campos)
+            if (auto c = e->campo()) linea += c->strValorFichero(p_Datos, estado);
         return estado.booCorrecto;
     });
     if (!sinFallo || linea.size() != longitud) return QString();

@@ -121,6 +121,8 @@ class ClsCampo : public ElementoFormato {
     // Building.
     QString strValorFichero(const Valores& p_Datos, FormaValores p_forma, int p_intPosicion,
                             EstadoConstruccion& p_estado) const;
+    // The same by counter from plain texts (the object manager's file texts).
+    QString strValorFichero(const plat::Collection<QString>& p_Datos, EstadoConstruccion& p_estado) const;
     QString strValorFichero_ValDefect() const;
     bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, int32_t p_lngFila);
 
@@ -156,6 +158,10 @@ class ClsCampo : public ElementoFormato {
         plat::LookupMemo<1> buscada;  // where the counter's key was found last
     };
     const Resuelto& resuelto() const;
+    // What a build does with the value found (or the default): the messages
+    // of a value missing or obligatory, then the field text.
+    QString terminarValorFichero(const QString& p_strValor, bool p_booBusqueda, bool p_booFallida,
+                                 FormaValores p_forma, EstadoConstruccion& p_estado) const;
 
     int32_t m_lngPosicionInicial = 0;
     bool m_booEnTabla = false;
@@ -241,6 +247,8 @@ class ClsFormato : public plat::Object {
 
     // Building.
     QString strConstruirRegistro(const Valores& p_Datos, FormaValores p_forma) const;
+    // By counter from plain texts, without making values of them.
+    QString strConstruirRegistro(const plat::Collection<QString>& p_Datos) const;
     bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strNombreCampo,
                          const QString& p_strTabla, int32_t p_intNumFila);
 
@@ -269,7 +277,12 @@ class ClsFormato : public plat::Object {
     QString m_strNombre;
     Elementos m_campos;
     mutable Valores m_moldeMAC;
-    mutable std::vector<std::pair<const ElementoFormato*, QString>> m_firmaMoldeMAC;
+    struct PiezaMolde {
+        const ElementoFormato* elemento;
+        const ClsCampo* campo;  // null for a table
+        QString clave;          // null for no counter
+    };
+    mutable std::vector<PiezaMolde> m_firmaMoldeMAC;
     mutable bool m_hayMoldeMAC = false;
 };
 using ClsFormatoPtr = std::shared_ptr<ClsFormato>;

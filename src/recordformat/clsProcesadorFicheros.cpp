@@ -254,28 +254,41 @@ bool clsProcesadorFicheros::booValidarCampo(const Valores& p_Datos, Valores& p_E
 
 // ---- Building ----
 
-QString clsProcesadorFicheros::construir(const QString& p_strTipo, const Valores& p_Datos,
-                                         FormaValores p_forma, const QString& p_strTitulo) {
+namespace {
+// The build of one line of a named format: the checks of the name and of
+// the values, then the format's own build.
+template <class Datos, class Construir>
+QString construirCon(const Formatos& p_Formatos, const QString& p_strTipo, const Datos& p_Datos, bool p_booVacio,
+                     const QString& p_strTitulo, Construir&& p_Construir) {
     QString linea;
     plat::trap(p_strTitulo, [&] {
         const QString nombre = plat::upper(plat::trimBlanks(p_strTipo));
-        if (p_forma != FormaValores::VAC && p_Datos.isEmpty()) {
+        if (!p_booVacio && p_Datos.isEmpty()) {
             aviso(QStringLiteral("Intenta generar un registro del tipo '") + nombre +
                       QStringLiteral("' sin datos."),
                   QStringLiteral("Generar Registro"));
             return;
         }
-        const ClsFormatoPtr* f = m_formatos.find(nombre);
+        const ClsFormatoPtr* f = p_Formatos.find(nombre);
         if (!f) {
             plat::showFault(p_strTitulo, QStringLiteral("Subscript out of range"));
             aviso(QStringLiteral("No se encuentra el formato '") + nombre + QStringLiteral("'."),
                   QStringLiteral("Generar registro"));
             return;
         }
-        const Valores vacia;
-        linea = (*f)->strConstruirRegistro(p_forma == FormaValores::VAC ? vacia : p_Datos, p_forma);
+        linea = p_Construir(**f);
     });
     return linea;
+}
+}  // namespace
+
+QString clsProcesadorFicheros::construir(const QString& p_strTipo, const Valores& p_Datos,
+                                         FormaValores p_forma, const QString& p_strTitulo) {
+    return construirCon(m_formatos, p_strTipo, p_Datos, p_forma == FormaValores::VAC, p_strTitulo,
+                        [&](const ClsFormato& f) {
+                            const Valores vacia;
+                            return f.strConstruirRegistro(p_forma == FormaValores::VAC ? vacia : p_Datos, p_forma);
+                        });
 }
 
 QString clsProcesadorFicheros::strMAVAC_FTO(const QString& p_strTipo) {
@@ -299,11 +312,12 @@ QString clsProcesadorFicheros::strCOL_FTO(const QString& p_strTipo, const Valore
 
 QString clsProcesadorFicheros::strMAC_FTO(const QString& p_strTipo,
                                           const plat::Collection<QString>& p_Datos) {
-    return strMAC_FTO(p_strTipo, valoresDe(p_Datos));
+    return construirCon(m_formatos, p_strTipo, p_Datos, false, QStringLiteral("MAC_FTO"),
+                        [&](const ClsFormato& f) { return f.strConstruirRegistro(p_Datos); });
 }
 QString clsProcesadorFicheros::strGenerarRegistro(const QString& p_strRegistro,
                                                   const plat::Collection<QString>& p_Datos) {
-    return strMAC_FTO(p_strRegistro, valoresDe(p_Datos));
+    return strMAC_FTO(p_strRegistro, p_Datos);
 }
 QString clsProcesadorFicheros::strCOL_FTO(const QString& p_strTipo,
                                           const plat::Collection<QString>& p_Datos) {

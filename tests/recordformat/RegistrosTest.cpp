@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "Ayuda.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
@@ -368,6 +371,52 @@ TEST_F(Registros, ValuesThatCannotBeWrittenGiveNoLine) {
         EXPECT_EQ(p.strMAC_FTO(q(u"2"), rf_test::valores({{q(u"K_4"), q(u"A")}, {q(u"K_5"), q(c.cuota)}})),
                   QString());
         EXPECT_EQ(cajas(*m), QStringList{c.caja});
+    }
+}
+
+// The object manager's plain texts are built without making values of them:
+// the same line and the same messages as from values, whatever is missing.
+TEST_F(Registros, PlainTextsBuildAsValuesDo) {
+    struct Caso {
+        const char16_t* formato;
+        std::vector<std::pair<QString, QString>> datos;
+    };
+    const Caso casos[] = {
+        {u"2", {{q(u"K_4"), q(u"12345678Z")}, {q(u"k_5"), q(u"123.45")}}},
+        {u"2", {{q(u"K_4"), q(u"A")}}},
+        {u"2", {{q(u"K_5"), q(u"5")}}},
+        {u"2", {{q(u"K_4"), QString()}, {q(u"K_5"), q(u"1")}}},
+        {u"2", {{q(u"K_4"), q(u"A")}, {q(u"K_5"), q(u"123456789")}}},
+        {u"2", {{q(u"K_99"), q(u"x")}, {q(u"K_5"), q(u"7")}, {q(u"K_4"), q(u"B12")}}},
+        {u"2", {}},
+        {u" nada ", {{q(u"K_4"), q(u"A")}}},
+        // A table cannot come from plain texts: reported as missing.
+        {u"1", {{q(u"K_1"), q(u"Ana")}, {q(u"K_2"), q(u"1")}, {q(u"K_3"), q(u"X")}}},
+    };
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(i);
+        plat::Collection<QString> texto;
+        Valores valor;
+        for (const auto& [clave, v] : c.datos) {
+            texto.add(v, clave);
+            valor.add(v, clave);
+        }
+        QString desdeValores, desdeTextos;
+        QStringList cajasValores, cajasTextos;
+        {
+            plat::ScopedRecordingMessages m;
+            desdeValores = p.strMAC_FTO(q(c.formato), valor);
+            cajasValores = cajas(*m);
+        }
+        // Twice, so that what the first build remembered is used by the second.
+        for (int vez = 0; vez < 2; ++vez) {
+            plat::ScopedRecordingMessages m;
+            desdeTextos = p.strMAC_FTO(q(c.formato), texto);
+            cajasTextos = cajas(*m);
+            EXPECT_EQ(desdeTextos, desdeValores);
+            EXPECT_EQ(cajasTextos, cajasValores);
+        }
     }
 }
 
