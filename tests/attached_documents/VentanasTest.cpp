@@ -35,25 +35,6 @@ using namespace anexos_test;
 
 namespace {
 
-template <class T>
-T* control(QWidget* v, const char* nombre, int indice = -1) {
-    return qobject_cast<T*>(screens::buscarControl(v, QLatin1String(nombre), indice));
-}
-void pulsar(QWidget* v, int indice, const char* nombre = "cmd") {
-    QPushButton* b = control<QPushButton>(v, nombre, indice);
-    ASSERT_TRUE(b) << nombre << indice;
-    b->click();
-}
-void escribir(QWidget* v, int indice, const QString& texto) {
-    auto* c = control<common::ctlTextBox>(v, "txt", indice);
-    ASSERT_TRUE(c) << "txt " << indice;
-    c->setText(texto);
-}
-QString leer(QWidget* v, int indice) {
-    auto* c = control<common::ctlTextBox>(v, "txt", indice);
-    return c ? c->Text() : u"<none>"_qs;
-}
-
 class Ventanas : public Entorno {
   protected:
     void SetUp() override {

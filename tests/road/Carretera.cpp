@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QThread>
 
 #include "Tessal_2004/RegistroProveedores.h"
@@ -173,6 +174,8 @@ shell::Mdi* Carretera::arrancar() {
 void Carretera::cerrar() {
     shell::Mdi* m = mdi();
     if (!m) return;
+    m->AreaMdi()->closeAllSubWindows();
+    QApplication::processEvents();
     EXPECT_TRUE(m->close()) << "the main window would not close";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

@@ -32,6 +32,7 @@ inline const QString kNifPresentador = QStringLiteral("B12345674");
 inline const QString kNifMuseo = QStringLiteral("G76543214");
 inline const QString kNifCoro = QStringLiteral("G23456783");
 inline const QString kNifNuevoCoro = QStringLiteral("G87654323");
+inline const QString kNifRepresentante = QStringLiteral("12345678Z");
 
 // Runs `accion` once on the next widget of class V that is visible and was
 // not handed to an earlier action: a window that comes up while the code

@@ -4,15 +4,20 @@
 // each output checked with a tool of its own.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include "attached_documents/F_DOCUMENTO.h"
+#include "attached_documents/Guion.h"
 #include "backup/Copias.h"
 #include "declarants/F_DECLARANTE.h"
 #include "declarants/F_DECLARANTE_LISTA.h"
@@ -24,6 +29,8 @@
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "road/Carretera.h"
+#include "screens/Controles.h"
+#include "screens/clsFlexGrid.h"
 #include "shell/F_RED.h"
 #include "shell/F_RUTA_BD.h"
 #include "shell/Mdi.h"
@@ -39,6 +46,8 @@ using declarants::F_DECLARANTE_LISTA;
 using declarants::F_PRESENTADOR;
 using declarants_test::escribir;
 using declarants_test::irA;
+using anexos_test::control;
+using anexos_test::pulsar;
 
 using Cajas = std::vector<std::pair<int, QString>>;
 
@@ -86,6 +95,16 @@ void llenar(declarants::VentanaPersona& v, const Cajas& cajas) {
     }
 }
 
+// Clicks the row of the list that shows `texto` in one of its columns.
+void elegirFila(list_control::ctrlLista* p_Lista, const QString& p_strTexto) {
+    auto* grid = p_Lista->findChild<screens::clsFlexGrid*>();
+    ASSERT_TRUE(grid);
+    const QList<QTableWidgetItem*> celdas = grid->findItems(p_strTexto, Qt::MatchExactly);
+    ASSERT_FALSE(celdas.isEmpty()) << "no row shows " << p_strTexto.toStdString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(celdas.front()).center());
+    QApplication::processEvents();
+}
+
 class Camino : public Carretera {
   protected:
     QString ini() const { return programa(QStringLiteral("Tessal_2004.ini")); }
@@ -93,6 +112,17 @@ class Camino : public Carretera {
         return plat::ini::getString(ini(), QString::fromLatin1(seccion), QString::fromLatin1(clave));
     }
     QString datos() const { return red(QStringLiteral("TessalW04.mdb")); }
+
+    // Accepts a modal window; one that stays open is a failure, and is
+    // cancelled so that the road does not wait on it for ever.
+    void aceptar(QWidget* v, const char* nombre = "cmd", int cancelar = 1) {
+        QPointer<QWidget> w(v);
+        pulsar(v, 0, nombre);
+        if (!w || !w->isVisible()) return;
+        ADD_FAILURE() << w->windowTitle().toStdString() << " stayed open: " << cajas().join(u'|').toStdString();
+        if (cancelar >= 0) pulsar(w, cancelar, nombre);
+        if (w && w->isVisible()) w->close();
+    }
 
     F_DECLARANTE_LISTA* lista() const {
         for (QMdiSubWindow* h : mdi()->AreaMdi()->subWindowList())
@@ -302,13 +332,93 @@ class CaminoEntero : public Camino {
         QApplication::processEvents();
         sinCajas();
     }
+
+    // From the declarant list, an answer to a requirement taken up with the
+    // declarant's identity, entered section by section, stored and printed.
+    void documentoAnexo() {
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        F_DECLARANTE_LISTA* l = lista();
+        ASSERT_TRUE(l);
+        elegirFila(l->grdDeclarantes, kNifCoro);
+        elegirFila(l->grdDeclarantes, kNifMuseo);
+        if (HasFatalFailure()) return;
+        const QStringList antes = documentos();
+        const QString alegacion = QStringLiteral("Dohaintzen zerrenda osoa erantsita doa.");
+        QStringList pasos;
+        anexos_test::cuando([&](QWidget* w) {
+            auto* principal = qobject_cast<attached_documents::F_DOCUMENTO*>(w);
+            if (!principal) return;
+            pasos << principal->windowTitle();
+            tessal_test::expectCaptionsFit(principal, QStringLiteral("E"));
+            anexos_test::cuando([&](QWidget* cab) {
+                pasos << cab->windowTitle();
+                anexos_test::escribir(cab, 2, QStringLiteral("R-2005/77"));
+                aceptar(cab);
+            });
+            pulsar(principal, 0);
+            anexos_test::cuando([&](QWidget* personas) {
+                pasos << personas->windowTitle();
+                // The declarant's identity and its representative's name come
+                // from the list; the representative's number is typed.
+                EXPECT_EQ(anexos_test::leer(personas, 4), kNifMuseo);
+                EXPECT_FALSE(control<QWidget>(personas, "txt", 4)->isEnabled());
+                EXPECT_EQ(anexos_test::leer(personas, 5), u"AMIGOS DEL MUSEO"_qs);
+                EXPECT_EQ(anexos_test::leer(personas, 15), u"MARTIN SOLA EVA"_qs);
+                for (const auto& [i, texto] : Cajas{{14, kNifRepresentante},
+                                                    {16, u"CL ALTA"_qs},
+                                                    {17, u"9"_qs},
+                                                    {19, u"53001"_qs},
+                                                    {20, u"ORVELDA"_qs},
+                                                    {21, u"ORVELDIA"_qs}})
+                    anexos_test::escribir(personas, i, texto);
+                aceptar(personas);
+            });
+            pulsar(principal, 1);
+            anexos_test::cuando([&](QWidget* texto) {
+                control<QPlainTextEdit>(texto, "txtMemo", 0)->setPlainText(alegacion);
+                aceptar(texto);
+            });
+            pulsar(principal, 2);
+            anexos_test::cuando([&](QWidget* opciones) {
+                control<QLineEdit>(opciones, "txt", 0)->setText(QStringLiteral("ORVELDIA"));
+                aceptar(opciones, "Cmd");
+            });
+            pulsar(principal, 4);
+            pulsar(principal, 5);
+        });
+        l->mnuDocAdjuntos(2)->trigger();
+        QApplication::processEvents();
+        sinCajas();
+        EXPECT_EQ(pasos.value(0), u"Agindeiari erantzuna"_qs) << pasos.join(u'|').toStdString();
+        EXPECT_EQ(pasos.size(), 3) << pasos.join(u'|').toStdString();
+
+        // Stored in the attached documents' database with the declarant as
+        // its taxpayer and the representative typed in.
+        const QString ax = programa(QStringLiteral("_AX/AX.MDB"));
+        EXPECT_EQ(filas(ax, QStringLiteral("SELECT NUM_REQ, NIF_CON, NIF_REP FROM REQUERIMIENTO")),
+                  QStringList{u"R-2005/77|"_qs + kNifMuseo + u'|' + kNifRepresentante});
+        EXPECT_EQ(filas(ax, u"SELECT NOMBRE FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifMuseo)),
+                  QStringList{u"AMIGOS DEL MUSEO"_qs});
+
+        // Printed on the Basque page with the declarant's data, dated year first.
+        QStringList nuevos = documentos();
+        for (const QString& d : antes) nuevos.removeAll(d);
+        ASSERT_EQ(nuevos.size(), 1);
+        const QString pagina = textoPdf(nuevos[0]).simplified();
+        for (const QString& t : {kNifMuseo, u"AMIGOS DEL MUSEO"_qs, u"R-2005/77"_qs, alegacion,
+                                 u"ORVELDIA "_qs + QDate::currentDate().toString(u"yyyy/MM/dd"_qs)})
+            EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+        l->cmd(4)->click();
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
     for (auto [tramo, nombre] : {std::pair{&CaminoEntero::instalar, "first start"},
                                  std::pair{&CaminoEntero::entrarPersonas, "presenter and declarants"},
                                  std::pair{&CaminoEntero::segundoArranque, "second start"},
-                                 std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"}}) {
+                                 std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"},
+                                 std::pair{&CaminoEntero::documentoAnexo, "attached document"}}) {
         SCOPED_TRACE(nombre);
         (this->*tramo)();
         if (HasFatalFailure()) return;
