@@ -36,6 +36,8 @@ const QString kReg = QStringLiteral("REG_DONANTE");
 const QString kOtros = QStringLiteral("OTROS");
 const QString kRol = QStringLiteral("DATOS_DONANTE");
 const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
+// The entry is stored already.
+constexpr int kMsgDuplicado = 2;
 // The entry is no longer stored (another workstation deleted it).
 constexpr int kMsgNoGrabado = 20;
 
@@ -159,20 +161,27 @@ bool clsDonante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, cons
     return plat::trap(QStringLiteral("(DONANTE) MEM->BAS"), [&] {
         objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
         const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
-        // The code is read and the entry written under one write lock, so two
-        // workstations storing at the same moment never take the same code.
-        declarants::Transaccion transaccion(bdEscritura().Dtb);
-        if (plat::trimBlanks(texto(donante, "COD_REP")) > u"0" && !booNumerarMenor(donante, nifDec)) return false;
-        const QString codRep = plat::trimBlanks(texto(donante, "COD_REP"));
-        const bool ok = p_booAlta ? booGrabarNuevo(p_Datos, codRep, p_strIdioma)
-                                  : booGrabarExistente(p_Datos, nifDec, codRep, p_strIdioma);
-        if (ok) transaccion.confirmar();
+        int aviso = 0;
+        bool ok = false;
+        {
+            // The code is read and the entry written under one write lock, so two
+            // workstations storing at the same moment never take the same code.
+            declarants::Transaccion transaccion(bdEscritura().Dtb);
+            ok = !(plat::trimBlanks(texto(donante, "COD_REP")) > u"0") || booNumerarMenor(donante, nifDec);
+            if (ok) {
+                const QString codRep = plat::trimBlanks(texto(donante, "COD_REP"));
+                ok = p_booAlta ? booGrabarNuevo(p_Datos, codRep, aviso)
+                               : booGrabarExistente(p_Datos, nifDec, codRep, aviso);
+            }
+            if (ok) transaccion.confirmar();
+        }
+        // Said once the lock is gone: other workstations must not wait on the user reading it.
+        if (aviso) plat::msgBox(mensaje(QStringLiteral("CLS"), aviso, p_strIdioma), plat::mb::Information, kOrveldia);
         return ok;
     });
 }
 
-bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p_strCodRep,
-                                const QString& p_strIdioma) {
+bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p_strCodRep, int& p_lngAviso) {
     objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
     QString maximo;
     if (!booPrimerValor(QStringLiteral("SELECT MAX(COD_DON) FROM DONANTE"), maximo)) return false;
@@ -191,8 +200,7 @@ bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p
     if (!personaNueva && !duplicado) return false;
     if (!persona::booEjecutar(insRol, false, &duplicado)) {
         // The person row inserted here goes with the transaction.
-        if (duplicado)
-            plat::msgBox(mensaje(QStringLiteral("CLS"), 2, p_strIdioma), plat::mb::Information, kOrveldia);
+        if (duplicado) p_lngAviso = kMsgDuplicado;
         return false;
     }
     // A person already stored takes the donor's values; a represented minor
@@ -202,7 +210,7 @@ bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p
 }
 
 bool clsDonante::booGrabarExistente(objects::DatosObjetos& p_Datos, const QString& p_strNifDec,
-                                    const QString& p_strCodRep, const QString& p_strIdioma) {
+                                    const QString& p_strCodRep, int& p_lngAviso) {
     objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
     poner(donante, "NIF", strNifAlmacenado(donante));
     QString updRol, updPersona;
@@ -216,14 +224,13 @@ bool clsDonante::booGrabarExistente(objects::DatosObjetos& p_Datos, const QStrin
                         cuenta))
         return false;
     if (cuenta == u"0") {
-        plat::msgBox(mensaje(QStringLiteral("CLS"), kMsgNoGrabado, p_strIdioma), plat::mb::Information, kOrveldia);
+        p_lngAviso = kMsgNoGrabado;
         return false;
     }
     bool duplicado = false;
     if (!persona::booEjecutar(updRol, false, &duplicado)) {
         // A minor renamed as another minor of the same representative.
-        if (duplicado)
-            plat::msgBox(mensaje(QStringLiteral("CLS"), 2, p_strIdioma), plat::mb::Information, kOrveldia);
+        if (duplicado) p_lngAviso = kMsgDuplicado;
         return false;
     }
     if (p_strCodRep == u"0") return persona::booEjecutar(updPersona, true);

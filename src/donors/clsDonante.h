@@ -56,11 +56,12 @@ class clsDonante {
   private:
     // The highest COD_REP stored under the NIF for the declarant, "0" when none.
     bool booObtenerMaxCodRep(const QString& p_strNifDec, const QString& p_strNif, QString& p_strResultado);
-    // Steps of booMEM_BAS inside its transaction.
+    // Steps of booMEM_BAS inside its transaction; a refusal for the user
+    // leaves its CLS message number in `p_lngAviso`.
     bool booNumerarMenor(objects::InstanciaObjeto& p_Donante, const QString& p_strNifDec);
-    bool booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p_strCodRep, const QString& p_strIdioma);
+    bool booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p_strCodRep, int& p_lngAviso);
     bool booGrabarExistente(objects::DatosObjetos& p_Datos, const QString& p_strNifDec, const QString& p_strCodRep,
-                            const QString& p_strIdioma);
+                            int& p_lngAviso);
 };
 
 }  // namespace donors

@@ -3,10 +3,13 @@
 // NIF, the person rows, the refusals, and the donor's records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "donors/Donantes.h"
+#include "platform/jet/Jet.h"
 #include "shell/VarGlobal.h"
+#include "storage/clsInterfazAlmacDAO36.h"
 
 namespace {
 
@@ -159,6 +162,66 @@ TEST_F(RegistroDonante, StoredEntriesAreUpdatedRenumberedOrRefusedAsTheyShould) 
     EXPECT_FALSE(grabar(editado, false));
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("CLS", 20)});
     EXPECT_EQ(filas(u"SELECT NOMBRE FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifPersona)), QStringList{u"GARCIA EVA"_qs});
+}
+
+// Notes, for every box, whether the data database was inside a transaction
+// when the box came up; the boxes still reach the test's recording service.
+class EnTransaccion : public plat::MessageService {
+  public:
+    EnTransaccion() : m_previo(plat::exchangeMessageService(nullptr)) {}
+    int show(const QString& text, int style, const QString& title) override {
+        abiertas.push_back(shell::gobjBDEscritura->Dtb->transactionDepth());
+        return m_previo->show(text, style, title);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& initial, bool* accepted) override {
+        return m_previo->input(prompt, title, initial, accepted);
+    }
+    std::unique_ptr<plat::MessageService> devolver() { return std::move(m_previo); }
+    std::vector<int> abiertas;
+
+  private:
+    std::unique_ptr<plat::MessageService> m_previo;
+};
+
+TEST_F(RegistroDonante, ARefusalIsSaidOnlyOnceTheWriteLockIsGone) {
+    const QString rep = nifPersona(30000008);
+    ASSERT_TRUE(grabar(menor(rep, u"HIJA UNA"_qs)));
+    ASSERT_TRUE(grabar(menor(rep, u"HIJA DOS"_qs)));
+    ASSERT_TRUE(grabar(donante(kNifPersona, u"GARCIA EVA"_qs)));
+    struct Caso {
+        const char* caso;
+        std::function<bool()> grabarRechazado;
+        int cls;
+    };
+    const Caso casos[] = {
+        {"the same minor entered again", [&] { return grabar(menor(rep, u"HIJA UNA"_qs)); }, 2},
+        {"a minor renamed as the other",
+         [&] {
+             auto dos = cargar(2);
+             poner(DON, u"NOMBRE_REP"_qs, u"HIJA UNA"_qs, *dos);
+             return grabar(dos, false);
+         },
+         2},
+        {"an entry deleted meanwhile",
+         [&] {
+             auto editado = cargar(3);
+             datos(u"DELETE FROM DONANTE WHERE COD_DON = 3"_qs);
+             return grabar(editado, false);
+         },
+         20},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto vigia = std::make_unique<EnTransaccion>();
+        EnTransaccion* v = vigia.get();
+        plat::exchangeMessageService(std::move(vigia));
+        const bool grabado = c.grabarRechazado();
+        const std::vector<int> abiertas = v->abiertas;
+        plat::exchangeMessageService(v->devolver());
+        EXPECT_FALSE(grabado);
+        EXPECT_EQ(abiertas, std::vector<int>{0});
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("CLS", c.cls)});
+    }
 }
 
 TEST_F(RegistroDonante, ADonorWithoutNifIsRenamedAndDeletedByItsInternalNumber) {
