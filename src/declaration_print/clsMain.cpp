@@ -257,6 +257,9 @@ bool clsMain::booProcesarDeclaraciones() {
         return false;
     });
     plat::LineReader fichero(plat::LineEnds::CrLfOrLf, plat::CodePage::Windows1252);
+    // Far beyond any record: a longer line comes in pieces, each failing its
+    // format check, so no file can make one line take the memory.
+    fichero.setMaxLineLength(32767);
     bool abierto = false;
     if (!fallo) {
         pasoLeido([&] {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <functional>
 
+#include <sys/resource.h>
+
 #include "Tirsel.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -362,4 +364,29 @@ TEST(TirselRun, PresenterRepresentativeMayShareTheContactName) {
     pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs];
     const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
     EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+}
+
+TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
+    // A file that is not a data file at all (here megabytes without a line
+    // end after the records) ends the run like any faulty line, without
+    // holding that line whole: the run takes no more memory than the same
+    // file without it.
+    auto mayorHijo = [] {
+        rusage uso{};
+        EXPECT_EQ(getrusage(RUSAGE_CHILDREN, &uso), 0);
+        return static_cast<qint64>(uso.ru_maxrss) * 1024;  // KiB, largest child so far
+    };
+    Carpeta c;
+    const QString datos = c.escribirDatos(c.lineas(colectiva()));
+    ASSERT_EQ(ejecutar(c, c.escribirParametros(datos)).estado, 0);
+    const qint64 base = mayorHijo();
+    constexpr qint64 kCola = 16LL * 1024 * 1024;
+    {
+        QFile f(datos);
+        ASSERT_TRUE(f.resize(f.size() + kCola));
+    }
+    const Ejecucion e = ejecutar(c, c.escribirParametros(datos));
+    ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+    EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
+    EXPECT_LT(mayorHijo(), base + kCola / 2) << "largest run without the tail: " << base;
 }
