@@ -1,25 +1,12 @@
 #include "list_control/frmListaOrdenar.h"
 
-#include <QApplication>
-#include <QCollator>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
-#include <vector>
 
 #include "list_control/basLista.h"
-#include "list_control/IconosLista.h"
 #include "list_control/TextosLista.h"
 #include "platform/Messages.h"
 #include "platform/Trap.h"
@@ -27,122 +14,12 @@
 
 namespace list_control {
 
-namespace {
-
-constexpr double kAncho = 7575, kAlto = 3735;
-constexpr int kRolImagen = Qt::UserRole + 1;
-
-// Captions sort as a reader expects: without regard to case, accents in their place.
-class Elemento : public QTreeWidgetItem {
-  public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& o) const override {
-        static const QCollator c = [] {
-            QCollator k(QLocale(QLocale::Spanish, QLocale::Spain));
-            k.setCaseSensitivity(Qt::CaseInsensitive);
-            return k;
-        }();
-        return c.compare(text(0), o.text(0)) < 0;
-    }
-};
-
-// A report list whose items are dragged as their text and which tells where
-// a text was dropped on it.
-class ListaOrden : public QTreeWidget {
-    Q_OBJECT
-
-  public:
-    explicit ListaOrden(QWidget* parent) : QTreeWidget(parent) {
-        setRootIsDecorated(false);
-        setItemsExpandable(false);
-        setUniformRowHeights(true);
-        setSelectionMode(QAbstractItemView::ExtendedSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        viewport()->setAcceptDrops(true);
-        setDragDropMode(QAbstractItemView::DragDrop);
-        setDefaultDropAction(Qt::MoveAction);
-        setFrameShape(QFrame::Box);
-        setFrameShadow(QFrame::Plain);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
-
-  signals:
-    void Soltado(const QString& texto, const QPoint& punto);
-    void Pulsado(Qt::MouseButton boton);
-
-  protected:
-    void startDrag(Qt::DropActions) override {
-        QTreeWidgetItem* it = currentItem();
-        if (!it) return;
-        auto* datos = new QMimeData;
-        datos->setText(it->text(0));
-        auto* arrastre = new QDrag(this);
-        arrastre->setMimeData(datos);
-        arrastre->exec(Qt::MoveAction);
-    }
-    void dragEnterEvent(QDragEnterEvent* e) override {
-        if (e->mimeData()->hasText()) e->acceptProposedAction();
-    }
-    void dragMoveEvent(QDragMoveEvent* e) override {
-        if (e->mimeData()->hasText()) e->acceptProposedAction();
-    }
-    void dropEvent(QDropEvent* e) override {
-        if (!e->mimeData()->hasText()) return;
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        emit Soltado(e->mimeData()->text(), e->position().toPoint());
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        QTreeWidget::mousePressEvent(e);
-        emit Pulsado(e->button());
-    }
-};
-
-}  // namespace
-
-frmListaOrdenar::frmListaOrdenar(QWidget* parent) : QDialog(parent) {
-    screens::nombrar(this, QStringLiteral("frmListaOrdenar"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(screens::pixels(kAncho), screens::pixels(kAlto));
-    setModal(true);
+frmListaOrdenar::frmListaOrdenar(QWidget* parent)
+    : DialogoOrden(QStringLiteral("frmListaOrdenar"), Medidas{7575, 3735, 150, 2685, 2910}, parent) {
     CamposOrdenables = std::make_shared<plat::Collection<QString>>();
     Orden = std::make_shared<OrdenLista>();
-
-    auto* campos = new ListaOrden(this);
-    auto* orden = new ListaOrden(this);
-    lvCampos = campos;
-    lvOrden = orden;
-    screens::nombrar(lvCampos, QStringLiteral("lvCampos"));
-    screens::nombrar(lvOrden, QStringLiteral("lvOrden"));
-    screens::colocar(lvCampos, 150, 615, 2685, 2880);
-    screens::colocar(lvOrden, 3390, 615, 2730, 2880);
-
-    for (int i = 0; i < 2; ++i) {
-        lblOrdenar[i] = new QLabel(this);
-        screens::nombrar(lblOrdenar[i], QStringLiteral("lblOrdenar"), i);
-        screens::colocar(lblOrdenar[i], i == 0 ? 150 : 3390, 225, i == 0 ? 2685 : 2730, 375);
-        QFont f = lblOrdenar[i]->font();
-        f.setBold(true);
-        lblOrdenar[i]->setFont(f);
-        lblOrdenar[i]->setAlignment(Qt::AlignCenter);
-        lblOrdenar[i]->setWordWrap(true);
-        lblOrdenar[i]->setAutoFillBackground(true);
-        QPalette p = lblOrdenar[i]->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 128));
-        p.setColor(QPalette::WindowText, QColor(192, 255, 255));
-        lblOrdenar[i]->setPalette(p);
-    }
-    const double tops[4] = {1245, 1650, 2055, 2460};
-    for (int i = 0; i < 4; ++i) {
-        cmdOrden[i] = new QPushButton(this);
-        screens::nombrar(cmdOrden[i], QStringLiteral("cmdOrden"), i);
-        screens::colocar(cmdOrden[i], 2910, tops[i], 405, 330);
-        cmdOrden[i]->setIcon(iconoMover(i));
-        cmdOrden[i]->setAutoDefault(false);
-        connect(cmdOrden[i], &QPushButton::clicked, this, [this, i] { cmdOrden_Click(i); });
-    }
+    for (int i = 0; i < 2; ++i)
+        lblOrdenar[i] = crearTitulo(QStringLiteral("lblOrdenar"), i, i == 0 ? 150 : 3390, i == 0 ? 2685 : 2730);
     for (int i = 0; i < 2; ++i) {
         CmdOrdenar[i] = new QPushButton(this);
         screens::nombrar(CmdOrdenar[i], QStringLiteral("CmdOrdenar"), i);
@@ -150,24 +27,6 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent) : QDialog(parent) {
         CmdOrdenar[i]->setAutoDefault(false);
         connect(CmdOrdenar[i], &QPushButton::clicked, this, [this, i] { CmdOrdenar_Click(i); });
     }
-
-    mnuOrden = new QMenu(this);
-    screens::nombrar(mnuOrden, QStringLiteral("mnuOrden"));
-    for (int i = 0; i < 3; ++i) {
-        mnuAscDesc[i] = i == 1 ? mnuOrden->addSeparator() : mnuOrden->addAction(QString());
-        screens::nombrar(mnuAscDesc[i], QStringLiteral("mnuAscDesc"), i);
-        if (i != 1) connect(mnuAscDesc[i], &QAction::triggered, this, [this, i] { mnuAscDesc_Click(i); });
-    }
-    MostrarMenu = [this] { mnuOrden->exec(QCursor::pos()); };
-
-    connect(campos, &QTreeWidget::itemClicked, this, [this] { lvCampos_Click(); });
-    connect(orden, &QTreeWidget::itemClicked, this, [this] { lvOrden_Click(); });
-    connect(lvCampos->header(), &QHeaderView::sectionClicked, this, [this] { lvCampos_ColumnClick(); });
-    connect(orden, &QTreeWidget::itemDoubleClicked, this, [this] { lvOrden_DblClick(); });
-    connect(orden, &ListaOrden::Pulsado, this, [this](Qt::MouseButton b) { lvOrden_MouseDown(b); });
-    connect(campos, &ListaOrden::Soltado, this, [this](const QString& t, const QPoint&) { lvCampos_OLEDragDrop(t); });
-    connect(orden, &ListaOrden::Soltado, this,
-            [this](const QString& t, const QPoint& p) { lvOrden_OLEDragDrop(t, p); });
 }
 
 frmListaOrdenar::~frmListaOrdenar() = default;
@@ -180,30 +39,6 @@ void frmListaOrdenar::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-// ---- Items ----
-
-int frmListaOrdenar::intImagen(const QTreeWidgetItem* p_Item) {
-    return p_Item ? p_Item->data(0, kRolImagen).toInt() : 0;
-}
-
-void frmListaOrdenar::ponerImagen(QTreeWidgetItem* p_Item, int p_intImagen) {
-    p_Item->setData(0, kRolImagen, p_intImagen);
-    p_Item->setIcon(0, iconoMarca(p_intImagen));
-}
-
-QTreeWidgetItem* frmListaOrdenar::agregar(QTreeWidget* p_Lista, const QString& p_strTexto, int p_intImagen) {
-    auto* it = new Elemento(QStringList{p_strTexto});
-    p_Lista->addTopLevelItem(it);
-    if (p_Lista == lvOrden) ponerImagen(it, p_intImagen);
-    return it;
-}
-
-QTreeWidgetItem* frmListaOrdenar::buscar(const QTreeWidget* p_Lista, const QString& p_strTexto) {
-    for (int i = 0; i < p_Lista->topLevelItemCount(); ++i)
-        if (p_Lista->topLevelItem(i)->text(0) == p_strTexto) return p_Lista->topLevelItem(i);
-    return nullptr;
-}
-
 bool frmListaOrdenar::booCampoOrdenable(const QString& p_strEtiqueta) const {
     bool r = false;
     plat::trap(QStringLiteral("Campo Ordenable"), [&] {
@@ -212,16 +47,6 @@ bool frmListaOrdenar::booCampoOrdenable(const QString& p_strEtiqueta) const {
             if (c == p_strEtiqueta) r = true;
     });
     return r;
-}
-
-bool frmListaOrdenar::booHaySeleccion(const QTreeWidget* p_Lista) {
-    bool r = false;
-    plat::trap(QStringLiteral("Hay Seleccion"), [&] { r = !p_Lista->selectedItems().isEmpty(); });
-    return r;
-}
-
-void frmListaOrdenar::EliminarSeleccion(QTreeWidget* p_Lista) {
-    plat::trap(QStringLiteral("Eliminar Seleccion"), [&] { p_Lista->clearSelection(); });
 }
 
 // ---- Loading ----
@@ -241,104 +66,22 @@ void frmListaOrdenar::Form_Load() {
         mnuAscDesc[2]->setText(texto(115));
     });
     paso([&] {
-        for (QTreeWidget* l : {lvCampos, lvOrden}) {
-            l->setColumnCount(1);
-            l->setHeaderLabels({texto(113)});
-            l->header()->setStretchLastSection(false);
-            l->header()->resizeSection(0, screens::pixels(4080));
-        }
-        lvCampos->setSortingEnabled(true);
-        lvCampos->sortItems(0, Qt::AscendingOrder);
-        lvCampos->header()->setSortIndicatorShown(false);
-        lvCampos->headerItem()->setIcon(0, iconoMarca(4));
-        lvCampos->header()->setSectionsClickable(true);
+        PrepararListas(texto(113));
     });
     if (colDefinicion) {
         for (const clsControlListaPtr& d : *colDefinicion) {
             paso([&] {
                 const QString etiqueta = d->strEtiqueta();
-                if (!booCampoOrdenable(etiqueta)) return;
-                if (!booOrdenEstablecido && !etiqueta.isEmpty()) agregar(lvCampos, etiqueta);
-                m_colCampos.add(Campo{etiqueta, d->strOrigenDato()}, etiqueta);
+                if (booCampoOrdenable(etiqueta)) AgregarCampoOfrecido(etiqueta, d->strOrigenDato(), booOrdenEstablecido);
             });
         }
     }
     if (booOrdenEstablecido) {
-        paso([&] {
-            if (!Orden) return;
-            for (const EntradaOrden& e : *Orden) {
-                for (const Campo& c : m_colCampos) {
-                    if (c.CAMPO_BD != e.CAMPO) continue;
-                    if (!c.DESCRIPCION.isEmpty())
-                        agregar(lvOrden, c.DESCRIPCION,
-                                e.TIPO_ORDEN == u"ASC" ? 1 : e.TIPO_ORDEN == u"DESC" ? 2 : 0);
-                    break;
-                }
-            }
-        });
-        paso([&] {
-            for (const Campo& c : m_colCampos)
-                if (!c.DESCRIPCION.isEmpty() && !buscar(lvOrden, c.DESCRIPCION)) agregar(lvCampos, c.DESCRIPCION);
-        });
+        QList<std::pair<QString, QString>> orden;
+        if (Orden)
+            for (const EntradaOrden& e : *Orden) orden.append({e.CAMPO, e.TIPO_ORDEN});
+        CargarOrdenEstablecido(orden, titulo);
     }
-}
-
-// ---- Menu and buttons ----
-
-void frmListaOrdenar::mnuAscDesc_Click(int p_intIndex) {
-    if (p_intIndex == 0) m_intTipoOrden = 1;
-    if (p_intIndex == 2) m_intTipoOrden = 2;
-}
-
-void frmListaOrdenar::cmdOrden_Click(int p_intIndex) {
-    plat::quietly([&] {
-        switch (p_intIndex) {
-            case 0:
-                if (lvCampos->topLevelItemCount() == 0) break;
-                MostrarMenu();
-                if (m_intTipoOrden > 0) {
-                    for (int i = 0; i < lvCampos->topLevelItemCount(); ++i)
-                        agregar(lvOrden, lvCampos->topLevelItem(i)->text(0), m_intTipoOrden);
-                    lvCampos->clear();
-                }
-                break;
-            case 1: {
-                if (lvCampos->topLevelItemCount() == 0 || !booHaySeleccion(lvCampos)) break;
-                MostrarMenu();
-                if (m_intTipoOrden <= 0) break;
-                for (int i = 0; i < lvCampos->topLevelItemCount();) {
-                    QTreeWidgetItem* it = lvCampos->topLevelItem(i);
-                    if (it->isSelected()) {
-                        agregar(lvOrden, it->text(0), m_intTipoOrden);
-                        delete lvCampos->takeTopLevelItem(i);
-                    } else {
-                        ++i;
-                    }
-                }
-                break;
-            }
-            case 2:
-                if (lvOrden->topLevelItemCount() == 0 || !booHaySeleccion(lvOrden)) break;
-                for (int i = 0; i < lvOrden->topLevelItemCount();) {
-                    QTreeWidgetItem* it = lvOrden->topLevelItem(i);
-                    if (it->isSelected()) {
-                        agregar(lvCampos, it->text(0));
-                        delete lvOrden->takeTopLevelItem(i);
-                    } else {
-                        ++i;
-                    }
-                }
-                break;
-            case 3:
-                for (int i = 0; i < lvOrden->topLevelItemCount(); ++i) agregar(lvCampos, lvOrden->topLevelItem(i)->text(0));
-                lvOrden->clear();
-                break;
-            default:
-                break;
-        }
-    });
-    EliminarSeleccion(lvCampos);
-    EliminarSeleccion(lvOrden);
 }
 
 void frmListaOrdenar::CmdOrdenar_Click(int p_intIndex) {
@@ -359,7 +102,7 @@ void frmListaOrdenar::CmdOrdenar_Click(int p_intIndex) {
         QString anterior = QStringLiteral("ASC");
         for (int i = 0; i < lvOrden->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* it = lvOrden->topLevelItem(i);
-            const Campo& c = m_colCampos.item(it->text(0));
+            const CampoCatalogo& c = colCamposPorDescripcion.item(it->text(0));
             // An item without a mark takes the direction of the nearest one above it.
             const int img = intImagen(it);
             const QString sentido = img == 1 ? QStringLiteral("ASC") : img == 2 ? QStringLiteral("DESC") : anterior;
@@ -374,106 +117,4 @@ void frmListaOrdenar::CmdOrdenar_Click(int p_intIndex) {
     }
 }
 
-// ---- The lists' own events ----
-
-void frmListaOrdenar::lvCampos_Click() {
-    plat::quietly([&] {
-        if (booHaySeleccion(lvOrden)) lvOrden->clearSelection();
-    });
-}
-
-void frmListaOrdenar::lvOrden_Click() {
-    plat::quietly([&] {
-        if (booHaySeleccion(lvCampos)) lvCampos->clearSelection();
-    });
-}
-
-void frmListaOrdenar::lvCampos_ColumnClick() {
-    plat::quietly([&] {
-        m_booDescendente = !m_booDescendente;
-        lvCampos->sortItems(0, m_booDescendente ? Qt::DescendingOrder : Qt::AscendingOrder);
-        lvCampos->header()->setSortIndicatorShown(false);
-        lvCampos->headerItem()->setIcon(0, iconoMarca(m_booDescendente ? 3 : 4));
-    });
-}
-
-void frmListaOrdenar::lvOrden_DblClick() {
-    plat::quietly([&] {
-        for (QTreeWidgetItem* it : lvOrden->selectedItems()) {
-            const int img = intImagen(it);
-            if (img == 1 || img == 2) ponerImagen(it, img == 1 ? 2 : 1);
-        }
-    });
-}
-
-void frmListaOrdenar::lvOrden_MouseDown(Qt::MouseButton p_Boton) {
-    plat::quietly([&] {
-        if (p_Boton != Qt::RightButton || !booHaySeleccion(lvOrden)) return;
-        MostrarMenu();
-        if (m_intTipoOrden > 0)
-            for (QTreeWidgetItem* it : lvOrden->selectedItems()) ponerImagen(it, m_intTipoOrden);
-    });
-}
-
-void frmListaOrdenar::lvCampos_OLEDragDrop(const QString& p_strTexto) {
-    plat::quietly([&] {
-        QTreeWidgetItem* it = buscar(lvOrden, p_strTexto);
-        if (!it) return;
-        agregar(lvCampos, p_strTexto);
-        delete lvOrden->takeTopLevelItem(lvOrden->indexOfTopLevelItem(it));
-    });
-}
-
-void frmListaOrdenar::lvOrden_OLEDragDrop(const QString& p_strTexto, const QPoint& p_Punto) {
-    plat::quietly([&] {
-        QTreeWidgetItem* propio = buscar(lvOrden, p_strTexto);
-        if (!propio) {
-            QTreeWidgetItem* disponible = buscar(lvCampos, p_strTexto);
-            if (!disponible) return;
-            agregar(lvOrden, p_strTexto, 1);
-            delete lvCampos->takeTopLevelItem(lvCampos->indexOfTopLevelItem(disponible));
-            return;
-        }
-        QTreeWidgetItem* destino = lvOrden->itemAt(p_Punto);
-        if (!destino) return;
-        ReordenarLista(lvOrden->indexOfTopLevelItem(propio) + 1, lvOrden->indexOfTopLevelItem(destino) + 1, lvOrden);
-    });
-}
-
-void frmListaOrdenar::ReordenarLista(int p_a, int p_b, QTreeWidget* p_Lista) {
-    const QString titulo = QStringLiteral("Reordenar Lista");
-    struct Nota {
-        QString texto;
-        int imagen;
-    };
-    std::vector<Nota> notas;
-    plat::trap(titulo, [&] {
-        for (int i = 0; i < p_Lista->topLevelItemCount(); ++i)
-            notas.push_back({p_Lista->topLevelItem(i)->text(0), intImagen(p_Lista->topLevelItem(i))});
-        p_Lista->clear();
-    });
-    std::vector<Nota> nuevas(notas.size());
-    plat::trap(titulo, [&] {
-        const int n = static_cast<int>(notas.size());
-        if (p_a < 1 || p_a > n || p_b < 1 || p_b > n)
-            throw plat::Error(QStringLiteral("Subíndice fuera del intervalo"), plat::err::SubscriptOutOfRange);
-        for (int d = 1; d <= n; ++d) {
-            int nueva = d;
-            if (d == p_a)
-                nueva = p_b;
-            else if (p_a < p_b && d > p_a && d <= p_b)
-                nueva = d - 1;
-            else if (p_a > p_b && d >= p_b && d < p_a)
-                nueva = d + 1;
-            nuevas[nueva - 1] = notas[d - 1];
-        }
-        notas = nuevas;
-    });
-    plat::trap(titulo, [&] {
-        for (const Nota& nota : notas) agregar(p_Lista, nota.texto, nota.imagen);
-    });
-}
-
 }  // namespace list_control
-
-#include "frmListaOrdenar.moc"
