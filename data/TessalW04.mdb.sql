@@ -129,6 +129,34 @@ CREATE VIEW RESUMEN_DECLARANTES AS
           FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF)
     ORDER BY NIF;
 
+-- The donor query of one declarant (NIF_DEC): one row per donor entry, with
+-- the marks that the query window selects by (ESPECIE "E" in kind or "D" in
+-- money, REPRESENTANTE 1 for a represented minor, REVOCADA "S" or "N") and
+-- those it shows, worded in the window's language (DON_ESP_PAN,
+-- REVOCACION_PAN). A donor stored under its internal number shows X0000000T.
+CREATE VIEW CONSULTA_DON_CAS AS
+    SELECT D.NIF_DEC AS NIF_DEC, D.COD_DON AS COD_DON,
+           CASE WHEN D.NIF = printf('~~%07d', D.COD_DON) THEN 'X0000000T' ELSE D.NIF END AS NIF,
+           CASE WHEN D.COD_REP <> 0 THEN D.NOMBRE_REP ELSE P.NOMBRE END AS NOMBRE,
+           D.PRO_DES AS PROVINCIA, D.NATURALEZA AS NATURALEZA,
+           CASE WHEN D.COD_REP <> 0 THEN 1 ELSE 0 END AS REPRESENTANTE,
+           D.CLAVE AS CLAVE,
+           CASE WHEN UPPER(TRIM(COALESCE(D.DON_ESP, ''))) = 'X' THEN 'E' ELSE 'D' END AS ESPECIE,
+           CASE WHEN UPPER(TRIM(COALESCE(D.DON_ESP, ''))) = 'X' THEN 'SI' ELSE 'NO' END AS DON_ESP_PAN,
+           D.DON_DIN AS DON_DIN,
+           CASE WHEN UPPER(TRIM(COALESCE(D.REVOCACION, ''))) = 'X' THEN 'S' ELSE 'N' END AS REVOCADA,
+           CASE WHEN UPPER(TRIM(COALESCE(D.REVOCACION, ''))) = 'X' THEN 'SI' ELSE 'NO' END AS REVOCACION_PAN,
+           D.EJERCICIO_REV AS EJERCICIO_REV
+    FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
+
+CREATE VIEW CONSULTA_DON_EUS AS
+    SELECT NIF_DEC, COD_DON, NIF, NOMBRE, PROVINCIA, NATURALEZA, REPRESENTANTE, CLAVE, ESPECIE,
+           CASE WHEN ESPECIE = 'E' THEN 'BAI' ELSE 'EZ' END AS DON_ESP_PAN,
+           DON_DIN, REVOCADA,
+           CASE WHEN REVOCADA = 'S' THEN 'BAI' ELSE 'EZ' END AS REVOCACION_PAN,
+           EJERCICIO_REV
+    FROM CONSULTA_DON_CAS;
+
 -- Parameterised queries: the donors of one declarant (:P1) for the choice of
 -- certificates; a donor stored under its internal number shows X0000000T.
 CREATE TABLE QUERYDEFS (

@@ -4,12 +4,14 @@
 #include "backup/Proveedores.h"
 #include "declarants/Proveedores.h"
 #include "donors/Proveedores.h"
+#include "queries/Proveedores.h"
 #include "submission_viewer/Proveedores.h"
 
 namespace tessal_2004 {
 
 void RegistrarProveedores() {
     declarants::RegistrarProveedores();
+    queries::RegistrarProveedores();
     attached_documents::RegistrarProveedores();
     backup::RegistrarProveedores();
     submission_viewer::RegistrarProveedores();

@@ -8,7 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "catalogues/clsGestorAyuda.h"
 #include "common/B_Utilidades_Comun.h"
@@ -335,9 +336,16 @@ void Mdi::mnuConsultaDeclarados_Click() {
         plat::trap(titulo, [&] {
             if (!consulta) return;
             consulta->Mostrar();
-            while (consulta->booActivo()) {
-                QThread::msleep(100);
-                QCoreApplication::processEvents();
+            // The window's events run in this loop until it unloads.
+            QEventLoop espera;
+            QTimer reloj;
+            reloj.setInterval(100);
+            QObject::connect(&reloj, &QTimer::timeout, &espera, [&] {
+                if (!consulta->booActivo()) espera.quit();
+            });
+            if (consulta->booActivo()) {
+                reloj.start();
+                espera.exec();
             }
         });
     });

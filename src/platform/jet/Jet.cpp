@@ -343,6 +343,10 @@ QString unbracket(const QString& name) {
     return n;
 }
 
+QString literal(const QString& text) {
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 QString lockFileOf(const QString& databasePath) {
     QFileInfo fi(databasePath);
     if (fi.suffix().compare(QLatin1String("ldb"), Qt::CaseInsensitive) == 0 || fi.suffix().isEmpty())

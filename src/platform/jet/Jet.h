@@ -62,6 +62,9 @@ QString errorText(int number);
 
 // The name inside square brackets, or the name trimmed when it has none.
 QString unbracket(const QString& name);
+// A text as an SQL string literal: in single quotes, every quote inside
+// doubled, so that no text can end the literal.
+QString literal(const QString& text);
 
 // One column value of a row. Null is told apart from the empty text.
 class Field {

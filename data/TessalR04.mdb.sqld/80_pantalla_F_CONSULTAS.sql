@@ -1,0 +1,46 @@
+-- The donor query window: the free boxes bound to the CONSULTAS object (the
+-- carrier boxes of the declarant and the option groups are bound to nothing)
+-- and the captions in both languages.
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+    ('F_CONSULTAS', 'CONSULTAS', 'PROVINCIA', 'Txt', 1, 'CUSTOM_TEXTBOX', 'TEXTO_MAY', 'IZQ'),
+    ('F_CONSULTAS', 'CONSULTAS', 'NOMBRE', 'Txt', 2, 'CUSTOM_TEXTBOX', 'TEXTO_MAY', 'IZQ'),
+    ('F_CONSULTAS', 'CONSULTAS', 'IMPORTE_DESDE', 'Txt', 6, 'CUSTOM_TEXTBOX', 'CONSULTA_IMPORTE', 'DER'),
+    ('F_CONSULTAS', 'CONSULTAS', 'IMPORTE_HASTA', 'Txt', 7, 'CUSTOM_TEXTBOX', 'CONSULTA_IMPORTE', 'DER'),
+    ('F_CONSULTAS', 'CONSULTAS', 'NATURALEZA', 'Txt', 10, 'CUSTOM_TEXTBOX', 'TEXTO_MAY', 'IZQ'),
+    ('F_CONSULTAS', 'CONSULTAS', 'EJERCICIO_REV', 'Txt', 12, 'CUSTOM_TEXTBOX', 'NUMERO_ENTERO', 'DER');
+
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+    ('F_CONSULTAS', 'F_CONSULTAS', -1, 'Consulta de donantes', 'Emaileen kontsulta', 'FORM'),
+    ('F_CONSULTAS', 'lbl', 0, 'Declarante', 'Aitortzailea', 'LABEL'),
+    ('F_CONSULTAS', 'lbl', 2, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena', 'LABEL'),
+    ('F_CONSULTAS', 'lbl', 1, 'Provincia', 'Probintzia', 'LABEL'),
+    ('F_CONSULTAS', 'cmdL', 0, '...', '...', 'BOTON'),
+    ('F_CONSULTAS', 'lbl', 5, 'Naturaleza', 'Izaera', 'LABEL'),
+    ('F_CONSULTAS', 'cmdL', 1, '...', '...', 'BOTON'),
+    ('F_CONSULTAS', 'fra', 4, 'Representante', 'Ordezkaria', 'FRAME'),
+    ('F_CONSULTAS', 'Opt2', 0, 'Sí', 'Bai', 'OPTION'),
+    ('F_CONSULTAS', 'Opt2', 1, 'No', 'Ez', 'OPTION'),
+    ('F_CONSULTAS', 'Opt2', 2, 'Todos', 'Guztiak', 'OPTION'),
+    ('F_CONSULTAS', 'fra', 2, 'Donativo en especie', 'Gauzazko dohaintza', 'FRAME'),
+    ('F_CONSULTAS', 'Opt1', 0, 'Sí', 'Bai', 'OPTION'),
+    ('F_CONSULTAS', 'Opt1', 1, 'No', 'Ez', 'OPTION'),
+    ('F_CONSULTAS', 'Opt1', 2, 'Todos', 'Guztiak', 'OPTION'),
+    ('F_CONSULTAS', 'fra', 1, 'Clave de la donación', 'Dohaintzaren gakoa', 'FRAME'),
+    ('F_CONSULTAS', 'Opt0', 0, 'Donativos no incluidos en las actividades o programas prioritarios de mecenazgo',
+     'Mezenasgoaren lehentasunezko jardueretan edo programetan sartzen ez diren dohaintzak', 'OPTION'),
+    ('F_CONSULTAS', 'Opt0', 1, 'Donativos incluidos en las actividades o programas prioritarios de mecenazgo',
+     'Mezenasgoaren lehentasunezko jardueretan edo programetan sartzen diren dohaintzak', 'OPTION'),
+    ('F_CONSULTAS', 'Opt0', 2, 'Todas', 'Guztiak', 'OPTION'),
+    ('F_CONSULTAS', 'lbl', 3, 'Importe o valoración del donativo', 'Dohaintzaren zenbatekoa edo balioespena', 'LABEL'),
+    ('F_CONSULTAS', 'lbl', 6, 'Desde', 'Hemendik', 'LABEL'),
+    ('F_CONSULTAS', 'lbl', 7, 'Hasta', 'Hona', 'LABEL'),
+    ('F_CONSULTAS', 'fra', 5, 'Revocación', 'Ezeztapena', 'FRAME'),
+    ('F_CONSULTAS', 'Opt3', 0, 'Sí', 'Bai', 'OPTION'),
+    ('F_CONSULTAS', 'Opt3', 1, 'No', 'Ez', 'OPTION'),
+    ('F_CONSULTAS', 'Opt3', 2, 'Todas', 'Guztiak', 'OPTION'),
+    ('F_CONSULTAS', 'lbl', 8, 'Ejercicio', 'Ekitaldia', 'LABEL'),
+    ('F_CONSULTAS', 'Cmd', 0, '&Buscar ahora', '&Bilatu orain', 'BOTON'),
+    ('F_CONSULTAS', 'Cmd', 1, '&Imprimir', '&Inprimatu', 'BOTON'),
+    ('F_CONSULTAS', 'Cmd', 3, '&Vaciar campos', '&Eremuak hustu', 'BOTON'),
+    ('F_CONSULTAS', 'Cmd', 4, '&Ordenar por...', '&Ordenatu...', 'BOTON'),
+    ('F_CONSULTAS', 'Cmd', 2, '&Salir', '&Irten', 'BOTON');
