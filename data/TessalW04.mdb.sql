@@ -134,6 +134,7 @@ CREATE VIEW RESUMEN_DECLARANTES AS
 -- money, REPRESENTANTE 1 for a represented minor, REVOCADA "S" or "N") and
 -- those it shows, worded in the window's language (DON_ESP_PAN,
 -- REVOCACION_PAN). A donor stored under its internal number shows X0000000T.
+-- Without an order of the user's the entries come in the order they were made.
 CREATE VIEW CONSULTA_DON_CAS AS
     SELECT D.NIF_DEC AS NIF_DEC, D.COD_DON AS COD_DON,
            CASE WHEN D.NIF = printf('~~%07d', D.COD_DON) THEN 'X0000000T' ELSE D.NIF END AS NIF,
@@ -147,7 +148,8 @@ CREATE VIEW CONSULTA_DON_CAS AS
            CASE WHEN UPPER(TRIM(COALESCE(D.REVOCACION, ''))) = 'X' THEN 'S' ELSE 'N' END AS REVOCADA,
            CASE WHEN UPPER(TRIM(COALESCE(D.REVOCACION, ''))) = 'X' THEN 'SI' ELSE 'NO' END AS REVOCACION_PAN,
            D.EJERCICIO_REV AS EJERCICIO_REV
-    FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
+    FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF
+    ORDER BY D.COD_DON;
 
 CREATE VIEW CONSULTA_DON_EUS AS
     SELECT NIF_DEC, COD_DON, NIF, NOMBRE, PROVINCIA, NATURALEZA, REPRESENTANTE, CLAVE, ESPECIE,
@@ -155,7 +157,8 @@ CREATE VIEW CONSULTA_DON_EUS AS
            DON_DIN, REVOCADA,
            CASE WHEN REVOCADA = 'S' THEN 'BAI' ELSE 'EZ' END AS REVOCACION_PAN,
            EJERCICIO_REV
-    FROM CONSULTA_DON_CAS;
+    FROM CONSULTA_DON_CAS
+    ORDER BY COD_DON;
 
 -- Parameterised queries: the donors of one declarant (:P1) for the choice of
 -- certificates; a donor stored under its internal number shows X0000000T.

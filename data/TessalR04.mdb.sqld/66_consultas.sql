@@ -68,15 +68,16 @@ INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS
      'Abizenak eta izena edo sozietatearen izena', 'Izena', 'I', 40, 'TXT', 3000, 40, NULL, NULL, 2),
     ('F_CONSULTAS', 'PROVINCIA', 'Provincia', 'Provincia', 'Probintzia', 'Probintzia', 'I', 25, 'TXT', 1500, 20,
      NULL, NULL, 3),
-    ('F_CONSULTAS', 'NATURALEZA', 'Naturaleza', 'Nat.', 'Izaera', 'Izaera', 'C', 1, 'TXT', 600, 6, NULL, NULL, 4),
-    ('F_CONSULTAS', 'CLAVE', 'Clave', 'Clave', 'Gakoa', 'Gakoa', 'C', 1, 'TXT', 600, 5, NULL, NULL, 5),
-    ('F_CONSULTAS', 'DON_ESP_PAN', 'En especie', 'Esp.', 'Gauzazkoa', 'Gauz.', 'C', 2, 'TXT', 900, 5, NULL, NULL, 6),
-    ('F_CONSULTAS', 'DON_DIN', 'Importe o valoración', 'Importe', 'Zenbatekoa edo balioespena', 'Zenbatekoa',
-     'D', 13, 'IMP', 1500, 16, 'S', NULL, 7),
-    ('F_CONSULTAS', 'REVOCACION_PAN', 'Revocada', 'Rev.', 'Ezeztatua', 'Ezez.', 'C', 2, 'TXT', 900, 5, NULL,
+    ('F_CONSULTAS', 'NATURALEZA', 'Naturaleza', 'Nat.', 'Izaera', 'Izaera', 'C', 1, 'TXT', 1140, 6, NULL, NULL, 4),
+    ('F_CONSULTAS', 'CLAVE', 'Clave', 'Clave', 'Gakoa', 'Gakoa', 'C', 1, 'TXT', 660, 5, NULL, NULL, 5),
+    ('F_CONSULTAS', 'DON_ESP_PAN', 'En especie', 'Esp.', 'Gauzazkoa', 'Gauz.', 'C', 2, 'TXT', 1050, 5, NULL, NULL,
+     6),
+    ('F_CONSULTAS', 'DON_DIN', 'Importe', 'Importe', 'Zenbatekoa', 'Zenbatekoa', 'D', 13, 'IMP', 1350, 16, 'S',
+     NULL, 7),
+    ('F_CONSULTAS', 'REVOCACION_PAN', 'Revocada', 'Rev.', 'Ezeztatua', 'Ezez.', 'C', 2, 'TXT', 1050, 5, NULL,
      NULL, 8),
-    ('F_CONSULTAS', 'EJERCICIO_REV', 'Ejercicio de la revocación', 'Ejerc.', 'Ezeztapenaren ekitaldia', 'Ekit.',
-     'D', 4, 'NUM', 900, 6, NULL, NULL, 9);
+    ('F_CONSULTAS', 'EJERCICIO_REV', 'Ejercicio revocación', 'Ejerc.', 'Ezeztapen-ekitaldia', 'Ekit.', 'D', 4,
+     'NUM', 1500, 6, NULL, NULL, 9);
 
 -- The query's free boxes (the carrier boxes are bound to nothing).
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES

@@ -117,6 +117,15 @@ void EnviarTecla_Tab(int16_t& p_intKeyCode) {
     p_intKeyCode = 0;
 }
 
+bool booEnterComoTab(const QEvent* p_Evento) {
+    if (!p_Evento || p_Evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<const QKeyEvent*>(p_Evento)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    int16_t codigo = 13;
+    EnviarTecla_Tab(codigo);
+    return true;
+}
+
 void AgregarVersionTitulo(QWidget* p_frm) {
     const QStringList partes = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     auto numero = [&](int i) { return i < partes.size() ? partes[i].toInt() : 0; };

@@ -8,6 +8,7 @@
 
 #include "platform/Process.h"
 
+class QEvent;
 class QWidget;
 
 namespace common::B_Utilidades_Comun {
@@ -40,6 +41,9 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
 // Moves the focus on as a TAB key would, and sets the key code to 0 so that
 // the key that led here goes no further.
 void EnviarTecla_Tab(int16_t& p_intKeyCode);
+// A window that previews its keys: an Enter key press becomes a TAB
+// (EnviarTecla_Tab) and is swallowed; true when it was one.
+bool booEnterComoTab(const QEvent* p_Evento);
 
 // "X" becomes "X (v1.0)", or "X (Test v1.0.3)" for a revision other than 0.
 // Without numbers, the program's version "major.minor.revision".

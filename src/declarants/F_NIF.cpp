@@ -90,16 +90,8 @@ void F_NIF::Form_Load() {
 }
 
 bool F_NIF::eventFilter(QObject* p_Objeto, QEvent* p_Evento) {
+    if (common::B_Utilidades_Comun::booEnterComoTab(p_Evento)) return true;
     switch (p_Evento->type()) {
-        case QEvent::KeyPress: {
-            const int tecla = static_cast<QKeyEvent*>(p_Evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                int16_t codigo = 13;
-                common::B_Utilidades_Comun::EnviarTecla_Tab(codigo);
-                return true;
-            }
-            break;
-        }
         case QEvent::FocusIn:
             if (p_Objeto == txt) QTimer::singleShot(0, txt, [this] { txt->selectAll(); });
             break;

@@ -375,14 +375,7 @@ void VentanaPersona::Descargar() {
 // ---- Window events ----
 
 bool VentanaPersona::eventFilter(QObject* p_Objeto, QEvent* p_Evento) {
-    if (p_Evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(p_Evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            int16_t codigo = 13;
-            common::B_Utilidades_Comun::EnviarTecla_Tab(codigo);
-            return true;
-        }
-    }
+    if (common::B_Utilidades_Comun::booEnterComoTab(p_Evento)) return true;
     return QWidget::eventFilter(p_Objeto, p_Evento);
 }
 

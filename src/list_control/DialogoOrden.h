@@ -91,6 +91,13 @@ class DialogoOrden : public QDialog {
     // its exact direction word (none for any other); every other described
     // field goes into the available list. Faults are shown under the title.
     void CargarOrdenEstablecido(const QList<std::pair<QString, QString>>& p_Orden, const QString& p_strTitulo);
+    // The same from any order whose keys hold CAMPO and TIPO_ORDEN.
+    template <class O>
+    void CargarOrden(const O& p_Orden, const QString& p_strTitulo) {
+        QList<std::pair<QString, QString>> orden;
+        for (const auto& e : p_Orden) orden.append({e.CAMPO, e.TIPO_ORDEN});
+        CargarOrdenEstablecido(orden, p_strTitulo);
+    }
 
   private:
     int m_intTipoOrden = 0;

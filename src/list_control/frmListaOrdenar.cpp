@@ -76,12 +76,7 @@ void frmListaOrdenar::Form_Load() {
             });
         }
     }
-    if (booOrdenEstablecido) {
-        QList<std::pair<QString, QString>> orden;
-        if (Orden)
-            for (const EntradaOrden& e : *Orden) orden.append({e.CAMPO, e.TIPO_ORDEN});
-        CargarOrdenEstablecido(orden, titulo);
-    }
+    if (booOrdenEstablecido && Orden) CargarOrden(*Orden, titulo);
 }
 
 void frmListaOrdenar::CmdOrdenar_Click(int p_intIndex) {

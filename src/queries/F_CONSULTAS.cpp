@@ -59,6 +59,13 @@ struct Portadora {
     int caja;
     const char* valores[3];
 };
+// The member of a control array by its index; null when there is none.
+template <class T>
+T* miembro(const std::map<int, T*>& p_Arreglo, int p_intIndice) {
+    const auto it = p_Arreglo.find(p_intIndice);
+    return it == p_Arreglo.end() ? nullptr : it->second;
+}
+
 constexpr Portadora kPortadoras[4] = {{3, {"A", "B", ""}}, {8, {"E", "D", ""}}, {9, {"1", "0", ""}}, {11, {"S", "N", ""}}};
 
 }  // namespace
@@ -167,9 +174,7 @@ F_CONSULTAS::~F_CONSULTAS() = default;
 
 common::ctlTextBox* F_CONSULTAS::CrearCaja(QWidget* p_Padre, int p_intIndice, double l, double t, double w,
                                            double h) {
-    auto* caja = new common::ctlTextBox(p_Padre);
-    screens::nombrar(caja, QStringLiteral("Txt"), p_intIndice);
-    screens::colocar(caja, l, t, w, h);
+    auto* caja = screens::crear<common::ctlTextBox>(p_Padre, QStringLiteral("Txt"), p_intIndice, l, t, w, h);
     m_txt[p_intIndice] = caja;
     connect(caja, &common::ctlTextBox::Change, this, [this, p_intIndice] { Txt_Change(p_intIndice); });
     connect(caja, &common::ctlTextBox::LostFocus, this, [this, p_intIndice] { Txt_LostFocus(p_intIndice); });
@@ -178,26 +183,20 @@ common::ctlTextBox* F_CONSULTAS::CrearCaja(QWidget* p_Padre, int p_intIndice, do
 
 QLabel* F_CONSULTAS::CrearEtiqueta(QWidget* p_Padre, int p_intIndice, const QString& p_strCaption, double l,
                                    double t, double w, double h) {
-    auto* etiqueta = new QLabel(p_strCaption, p_Padre);
-    screens::nombrar(etiqueta, QStringLiteral("lbl"), p_intIndice);
-    screens::colocar(etiqueta, l, t, w, h);
-    return etiqueta;
+    return screens::crear<QLabel>(p_Padre, QStringLiteral("lbl"), p_intIndice, l, t, w, h, p_strCaption);
 }
 
 QGroupBox* F_CONSULTAS::CrearMarco(QWidget* p_Padre, int p_intIndice, const QString& p_strCaption, double l,
                                    double t, double w, double h) {
-    auto* marco = new QGroupBox(p_strCaption, p_Padre);
-    screens::nombrar(marco, QStringLiteral("fra"), p_intIndice);
-    screens::colocar(marco, l, t, w, h);
-    return marco;
+    return screens::crear<QGroupBox>(p_Padre, QStringLiteral("fra"), p_intIndice, l, t, w, h, p_strCaption);
 }
 
 void F_CONSULTAS::CrearOpciones(QGroupBox* p_Marco, int p_intGrupo, const QString (&p_strCaptions)[3],
                                 const double (&p_left)[3], const double (&p_top)[3], double p_width) {
     for (int i = 0; i < 3; ++i) {
-        auto* opcion = new QRadioButton(p_strCaptions[i], p_Marco);
-        screens::nombrar(opcion, QStringLiteral("Opt") + QString::number(p_intGrupo), i);
-        screens::colocar(opcion, p_left[i], p_top[i], i == 2 && p_width < 1000 ? 1000 : p_width, 255);
+        auto* opcion = screens::crear<QRadioButton>(p_Marco, QStringLiteral("Opt") + QString::number(p_intGrupo), i,
+                                                    p_left[i], p_top[i], i == 2 && p_width < 1000 ? 1000 : p_width,
+                                                    255, p_strCaptions[i]);
         m_opt[p_intGrupo][i] = opcion;
         connect(opcion, &QRadioButton::toggled, this, [this, p_intGrupo, i](bool marcada) {
             if (marcada) Opt_Click(p_intGrupo, i);
@@ -207,9 +206,7 @@ void F_CONSULTAS::CrearOpciones(QGroupBox* p_Marco, int p_intGrupo, const QStrin
 
 QPushButton* F_CONSULTAS::CrearBoton(const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
                                      QWidget* p_Padre, double l, double t, double w, double h) {
-    auto* boton = new QPushButton(p_strCaption, p_Padre);
-    screens::nombrar(boton, p_strNombre, p_intIndice);
-    screens::colocar(boton, l, t, w, h);
+    auto* boton = screens::crear<QPushButton>(p_Padre, p_strNombre, p_intIndice, l, t, w, h, p_strCaption);
     boton->setAutoDefault(false);
     if (p_strNombre == u"Cmd") {
         m_cmd[p_intIndice] = boton;
@@ -222,18 +219,15 @@ QPushButton* F_CONSULTAS::CrearBoton(const QString& p_strNombre, int p_intIndice
 }
 
 common::ctlTextBox* F_CONSULTAS::Txt(int p_intIndice) const {
-    auto it = m_txt.find(p_intIndice);
-    return it == m_txt.end() ? nullptr : it->second;
+    return miembro(m_txt, p_intIndice);
 }
 
 QPushButton* F_CONSULTAS::Cmd(int p_intIndice) const {
-    auto it = m_cmd.find(p_intIndice);
-    return it == m_cmd.end() ? nullptr : it->second;
+    return miembro(m_cmd, p_intIndice);
 }
 
 QPushButton* F_CONSULTAS::cmdL(int p_intIndice) const {
-    auto it = m_cmdL.find(p_intIndice);
-    return it == m_cmdL.end() ? nullptr : it->second;
+    return miembro(m_cmdL, p_intIndice);
 }
 
 // ---- Load and unload ----
@@ -321,14 +315,7 @@ void F_CONSULTAS::resizeEvent(QResizeEvent* e) {
 }
 
 bool F_CONSULTAS::eventFilter(QObject* p_Objeto, QEvent* p_Evento) {
-    if (p_Evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(p_Evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            int16_t codigo = 13;
-            common::B_Utilidades_Comun::EnviarTecla_Tab(codigo);
-            return true;
-        }
-    }
+    if (common::B_Utilidades_Comun::booEnterComoTab(p_Evento)) return true;
     return QWidget::eventFilter(p_Objeto, p_Evento);
 }
 

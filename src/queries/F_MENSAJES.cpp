@@ -13,8 +13,10 @@
 namespace queries {
 
 F_MENSAJES::F_MENSAJES(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     screens::nombrar(this, QStringLiteral("F_MENSAJES"));
+    // The query window keeps the focus while the rows are listed.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(screens::pixels(4680), screens::pixels(1515));
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, fondo.color(QPalette::Active, QPalette::Window).darker(105));

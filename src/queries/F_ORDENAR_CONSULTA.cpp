@@ -81,12 +81,7 @@ void F_ORDENAR_CONSULTA::Form_Load() {
     if (CamposOrdenables)
         for (const CampoOrdenable& c : *CamposOrdenables)
             paso([&] { AgregarCampoOfrecido(c.DESCRIPCION.value_or(QString()), c.CAMPO, booOrdenEstablecido); });
-    if (booOrdenEstablecido) {
-        QList<std::pair<QString, QString>> orden;
-        if (Orden)
-            for (const CampoOrden& c : *Orden) orden.append({c.CAMPO, c.TIPO_ORDEN});
-        CargarOrdenEstablecido(orden, titulo);
-    }
+    if (booOrdenEstablecido && Orden) CargarOrden(*Orden, titulo);
 }
 
 void F_ORDENAR_CONSULTA::cmd_Click(int p_intIndice) {

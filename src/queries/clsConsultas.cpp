@@ -193,32 +193,23 @@ bool clsConsultas::booComprobarCampos(QWidget* p_Form) {
         storage::clsInterfazAlmacDAO36& bd = almacen(shell::gobjBDEscritura, "gobjBDEscritura");
         bool booFallo = false;
         QString mensaje;
-        storage::FilasDatos filas;
-        if (!colCamposSeleccion.isEmpty()) {
-            QStringList campos;
-            for (const storage::FilaDatosPtr& fila : colCamposSeleccion) campos << fila->item(sel::NOMBRE_BD);
-            if (!bd.booRecuperarDatosSQL(QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM ") + strNombreSQL(strConsultaDatos) +
-                                             QStringLiteral(" LIMIT 1"),
-                                         filas)) {
-                booFallo = true;
-                mensaje = QStringLiteral(
-                    "Error en la definición de los Campos de Selección o de Acceso a la Base de Datos");
-            }
-        }
-        if (!booFallo && !colCamposSalida.isEmpty()) {
-            QStringList campos;
-            for (const storage::FilaDatosPtr& fila : colCamposSalida)
-                campos << strNombreSQL(fila->item(sal::NOMBRE_BD));
-            if (!bd.booRecuperarDatosSQL(QStringLiteral("SELECT ") + campos.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM ") + strNombreSQL(strConsultaDatos) +
-                                             QStringLiteral(" LIMIT 1"),
-                                         filas)) {
-                booFallo = true;
-                mensaje = QStringLiteral(
-                    "Error en la definición de los Campos de Salida o de Acceso a la Base de Datos");
-            }
-        }
+        // A first row of those columns can be read from the saved query.
+        auto leer = [&](const QStringList& p_Campos, const QString& p_strMensaje) {
+            if (booFallo || p_Campos.isEmpty()) return;
+            storage::FilasDatos filas;
+            if (bd.booRecuperarDatosSQL(QStringLiteral("SELECT ") + p_Campos.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" FROM ") + strNombreSQL(strConsultaDatos) +
+                                            QStringLiteral(" LIMIT 1"),
+                                        filas))
+                return;
+            booFallo = true;
+            mensaje = p_strMensaje;
+        };
+        QStringList seleccion, salida;
+        for (const storage::FilaDatosPtr& fila : colCamposSeleccion) seleccion << fila->item(sel::NOMBRE_BD);
+        for (const storage::FilaDatosPtr& fila : colCamposSalida) salida << strNombreSQL(fila->item(sal::NOMBRE_BD));
+        leer(seleccion, QStringLiteral("Error en la definición de los Campos de Selección o de Acceso a la Base de Datos"));
+        leer(salida, QStringLiteral("Error en la definición de los Campos de Salida o de Acceso a la Base de Datos"));
         if (!booFallo) {
             for (const storage::FilaDatosPtr& fila : colCamposSeleccion) {
                 const int32_t indice = lngIndiceSeleccion(*fila);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cmath>
@@ -175,6 +176,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     const plat::BusyCursor reloj;
     booAnchuraExcedida = false;
     std::unique_ptr<F_MENSAJES> avance;
+    // The window that was active before the progress window showed gets the focus back.
+    QPointer<QWidget> activa;
     bool booFallo = false;
     // Lines are put into the list in one go; those made before a failure stay.
     std::vector<std::unique_ptr<QTreeWidgetItem>> lineas;
@@ -219,7 +222,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
                 if (estado) estado->setText(mensaje);
                 plat::msgBox(mensaje, plat::mb::Information, p_Form->windowTitle());
             } else {
-                avance = std::make_unique<F_MENSAJES>();
+                activa = QApplication::activeWindow();
+                avance = std::make_unique<F_MENSAJES>(p_Form ? p_Form->window() : nullptr);
                 avance->setStrMensaje(shell::Tessal_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 40, strIdioma));
                 avance->setLngMaximo(m_lngNumeroRegistros);
                 avance->show();
@@ -292,6 +296,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     plat::quietly([&] {
         if (avance) avance->close();
         avance.reset();
+        if (activa) activa->activateWindow();
     });
     plat::quietly([&] { ponerFondoLista(p_objListView, kFondoVigente); });
     return !booFallo;

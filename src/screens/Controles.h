@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 
 namespace screens {
 
@@ -23,6 +24,17 @@ double twips(int p_pixels);
 void colocar(QWidget* p_Control, double p_left, double p_top, double p_width, double p_height);
 // Names a control, and makes it a member of a control array when the index is 0 or more.
 void nombrar(QObject* p_Control, const QString& p_strNombre, int p_intIndice = -1);
+// A new control of the parent, named and placed at a twips rectangle; the
+// arguments after the rectangle go to its constructor, before the parent.
+//   auto* l = screens::crear<QLabel>(marco, u"lbl"_qs, 3, 120, 240, 4080, 240, u"Importe_"_qs);
+template <class W, class... A>
+W* crear(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, double p_left, double p_top, double p_width,
+         double p_height, A&&... p_Argumentos) {
+    auto* c = new W(std::forward<A>(p_Argumentos)..., p_Padre);
+    nombrar(c, p_strNombre, p_intIndice);
+    colocar(c, p_left, p_top, p_width, p_height);
+    return c;
+}
 
 // ---- Lookup ----
 // The index of a member of a control array; -1 for a control that stands alone.
