@@ -7,11 +7,11 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
-#include <ostream>
 
 #include "queries/clsConsultas.h"
 #include "shell/Globales.h"
 #include "support/ConMensajes.h"
+#include "support/TestSupport.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,10 +22,6 @@ class QTreeWidget;
 
 namespace common {
 class ctlTextBox;
-}
-
-inline void PrintTo(const QString& p_strTexto, std::ostream* p_Salida) {
-    *p_Salida << '"' << p_strTexto.toStdString() << '"';
 }
 
 namespace queries_test {
