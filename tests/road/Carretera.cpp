@@ -211,17 +211,18 @@ QStringList Carretera::filas(const QString& p_strBase, const QString& p_strSql) 
     return out;
 }
 
+QStringList Carretera::sqlite(const QString& p_strBase, const QString& p_strSql) const {
+    int estado = 0;
+    const QString texto =
+        tessal_test::runTool(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), p_strBase, p_strSql}, &estado);
+    EXPECT_EQ(estado, 0) << p_strSql.toStdString() << " on " << p_strBase.toStdString();
+    return texto.split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList Carretera::volcadoSqlite(const QString& p_strBase) const {
     QStringList out;
-    for (const char* tabla : {"PERSONAS", "PRESENTADOR", "DECLARANTE", "DONANTE", "T_VERSION"}) {
-        int estado = 0;
-        const QString t = QString::fromLatin1(tabla);
-        const QString texto = tessal_test::runTool(
-            QStringLiteral("sqlite3"),
-            {QStringLiteral("-readonly"), p_strBase, u"SELECT '%1', * FROM %1 ORDER BY 1, 2"_qs.arg(t)}, &estado);
-        EXPECT_EQ(estado, 0) << t.toStdString() << " of " << p_strBase.toStdString();
-        out << texto.split(u'\n', Qt::SkipEmptyParts);
-    }
+    for (const char* tabla : {"PERSONAS", "PRESENTADOR", "DECLARANTE", "DONANTE", "T_VERSION"})
+        out << sqlite(p_strBase, u"SELECT '%1', * FROM %1 ORDER BY 1, 2"_qs.arg(QString::fromLatin1(tabla)));
     return out;
 }
 

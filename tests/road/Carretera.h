@@ -94,6 +94,9 @@ class Carretera : public tessal_test::ConMensajes {
     // The rows of a query on a database file, read from outside the
     // program, each its columns joined by "|".
     QStringList filas(const QString& p_strBase, const QString& p_strSql) const;
+    // The rows of a query as sqlite3 reads them, read-only, each its
+    // columns joined by "|".
+    QStringList sqlite(const QString& p_strBase, const QString& p_strSql) const;
     // Every row of the data tables of a data database as sqlite3 reads
     // them, each "TABLE|column|column...", in key order.
     QStringList volcadoSqlite(const QString& p_strBase) const;

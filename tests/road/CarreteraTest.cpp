@@ -24,6 +24,8 @@
 #include "declarants/F_NIF.h"
 #include "declarants/F_PRESENTADOR.h"
 #include "declarants/Teclado.h"
+#include "donors/F_DONANTE.h"
+#include "donors/F_DONANTE_LISTA.h"
 #include "list_control/ctrlLista.h"
 #include "platform/FileLock.h"
 #include "platform/Ini.h"
@@ -87,6 +89,31 @@ Declarante coro() {
             true};
 }
 
+// A donor as a user enters it: the marks clicked first (0 a minor under its
+// representative's number, 1 in kind, 2 revoked), then each box typed with
+// the box moved to after it, then the donation key.
+struct Donante {
+    std::vector<int> marcas;
+    std::vector<std::tuple<int, QString, int>> cajas;
+    int clave;
+};
+// The association's donors: a minor with its representative, a revoked
+// donation, one in kind and a donor abroad; the choir's one donor.
+std::vector<Donante> donantesMuseo() {
+    return {{{0}, {{0, u"22222222J"_qs, 2}, {2, u"ARANA BELTRAN MIKEL"_qs, 3}, {3, u"ORVELDA"_qs, 5},
+                   {5, u"F"_qs, 7}, {7, u"50"_qs, 3}}, 0},
+            {{2}, {{0, u"33333333P"_qs, 1}, {1, u"LOPEZ GARCIA ANA"_qs, 3}, {3, u"ORVELDA"_qs, 5},
+                   {5, u"F"_qs, 7}, {7, u"120"_qs, 4}, {4, u"2003"_qs, 3}}, 0},
+            {{1}, {{0, u"44444444A"_qs, 1}, {1, u"URIBE SOLA JON"_qs, 3}, {3, u"ORVELDA"_qs, 5},
+                   {5, u"F"_qs, 7}, {7, u"300,50"_qs, 3}}, 1},
+            {{}, {{0, u"55555555K"_qs, 1}, {1, u"MULLER SCHMIDT HANS"_qs, 3}, {3, u"EXTRANJERO"_qs, 5},
+                  {5, u"F"_qs, 7}, {7, u"1000"_qs, 3}}, 1}};
+}
+std::vector<Donante> donantesCoro() {
+    return {{{}, {{0, u"66666666Q"_qs, 1}, {1, u"IBARRA GIL ANE"_qs, 3}, {3, u"ORVELDA"_qs, 5},
+                  {5, u"F"_qs, 7}, {7, u"75,25"_qs, 3}}, 0}};
+}
+
 // Types each box's text and moves on, as a user fills a window in.
 void llenar(declarants::VentanaPersona& v, const Cajas& cajas) {
     for (const auto& [i, texto] : cajas) {
@@ -124,11 +151,13 @@ class Camino : public Carretera {
         if (w && w->isVisible()) w->close();
     }
 
-    F_DECLARANTE_LISTA* lista() const {
+    template <class V>
+    V* hija() const {
         for (QMdiSubWindow* h : mdi()->AreaMdi()->subWindowList())
-            if (auto* l = qobject_cast<F_DECLARANTE_LISTA*>(h->widget())) return l;
+            if (auto* v = qobject_cast<V*>(h->widget())) return v;
         return nullptr;
     }
+    F_DECLARANTE_LISTA* lista() const { return hija<F_DECLARANTE_LISTA>(); }
 
     // The first start of a fresh installation: a network installation on a
     // folder that does not exist yet, typed into the set-up's second window.
@@ -251,6 +280,63 @@ class CaminoEntero : public Camino {
         tessal_test::saveScreenshot(mdi(), QStringLiteral("road_declarantes"));
         lista()->cmd(4)->click();
         QApplication::processEvents();
+    }
+
+    // One declarant's donors, from the declarant list to its donor list and back.
+    void entrarDonantes(const QString& p_strNif, const std::vector<Donante>& p_Donantes) {
+        F_DECLARANTE_LISTA* l = lista();
+        ASSERT_TRUE(l);
+        elegirFila(l->grdDeclarantes, p_strNif);
+        if (HasFatalFailure()) return;
+        l->cmd(6)->click();
+        QApplication::processEvents();
+        auto* d = hija<donors::F_DONANTE_LISTA>();
+        ASSERT_TRUE(d);
+        for (const Donante& x : p_Donantes) {
+            QMetaObject::Connection c =
+                QObject::connect(d, &donors::F_DONANTE_LISTA::EdicionAbierta, d, [&](donors::F_DONANTE* v) {
+                    declarants_test::activar(v);
+                    for (int m : x.marcas) v->chk(m)->click();
+                    for (const auto& [i, texto, siguiente] : x.cajas) {
+                        escribir(v->txt(i), texto);
+                        irA(v->txt(siguiente));
+                    }
+                    v->chkDonacion(x.clave)->click();
+                    tessal_test::expectCaptionsFit(v, d->strIdioma);
+                    v->cmd(0)->click();
+                    if (v->booActivo) {
+                        ADD_FAILURE() << "the donor was not accepted: " << cajas().join(u'|').toStdString();
+                        v->cmd(1)->click();
+                    }
+                });
+            d->cmd(0)->click();
+            QObject::disconnect(c);
+            sinCajas();
+        }
+        EXPECT_EQ(d->grdDonantes->lngNumRegistros(), int(p_Donantes.size()));
+        tessal_test::saveScreenshot(mdi(), u"road_donantes_"_qs + p_strNif);
+        d->cmd(4)->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(lista()) << "back at the declarant list";
+    }
+
+    // The donors of both declarants, as sqlite3 reads them back.
+    void donantes() {
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        entrarDonantes(kNifMuseo, donantesMuseo());
+        if (HasFatalFailure()) return;
+        entrarDonantes(kNifCoro, donantesCoro());
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(sqlite(datos(), u"SELECT NIF_DEC, NIF, COD_REP, NOMBRE_REP, PRO_DES, COD_PRO, NATURALEZA, CLAVE, "
+                                  "DON_DIN, DON_ESP, REVOCACION, EJERCICIO_REV FROM DONANTE ORDER BY COD_DON"_qs),
+                  (QStringList{kNifMuseo + u"|22222222J|1|ARANA BELTRAN MIKEL|ORVELDA|53|F|A|50|||"_qs,
+                               kNifMuseo + u"|33333333P|0||ORVELDA|53|F|A|120||X|2003"_qs,
+                               kNifMuseo + u"|44444444A|0||ORVELDA|53|F|B|300.5|X||"_qs,
+                               kNifMuseo + u"|55555555K|0||EXTRANJERO|99|F|B|1000|||"_qs,
+                               kNifCoro + u"|66666666Q|0||ORVELDA|53|F|A|75.25|||"_qs}));
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+        sinCajas();
     }
 
     // The language command, the program's end and its second start in Basque
@@ -416,6 +502,7 @@ class CaminoEntero : public Camino {
 TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
     for (auto [tramo, nombre] : {std::pair{&CaminoEntero::instalar, "first start"},
                                  std::pair{&CaminoEntero::entrarPersonas, "presenter and declarants"},
+                                 std::pair{&CaminoEntero::donantes, "donors"},
                                  std::pair{&CaminoEntero::segundoArranque, "second start"},
                                  std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"},
                                  std::pair{&CaminoEntero::documentoAnexo, "attached document"}}) {
