@@ -183,6 +183,8 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
     p->FinValidacion();
     EXPECT_FALSE(p->cmdSalir->isEnabled()) << "every donor correct: the run closes the window itself";
     EXPECT_FALSE(p->booMarcaError);
+    tessal_test::expectCaptionsFit(p, u"C"_qs);
+    tessal_test::saveScreenshot(p, u"F_PROCESODON_C"_qs);
     p->Cerrar();
     EXPECT_FALSE(p->booActivo);
     EXPECT_TRUE(msgs->shown.empty());

@@ -48,9 +48,13 @@ class VentanaDonante : public Donantes {
     void teclearDonante(const QString& nif, const QString& nombre) {
         teclear(0, nif);
         teclear(1, nombre, 3);
-        teclear(3, u"ORVELDA"_qs, 5);
+        teclearDonacion(u"ORVELDA"_qs, u"100"_qs);
+    }
+    // The province, nature F, the amount and key A.
+    void teclearDonacion(const QString& provincia, const QString& importe) {
+        teclear(3, provincia, 5);
         teclear(5, u"F"_qs, 7);
-        teclear(7, u"100"_qs, 1);
+        teclear(7, importe, 3);
         v->chkDonacion(0)->click();
     }
     // Stored donor columns as "NIF|COD_REP|NOMBRE|PRO_DES|COD_PRO|NATURALEZA|CLAVE|DON_DIN|DON_ESP|REVOCACION|EJERCICIO_REV".
@@ -187,10 +191,7 @@ TEST_F(VentanaDonante, ANumberlessDonorAndAMinorAreNotLookedUp) {
     sinCajas();
     teclear(2, u"perez. gil ana"_qs, 3);
     EXPECT_EQ(b(2)->Text(), u"PEREZ GIL ANA");
-    teclear(3, u"ORVELDA"_qs, 5);
-    teclear(5, u"F"_qs, 7);
-    teclear(7, u"20"_qs, 3);
-    v->chkDonacion(0)->click();
+    teclearDonacion(u"ORVELDA"_qs, u"20"_qs);
     v->cmd(0)->click();
     sinCajas();
     ASSERT_TRUE(v->booAceptar);
@@ -209,10 +210,7 @@ TEST_F(VentanaDonante, ANumberlessDonorAndAMinorAreNotLookedUp) {
     EXPECT_FALSE(v->chk(0)->isChecked());
     EXPECT_TRUE(b(1)->isVisible());
     EXPECT_EQ(b(1)->Text(), u"ANONIMO SIN NIF");
-    teclear(3, u"EXTRANJERO"_qs, 5);
-    teclear(5, u"F"_qs, 7);
-    teclear(7, u"20"_qs, 3);
-    v->chkDonacion(0)->click();
+    teclearDonacion(u"EXTRANJERO"_qs, u"20"_qs);
     v->cmd(0)->click();
     sinCajas();
     ASSERT_TRUE(v->booAceptar);
