@@ -77,21 +77,27 @@ bool booValidar(const QString& p_strObjeto, const objects::DatosObjetos& p_Datos
     return false;
 }
 
-void Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Persona,
+bool Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Persona,
                const objects::InstanciaObjeto& p_Otros, bool p_booConvertirImportesOtros,
                const QString& p_strFormato1, const QString& p_strFormato2, plat::Collection<QString>& p_Registros) {
     const objects::clsgestorObjetos& objetos = gestorObjetos();
     const QString otros = QStringLiteral("OTROS");
     objects::ValoresMAC mac;
-    objetos.booObtenerMAC_FIC(p_Persona, p_strObjeto, mac, false);
-    objetos.booObtenerMAC_FIC(p_Otros, otros, mac, false);
+    // A value that cannot be turned into its file text leaves its field
+    // blank: the records are built all the same, but they are not right.
+    bool bien = objetos.booObtenerMAC_FIC(p_Persona, p_strObjeto, mac, false);
+    bien = objetos.booObtenerMAC_FIC(p_Otros, otros, mac, false) && bien;
     if (p_booConvertirImportesOtros) shell::Tessal_MAIN::ConvertirImportes(mac, objetos, otros);
     shell::Tessal_MAIN::AgregarDatosDuplicados(mac, objetos, p_strObjeto);
     shell::Tessal_MAIN::AgregarDatosDuplicados(mac, objetos, otros);
     recordformat::clsProcesadorFicheros& procesador =
         requerir(shell::gobjProcesadorDeclaracion, "gobjProcesadorDeclaracion");
-    p_Registros.add(procesador.strMAC_FTO(p_strFormato1, mac));
-    p_Registros.add(procesador.strMAC_FTO(p_strFormato2, mac));
+    for (const QString& formato : {p_strFormato1, p_strFormato2}) {
+        const QString registro = procesador.strMAC_FTO(formato, mac);
+        if (registro.isEmpty()) bien = false;
+        p_Registros.add(registro);
+    }
+    return bien;
 }
 
 QString strValor(const QString& p_strObjeto, const QString& p_strPropiedad,

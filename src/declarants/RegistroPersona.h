@@ -37,8 +37,9 @@ bool booValidar(const QString& p_strObjeto, const objects::DatosObjetos& p_Datos
 
 // Appends the person's two records: file texts of the person and of OTROS
 // (the amounts of OTROS without points when asked), the texts repeated into
-// the fields their tags name, then the two formats in order.
-void Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Persona,
+// the fields their tags name, then the two formats in order. False when a
+// value could not be written or a record could not be built.
+bool Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Persona,
                const objects::InstanciaObjeto& p_Otros, bool p_booConvertirImportesOtros,
                const QString& p_strFormato1, const QString& p_strFormato2, plat::Collection<QString>& p_Registros);
 

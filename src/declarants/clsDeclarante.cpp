@@ -86,8 +86,8 @@ bool clsDeclarante::booObtenerRegistros(const objects::InstanciaObjeto& p_Declar
                                         const objects::InstanciaObjeto& p_Otros,
                                         plat::Collection<QString>& p_Registros) {
     return plat::trap(QStringLiteral("(Declarante) ObtenerRegistros"), [&] {
-        persona::Registros(kObjeto, p_Declarante, p_Otros, true, QStringLiteral("1"), QStringLiteral("8"),
-                           p_Registros);
+        return persona::Registros(kObjeto, p_Declarante, p_Otros, true, QStringLiteral("1"), QStringLiteral("8"),
+                                  p_Registros);
     });
 }
 

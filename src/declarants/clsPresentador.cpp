@@ -95,8 +95,8 @@ bool clsPresentador::booObtenerRegistros(const objects::InstanciaObjeto& p_Prese
                                          const objects::InstanciaObjeto& p_Otros,
                                          plat::Collection<QString>& p_Registros) {
     return plat::trap(QStringLiteral("(Presentador) ObtenerRegistros"), [&] {
-        persona::Registros(kObjeto, p_Presentador, p_Otros, false, QStringLiteral("0"), QStringLiteral("6"),
-                           p_Registros);
+        return persona::Registros(kObjeto, p_Presentador, p_Otros, false, QStringLiteral("0"), QStringLiteral("6"),
+                                  p_Registros);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "donors/clsDonante.h"
 
+#include <utility>
+
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
 #include "declarants/Comun.h"
@@ -268,13 +270,13 @@ bool clsDonante::booObtenerRegistros(const objects::InstanciaObjeto& p_Declarant
                                      const objects::InstanciaObjeto& p_Otros,
                                      plat::Collection<QString>& p_Registros) {
     // Record values that could not be derived fail the call; the record is built all the same.
-    bool calculado = false;
+    bool calculado = false, generado = false;
     const bool sinFallo = plat::trap(QStringLiteral("(Donante) ObtenerRegistros"), [&] {
         objects::InstanciaObjeto reg;
         calculado = booCalcularRegDonante(p_Donante, reg);
-        booGenerarRegistro(p_Declarante, p_Donante, p_Otros, reg, p_Registros, QStringLiteral("2"));
+        generado = booGenerarRegistro(p_Declarante, p_Donante, p_Otros, reg, p_Registros, QStringLiteral("2"));
     });
-    return sinFallo && calculado;
+    return sinFallo && calculado && generado;
 }
 
 bool clsDonante::booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante,
@@ -284,13 +286,18 @@ bool clsDonante::booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante
     return plat::trap(QStringLiteral("Generar registro"), [&] {
         const objects::clsgestorObjetos& objetos = gestorObjetos();
         objects::ValoresMAC mac;
-        objetos.booObtenerMAC_FIC(p_Declarante, kDeclarante, mac, false);
-        objetos.booObtenerMAC_FIC(p_Donante, kObjeto, mac, false);
-        objetos.booObtenerMAC_FIC(p_Otros, kOtros, mac, false);
-        objetos.booObtenerMAC_FIC(p_RegDonante, kReg, mac, false);
+        // A value without its file text leaves its field blank: the record
+        // is built all the same, but it is not right.
+        bool bien = true;
+        for (const auto& [instancia, objeto] : {std::pair{&p_Declarante, kDeclarante}, std::pair{&p_Donante, kObjeto},
+                                               std::pair{&p_Otros, kOtros}, std::pair{&p_RegDonante, kReg}})
+            if (!objetos.booObtenerMAC_FIC(*instancia, objeto, mac, false)) bien = false;
         for (const QString& objeto : {kDeclarante, kObjeto, kOtros}) M::ConvertirImportes(mac, objetos, objeto);
         for (const QString& objeto : {kDeclarante, kObjeto, kOtros, kReg}) M::AgregarDatosDuplicados(mac, objetos, objeto);
-        p_Registros.add(requerir(shell::gobjProcesadorDeclaracion, "gobjProcesadorDeclaracion").strMAC_FTO(p_TipoReg, mac));
+        const QString registro =
+            requerir(shell::gobjProcesadorDeclaracion, "gobjProcesadorDeclaracion").strMAC_FTO(p_TipoReg, mac);
+        p_Registros.add(registro);
+        return bien && !registro.isEmpty();
     });
 }
 

@@ -39,10 +39,12 @@ class clsDonante {
     // The same without the name, for a certificate.
     bool booCalcularRegDonanteCertificado(const objects::InstanciaObjeto& p_Donante,
                                           objects::InstanciaObjeto& p_RegDonante);
-    // Appends the donor's record "2".
+    // Appends the donor's record "2"; false when a value could not be
+    // written or the record could not be built.
     bool booObtenerRegistros(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Donante,
                              const objects::InstanciaObjeto& p_Otros, plat::Collection<QString>& p_Registros);
-    // Appends one record of the format (an empty text when it cannot be built).
+    // Appends one record of the format (an empty text when it cannot be
+    // built); false then, or when a value had no file text.
     bool booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Donante,
                             const objects::InstanciaObjeto& p_Otros, const objects::InstanciaObjeto& p_RegDonante,
                             plat::Collection<QString>& p_Registros, const QString& p_TipoReg);
