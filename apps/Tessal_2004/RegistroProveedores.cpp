@@ -5,6 +5,7 @@
 #include "declarants/Proveedores.h"
 #include "donors/Proveedores.h"
 #include "queries/Proveedores.h"
+#include "submission_run/Proveedores.h"
 #include "submission_viewer/Proveedores.h"
 
 namespace tessal_2004 {
@@ -16,6 +17,7 @@ void RegistrarProveedores() {
     backup::RegistrarProveedores();
     submission_viewer::RegistrarProveedores();
     donors::RegistrarProveedores();
+    submission_run::RegistrarProveedores();
 }
 
 }  // namespace tessal_2004

@@ -1,0 +1,78 @@
+#include "submission_run/FicheroRegistros.h"
+
+#include <QFile>
+
+#include "platform/Codec.h"
+#include "platform/Error.h"
+#include "platform/Trap.h"
+
+namespace submission_run {
+
+namespace {
+
+const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
+
+// The bytes of the lines; each line's length in bytes without its end.
+QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitudes) {
+    QByteArray bytes;
+    for (const QString& linea : p_Registros) {
+        // A character written as "?" would change the declared data unseen.
+        if (!plat::encodable(linea))
+            throw plat::Error(QStringLiteral("El registro tiene caracteres que no se pueden escribir en el fichero: ") +
+                                  linea.trimmed(),
+                              plat::err::InvalidCall);
+        const QByteArray b = plat::encode(linea);
+        p_Longitudes.push_back(b.size());
+        bytes += b;
+        bytes += kFinLinea;
+    }
+    return bytes;
+}
+
+void escribir(QFile& p_Fichero, const QByteArray& p_Bytes) {
+    if (p_Fichero.write(p_Bytes) != p_Bytes.size() || !p_Fichero.flush())
+        throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_Fichero.fileName()), 75);
+}
+
+// The file's first lines have exactly the lengths of the new ones.
+void comprobarHueco(QFile& p_Fichero, const std::vector<qsizetype>& p_Longitudes, qsizetype p_lngTotal) {
+    const QByteArray antes = p_Fichero.read(p_lngTotal);
+    qsizetype pos = 0;
+    bool igual = antes.size() == p_lngTotal;
+    for (qsizetype i = 0; igual && i < qsizetype(p_Longitudes.size()); ++i) {
+        const QByteArray linea = antes.mid(pos, p_Longitudes[i]);
+        igual = !linea.contains('\r') && !linea.contains('\n') && antes.mid(pos + p_Longitudes[i], 2) == kFinLinea;
+        pos += p_Longitudes[i] + 2;
+    }
+    if (!igual)
+        throw plat::Error(QStringLiteral("Los registros no ocupan el lugar de los que sustituyen en el fichero '%1'")
+                              .arg(p_Fichero.fileName()),
+                          plat::err::InvalidCall);
+}
+
+}  // namespace
+
+bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bool p_booReescribir,
+                         const QString& p_strTitulo) {
+    return plat::trap(p_strTitulo, [&] {
+        std::vector<qsizetype> longitudes;
+        const QByteArray bytes = codificar(p_Registros, longitudes);
+        QFile fichero(p_strFichero);
+        // A rewrite opens the file for reading and writing at its start; it
+        // is never truncated nor reopened for appending.
+        const QIODevice::OpenMode modo = p_booReescribir ? QIODevice::ReadWrite : QIODevice::Append;
+        if (!fichero.open(modo))
+            throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_strFichero),
+                              plat::err::FileNotFound);
+        if (p_booReescribir) {
+            comprobarHueco(fichero, longitudes, bytes.size());
+            if (!fichero.seek(0))
+                throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
+        }
+        escribir(fichero, bytes);
+        fichero.close();
+        p_Registros.clear();
+    });
+}
+
+}  // namespace submission_run

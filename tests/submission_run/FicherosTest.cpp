@@ -1,0 +1,105 @@
+// The data file's lines written in place and the print program's error
+// file read back.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/TextFile.h"
+#include "submission_run/FicheroErrores.h"
+#include "submission_run/FicheroRegistros.h"
+#include "support/ConMensajes.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using submission_run::Registros;
+
+Registros registros(const QStringList& lineas) {
+    Registros r;
+    for (const QString& l : lineas) r.add(l);
+    return r;
+}
+
+class Ficheros : public tessal_test::ConMensajes {
+  protected:
+    tessal_test::TempFolder carpeta;
+};
+
+TEST_F(Ficheros, ARewriteCoversThePlaceholdersAndLeavesEveryLaterByte) {
+    const QString f = carpeta.file(u"DATOS.TXT"_qs);
+    Registros r = registros({u"0 PLACEHOLDER 0000"_qs, u"6 TOTALES 000000"_qs, u"1 DECLARANTE ñ"_qs, u"2 DONANTE"_qs});
+    ASSERT_TRUE(submission_run::booGuardarRegistros(r, f, false));
+    EXPECT_TRUE(r.isEmpty());
+    Registros mas = registros({u"2 OTRO DONANTE"_qs});
+    ASSERT_TRUE(submission_run::booGuardarRegistros(mas, f, false)) << "appended after what is there";
+    const QByteArray antes = tessal_test::readAll(f);
+
+    Registros nuevos = registros({u"0 PRESENTADOR 0002"_qs, u"6 TOTALES 000017"_qs});
+    ASSERT_TRUE(submission_run::booGuardarRegistros(nuevos, f, true));
+    const QByteArray despues = tessal_test::readAll(f);
+    EXPECT_EQ(despues.size(), antes.size());
+    EXPECT_TRUE(despues.startsWith("0 PRESENTADOR 0002\r\n6 TOTALES 000017\r\n"));
+    const qsizetype cabeza = QByteArray("0 PRESENTADOR 0002\r\n6 TOTALES 000017\r\n").size();
+    EXPECT_EQ(despues.mid(cabeza), antes.mid(cabeza));
+    EXPECT_EQ(despues.mid(cabeza, 16), QByteArray("1 DECLARANTE \xF1\r\n")) << "Windows-1252 on disk";
+    sinCajas();
+}
+
+TEST_F(Ficheros, LinesThatWouldSpillOverTheNextOnesOrLoseACharacterAreRefused) {
+    const QString f = carpeta.file(u"DATOS.TXT"_qs);
+    Registros r = registros({u"0 AAAA"_qs, u"6 BBBB"_qs, u"1 CCCC"_qs});
+    ASSERT_TRUE(submission_run::booGuardarRegistros(r, f, false));
+    const QByteArray antes = tessal_test::readAll(f);
+    for (const QStringList& mal : {QStringList{u"0 AAAAA"_qs, u"6 BBB"_qs}, QStringList{u"0 AAAA"_qs, u"6 BBBBB"_qs},
+                                   QStringList{u"0 AAAA"_qs, u"6 BBBB"_qs, u"1 CCCC"_qs, u"2 DDDD"_qs}}) {
+        Registros n = registros(mal);
+        EXPECT_FALSE(submission_run::booGuardarRegistros(n, f, true)) << mal.join(u',').toStdString();
+        EXPECT_EQ(titulos(), QStringList{u"Guardar Registros"_qs});
+    }
+    Registros ajeno = registros({u"2 ŁUKASZ"_qs});
+    EXPECT_FALSE(submission_run::booGuardarRegistros(ajeno, f, false));
+    EXPECT_EQ(titulos(), QStringList{u"Guardar Registros"_qs});
+    EXPECT_EQ(tessal_test::readAll(f), antes) << "nothing was written";
+}
+
+TEST_F(Ficheros, TheErrorFileTellsAGraveErrorAndWhetherItIsWhole) {
+    const QString definicion = tessal_test::sharedStage().file(u"MODIMP/_PRN/F_LOG.TXT"_qs);
+    auto linea = [](const char* codigo, const char* tipo) {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(u"00001"_qs, u"REF0000001   "_qs, QString::fromLatin1(codigo).leftJustified(4),
+                 QString::fromLatin1(tipo).leftJustified(5), QString(80, u'x'));
+    };
+    const struct {
+        const char* nombre;
+        QStringList lineas;
+        bool grave, completo;
+    } casos[] = {
+        {"empty", {}, false, true},
+        {"messages and warnings", {linea("0780", "MEN"), u"   "_qs, linea("0820", "AVI"), linea("0000", "-----")}, false, true},
+        {"grave on the third line", {linea("0780", "MEN"), linea("0820", "AVI"), linea("0205", "GRV"), u"x"_qs}, true, false},
+        {"a line cut short", {linea("0780", "MEN"), linea("0790", "MEN").left(60)}, false, false},
+        {"an unknown type", {linea("0780", "XYZ")}, false, false},
+    };
+    for (const auto& c : casos) {
+        const QString f = carpeta.file(u"ERRORES.TXT"_qs);
+        ASSERT_TRUE(plat::writeLines(f, c.lineas));
+        const submission_run::LecturaErrores r = submission_run::LeerFicheroErrores(f, definicion);
+        EXPECT_EQ(r.booGrave, c.grave) << c.nombre;
+        if (!c.grave) {
+            EXPECT_EQ(r.booCompleto, c.completo) << c.nombre;
+        }
+        sinCajas();
+    }
+    const submission_run::LecturaErrores sinFichero =
+        submission_run::LeerFicheroErrores(carpeta.file(u"NINGUNO.TXT"_qs), definicion);
+    EXPECT_FALSE(sinFichero.booGrave);
+    EXPECT_FALSE(sinFichero.booCompleto);
+    EXPECT_EQ(titulos(), QStringList{u" Hay Error Grave"_qs});
+    const submission_run::LecturaErrores sinFormato =
+        submission_run::LeerFicheroErrores(carpeta.file(u"NINGUNO.TXT"_qs), carpeta.file(u"F_LOG.TXT"_qs));
+    EXPECT_FALSE(sinFormato.booGrave);
+    EXPECT_FALSE(sinFormato.booCompleto);
+    cajas();
+}
+
+}  // namespace

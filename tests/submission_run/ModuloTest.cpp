@@ -1,0 +1,48 @@
+// How the print program ended decides whether anything counts as submitted.
+#include <gtest/gtest.h>
+
+#include "submission_run/Presentaciones.h"
+
+namespace submission_run_test {
+namespace {
+
+class Modulo : public Presentaciones {};
+
+TEST_F(Modulo, OnlyANormalEndWithACompleteCleanErrorFileStampsTheDeclarations) {
+    const QString fallido = msg("PAN", 120);
+    const struct {
+        const char* modo;
+        bool sellado;
+        QStringList modales;  // after the options dialog
+        QStringList cajas;
+    } casos[] = {
+        {"bien", true, {}, {}},
+        {"aviso", true, {}, {}},
+        {"grave", false, {u"F_MOSTRAR"_qs}, {}},
+        {"falla", false, {u"F_MOSTRAR"_qs}, {u"Orveldia: "_qs + fallido}},
+        {"aborta", false, {}, {u"Orveldia: "_qs + fallido}},
+        {"cortado", false, {u"F_MOSTRAR"_qs}, {u"Orveldia: "_qs + fallido}},
+        {"sinfichero", false, {}, {u"Orveldia: "_qs + fallido}},
+    };
+    declaracion(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs, {donante(nifPersona(1), u"GARCIA PEREZ ANA"_qs)});
+    for (const auto& c : casos) {
+        datos(u"UPDATE DECLARANTE SET FECHA = NULL, HORA = NULL, DESTINO = NULL"_qs);
+        modulo(QString::fromLatin1(c.modo));
+        const Ejecucion e = presentar({kNifAsociacion}, u"P"_qs);
+        EXPECT_EQ(e.resultado, c.sellado) << c.modo;
+        EXPECT_EQ(e.refresco, c.sellado) << c.modo;
+        EXPECT_EQ(sello(kNifAsociacion).endsWith(u"|P"_qs), c.sellado) << c.modo;
+        EXPECT_EQ(e.modales.mid(1), c.modales) << c.modo;
+        QStringList vistas = cajas();
+        // A missing error file is told by the reading too.
+        if (QLatin1String(c.modo) == u"sinfichero") {
+            ASSERT_FALSE(vistas.isEmpty());
+            EXPECT_TRUE(vistas.takeFirst().startsWith(u" Hay Error Grave: "_qs));
+        }
+        EXPECT_EQ(vistas, c.cajas) << c.modo;
+    }
+    EXPECT_EQ(llamadas().size(), int(std::size(casos)));
+}
+
+}  // namespace
+}  // namespace submission_run_test
