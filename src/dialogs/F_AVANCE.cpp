@@ -76,7 +76,7 @@ void F_AVANCE::setStrMensaje(const QString& v) {
     m_strMensaje = v;
     if (!m_booMostrado) return;
     m_lblMensaje->setText(v);
-    QApplication::processEvents();
+    ProcesarEventos();
 }
 
 void F_AVANCE::Show() {
@@ -147,7 +147,14 @@ void F_AVANCE::Incrementar(int p_lngIncremento, const QString& p_strMensaje) {
         }
         ponerValor(nuevo);
     }
+    ProcesarEventos();
+}
+
+void F_AVANCE::ProcesarEventos() {
+    constexpr qint64 kFotograma = 15;
+    if (m_ultimosEventos.isValid() && m_ultimosEventos.elapsed() < kFotograma) return;
     QApplication::processEvents();
+    m_ultimosEventos.start();
 }
 
 void F_AVANCE::Descargar(bool p_booRapido) {

@@ -3,6 +3,7 @@
 // thread: a title, a message line, a bar and a cancel button that the caller
 // polls. Callers that reach it by member name use the property and method
 // names below; they are part of the window's contract.
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -82,6 +83,9 @@ class F_AVANCE : public QWidget {
     void ponerMinimo(double v);
     void ponerMaximo(double v);
     void Timer_Timer();
+    // Pending events while the run advances: at most once a frame, so that a
+    // run of many small steps is not spent drawing the same window.
+    void ProcesarEventos();
 
     QString m_strTitulo, m_strCancelar, m_strMensaje;
     bool m_booMostrado = false;
@@ -92,6 +96,7 @@ class F_AVANCE : public QWidget {
     QPushButton* m_cmdCancelar;
     QProgressBar* m_Pgb;
     QTimer* m_Timer;
+    QElapsedTimer m_ultimosEventos;
 };
 
 }  // namespace dialogs

@@ -1,0 +1,233 @@
+// The declaration run over a generated data database of 10,000 and 100,000
+// donors under 100 declarants, from the selection to the validated data
+// file, against sqlite3 reading the same rows to a file. Each run is a
+// process of its own (this program started again with "--ejecutar"), so that
+// its peak memory is its own.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "Bench.h"
+#include "platform/Amount.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/jet/Jet.h"
+#include "screens/clsGestorPantallas.h"
+#include "shell/Tessal_MAIN_Arranque.h"
+#include "shell/VarGlobal.h"
+#include "submission/F_IMPRESORA.h"
+#include "submission/IObjetoPresentacion.h"
+#include "submission/clsVedIdesentacion.h"
+#include "submission_run/ClsPresentacion.h"
+
+namespace {
+
+constexpr int kDeclarantes = 100;
+
+// A natural person's NIF and an association's, valid.
+QString nifPersona(int n) {
+    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    const int cuerpo = 20000000 + n;
+    return QString::number(cuerpo) + QLatin1Char(letras[cuerpo % 23]);
+}
+QString nifAsociacion(int n) {
+    const QString digitos = QStringLiteral("%1").arg(1000000 + n, 7, 10, QLatin1Char('0'));
+    int suma = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int d = digitos[i].digitValue();
+        suma += i % 2 == 0 ? (2 * d) / 10 + (2 * d) % 10 : d;
+    }
+    return QStringLiteral("G") + digitos + QString::number((10 - suma % 10) % 10);
+}
+
+// The installation data of the staged program folder, without its programs.
+void copiarEscenario(const QString& destino) {
+    const QString origen = QStringLiteral(TESSAL_STAGE_DIR);
+    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).isExecutable()) continue;
+        const QString d = destino + QLatin1Char('/') + QDir(origen).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(d).path());
+        QFile::copy(f, d);
+    }
+    // A print program that leaves a clean, empty error file: the measure ends
+    // with the data file.
+    const QString modulo = destino + QStringLiteral("/MODIMP/Tirsel");
+    plat::writeText(modulo, QStringLiteral("#!/bin/sh\nf=$(sed -n 's/^FICHEROERRORES=//p' \"$1\" | tr -d '\\r')\n"
+                                           ": > \"$f\"\nexit 0\n"));
+    QFile::setPermissions(modulo, QFile::permissions(modulo) | QFile::ExeOwner);
+    QDir().mkpath(destino + QStringLiteral("/win"));
+}
+
+// The presenter, the declarants and their donors, all passing every rule.
+void generar(const QString& carpeta, int donantes) {
+    auto db = plat::jet::Database::open(carpeta + QStringLiteral("/TessalW04.mdb"), true, false);
+    db->beginTrans();
+    const QString persona = QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, MUN_DES, COD_POS, PRO_COD) "
+        "VALUES (?1, ?2, 'CL', 'MAYOR', 7, 'ORVELDA', 'ORVELDA', '53001', 53)");
+    db->execute(persona, {{u"1"_qs, QStringLiteral("B12345674")}, {u"2"_qs, QStringLiteral("ASESORES FISCALES SL")}});
+    db->execute(QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, TIPO_CONTACTO, NOM_CONTACTO, "
+                               "TEL_CONTACTO, NOMBRE_REP, CARGO_REP) VALUES ('PRESENTADOR', 'B12345674', 'O', "
+                               "'PEREZ RUIZ LUIS', '944111111', 'PEREZ RUIZ LUIS', 'GERENTE')"));
+    plat::jet::Statement personaDonante = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)"));
+    plat::jet::Statement donante = db->prepare(QStringLiteral(
+        "INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, PRO_DES, COD_PRO, NATURALEZA, CLAVE, DON_DIN) "
+        "VALUES (?, ?, ?, 0, 'ORVELDA', 53, 'F', 'A', ?)"));
+    int codigo = 0;
+    for (int d = 1; d <= kDeclarantes; ++d) {
+        const QString nif = nifAsociacion(d);
+        db->execute(persona, {{u"1"_qs, nif}, {u"2"_qs, QStringLiteral("ASOCIACION NUMERO %1").arg(d)}});
+        db->execute(QStringLiteral("INSERT INTO DECLARANTE (NIF, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, TIPO, "
+                                   "REG_FISCAL, NOMBRE_REP, CARGO_REP) VALUES (?1, 'O', 'GARCIA LOPEZ ANA', "
+                                   "'944000000', 'N', 1, 'MARTIN SOLA EVA', 'PRESIDENTA')"),
+                    {{u"1"_qs, nif}});
+        const int suyos = donantes / kDeclarantes + (d <= donantes % kDeclarantes ? 1 : 0);
+        for (int i = 0; i < suyos; ++i) {
+            ++codigo;
+            const QString nifDon = nifPersona(codigo);
+            personaDonante.execute(std::vector<plat::Value>{nifDon, QStringLiteral("APELLIDO%1 SEGUNDO NOMBRE").arg(codigo)});
+            donante.execute(std::vector<plat::Value>{int32_t(codigo), nif, nifDon,
+                                                     plat::Amount::fromRaw(int64_t(1000 + codigo % 997) * 100)});
+        }
+    }
+    db->commitTrans();
+}
+
+// The same rows read by the bare engine into a text file.
+double limite(const QString& carpeta) {
+    return bench::medianSeconds(3, [&] {
+        QProcess p;
+        p.setStandardOutputFile(carpeta + QStringLiteral("/sqlite3.txt"));
+        p.start(QStringLiteral("sqlite3"),
+                {carpeta + QStringLiteral("/TessalW04.mdb"),
+                 QStringLiteral("SELECT * FROM PRESENTADOR R JOIN PERSONAS P ON P.NIF = R.NIF; "
+                                "SELECT * FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF; "
+                                "SELECT * FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF "
+                                "ORDER BY N.NIF_DEC, P.NOMBRE, N.COD_REP, N.COD_DON;")});
+        p.waitForFinished(-1);
+    });
+}
+
+// The child: the managers loaded from the folder, one run over every declarant.
+int ejecutar(const QString& carpeta) {
+    plat::paths::setProgramFolder(carpeta);
+    plat::paths::setWindowsFolder(carpeta + QStringLiteral("/win"));
+    shell::gstrCarpetaTrabajo = carpeta;
+    shell::gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
+    if (!shell::Tessal_MAIN::booCargarGestores(nullptr)) return 2;
+    submission::clsVedIdesentacion gestor;
+    gestor.strIdioma = QStringLiteral("C");
+    gestor.strModelo = QStringLiteral("182");
+    gestor.strBD = carpeta + QStringLiteral("/TessalW04.mdb");
+    gestor.strConsulta = QStringLiteral("LST03");
+    gestor.strFicConfiguracion = carpeta + QStringLiteral("/Tessal_2004.ini");
+    if (!gestor.booCargarConfiguracion(carpeta + QStringLiteral("/TessalR04.mdb"))) return 3;
+    submission::SeleccionDeclaraciones seleccion;
+    for (int d = 1; d <= kDeclarantes; ++d) {
+        auto fila = std::make_shared<submission::FilaDeclaracion>();
+        fila->add(nifAsociacion(d), QStringLiteral("NIF"));
+        fila->add(QStringLiteral("2004"), QStringLiteral("EJERCICIO"));
+        seleccion.add(fila);
+    }
+    // The options dialog answered as a user would.
+    QTimer opciones;
+    opciones.setInterval(5);
+    QObject::connect(&opciones, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<submission::F_IMPRESORA*>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible() || f->property("respondida").toBool()) return;
+        f->setProperty("respondida", true);
+        f->txt(0)->setText(QStringLiteral("ORVELDA"));
+        f->txt(3)->setText(QStringLiteral("05/03/2005"));
+        f->cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
+        f->Cmd(0)->click();
+    });
+    opciones.start();
+    const double antes = bench::peakRssMegabytes();
+    submission_run::ClsPresentacion objeto;
+    bool refresco = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool bien = objeto.booRealizarPresentacion(seleccion, QStringLiteral("P"), refresco, gestor);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    const double pico = bench::peakRssMegabytes();
+    // Counted a block at a time, so that counting does not weigh on the peak.
+    long long lineas = 0;
+    QFile datos(carpeta + QStringLiteral("/OZKDAT.TXT"));
+    if (datos.open(QIODevice::ReadOnly))
+        while (!datos.atEnd()) lineas += datos.read(1 << 16).count('\n');
+    std::printf("%d %.4f %.1f %.1f %lld\n", bien ? 1 : 0, segundos, antes, pico, lineas);
+    gestor.Cerrar();
+    shell::Tessal_MAIN::LiberarObjetos();
+    return 0;
+}
+
+struct Medida {
+    bool bien = false;
+    double segundos = 0, rssAntes = 0, rss = 0;
+    long long lineas = 0;
+};
+
+Medida medir(const QString& carpeta) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ejecutar"), carpeta});
+    p.waitForFinished(-1);
+    Medida m;
+    int bien = 0;
+    const QByteArray salida = p.readAllStandardOutput();
+    if (std::sscanf(salida.constData(), "%d %lf %lf %lf %lld", &bien, &m.segundos, &m.rssAntes, &m.rss, &m.lineas) == 5)
+        m.bien = bien == 1;
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--ejecutar") return ejecutar(QString::fromLocal8Bit(argv[2]));
+    // A folder to look at a run closely (a profiler): "--generar N FOLDER".
+    if (argc > 3 && QByteArray(argv[1]) == "--generar") {
+        copiarEscenario(QString::fromLocal8Bit(argv[3]));
+        generar(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]));
+        return 0;
+    }
+
+    int estado = 0;
+    for (int donantes : {10000, 100000}) {
+        QTemporaryDir dir;
+        const QString carpeta = dir.path();
+        copiarEscenario(carpeta);
+        generar(carpeta, donantes);
+        const double sqlite = limite(carpeta);
+        std::vector<Medida> medidas;
+        for (int i = 0; i < 3; ++i) medidas.push_back(medir(carpeta));
+        std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.segundos < b.segundos; });
+        const Medida& m = medidas[1];
+        const long long esperadas = 2 + 2 * kDeclarantes + donantes;
+        if (!m.bien || m.lineas != esperadas) {
+            std::fprintf(stderr, "the run of %d donors failed (%lld lines of %lld)\n", donantes, m.lineas, esperadas);
+            estado = 1;
+        }
+        const std::string cuantos = std::to_string(donantes);
+        bench::report("declaration run, " + cuantos + " donors under 100 declarants", m.segundos,
+                      "sqlite3 reading the same rows to a file", sqlite, 3);
+        char nota[200];
+        std::snprintf(nota, sizeof nota, "declaration run, %s donors: peak RSS %.0f MB (%.0f MB before the run)",
+                      cuantos.c_str(), m.rss, m.rssAntes);
+        bench::note(nota);
+    }
+    return estado;
+}
