@@ -406,9 +406,11 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
         return hecho;
     };
     const auto imprimir = [&](const ValoresMAC& mac) {
+        bool impresa = false;
         if (!plat::trap(titulo, [&] {
-                ClsProcesadorImpresion->ImprimirPagina(recordformat::valoresDe(mac), kPagina, kTitulo, false);
-            }))
+                impresa = ClsProcesadorImpresion->ImprimirPagina(recordformat::valoresDe(mac), kPagina, kTitulo, false);
+            }) ||
+            !impresa)
             fallo = true;
     };
     int16_t interesado = 0, administracion = 0;
@@ -427,7 +429,9 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
         valoresImpresion(mac);
         for (int16_t i = 0; i < interesado && !cancelado(); ++i) imprimir(mac);
     }
-    plat::quietly([&] { ClsProcesadorImpresion->FinalizarDocumento(); });
+    plat::quietly([&] {
+        if (!ClsProcesadorImpresion->FinalizarDocumento()) fallo = true;
+    });
     return !fallo;
 }
 

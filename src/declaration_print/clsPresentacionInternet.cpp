@@ -318,7 +318,7 @@ bool clsPresentacion::booImprimirHojaInternet() {
     });
     if (clsGestorProgreso->booCancelado()) return bien;
     if (!booImprimir(valores, QStringLiteral("18204"), strMensaje(QStringLiteral("970")))) bien = false;
-    clsProcesadorImpresion->FinalizarDocumento();
+    if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
     return bien;
 }
 

@@ -58,10 +58,12 @@ InstanciaObjeto& clsPresentacion::presentador() {
 
 bool clsPresentacion::booImprimir(const ValoresMAC& p_colValores, const QString& p_strPagina,
                                   const QString& p_strTitulo) {
-    return plat::trap(QStringLiteral("Imprimir"), [&] {
-        clsProcesadorImpresion->ImprimirPagina(recordformat::valoresDe(p_colValores), p_strPagina, p_strTitulo,
-                                               false);
+    bool impresa = false;
+    const bool sinFallos = plat::trap(QStringLiteral("Imprimir"), [&] {
+        impresa = clsProcesadorImpresion->ImprimirPagina(recordformat::valoresDe(p_colValores), p_strPagina,
+                                                         p_strTitulo, false);
     });
+    return sinFallos && impresa;
 }
 
 bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
@@ -89,13 +91,13 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
             if (!booImprimirPresentador(true)) bien = false;
         }
         if (!booImprimirDeclaraciones(true, paso1)) bien = false;
-        clsProcesadorImpresion->FinalizarDocumento();
+        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
         paso([&] {
             clsGestorProgreso->setCurProgreso(plat::Amount());
             ActualizarVentanaProgreso(QStringLiteral("890"), 0, QString(), QString());
         });
         if (!booImprimirEtiquetas(p_booExistePresentador)) bien = false;
-        clsProcesadorImpresion->FinalizarDocumento();
+        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
     }
     paso([&] {
         clsGestorProgreso->setCurProgreso(plat::Amount());
@@ -112,7 +114,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                 if (!booImprimirPresentador(false)) bien = false;
             }
             if (!booImprimirDeclaraciones(false, paso2)) bien = false;
-            clsProcesadorImpresion->FinalizarDocumento();
+            if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
         }
     }
     return bien;

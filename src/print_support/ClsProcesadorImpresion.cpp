@@ -150,18 +150,21 @@ clsPagina* ClsProcesadorImpresion::pagina(const QString& p_strPagina, const QStr
     return nullptr;
 }
 
-void ClsProcesadorImpresion::ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
+bool ClsProcesadorImpresion::ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
                                             const QString& p_strTitulo, bool p_booImprimirSiempre) {
     TituloAplicacion titulo(p_strTitulo);
-    MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
+    return MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
 }
 
-void ClsProcesadorImpresion::MAC_ImprimirPagina(const recordformat::Valores& p_Datos,
+bool ClsProcesadorImpresion::MAC_ImprimirPagina(const recordformat::Valores& p_Datos,
                                                 const QString& p_strPagina, bool p_booImprimirSiempre) {
-    plat::trap(QStringLiteral("Imprimir Documento"), [&] {
-        if (clsPagina* pag = pagina(p_strPagina, QStringLiteral("Imprimir Documento")))
-            pag->ImprimirPag(p_Datos, p_booImprimirSiempre);
+    bool hallada = false;
+    const bool impresa = plat::trap(QStringLiteral("Imprimir Documento"), [&] {
+        clsPagina* pag = pagina(p_strPagina, QStringLiteral("Imprimir Documento"));
+        hallada = pag != nullptr;
+        if (pag) pag->ImprimirPag(p_Datos, p_booImprimirSiempre);
     });
+    return impresa && hallada;
 }
 
 void ClsProcesadorImpresion::MAC_ImprimirListado(const recordformat::Valores& p_Datos,
@@ -198,10 +201,12 @@ void ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
     });
 }
 
-void ClsProcesadorImpresion::FinalizarDocumento() {
+bool ClsProcesadorImpresion::FinalizarDocumento() {
     try {
         plat::printer().endDoc();
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 

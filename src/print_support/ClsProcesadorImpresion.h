@@ -27,15 +27,17 @@ class ClsProcesadorImpresion {
     bool booCargar(const QString& p_strFichero);
     bool booInicializarImpresora();
 
-    void ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
+    // False when the page is unknown or could not be printed (its box shown).
+    bool ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
                         const QString& p_strTitulo, bool p_booImprimirSiempre);
-    void MAC_ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
+    bool MAC_ImprimirPagina(const recordformat::Valores& p_Datos, const QString& p_strPagina,
                             bool p_booImprimirSiempre);
     void MAC_ImprimirListado(const recordformat::Valores& p_Datos, FilasListado& p_DatosLista,
                              const QString& p_strPagina, int32_t p_lngMax, const QString& p_strTitulo);
     void COL_ImprimirAnexo(ElementosAnexo& p_Datos, const QString& p_strPagina);
     void ImprimirDePrueba(const QString& p_strPagina);
-    void FinalizarDocumento();
+    // False when the document under way could not be written out.
+    bool FinalizarDocumento();
 
     QString strImpresora() const { return m_strImpresora; }
     void setStrImpresora(const QString& p_strImpresora);

@@ -131,6 +131,20 @@ TEST(CertelImpresion, CopiesFollowTheirParameters) {
     }
 }
 
+// A printer that cannot write the certificate (its folder cannot be made)
+// fails that certificate: the run does not end as if it had been printed.
+TEST(CertelImpresion, ACertificateThatCannotBePrintedFailsTheRun) {
+    Carpeta c;
+    ASSERT_TRUE(QDir(c.ruta(QStringLiteral("PDF"))).removeRecursively());
+    QFile bloqueo(c.ruta(QStringLiteral("PDF")));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+    bloqueo.close();
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base()))));
+    EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
+    EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
+    EXPECT_EQ(e.estado, 1);
+}
+
 TEST(CertelImpresion, DataLinesReachThePageInHostCharacters) {
     Carpeta c;
     Certificado k = base();

@@ -390,3 +390,17 @@ TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
     EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
     EXPECT_LT(mayorHijo(), base + kCola / 2) << "largest run without the tail: " << base;
 }
+
+TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {
+    // The printer cannot write (its folder cannot be made): the run ends
+    // with "800" and a failing status, not with "790".
+    Carpeta c;
+    ASSERT_TRUE(QDir(c.ruta(u"PDF"_qs)).removeRecursively());
+    QFile bloqueo(c.ruta(u"PDF"_qs));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+    bloqueo.close();
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva()))));
+    ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+    EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+    EXPECT_NE(e.estado, 0);
+}

@@ -188,6 +188,13 @@ struct Printer::Impl {
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
+    // Something drawn for the document under way was lost; its end says so.
+    bool failed = false;
+
+    [[noreturn]] void fail(const QString& what) {
+        failed = true;
+        printerError(what);
+    }
 
     void configure(const QString& deviceName) {
         device = deviceName;
@@ -251,10 +258,10 @@ struct Printer::Impl {
     void begin() {
         if (painter.isActive()) return;
         const QString folder = pdf ? pdfFolder() : QDir::tempPath();
-        if (!QDir().mkpath(folder)) printerError(QStringLiteral("cannot create the folder ") + folder);
+        if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot create the folder ") + folder);
         QTemporaryFile reserve(paths::join(folder, QStringLiteral(".printing-XXXXXX.pdf")));
         reserve.setAutoRemove(false);
-        if (!reserve.open()) printerError(QStringLiteral("cannot write in ") + folder);
+        if (!reserve.open()) fail(QStringLiteral("cannot write in ") + folder);
         jobFile = reserve.fileName();
         reserve.close();
 
@@ -269,7 +276,7 @@ struct Printer::Impl {
         if (!painter.begin(job.get())) {
             job.reset();
             QFile::remove(jobFile);
-            printerError(QStringLiteral("cannot start the document on ") + device);
+            fail(QStringLiteral("cannot start the document on ") + device);
         }
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
@@ -283,7 +290,7 @@ struct Printer::Impl {
         begin();
         if (breakPending) {
             job->setPageLayout(layout());
-            if (!job->newPage()) printerError(QStringLiteral("cannot start a new page"));
+            if (!job->newPage()) fail(QStringLiteral("cannot start a new page"));
             breakPending = false;
         }
         pageHasContent = true;
@@ -401,7 +408,10 @@ Printer::~Printer() {
 bool Printer::select(const QString& deviceName) {
     const QString found = findPrinter(deviceName);
     if (found.isEmpty()) return false;
-    if (d->painter.isActive()) endDoc();
+    if (d->painter.isActive())
+        endDoc();
+    else
+        d->failed = false;
     d->configure(found);
     return true;
 }
@@ -574,11 +584,14 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
+    const bool failed = d->failed;
+    d->failed = false;
     if (!d->painter.isActive()) {
         d->reset();
+        if (failed) printerError(QStringLiteral("the document could not be written"));
         return;
     }
-    const bool written = d->painter.end();
+    const bool written = d->painter.end() && !failed;
     const QString file = d->jobFile;
     d->reset();
     if (!written) {
@@ -593,6 +606,7 @@ void Printer::endDoc() {
 }
 
 void Printer::killDoc() {
+    d->failed = false;
     if (d->painter.isActive()) {
         d->painter.end();
         QFile::remove(d->jobFile);

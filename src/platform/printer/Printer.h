@@ -143,7 +143,9 @@ class Printer {
     // Ends the current page; the position goes back to the top left.
     void newPage();
     // Ends the document: a PDF printer's file is written, a queue's job sent.
-    // Nothing happens when nothing was drawn.
+    // Nothing happens when nothing was drawn. A document that could not be
+    // started, or lost a page, fails here too (482), and nothing is written,
+    // so that whoever only looks at the end still learns of it.
     void endDoc();
     // Abandons the document: nothing is written or sent.
     void killDoc();

@@ -232,6 +232,23 @@ TEST_F(PdfPrinter, TheFolderIsASettingAndIsCreatedWhenNeeded) {
     EXPECT_TRUE(plat::pdfFolder().endsWith(QStringLiteral("/PDF")));
 }
 
+TEST_F(PdfPrinter, ADocumentThatCouldNotStartFailsAtItsEndAndTheNextStartsClean) {
+    // A file where the folder should be: nothing drawn can be written.
+    const QString bloqueada = work.write(QStringLiteral("bloqueada"), QByteArray("x"));
+    plat::setPdfFolder(bloqueada);
+    EXPECT_THROW(printer().print(QStringLiteral("x")), plat::Error);
+    try {
+        printer().endDoc();
+        ADD_FAILURE() << "the end of a document that was lost reported nothing";
+    } catch (const plat::Error& e) {
+        EXPECT_EQ(e.number(), plat::prn::PrinterError);
+    }
+    plat::setPdfFolder(out.path());
+    printer().print(QStringLiteral("y"));
+    EXPECT_NO_THROW(printer().endDoc());
+    EXPECT_EQ(written(), QStringList{QStringLiteral("Documento_0001.pdf")});
+}
+
 TEST_F(PdfPrinter, TextMovesTheCurrentPositionAndLandsWhereItWasPlaced) {
     auto& p = printer();
     p.setFontName(QStringLiteral("Courier New"));
