@@ -65,7 +65,7 @@ INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS
                                     INVISIBLE, ORDEN) VALUES
     ('F_CONSULTAS', 'NIF', 'NIF', 'NIF', 'IFZ', 'IFZ', 'I', 9, 'TXT', 1200, 9, NULL, NULL, 1),
     ('F_CONSULTAS', 'NOMBRE', 'Apellidos y nombre o razón social', 'Nombre',
-     'Abizenak eta izena edo sozietatearen izena', 'Izena', 'I', 40, 'TXT', 3000, 40, NULL, NULL, 2),
+     'Abizenak eta izena edo sozietatearen izena', 'Izena', 'I', 40, 'TXT', 3450, 40, NULL, NULL, 2),
     ('F_CONSULTAS', 'PROVINCIA', 'Provincia', 'Provincia', 'Probintzia', 'Probintzia', 'I', 25, 'TXT', 1500, 20,
      NULL, NULL, 3),
     ('F_CONSULTAS', 'NATURALEZA', 'Naturaleza', 'Nat.', 'Izaera', 'Izaera', 'C', 1, 'TXT', 1140, 6, NULL, NULL, 4),
@@ -77,7 +77,7 @@ INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS
     ('F_CONSULTAS', 'REVOCACION_PAN', 'Revocada', 'Rev.', 'Ezeztatua', 'Ezez.', 'C', 2, 'TXT', 1050, 5, NULL,
      NULL, 8),
     ('F_CONSULTAS', 'EJERCICIO_REV', 'Ejercicio revocación', 'Ejerc.', 'Ezeztapen-ekitaldia', 'Ekit.', 'D', 4,
-     'NUM', 1500, 6, NULL, NULL, 9);
+     'NUM', 1650, 6, NULL, NULL, 9);
 
 -- The query's free boxes (the carrier boxes are bound to nothing).
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES

@@ -270,8 +270,10 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
 
             if (m_lngNumeroRegistros > 0) {
                 QString linea = shell::Tessal_MAIN::strObtenerMensaje(QStringLiteral("PAN"),
-                                                                     p_lngCodMen == -1 ? 38 : p_lngCodMen, strIdioma) +
-                                QString::number(m_lngNumeroRegistros) + QStringLiteral("  ");
+                                                                     p_lngCodMen == -1 ? 38 : p_lngCodMen, strIdioma);
+                // Message texts come trimmed: the count would touch the colon.
+                if (!linea.isEmpty() && !linea.endsWith(QLatin1Char(' '))) linea += QLatin1Char(' ');
+                linea += QString::number(m_lngNumeroRegistros) + QStringLiteral("  ");
                 for (int i = 1; i <= colCamposSalida.count(); ++i) {
                     const TotalConsulta* t = m_colTotalesColumnas.find(QStringLiteral("K_") + QString::number(i));
                     if (t) linea += strTotalEstado(strIdioma, t->DESCRIPCION, strImportePantalla(t->VALOR));

@@ -54,7 +54,7 @@ TEST_F(Lista, EveryRowIsListedInItsShownFormWithTheColumnTotals) {
     // The hidden OCULTO column is not listed but its total runs.
     EXPECT_EQ(c->colTotalesColumnas().keys(), (QStringList{u"K_3"_qs, u"K_4"_qs, u"K_5"_qs}));
     EXPECT_EQ(c->colTotalesColumnas().item(u"K_3"_qs).VALOR, plat::Amount::fromRaw(-100116100));
-    EXPECT_EQ(v->estado->text(), pan(38) + u"6    Total Imp.: -10.011,61    Total Núm.: 4.026,00    Total Ocu.: 36,25  "_qs);
+    EXPECT_EQ(v->estado->text(), pan(38) + u" 6    Total Imp.: -10.011,61    Total Núm.: 4.026,00    Total Ocu.: 36,25  "_qs);
     EXPECT_TRUE(v->cmd1->isEnabled());
     EXPECT_TRUE(v->cmd4->isEnabled());
     EXPECT_EQ(queries::fondoLista(v->lis), queries::kFondoVigente);
@@ -76,7 +76,7 @@ TEST_F(Lista, TheCallbackSeesEveryRowAndItsTotalsFollowTheColumnTotals) {
               (QStringList{u"Iniciar"_qs, u"NOMBRE,FECHA,IMPORTE,NUMERO,MARCA"_qs, u"Totales 0"_qs}));
     EXPECT_EQ(lineas(), QStringList{u"(elkartea)|01/01/2004|-12.345,67|7|A"_qs});
     EXPECT_EQ(v->estado->text(), pan(38, u"E"_qs) +
-                                     u"1    Zenb. guztira: -12.345,67    Zk. guztira: 7,00    Ezk. guztira: 5,00    "
+                                     u" 1    Zenb. guztira: -12.345,67    Zk. guztira: 7,00    Ezk. guztira: 5,00    "
                                      u"Batura guztira: 1.234,50    Kopurua guztira: 1234,5  "_qs);
     // An extra total that came without a kind is an amount.
     EXPECT_EQ(c->colTotalesAdicionales().item(1).TIPO, u"IMP"_qs);
@@ -126,7 +126,7 @@ TEST_F(Lista, MoreRowsThanASixteenBitCounterHoldsAreListedAndTotalled) {
     EXPECT_EQ(v->lis->topLevelItem(39999)->text(0), u"D40000");
     EXPECT_EQ(c->colTotalesColumnas().item(u"K_3"_qs).VALOR, plat::Amount::fromUnits(50000));
     EXPECT_EQ(c->colTotalesColumnas().item(u"K_4"_qs).VALOR, plat::Amount::fromUnits(800020000));
-    EXPECT_TRUE(v->estado->text().startsWith(pan(38) + u"40000    Total Imp.: 50.000,00"_qs));
+    EXPECT_TRUE(v->estado->text().startsWith(pan(38) + u" 40000    Total Imp.: 50.000,00"_qs));
 }
 
 // ---- The sort by one column ----

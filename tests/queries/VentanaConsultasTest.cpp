@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -107,6 +109,14 @@ TEST_F(VentanaConsultas, OpensOnTheFirstDeclarantWithEveryGroupOnAll) {
         EXPECT_EQ(w->Lis()->topLevelItemCount(), 0);
         EXPECT_FALSE(w->windowTitle().endsWith(u'_'));
         tessal_test::expectCaptionsFit(w.get(), idioma);
+        // The column titles come from the output rows, not the screen rows.
+        const QHeaderView* h = w->Lis()->header();
+        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < w->Lis()->columnCount(); ++c) {
+            const QString titulo = w->Lis()->headerItem()->text(c);
+            EXPECT_LE(h->fontMetrics().horizontalAdvance(titulo) + margen, w->Lis()->columnWidth(c))
+                << idioma.toStdString() << ": " << titulo.toStdString();
+        }
         buscar();
         tessal_test::saveScreenshot(w.get(), u"F_CONSULTAS_buscado_"_qs + idioma);
         sinCajas();
@@ -119,7 +129,7 @@ TEST_F(VentanaConsultas, ASearchListsTheDeclarantsDonationsWithTheTotalNotRevoke
     EXPECT_EQ(buscar(), (QStringList{kGarcia, kTalleres, kMenor}));
     EXPECT_EQ(w->Lis()->topLevelItem(1)->text(6), u"5,50");
     EXPECT_EQ(w->Lis()->topLevelItem(1)->text(7), u"SI");
-    EXPECT_EQ(w->lblEstado()->text(), u"Número de donativos:3    Total Importe: 17,75    Total Donativos no "
+    EXPECT_EQ(w->lblEstado()->text(), u"Número de donativos: 3    Total Importe: 17,75    Total Donativos no "
                                       u"revocados: 12,25  "_qs);
     EXPECT_TRUE(w->Cmd(1)->isEnabled());
     EXPECT_TRUE(w->Cmd(4)->isEnabled());
@@ -131,7 +141,7 @@ TEST_F(VentanaConsultas, ASearchListsTheDeclarantsDonationsWithTheTotalNotRevoke
     abrir(u"E"_qs);
     buscar();
     EXPECT_EQ(w->Lis()->topLevelItem(0)->text(7), u"EZ");
-    EXPECT_EQ(w->lblEstado()->text(), u"Dohaintza kopurua:3    Zenbatekoa guztira: 17,75    Ezeztatu gabeko "
+    EXPECT_EQ(w->lblEstado()->text(), u"Dohaintza kopurua: 3    Zenbatekoa guztira: 17,75    Ezeztatu gabeko "
                                       u"dohaintzak guztira: 12,25  "_qs);
 }
 
@@ -355,6 +365,29 @@ TEST_F(VentanaConsultas, TheSortOrderButtonReordersTheSearch) {
               (QStringList{u"NumeroCampos=1"_qs, u"Campo_1=DON_DIN"_qs, u"Orden_1=DESC"_qs}));
     EXPECT_TRUE(w->Cmd(4)->isEnabled());
     sinCajas();
+}
+
+TEST_F(VentanaConsultas, TheSortOrderDialogOffersTheListedColumnsInTheWindowsLanguage) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        abrir(idioma);
+        buscar();
+        QStringList ofrecidos;
+        declarants_test::alAbrirse<queries::F_ORDENAR_CONSULTA>([&](queries::F_ORDENAR_CONSULTA& d) {
+            for (int i = 0; i < d.lvCampos->topLevelItemCount(); ++i) ofrecidos << d.lvCampos->topLevelItem(i)->text(0);
+            EXPECT_FALSE(d.windowTitle().endsWith(u'_'));
+            tessal_test::expectCaptionsFit(&d, idioma);
+            tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_abierto_"_qs + idioma);
+            d.cmd[1]->click();
+        });
+        w->Cmd(4)->click();
+        QStringList columnas;
+        for (int c = 0; c < w->Lis()->columnCount(); ++c) columnas << w->Lis()->headerItem()->text(c);
+        ofrecidos.sort();
+        columnas.sort();
+        EXPECT_EQ(ofrecidos, columnas) << idioma.toStdString();
+        sinCajas();
+        w.reset();
+    }
 }
 
 TEST_F(VentanaConsultas, AFailedSetUpSaysSoAndClosesTheWindow) {
