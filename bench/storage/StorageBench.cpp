@@ -147,6 +147,61 @@ int main() {
     bench::note("rows written as 100,000 INSERT texts, each prepared on its own (booEjecutarSQL): " +
                 std::to_string(textos).substr(0, 5) + " s");
 
+    // One row read by its key, again and again, as a run loads each donor:
+    // a SELECT text per key, against the bare library preparing the same texts.
+    std::vector<QString> porClave(1000);
+    for (int r = 0; r < 1000; ++r)
+        porClave[size_t(r)] = QStringLiteral("SELECT * FROM DONANTES WHERE ID = ") + QString::number(r * 97);
+    const double unaFila = bench::medianSeconds(kRuns, [&] {
+        for (int r = 0; r < kFilas; ++r) {
+            storage::FilasDatos filas;
+            almacen.booRecuperarDatosSQL(porClave[size_t(r % 1000)], filas);
+            total += filas.count();
+        }
+    });
+    std::vector<std::string> porClaveStd;
+    for (const QString& t : porClave) porClaveStd.push_back(t.toStdString());
+    const double crudoUnaFila = bench::medianSeconds(kRuns, [&] {
+        for (int r = 0; r < kFilas; ++r) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(crudo, porClaveStd[size_t(r % 1000)].c_str(), -1, &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int c = 0; c < kColumnas; ++c)
+                    total += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                               sqlite3_column_bytes(s, c))
+                                 .size();
+            sqlite3_finalize(s);
+        }
+    });
+    bench::report("rows read: 100,000 SELECTs of one row by its key (booRecuperarDatosSQL)", unaFila,
+                  "sqlite3 preparing and stepping the same texts", crudoUnaFila, 5);
+    // The same reads with one SELECT prepared once, the key bound by position.
+    auto porId = almacen.PrepararConsulta(QStringLiteral("SELECT * FROM DONANTES WHERE ID = ?"));
+    if (!porId) return 1;
+    const double preparada = bench::medianSeconds(kRuns, [&] {
+        storage::FilasDatos filas;
+        for (int r = 0; r < kFilas; ++r) {
+            porId->booRecuperarDatos({plat::jet::Field::integer((r % 1000) * 97)}, filas);
+            total += filas.count();
+        }
+    });
+    const double crudoPreparada = bench::medianSeconds(kRuns, [&] {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(crudo, "SELECT * FROM DONANTES WHERE ID = ?", -1, &s, nullptr);
+        for (int r = 0; r < kFilas; ++r) {
+            sqlite3_bind_int64(s, 1, (r % 1000) * 97);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int c = 0; c < kColumnas; ++c)
+                    total += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                                               sqlite3_column_bytes(s, c))
+                                 .size();
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    });
+    bench::report("rows read: the same 100,000 by a SELECT prepared once, bound by position (PrepararConsulta)",
+                  preparada, "sqlite3 preparing once, binding and stepping", crudoPreparada, 5);
+
     sqlite3_close(crudo);
     bench::note("storage: " + std::to_string(cajas->shown.size()) + " boxes shown, checksum " +
                 std::to_string(total % 1000));

@@ -134,6 +134,41 @@ bool clsSentenciaPreparada::booClaveDuplicada() const {
     return m_lngError == plat::jet::jeterr::DuplicateKey;
 }
 
+clsConsultaPreparadaPtr clsInterfazAlmacDAO36::PrepararConsulta(const QString& p_strSQL) {
+    clsConsultaPreparadaPtr consulta;
+    plat::trap(QStringLiteral("Consulta SQL"), [&] {
+        if (!Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+        consulta.reset(new clsConsultaPreparada(Dtb->prepareQuery(p_strSQL), p_strSQL));
+    });
+    return consulta;
+}
+
+bool clsConsultaPreparada::booRecorrerDatos(const std::vector<plat::jet::Field>& p_Valores,
+                                            const std::function<bool(const FilaDatos&)>& p_Fila,
+                                            bool p_booIndexar) {
+    if (!plat::trap(QStringLiteral("Consulta SQL"), [&] { m_Consulta.run(p_Valores); })) return false;
+    // A run stopped early lets go of its read, so that others may write.
+    struct Fin {
+        plat::jet::PreparedQuery& q;
+        ~Fin() { q.finish(); }
+    } fin{m_Consulta};
+    return clsSGBD::booRecorrerFilas(
+        m_Consulta.fieldNames(), [&](std::vector<plat::jet::Field>& f) { return m_Consulta.next(f); }, p_Fila,
+        p_booIndexar);
+}
+
+bool clsConsultaPreparada::booRecuperarDatos(const std::vector<plat::jet::Field>& p_Valores, FilasDatos& p_Datos,
+                                             bool p_booIndexar) {
+    p_Datos.clear();
+    return booRecorrerDatos(
+        p_Valores,
+        [&](const FilaDatos& f) {
+            p_Datos.add(std::make_shared<FilaDatos>(f));
+            return true;
+        },
+        p_booIndexar);
+}
+
 bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
                                             bool p_booCodigoNumerico, const QString& p_strCampoDesCas,
                                             const QString& p_strCampoDesEus, const QString& p_strCampoOrden,

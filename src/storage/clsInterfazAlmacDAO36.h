@@ -36,6 +36,27 @@ class clsSentenciaPreparada {
 };
 using clsSentenciaPreparadaPtr = std::unique_ptr<clsSentenciaPreparada>;
 
+// A SELECT prepared once and run for many keys (one donor after another):
+// one value per "?", by position. Its rows are those booRecuperarDatosSQL
+// and booRecorrerDatosSQL read from the same text with the values in it,
+// and its failures are told as theirs.
+class clsConsultaPreparada {
+  public:
+    bool booRecuperarDatos(const std::vector<plat::jet::Field>& p_Valores, FilasDatos& p_Datos,
+                           bool p_booIndexar = false);
+    bool booRecorrerDatos(const std::vector<plat::jet::Field>& p_Valores,
+                          const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar = false);
+    const QString& strSQL() const { return m_strSQL; }
+
+  private:
+    friend class clsInterfazAlmacDAO36;
+    clsConsultaPreparada(plat::jet::PreparedQuery p_Consulta, QString p_strSQL)
+        : m_Consulta(std::move(p_Consulta)), m_strSQL(std::move(p_strSQL)) {}
+    plat::jet::PreparedQuery m_Consulta;
+    QString m_strSQL;
+};
+using clsConsultaPreparadaPtr = std::unique_ptr<clsConsultaPreparada>;
+
 class clsInterfazAlmacDAO36 : public IAlmacenDatos {
   public:
     clsInterfazAlmacDAO36();
@@ -70,6 +91,9 @@ class clsInterfazAlmacDAO36 : public IAlmacenDatos {
     // One statement prepared for many runs; null, after its message when
     // p_booMensajeError, when it cannot be prepared.
     clsSentenciaPreparadaPtr Preparar(const QString& p_strSQL, bool p_booMensajeError);
+    // One SELECT prepared for many runs; null, after its fault is shown,
+    // when it cannot be prepared.
+    clsConsultaPreparadaPtr PrepararConsulta(const QString& p_strSQL);
     // Rows of a stored query run with the parameters, keyed by column name,
     // texts not trimmed.
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ParametrosQuery& p_colParametrosQuery,

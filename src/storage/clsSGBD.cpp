@@ -154,16 +154,24 @@ bool clsSGBD::booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QSt
             lector.emplace(p_Dtb->openReader(p_strSQL));
         }))
         return false;
+    return booRecorrerFilas(
+        lector->fieldNames(), [&](std::vector<plat::jet::Field>& f) { return lector->next(f); }, p_Fila,
+        p_booIndexar);
+}
+
+bool clsSGBD::booRecorrerFilas(const QStringList& p_Nombres,
+                               const std::function<bool(std::vector<plat::jet::Field>&)>& p_Siguiente,
+                               const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar) {
     ListaTextos campos;
-    for (const QString& n : lector->fieldNames()) campos.add(n);
-    const auto pos = posiciones(lector->fieldNames(), campos, p_booIndexar);
+    for (const QString& n : p_Nombres) campos.add(n);
+    const auto pos = posiciones(p_Nombres, campos, p_booIndexar);
     bool ok = true;
     bool trapped = plat::trap(QStringLiteral("booRecuperarDatos"), [&] {
         std::vector<plat::jet::Field> leida;
         FilaDatos fila;
         FilaDatos molde;
         bool hayMolde = false;
-        while (lector->next(leida)) {
+        while (p_Siguiente(leida)) {
             if (pos) {
                 llenarFila(leida, *pos, campos, p_booIndexar, hayMolde ? &molde : nullptr, fila);
                 if (p_booIndexar && !hayMolde) {
@@ -172,7 +180,7 @@ bool clsSGBD::booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QSt
                 }
             } else {
                 // A name that repeats: the plain way, and its messages.
-                plat::jet::Snapshot una(lector->fieldNames(), {leida});
+                plat::jet::Snapshot una(p_Nombres, {leida});
                 if (!booObtenerValores_Extendida(una, campos, fila, p_booIndexar)) {
                     ok = false;
                     return;

@@ -37,8 +37,8 @@ class clsSGBD {
     // Empty when a name list could not be built (already shown).
     QString strConstruirSELECT(const ListaTextos& p_Campos, const ListaTextos& p_Tablas,
                                const QString& p_strWhere, const ListaTextos& p_CamposOrdenacion);
-    bool booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
-                                     FilaDatos& p_Valores, bool p_booIndexar);
+    static bool booObtenerValores_Extendida(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
+                                            FilaDatos& p_Valores, bool p_booIndexar);
     bool booObtenerValores(const plat::jet::Snapshot& p_Rst, const ListaTextos& p_Campos,
                            FilaDatos& p_Valores);
     // The rows of a SELECT as they are read, handed one at a time to p_Fila
@@ -47,6 +47,11 @@ class clsSGBD {
     // asked; a caller keeping one copies it.
     bool booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                              const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar);
+    // The same over a read already open: its column names, and where its
+    // next row comes from (false after the last).
+    static bool booRecorrerFilas(const QStringList& p_Nombres,
+                                 const std::function<bool(std::vector<plat::jet::Field>&)>& p_Siguiente,
+                                 const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar);
     bool booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                      plat::jet::Snapshot& p_Rst);
     // On success the new database replaces p_Dtb; a failure offers Retry

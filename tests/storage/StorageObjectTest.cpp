@@ -212,6 +212,61 @@ TEST_F(Storage, RowsHandedOverAsTheyAreReadAreTheRowsReadAtOnce) {
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Consulta SQL"), QStringLiteral("booObtenerValores 'nif_dec'")}));
 }
 
+TEST_F(Storage, APreparedQueryReadsWhatTheSameTextReads) {
+    using plat::jet::Field;
+    auto porClase = alm.PrepararConsulta(QStringLiteral("SELECT A, B AS Be, NUMERO FROM T WHERE CLASE = ? "
+                                                        "AND NUMERO >= ? ORDER BY NUMERO, A"));
+    ASSERT_TRUE(porClase);
+    struct Caso {
+        const char* clase;
+        int minimo;
+    };
+    const Caso casos[] = {{"X", 0}, {"Y", 0}, {"X", 4}, {"Z", 0}, {"x", 0}};
+    for (bool indexar : {false, true})
+        for (const auto& c : casos) {
+            const QString clase = QString::fromLatin1(c.clase);
+            FilasDatos esperadas, leidas;
+            ASSERT_TRUE(alm.booRecuperarDatosSQL(QStringLiteral("SELECT A, B AS Be, NUMERO FROM T WHERE CLASE = '") +
+                                                     clase + QStringLiteral("' AND NUMERO >= ") +
+                                                     QString::number(c.minimo) + QStringLiteral(" ORDER BY NUMERO, A"),
+                                                 esperadas, indexar));
+            ASSERT_TRUE(porClase->booRecuperarDatos({Field::text(clase), Field::integer(c.minimo)}, leidas, indexar));
+            ASSERT_EQ(leidas.count(), esperadas.count()) << c.clase << c.minimo;
+            for (int r = 1; r <= leidas.count(); ++r) {
+                EXPECT_EQ(leidas(r)->keys(), esperadas(r)->keys());
+                for (int k = 1; k <= leidas(r)->count(); ++k) EXPECT_EQ(leidas(r)->item(k), esperadas(r)->item(k));
+            }
+        }
+    EXPECT_TRUE(boxes->shown.empty());
+
+    // Stopped after one row, it lets go of its read: another connection
+    // writes at once.
+    int vistas = 0;
+    EXPECT_TRUE(porClase->booRecorrerDatos({Field::text(QStringLiteral("X")), Field::integer(0)},
+                                           [&](const FilaDatos&) { return ++vistas < 1; }));
+    EXPECT_EQ(vistas, 1);
+    clsInterfazAlmacDAO36 otro;
+    ASSERT_TRUE(otro.booConectar(path, false, false));
+    EXPECT_TRUE(otro.booEjecutarSQL(QStringLiteral("INSERT INTO T VALUES ('tres', NULL, 'Y', 9)"), true, false));
+    otro.CerrarBD();
+
+    // Failures are told as the reads of a text tell them.
+    FilasDatos filas;
+    EXPECT_FALSE(porClase->booRecuperarDatos({Field::text(QStringLiteral("X"))}, filas));
+    EXPECT_FALSE(alm.PrepararConsulta(QStringLiteral("SELECT * FROM NADA WHERE A = ?")));
+    EXPECT_FALSE(alm.PrepararConsulta(QStringLiteral("DELETE FROM T WHERE A = ?")));
+    auto repetida = alm.PrepararConsulta(QStringLiteral("SELECT NIF_DEC, NOMBRE AS nif_dec FROM DONANTE WHERE COD_DON = ?"));
+    ASSERT_TRUE(repetida);
+    EXPECT_FALSE(repetida->booRecuperarDatos({Field::integer(1)}, filas, true));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Consulta SQL"), QStringLiteral("Consulta SQL"),
+                                     QStringLiteral("Consulta SQL"), QStringLiteral("booObtenerValores 'nif_dec'")}));
+    boxes->clear();
+    alm.CerrarBD();
+    EXPECT_FALSE(porClase->booRecuperarDatos({Field::text(QStringLiteral("X")), Field::integer(0)}, filas));
+    EXPECT_FALSE(alm.PrepararConsulta(QStringLiteral("SELECT A FROM T")));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Consulta SQL"), QStringLiteral("Consulta SQL")}));
+}
+
 TEST_F(Storage, APreparedStatementKeepsTheDuplicateKeyRule) {
     using plat::jet::Field;
     auto alta = alm.Preparar(QStringLiteral("INSERT INTO PERSONAS VALUES (?, ?)"), true);

@@ -636,6 +636,51 @@ int Statement::execute(const std::vector<Field>& values) {
     return execute();
 }
 
+// ---------------------------------------------------------------- PreparedQuery
+
+void PreparedQuery::run(const std::vector<Field>& values) {
+    checkCount(values.size(), m_st.m_parameters);
+    sqlite3_stmt* s = m_st.ready(false);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    m_running = false;
+    for (size_t i = 0; i < values.size(); ++i) bindField(s, int(i) + 1, values[i]);
+    m_running = true;
+}
+
+bool PreparedQuery::next(std::vector<Field>& row) {
+    if (!m_running) return false;
+    // A database closed under the run has no rows to give any more.
+    if (!m_st.m_db || m_st.m_db->handle() != m_st.m_handle) {
+        m_running = false;
+        throw error(ObjectInvalid);
+    }
+    sqlite3_stmt* s = m_st.m_stmt;
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        const int n = int(m_names.size());
+        row.resize(size_t(n));
+        for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(s, c);
+        return true;
+    }
+    // Done or failed, the run lets go of the read it holds (after the
+    // failure's text is taken).
+    struct Again {
+        PreparedQuery* q;
+        ~Again() { q->finish(); }
+    } again{this};
+    if (rc == SQLITE_DONE) return false;
+    fail(m_st.m_handle, rc, m_st.m_sql);
+}
+
+void PreparedQuery::finish() {
+    m_running = false;
+    if (m_st.m_stmt) {
+        sqlite3_reset(m_st.m_stmt);
+        sqlite3_clear_bindings(m_st.m_stmt);
+    }
+}
+
 // ---------------------------------------------------------------- Reader
 
 Reader::Reader(Reader&& o) noexcept
@@ -868,6 +913,20 @@ Statement Database::prepare(const QString& sql) {
     st.m_sql = sql;
     st.m_parameters = sqlite3_bind_parameter_count(st.m_stmt);
     return st;
+}
+
+PreparedQuery Database::prepareQuery(const QString& sql) {
+    sqlite3* db = requireOpen();
+    PreparedQuery q;
+    q.m_st.m_stmt = prepareOne(db, sql);
+    q.m_st.m_db = shared_from_this();
+    q.m_st.m_handle = db;
+    q.m_st.m_sql = sql;
+    if (sqlite3_column_count(q.m_st.m_stmt) == 0 || !sqlite3_stmt_readonly(q.m_st.m_stmt))
+        throw error(jeterr::InvalidOperation);
+    q.m_st.m_parameters = sqlite3_bind_parameter_count(q.m_st.m_stmt);
+    q.m_names = columnNames(q.m_st.m_stmt);
+    return q;
 }
 
 int64_t Database::lastInsertRowId() const {

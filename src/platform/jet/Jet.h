@@ -204,6 +204,7 @@ class Statement {
 
   private:
     friend class Database;
+    friend class PreparedQuery;
     Statement() = default;
     // The statement on the connection now open; values bound on an earlier
     // one are refused when they should have been kept.
@@ -247,6 +248,33 @@ class Reader {
     QStringList m_names;
 };
 
+// A SELECT prepared once and run many times, its values bound by position:
+// one donor after another read by its key. Each run's rows are read as they
+// are asked for; a new run drops what the last one left unread.
+class PreparedQuery {
+  public:
+    PreparedQuery(PreparedQuery&&) noexcept = default;
+    PreparedQuery& operator=(PreparedQuery&&) noexcept = default;
+
+    int parameterCount() const { return m_st.m_parameters; }
+    const QStringList& fieldNames() const { return m_names; }
+    // Binds one value per parameter, in order (3061 for too few, 3265 for
+    // too many), and starts a run.
+    void run(const std::vector<Field>& values);
+    // The next row of the run into `row`; false after the last.
+    bool next(std::vector<Field>& row);
+    // Ends a run before its last row: a run left open keeps the database
+    // read, and so keeps other connections from writing.
+    void finish();
+
+  private:
+    friend class Database;
+    PreparedQuery() = default;
+    Statement m_st;
+    QStringList m_names;
+    bool m_running = false;
+};
+
 class Database : public std::enable_shared_from_this<Database> {
   public:
     // Opens an existing database file (the name is found regardless of case).
@@ -280,6 +308,8 @@ class Database : public std::enable_shared_from_this<Database> {
     Reader openReader(const QString& sql, const Parameters& params = {});
     // One statement that returns no rows, kept prepared (3065 for a SELECT).
     Statement prepare(const QString& sql);
+    // One SELECT kept prepared (3219 for a statement that changes data).
+    PreparedQuery prepareQuery(const QString& sql);
     int64_t lastInsertRowId() const;
 
     // Tables (not views, not the engine's own) and views.

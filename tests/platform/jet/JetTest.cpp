@@ -179,6 +179,64 @@ TEST_F(Jet, APreparedStatementRunsAgainAndAgainBoundByPosition) {
               jeterr::TextAfterStatement);
 }
 
+TEST_F(Jet, APreparedQueryReadsOneKeyAfterAnother) {
+    using plat::jet::Field;
+    auto db = Database::open(path, false, false);
+    auto porNif = db->prepareQuery(QStringLiteral("SELECT D.COD_DON, P.NOMBRE FROM DONANTE D JOIN PERSONAS P "
+                                                  "ON P.NIF = D.NIF_DEC WHERE D.NIF_DEC = ? ORDER BY D.COD_DON"));
+    EXPECT_EQ(porNif.parameterCount(), 1);
+    EXPECT_EQ(porNif.fieldNames(), (QStringList{u"COD_DON"_qs, u"NOMBRE"_qs}));
+    auto leer = [&](const QString& nif) {
+        porNif.run({Field::text(nif)});
+        QStringList out;
+        std::vector<Field> fila;
+        while (porNif.next(fila)) out << fila[0].toText() + u'|' + fila[1].toText();
+        EXPECT_FALSE(porNif.next(fila));
+        return out;
+    };
+    struct Caso {
+        QString nif;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        {u"a1"_qs, {u"1|  ANA  "_qs, u"2|  ANA  "_qs}},
+        {u"B2"_qs, {u"1|"_qs}},
+        {u"C3"_qs, {}},
+        // A value is never spliced into the text.
+        {u"x' OR '1'='1"_qs, {}},
+        {u"A1"_qs, {u"1|  ANA  "_qs, u"2|  ANA  "_qs}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(leer(c.nif), c.filas) << c.nif.toStdString();
+
+    // A run left after its first row is dropped by the next; one ended early
+    // gives no more rows and lets go of its read, so that others write.
+    std::vector<Field> fila;
+    porNif.run({Field::text(u"A1"_qs)});
+    ASSERT_TRUE(porNif.next(fila));
+    EXPECT_EQ(leer(u"B2"_qs), QStringList{u"1|"_qs});
+    porNif.run({Field::text(u"A1"_qs)});
+    ASSERT_TRUE(porNif.next(fila));
+    porNif.finish();
+    EXPECT_FALSE(porNif.next(fila));
+    auto otra = Database::open(path, false, false);
+    EXPECT_EQ(otra->execute(QStringLiteral("INSERT INTO DONANTE VALUES ('B2', 7)")), 1);
+    otra->close();
+
+    EXPECT_EQ(errorOf([&] { porNif.run({}); }), jeterr::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { porNif.run({Field(), Field()}); }), jeterr::ItemNotFound);
+    // Closed under a run, it has no rows to give; opened again, it is
+    // prepared again.
+    porNif.run({Field::text(u"A1"_qs)});
+    db->close();
+    EXPECT_EQ(errorOf([&] { porNif.next(fila); }), 3420);
+    db->reopen();
+    EXPECT_EQ(leer(u"B2"_qs), (QStringList{u"1|"_qs, u"7|"_qs}));
+    EXPECT_EQ(errorOf([&] { db->prepareQuery(QStringLiteral("DELETE FROM DONANTE WHERE NIF_DEC = ?")); }),
+              jeterr::InvalidOperation);
+    EXPECT_EQ(errorOf([&] { db->prepareQuery(QStringLiteral("SELECT * FROM NADA WHERE X = ?")); }),
+              jeterr::TableNotFound);
+}
+
 TEST_F(Jet, AReaderGivesRowsAsTheyComeOrInBatches) {
     auto db = Database::open(path, false, false);
     auto alta = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, IMPORTE) VALUES (?, ?)"));
