@@ -147,4 +147,46 @@ QString LineReader::readLine() {
     }
 }
 
+LineWriter::LineWriter(CodePage cp) : m_cp(cp) {}
+
+LineWriter::~LineWriter() {
+    close();
+}
+
+bool LineWriter::open(const QString& path, bool append) {
+    close();
+    auto f = std::make_unique<QFile>(path);
+    if (!f->open(append ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    m_file = std::move(f);
+    m_buffer.clear();
+    m_failed = false;
+    return true;
+}
+
+bool LineWriter::writeLine(const QString& line) {
+    if (!m_file) m_failed = true;
+    if (m_failed) return false;
+    m_buffer += encode(line, m_cp);
+    m_buffer += "\r\n";
+    return m_buffer.size() < kChunk || flush();
+}
+
+bool LineWriter::flush() {
+    if (!m_file || m_failed) return !m_failed && m_buffer.isEmpty();
+    if (!m_buffer.isEmpty() && m_file->write(m_buffer) != m_buffer.size()) m_failed = true;
+    m_buffer.clear();
+    if (!m_failed && !m_file->flush()) m_failed = true;
+    return !m_failed;
+}
+
+bool LineWriter::close() {
+    if (!m_file) return !m_failed;
+    flush();
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError) m_failed = true;
+    m_file.reset();
+    return !m_failed;
+}
+
 }  // namespace plat

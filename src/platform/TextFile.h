@@ -70,4 +70,32 @@ private:
     bool m_failed = false;
 };
 
+// A sequential writer for large files: lines go out in chunks through one
+// open file, so a run writes any number of lines in bounded memory without
+// opening the file for each line. Each line is followed by CR LF.
+class LineWriter {
+public:
+    explicit LineWriter(CodePage cp = CodePage::Windows1252);
+    ~LineWriter();  // closes what is open
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // Emptied first unless appending.
+    bool open(const QString& path, bool append);
+    bool isOpen() const { return m_file != nullptr; }
+    // False once any write has failed, this one or one before.
+    bool writeLine(const QString& line);
+    // Writes out what is held; false when any write failed.
+    bool flush();
+    // Flushes and closes; false when any write failed.
+    bool close();
+    bool failed() const { return m_failed; }
+
+private:
+    CodePage m_cp;
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
 }  // namespace plat

@@ -73,3 +73,38 @@ TEST(TextFile, LineReaderCutsLinesLongerThanItsLimitIntoPieces) {
     while (!r.atEnd()) leidas << r.readLine();
     EXPECT_EQ(leidas, (QStringList{u"abc"_qs, QString(100000, u'q'), QString(100000, u'q'), QString(50000, u'q'), u"fin"_qs}));
 }
+
+TEST(TextFile, LineWriterWritesWhatWriteLinesWritesThroughOneOpenFile) {
+    tessal_test::TempFolder dir;
+    QStringList lineas;
+    for (int i = 0; i < 20000; ++i) lineas << QStringLiteral("línea %1 ").arg(i) + QString(i % 7, u'€');
+    const QString esperado = dir.file(u"esperado.txt"_qs);
+    ASSERT_TRUE(plat::writeLines(esperado, lineas));
+    for (bool anadir : {false, true}) {
+        const QString f = dir.write(u"escrito.txt"_qs, "lo de antes\r\n");
+        plat::LineWriter w;
+        ASSERT_TRUE(w.open(f, anadir));
+        for (const QString& l : lineas.mid(0, 100)) ASSERT_TRUE(w.writeLine(l));
+        // What was written so far is in the file after a flush, the rest
+        // after close.
+        ASSERT_TRUE(w.flush());
+        EXPECT_TRUE(tessal_test::readAll(f).endsWith(plat::encode(lineas[99]) + "\r\n"));
+        for (const QString& l : lineas.mid(100)) ASSERT_TRUE(w.writeLine(l));
+        ASSERT_TRUE(w.close());
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(tessal_test::readAll(f), (anadir ? QByteArray("lo de antes\r\n") : QByteArray()) +
+                                                tessal_test::readAll(esperado))
+            << anadir;
+    }
+    // A write that fails is told, by that call or by close, never lost.
+    plat::LineWriter lleno;
+    if (lleno.open(u"/dev/full"_qs, true)) {
+        bool todas = true;
+        for (const QString& l : lineas) todas &= lleno.writeLine(l);
+        EXPECT_FALSE(todas && lleno.close());
+        EXPECT_TRUE(lleno.failed());
+    }
+    plat::LineWriter cerrado;
+    EXPECT_FALSE(cerrado.open(dir.file(u"no/existe.txt"_qs), false));
+    EXPECT_FALSE(cerrado.writeLine(u"x"_qs));
+}
