@@ -4,16 +4,19 @@
 // each output checked with a tool of its own.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "attached_documents/F_DOCUMENTO.h"
@@ -26,6 +29,7 @@
 #include "declarants/Teclado.h"
 #include "donors/F_DONANTE.h"
 #include "donors/F_DONANTE_LISTA.h"
+#include "queries/F_CONSULTAS.h"
 #include "list_control/ctrlLista.h"
 #include "platform/FileLock.h"
 #include "platform/Ini.h"
@@ -366,6 +370,71 @@ class CaminoEntero : public Camino {
         sinCajas();
     }
 
+    // The donation query in Basque: the association's donations found, each
+    // filter narrowing them to the donor entered for it, and the list printed.
+    void consulta() {
+        struct Filtro {
+            std::function<void(queries::F_CONSULTAS&)> elegir;
+            QStringList nombres;
+        };
+        auto teclear = [](queries::F_CONSULTAS& w, int i, const QString& texto) {
+            escribir(w.Txt(i), texto);
+            irA(w.Txt(i == 2 ? 1 : 2));
+        };
+        const Filtro filtros[] = {
+            {[](queries::F_CONSULTAS&) {},
+             {u"ARANA BELTRAN MIKEL"_qs, u"LOPEZ GARCIA ANA"_qs, u"URIBE SOLA JON"_qs, u"MULLER SCHMIDT HANS"_qs}},
+            {[](queries::F_CONSULTAS& w) { w.Opt(2, 0)->click(); }, {u"ARANA BELTRAN MIKEL"_qs}},
+            {[](queries::F_CONSULTAS& w) { w.Opt(3, 0)->click(); }, {u"LOPEZ GARCIA ANA"_qs}},
+            {[](queries::F_CONSULTAS& w) { w.Opt(1, 0)->click(); }, {u"URIBE SOLA JON"_qs}},
+            {[&](queries::F_CONSULTAS& w) { teclear(w, 1, u"EXTRANJERO"_qs); }, {u"MULLER SCHMIDT HANS"_qs}},
+        };
+        QString estado, impreso;
+        bool vista = false;
+        cuando<queries::F_CONSULTAS>([&](queries::F_CONSULTAS& w) {
+            vista = true;
+            declarants_test::activar(&w);
+            tessal_test::expectCaptionsFit(&w, QStringLiteral("E"));
+            EXPECT_EQ(w.Cbo()->count(), 2);
+            w.Cbo()->setCurrentIndex(w.Cbo()->findText(u"AMIGOS DEL MUSEO"_qs));
+            ASSERT_EQ(w.Cbo()->currentText(), u"AMIGOS DEL MUSEO");
+            int n = 0;
+            for (const Filtro& f : filtros) {
+                w.Cmd(3)->click();
+                f.elegir(w);
+                w.Cmd(0)->click();
+                QStringList nombres;
+                for (int i = 0; i < w.Lis()->topLevelItemCount(); ++i) nombres << w.Lis()->topLevelItem(i)->text(1);
+                nombres.sort();
+                QStringList esperados = f.nombres;
+                esperados.sort();
+                EXPECT_EQ(nombres, esperados) << "filter " << n++;
+            }
+            w.Cmd(3)->click();
+            w.Cmd(0)->click();
+            estado = w.lblEstado()->text();
+            tessal_test::saveScreenshot(&w, u"road_consulta_E"_qs);
+            const QStringList antes = documentos();
+            w.Cmd(1)->click();
+            QStringList nuevos = documentos();
+            for (const QString& d : antes) nuevos.removeAll(d);
+            if (nuevos.size() == 1) impreso = textoPdf(nuevos[0]).simplified();
+            w.Cmd(2)->click();
+        });
+        ASSERT_TRUE(menu(QStringLiteral("mnuConsultaDeclarados"), 1));
+        ASSERT_TRUE(vista);
+        sinCajas();
+        // Four donations, the revoked one counted in the amount only.
+        for (const QString& t : {u"4"_qs, u"1.470,50"_qs, u"1.350,50"_qs})
+            EXPECT_TRUE(estado.contains(t)) << t.toStdString() << " in " << estado.toStdString();
+        ASSERT_FALSE(impreso.isEmpty()) << "the list printed one document";
+        for (const QString& t : {kNifMuseo, u"AMIGOS DEL MUSEO"_qs, u"ARANA BELTRAN MIKEL"_qs, u"22222222J"_qs,
+                                 u"MULLER SCHMIDT HANS"_qs, u"EXTRANJERO"_qs, u"300,50"_qs, u"2003"_qs, u"1.470,50"_qs,
+                                 u"1.350,50"_qs})
+            EXPECT_TRUE(impreso.contains(t)) << t.toStdString() << "\n" << impreso.toStdString();
+        EXPECT_FALSE(impreso.contains(u"IBARRA GIL ANE"_qs)) << "the choir's donor is not the association's";
+    }
+
     // A backup of the data, the data database damaged on disk, and the
     // restore that brings every row back, as sqlite3 reads them.
     void copiaYRestauracion() {
@@ -504,6 +573,7 @@ TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
                                  std::pair{&CaminoEntero::entrarPersonas, "presenter and declarants"},
                                  std::pair{&CaminoEntero::donantes, "donors"},
                                  std::pair{&CaminoEntero::segundoArranque, "second start"},
+                                 std::pair{&CaminoEntero::consulta, "donation query"},
                                  std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"},
                                  std::pair{&CaminoEntero::documentoAnexo, "attached document"}}) {
         SCOPED_TRACE(nombre);
