@@ -223,9 +223,9 @@ void Mdi::Form_Activate() {
         aviso->strMsgCas1 = QStringLiteral("Este programa ha sido elaborado con la finalidad") +
                             QStringLiteral(" de facilitarle la confección de su declaración del ") +
                             QStringLiteral("I.R.P.F.- Declaración Informativa de Donaciones");
-        aviso->strMsgEus1 = QStringLiteral("Programa hau, Balio Erantsiaren gaineko Zergaren") +
-                            QStringLiteral(" modalitate Orokorreko aitorpena errazteko asmoz egina") +
-                            QStringLiteral(" izan da");
+        // The Basque twin of the Castilian text: the donations declaration, not another tax's.
+        aviso->strMsgEus1 = QStringLiteral("Programa hau, P.F.E.Z.- Dohaintza informazio aitorpena egitea") +
+                            QStringLiteral(" errazteko asmoz egina izan da");
         aviso->strTituloCas = QStringLiteral("I.R.P.F. - Declaración Informativa de Donaciones");
         aviso->strTituloEus = QStringLiteral("P.F.E.Z. - Dohaintza informazio aitorpena");
         aviso->exec();

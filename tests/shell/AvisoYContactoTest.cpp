@@ -42,8 +42,8 @@ TEST(AvisoDeInicio, ShowsItsTextsOverTheArtworkAndClosesWithItsButton) {
     puesto.strTituloEus = u"P.F.E.Z. - Dohaintza informazio aitorpena"_qs;
     puesto.strMsgCas1 = u"Este programa ha sido elaborado con la finalidad de facilitarle la confección de su "
                         u"declaración del I.R.P.F.- Declaración Informativa de Donaciones"_qs;
-    puesto.strMsgEus1 = u"Programa hau, Balio Erantsiaren gaineko Zergaren modalitate Orokorreko aitorpena "
-                        u"errazteko asmoz egina izan da"_qs;
+    puesto.strMsgEus1 = u"Programa hau, P.F.E.Z.- Dohaintza informazio aitorpena egitea errazteko asmoz egina "
+                        u"izan da"_qs;
     puesto.show();
     QApplication::processEvents();
     EXPECT_EQ(texto(puesto, "lblTitulo", 0), puesto.strTituloEus);

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QUrl>
 
 #include "catalogues/clsGestorAyuda.h"
 #include "platform/Ini.h"
+#include "screens/Controles.h"
 #include "shell/Globales.h"
 #include "shell/Mdi.h"
 #include "shell/Programa.h"
@@ -292,6 +295,30 @@ TEST_F(VentanaPrincipal, TheStartUpNoticeShowsOnceAtTheFirstActivation) {
     mdi->Form_Activate();
     EXPECT_TRUE(mdi->booAvisoMostrado());
     EXPECT_EQ(cerrador.cerradas, QStringList{u"F_ESCUDO"_qs});
+}
+
+// The notice's Basque panel says what its Castilian panel says: the program
+// is for the donations declaration.
+TEST_F(VentanaPrincipal, TheStartUpNoticeSaysTheSameInBothLanguages) {
+    QStringList textos;
+    QTimer lector;
+    lector.setInterval(5);
+    QObject::connect(&lector, &QTimer::timeout, [&] {
+        auto* aviso = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!aviso || aviso->objectName() != u"F_ESCUDO") return;
+        for (int i = 0; i < 4; ++i) {
+            auto* l = qobject_cast<QLabel*>(screens::buscarControl(aviso, u"lblMsg"_qs, i));
+            textos << (l ? l->text() : QString());
+        }
+        aviso->reject();
+    });
+    lector.start();
+    abrir();
+    mdi->Form_Activate();
+    ASSERT_EQ(textos.size(), 4);
+    EXPECT_TRUE(textos[2].contains(u"Declaración Informativa de Donaciones"_qs)) << textos[2].toStdString();
+    EXPECT_EQ(textos[0], u"Programa hau, P.F.E.Z.- Dohaintza informazio aitorpena egitea errazteko asmoz egina izan da"_qs);
+    EXPECT_EQ(textos[1], u"Oharra: Indarreko arautegiak besterik badio, lehentasuna emango zaio."_qs);
 }
 
 }  // namespace
