@@ -471,6 +471,10 @@ bool clsMain::booValidacionesConjuntas(QString& p_strReferencia) {
         if (n == 0 && booExistePresentador) {
             AnotarError(QStringLiteral("991"), GRV, 0, QString(), QString());
             bien = false;
+        } else if (n == 0 && !booHayErrores) {
+            // Only blank lines: there is nothing to file, as in an empty file.
+            AnotarError(QStringLiteral("770"), GRV, 0, QString(), QString());
+            bien = false;
         }
         bool paso2 = true;
         if (n > 0) {

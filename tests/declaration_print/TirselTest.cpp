@@ -404,3 +404,21 @@ TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {
     EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
     EXPECT_NE(e.estado, 0);
 }
+
+TEST(TirselRun, AFileOfBlankLinesOnlyHoldsNothingToFile) {
+    // Like an empty file: nothing is written, and the run ends as grave
+    // (it used to go on to outputs of no declaration and crash).
+    for (const bool internet : {false, true}) {
+        SCOPED_TRACE(internet ? "internet" : "paper");
+        Carpeta c;
+        QMap<QString, QString> otros;
+        if (internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos({u"   "_qs, QString()}), otros));
+        ASSERT_TRUE(e.hayErrores) << e.estado << e.registro.toStdString();
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"770"_qs, u"800"_qs}));
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_FALSE(QFile::exists(c.ruta(u"PRESENTACION.182"_qs)));
+    }
+}
