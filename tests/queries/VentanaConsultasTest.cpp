@@ -376,6 +376,8 @@ TEST_F(VentanaConsultas, TheSortOrderDialogOffersTheListedColumnsInTheWindowsLan
             for (int i = 0; i < d.lvCampos->topLevelItemCount(); ++i) ofrecidos << d.lvCampos->topLevelItem(i)->text(0);
             EXPECT_FALSE(d.windowTitle().endsWith(u'_'));
             tessal_test::expectCaptionsFit(&d, idioma);
+            // The scroll bars follow the columns a moment after the dialog shows.
+            QTest::qWait(100);
             tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_abierto_"_qs + idioma);
             d.cmd[1]->click();
         });
