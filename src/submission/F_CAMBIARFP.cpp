@@ -87,7 +87,7 @@ void F_CAMBIARFP::Form_Load() {
         setWindowTitle(t("Forma de Pago", "Ordainketa Mota"));
         m_cmd[0]->setText(t("&Aceptar", "&Onartu"));
         m_cmd[1]->setText(t("&Cancelar", "&Ezeztatu"));
-        m_opt[0]->setText(t("Domiciliación", "Helbideratxea"));
+        m_opt[0]->setText(t("Domiciliación", "Helbideratzea"));
         m_opt[1]->setText(t("Carta de Pago", "Ordain gutuna"));
         m_lbl[0]->setText(t("Entidad", "Entitatea"));
         m_lbl[1]->setText(t("Sucursal", "Bulegoa"));

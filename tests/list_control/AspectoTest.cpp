@@ -1,5 +1,6 @@
 // The list and its windows as a user sees them, in both languages: every
 // caption fits its control, and a screenshot of each is kept.
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,6 +42,14 @@ TEST(AspectoLista, TheSearchAndOrderWindows) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&b));
         tessal_test::expectCaptionsFit(&b, idioma);
         EXPECT_FALSE(tessal_test::saveScreenshot(&b, u"frmListaBuscar_"_qs + idioma).isEmpty());
+        QStringList modos;
+        for (int i = 0; i < b.cboBuscar[1]->count(); ++i) modos << b.cboBuscar[1]->itemText(i);
+        const QStringList esperados =
+            idioma == u"C" ? QStringList{u"Cualquier parte del campo"_qs, u"Hacer coincidir todo el campo"_qs,
+                                         u"Comienzo del campo"_qs}
+                           : QStringList{u"Eremuaren edozein zati"_qs, u"Eremu guztia berdina izan behar da"_qs,
+                                         u"Eremuaren hasiera"_qs};
+        EXPECT_EQ(modos, esperados);
         list_control::frmListaOrdenar o;
         o.colDefinicion = l->Definicion();
         o.intIdioma = static_cast<int16_t>(l->intDesfaseIdioma());

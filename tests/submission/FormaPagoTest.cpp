@@ -225,7 +225,7 @@ TEST_F(FormaPago, TheNoticeShowsThePaymentFormAndTakesBackAChange) {
 
     // The manager's own change dialog in Basque.
     alMostrarse<F_CAMBIARFP>([](F_CAMBIARFP& c) {
-        EXPECT_EQ(c.opt(0)->text(), u"Helbideratxea"_qs);
+        EXPECT_EQ(c.opt(0)->text(), u"Helbideratzea"_qs);
         tessal_test::expectCaptionsFit(&c, u"E"_qs);
         tessal_test::saveScreenshot(&c, u"F_CAMBIARFP_E"_qs);
         c.cmd(1)->click();
