@@ -37,7 +37,8 @@ bool clsDeclarante::booBAS_MEM(objects::InstanciaObjetoPtr& p_Datos, const QStri
 }
 
 bool clsDeclarante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, const QString& p_strIdioma) {
-    return plat::trap(QStringLiteral("(Declarante) MEM->BAS"), [&] {
+    bool duplicadoDeclarante = false;
+    const bool grabado = plat::trap(QStringLiteral("(Declarante) MEM->BAS"), [&] {
         // Person row and declarant row go together: a failure after the
         // first statement leaves the database as it was.
         Transaccion transaccion(bdEscritura().Dtb);
@@ -65,13 +66,17 @@ bool clsDeclarante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, c
                     ok = persona::booSentencia(Sentencia::Update, kPersona, p_Datos, updPersona) &&
                          persona::booEjecutar(updPersona, true);
                 } else if (duplicado) {
-                    plat::msgBox(mensaje(QStringLiteral("CLS"), 1, p_strIdioma), plat::mb::Information, kOrveldia);
+                    duplicadoDeclarante = true;
                 }
             }
         }
         if (ok) transaccion.confirmar();
         return ok;
     });
+    // Said once the write lock is gone: other workstations must not wait on the user reading it.
+    if (duplicadoDeclarante)
+        plat::msgBox(mensaje(QStringLiteral("CLS"), 1, p_strIdioma), plat::mb::Information, kOrveldia);
+    return grabado;
 }
 
 bool clsDeclarante::booELIMINAR(const objects::InstanciaObjetoPtr& p_Datos, const QString&) {

@@ -5,7 +5,9 @@
 #include "declarants/Entorno.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
+#include "platform/Messages.h"
 #include "shell/VarGlobal.h"
+#include "storage/clsInterfazAlmacDAO36.h"
 
 namespace {
 
@@ -16,6 +18,33 @@ using declarants_test::kNifSociedad;
 
 const QString D = QStringLiteral("DECLARANTE");
 const QString P = QStringLiteral("PRESENTADOR");
+
+// While alive, notes the data database's transaction depth at every box,
+// which still reaches the service it stands in front of.
+class ProfundidadAlAvisar {
+  public:
+    ProfundidadAlAvisar() {
+        auto servicio = std::make_unique<Servicio>();
+        m_Servicio = servicio.get();
+        m_Servicio->siguiente = plat::exchangeMessageService(std::move(servicio));
+    }
+    ~ProfundidadAlAvisar() { plat::exchangeMessageService(std::move(m_Servicio->siguiente)); }
+    const std::vector<int>& profundidades() const { return m_Servicio->vistas; }
+
+  private:
+    struct Servicio : plat::MessageService {
+        std::unique_ptr<plat::MessageService> siguiente;
+        std::vector<int> vistas;
+        int show(const QString& t, int estilo, const QString& titulo) override {
+            vistas.push_back(shell::gobjBDEscritura->Dtb->transactionDepth());
+            return siguiente->show(t, estilo, titulo);
+        }
+        QString input(const QString& p, const QString& titulo, const QString& inicial, bool* aceptado) override {
+            return siguiente->input(p, titulo, inicial, aceptado);
+        }
+    };
+    Servicio* m_Servicio;
+};
 
 class Registros : public declarants_test::Entorno {
   protected:
@@ -108,8 +137,13 @@ TEST_F(Registros, ADeclarantIsStoredOnceAndSharesItsPersonWithOtherRoles) {
     EXPECT_EQ(filas(u"SELECT NIF, TIPO, REG_FISCAL FROM DECLARANTE"_qs), QStringList{kNifAsociacion + u"|N|1"_qs});
     sinCajas();
 
-    // The same number again: CLS 1 once, neither row changes.
-    EXPECT_FALSE(grabarDeclarante(declarante(kNifAsociacion, u"OTRO NOMBRE"_qs), true));
+    // The same number again: CLS 1 once, neither row changes; the box comes up
+    // once the write lock is gone, so other workstations never wait on it.
+    {
+        const ProfundidadAlAvisar vigia;
+        EXPECT_FALSE(grabarDeclarante(declarante(kNifAsociacion, u"OTRO NOMBRE"_qs), true));
+        EXPECT_EQ(vigia.profundidades(), std::vector<int>{0});
+    }
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("CLS", 1)});
     EXPECT_EQ(filas(u"SELECT NOMBRE FROM PERSONAS"_qs), QStringList{u"AMIGOS DEL MUSEO"_qs});
 
