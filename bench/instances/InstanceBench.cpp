@@ -279,6 +279,37 @@ int main() {
     bench::report("object instances: file texts of 100,000 by counter (booObtenerMAC_FIC)", textosFichero,
                   "the same texts from a plain struct by the same conversions", textosEstructura, 5);
 
+    // The values of every instance for its connection's INSERT, as an import
+    // writes them, against the same values from a struct by the same
+    // conversion into fields.
+    const double insercion = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            objects::DatosObjetos datos;
+            datos.add(llenas[d % kDistintos], objeto);
+            std::vector<storage::SentenciaParametros> sentencias;
+            conexiones.booGenerarINSERTParametros(conexion, datos, gestor, sentencias);
+            total += static_cast<long long>(sentencias.size());
+        }
+    });
+    const double camposEstructura = bench::medianSeconds(kRuns, [&] {
+        for (int d = 0; d < kDonantes; ++d) {
+            const Donante& s = donantes[d % kDistintos];
+            std::vector<plat::jet::Field> v;
+            v.reserve(kNum);
+            auto poner = [&](const plat::Value& x) {
+                const QString t = conv::strValorMEM_BAS(x, 10);
+                v.push_back(t.isEmpty() ? plat::jet::Field() : plat::jet::Field::text(t));
+            };
+            for (int i = 0; i < 10; ++i) poner(plat::Value(s.textos[i]));
+            for (int i = 0; i < 4; ++i) poner(plat::Value(s.numeros[i]));
+            for (int i = 0; i < 4; ++i) poner(plat::Value(s.importes[i]));
+            for (int i = 0; i < 2; ++i) poner(plat::Value(s.marcas[i]));
+            total += static_cast<long long>(v.size());
+        }
+    });
+    bench::report("object instances: INSERT values of 100,000 (booGenerarINSERTParametros)", insercion,
+                  "the same values from a plain struct by the same conversion", camposEstructura, 5);
+
     bench::note("object instances: " + std::to_string(cajas->shown.size()) + " boxes shown, checksum " +
                 std::to_string(total % 1000));
     return cajas->shown.empty() ? 0 : 1;

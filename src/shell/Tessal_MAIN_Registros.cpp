@@ -8,6 +8,7 @@
 #include "platform/Trap.h"
 #include "shell/Proveedores.h"
 #include "shell/VarGlobal.h"
+#include "storage/clsInterfazAlmacDAO36.h"
 
 namespace shell::Tessal_MAIN {
 
@@ -78,14 +79,28 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjet
                                storage::clsGestorConexSQL& p_GestorConexiones,
                                const objects::clsgestorObjetos& p_GestorObjetos, storage::IAlmacenDatos* p_Almacen) {
     return plat::trap(QStringLiteral("Recuperar datos conexion"), [&] {
-        storage::ListaTextos sentencias;
         storage::FilasDatos datos;
-        if (!p_GestorConexiones.booGenerarSELECT(p_strConexion, p_Datos, requerir(gobjGestorObjetos, "gobjGestorObjetos"),
-                                                 sentencias))
-            return false;
-        if (sentencias.isEmpty()) return false;
-        storage::IAlmacenDatos& almacen = p_Almacen ? *p_Almacen : requerir(gobjBDEscritura, "gobjBDEscritura");
-        if (!almacen.booRecuperarDatosSQL(sentencias.item(1), datos, false)) return false;
+        // The database storage reads one prepared text for every key (a run
+        // loads each of its donors so); any other storage takes the values
+        // written into the text.
+        storage::IAlmacenDatos* destino = p_Almacen ? p_Almacen : gobjBDEscritura.get();
+        if (auto* bd = dynamic_cast<storage::clsInterfazAlmacDAO36*>(destino)) {
+            std::vector<storage::SentenciaParametros> sentencias;
+            if (!p_GestorConexiones.booGenerarSELECTParametros(
+                    p_strConexion, p_Datos, requerir(gobjGestorObjetos, "gobjGestorObjetos"), sentencias))
+                return false;
+            if (sentencias.empty()) return false;
+            if (!bd->booRecuperarDatosSQL(sentencias.front().strSQL, sentencias.front().valores, datos, false))
+                return false;
+        } else {
+            storage::ListaTextos sentencias;
+            if (!p_GestorConexiones.booGenerarSELECT(p_strConexion, p_Datos,
+                                                     requerir(gobjGestorObjetos, "gobjGestorObjetos"), sentencias))
+                return false;
+            if (sentencias.isEmpty()) return false;
+            storage::IAlmacenDatos& almacen = p_Almacen ? *p_Almacen : requerir(gobjBDEscritura, "gobjBDEscritura");
+            if (!almacen.booRecuperarDatosSQL(sentencias.item(1), datos, false)) return false;
+        }
         if (datos.isEmpty()) return false;
         // A row that could not be written into the instances is no load.
         return p_GestorConexiones.booBAS_MEM(p_strConexion, *datos.item(1), p_Datos, p_GestorObjetos);

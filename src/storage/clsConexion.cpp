@@ -191,11 +191,21 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
 
 bool clsConexionTabla::booCondicionClave(const objects::DatosObjetos& p_Valores,
                                          const objects::clsgestorObjetos& p_GestorObjetos,
-                                         const QString& p_strTitulo, QString& p_strWhere) const {
+                                         const QString& p_strTitulo, QString& p_strWhere,
+                                         std::vector<plat::jet::Field>* p_Campos) const {
     p_strWhere.clear();
+    if (p_Campos) p_Campos->clear();
     for (const clsConexionCampoPtr& campo : m_campos) {
         if (!campo->booClave()) continue;
-        const auto literal = campo->strValorBAS(p_Valores, p_GestorObjetos);
+        std::optional<QString> literal;
+        if (p_Campos) {
+            auto valor = campo->campoBAS(p_Valores, p_GestorObjetos);
+            if (!valor) return false;
+            literal = valor->isNull() ? QStringLiteral("NULL") : QStringLiteral("?");
+            if (!valor->isNull()) p_Campos->push_back(std::move(*valor));
+        } else {
+            literal = campo->strValorBAS(p_Valores, p_GestorObjetos);
+        }
         if (!literal) return false;
         // A key without a value would match no row (or every row of a NULL key).
         if (*literal == QLatin1String("NULL")) {
@@ -301,19 +311,43 @@ bool clsConexionTabla::booGenerarSELECT(const objects::DatosObjetos& p_Valores,
     bool ok = true;
     QString sql;
     bool trapped = plat::trap(titulo, [&] {
-        QString columnas, where;
-        for (const clsConexionCampoPtr& campo : m_campos)
-            unir(columnas, campo->strNombreSQL(), QStringLiteral(", "));
+        QString where;
         if (!booCondicionClave(p_Valores, p_GestorObjetos, titulo, where)) {
             ok = false;
             return;
         }
-        sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
-              QStringLiteral(" WHERE ") + where;
+        sql = strColumnasSELECT() + where;
     });
     if (!trapped || !ok) return false;
     p_strSQL = sql;
     return true;
+}
+
+bool clsConexionTabla::booGenerarSELECTParametros(const objects::DatosObjetos& p_Valores,
+                                                  const objects::clsgestorObjetos& p_GestorObjetos,
+                                                  SentenciaParametros& p_Sentencia) const {
+    p_Sentencia = SentenciaParametros();
+    const QString titulo = QStringLiteral("Generar Select");
+    bool ok = true;
+    SentenciaParametros s;
+    bool trapped = plat::trap(titulo, [&] {
+        QString where;
+        if (!booCondicionClave(p_Valores, p_GestorObjetos, titulo, where, &s.valores)) {
+            ok = false;
+            return;
+        }
+        s.strSQL = strColumnasSELECT() + where;
+    });
+    if (!trapped || !ok) return false;
+    p_Sentencia = std::move(s);
+    return true;
+}
+
+QString clsConexionTabla::strColumnasSELECT() const {
+    QString columnas;
+    for (const clsConexionCampoPtr& campo : m_campos) unir(columnas, campo->strNombreSQL(), QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") + strNombreSQL() +
+           QStringLiteral(" WHERE ");
 }
 
 bool clsConexionTabla::booGenerarDELETE(const objects::DatosObjetos& p_Valores,
@@ -492,14 +526,15 @@ bool clsConexion::booGenerarSQL(const objects::DatosObjetos& p_Datos,
     return trapped && ok;
 }
 
-bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
-                                             const objects::clsgestorObjetos& p_GestorObjetos,
-                                             std::vector<SentenciaParametros>& p_Sentencias) const {
+bool clsConexion::booGenerarParametros(const objects::DatosObjetos& p_Datos,
+                                      const objects::clsgestorObjetos& p_GestorObjetos,
+                                      std::vector<SentenciaParametros>& p_Sentencias,
+                                      GeneradorTabla p_Generar) const {
     bool ok = true;
     bool trapped = plat::trap(QStringLiteral("Generar SQL"), [&] {
         for (const clsConexionTablaPtr& t : m_tablas) {
             SentenciaParametros s;
-            if (!t->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, s)) {
+            if (!((*t).*p_Generar)(p_Datos, p_GestorObjetos, s)) {
                 ok = false;
                 return;
             }
@@ -507,6 +542,18 @@ bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Dato
         }
     });
     return trapped && ok;
+}
+
+bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
+                                             const objects::clsgestorObjetos& p_GestorObjetos,
+                                             std::vector<SentenciaParametros>& p_Sentencias) const {
+    return booGenerarParametros(p_Datos, p_GestorObjetos, p_Sentencias, &clsConexionTabla::booGenerarINSERTParametros);
+}
+
+bool clsConexion::booGenerarSELECTParametros(const objects::DatosObjetos& p_Datos,
+                                             const objects::clsgestorObjetos& p_GestorObjetos,
+                                             std::vector<SentenciaParametros>& p_Sentencias) const {
+    return booGenerarParametros(p_Datos, p_GestorObjetos, p_Sentencias, &clsConexionTabla::booGenerarSELECTParametros);
 }
 
 bool clsConexion::booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,

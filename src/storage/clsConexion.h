@@ -99,6 +99,10 @@ class clsConexionTabla {
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
     bool booGenerarSELECT(const objects::DatosObjetos& p_Valores,
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
+    // The SELECT with "?" for each key value and the values apart.
+    bool booGenerarSELECTParametros(const objects::DatosObjetos& p_Valores,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    SentenciaParametros& p_Sentencia) const;
     bool booGenerarDELETE(const objects::DatosObjetos& p_Valores,
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
     bool booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,
@@ -110,10 +114,12 @@ class clsConexionTabla {
     QString strNombreCampoBas(const QString& p_StrObjeto, const QString& p_strPropiedad) const;
 
   private:
-    // The key condition of UPDATE, DELETE and SELECT; every key must have a value.
+    // The key condition of UPDATE, DELETE and SELECT; every key must have a
+    // value. With p_Campos, "?" in the text and the values there.
     bool booCondicionClave(const objects::DatosObjetos& p_Valores,
                            const objects::clsgestorObjetos& p_GestorObjetos, const QString& p_strTitulo,
-                           QString& p_strWhere) const;
+                           QString& p_strWhere, std::vector<plat::jet::Field>* p_Campos = nullptr) const;
+    QString strColumnasSELECT() const;
 
     QString m_strNombre;
     QString m_strConexion;
@@ -133,6 +139,10 @@ class clsConexion {
     bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
                                     const objects::clsgestorObjetos& p_GestorObjetos,
                                     std::vector<SentenciaParametros>& p_Sentencias) const;
+    // The same for the SELECT by key of each table.
+    bool booGenerarSELECTParametros(const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias) const;
     bool booGenerarCONSULTA(const objects::DatosObjetos& p_Valores, const CamposOrden& p_CamposOrden,
                             const CamposWhere& p_CamposWhere,
                             const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
@@ -142,6 +152,11 @@ class clsConexion {
     QString strNombreCampoBas(const QString& p_StrObjeto, const QString& p_strPropiedad) const;
 
   private:
+    using GeneradorTabla = bool (clsConexionTabla::*)(const objects::DatosObjetos&, const objects::clsgestorObjetos&,
+                                                      SentenciaParametros&) const;
+    bool booGenerarParametros(const objects::DatosObjetos& p_Datos, const objects::clsgestorObjetos& p_GestorObjetos,
+                              std::vector<SentenciaParametros>& p_Sentencias, GeneradorTabla p_Generar) const;
+
     QString m_strNombre;
     plat::Collection<clsConexionTablaPtr> m_tablas;
 };

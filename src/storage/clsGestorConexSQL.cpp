@@ -71,16 +71,34 @@ bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const obj
     return booGenerar(QStringLiteral("Generar INSERT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
                       SQL_INSERT);
 }
+bool clsGestorConexSQL::booGenerarParametros(const QString& p_strTitulo, const QString& p_strConexion,
+                                             const objects::DatosObjetos& p_Datos,
+                                             const objects::clsgestorObjetos& p_GestorObjetos,
+                                             std::vector<SentenciaParametros>& p_Sentencias, bool p_booSELECT) {
+    const clsConexion* c = nullptr;
+    if (!plat::trap(QStringLiteral("Generar SQL"), [&] { c = &conexion(p_strConexion); })) return false;
+    bool ok = false;
+    plat::trap(p_strTitulo, [&] {
+        ok = p_booSELECT ? c->booGenerarSELECTParametros(p_Datos, p_GestorObjetos, p_Sentencias)
+                         : c->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Sentencias);
+    });
+    return ok;
+}
+
 bool clsGestorConexSQL::booGenerarINSERTParametros(const QString& p_strConexion,
                                                    const objects::DatosObjetos& p_Datos,
                                                    const objects::clsgestorObjetos& p_GestorObjetos,
                                                    std::vector<SentenciaParametros>& p_Sentencias) {
-    const clsConexion* c = nullptr;
-    if (!plat::trap(QStringLiteral("Generar SQL"), [&] { c = &conexion(p_strConexion); })) return false;
-    bool ok = false;
-    plat::trap(QStringLiteral("Generar INSERT"),
-               [&] { ok = c->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Sentencias); });
-    return ok;
+    return booGenerarParametros(QStringLiteral("Generar INSERT"), p_strConexion, p_Datos, p_GestorObjetos,
+                                p_Sentencias, false);
+}
+
+bool clsGestorConexSQL::booGenerarSELECTParametros(const QString& p_strConexion,
+                                                   const objects::DatosObjetos& p_Datos,
+                                                   const objects::clsgestorObjetos& p_GestorObjetos,
+                                                   std::vector<SentenciaParametros>& p_Sentencias) {
+    return booGenerarParametros(QStringLiteral("Generar SELECT"), p_strConexion, p_Datos, p_GestorObjetos,
+                                p_Sentencias, true);
 }
 
 bool clsGestorConexSQL::booGenerarSELECT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,

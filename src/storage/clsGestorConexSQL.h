@@ -49,6 +49,11 @@ class clsGestorConexSQL : public plat::Object {
                                     std::vector<SentenciaParametros>& p_Sentencias);
     bool booGenerarSELECT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                           const objects::clsgestorObjetos& p_GestorObjetos, ListaTextos& p_SQL);
+    // The same SELECTs with their key values apart: one text for every key,
+    // for a query prepared once (one donor after another).
+    bool booGenerarSELECTParametros(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias);
     bool booGenerarUPDATE(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                           const objects::clsgestorObjetos& p_GestorObjetos, ListaTextos& p_SQL);
     bool booGenerarDELETE(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
@@ -65,6 +70,9 @@ class clsGestorConexSQL : public plat::Object {
     const plat::Collection<clsConexionPtr>& conexiones() const { return m_conexiones; }
 
   private:
+    bool booGenerarParametros(const QString& p_strTitulo, const QString& p_strConexion,
+                              const objects::DatosObjetos& p_Datos, const objects::clsgestorObjetos& p_GestorObjetos,
+                              std::vector<SentenciaParametros>& p_Sentencias, bool p_booSELECT);
     bool booGenerar(const QString& p_strTitulo, const QString& p_strConexion,
                     const objects::DatosObjetos& p_Datos, const objects::clsgestorObjetos& p_GestorObjetos,
                     ListaTextos& p_SQL, int p_intTipoSQL);

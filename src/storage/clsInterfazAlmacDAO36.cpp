@@ -48,6 +48,8 @@ bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclus
 }
 
 void clsInterfazAlmacDAO36::CerrarBD() {
+    m_consultas.clear();
+    m_dbConsultas = nullptr;
     try {
         if (Dtb) Dtb->close();
     } catch (const std::exception&) {
@@ -141,6 +143,29 @@ clsConsultaPreparadaPtr clsInterfazAlmacDAO36::PrepararConsulta(const QString& p
         consulta.reset(new clsConsultaPreparada(Dtb->prepareQuery(p_strSQL), p_strSQL));
     });
     return consulta;
+}
+
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL,
+                                                 const std::vector<plat::jet::Field>& p_Valores, FilasDatos& p_Datos,
+                                                 bool p_booIndexar) {
+    p_Datos.clear();
+    if (Dtb.get() != m_dbConsultas) {
+        m_consultas.clear();
+        m_dbConsultas = Dtb.get();
+    }
+    clsConsultaPreparada* consulta = nullptr;
+    for (auto& [texto, c] : m_consultas)
+        if (texto == p_strSQL) consulta = c.get();
+    if (!consulta) {
+        clsConsultaPreparadaPtr nueva = PrepararConsulta(p_strSQL);
+        if (!nueva) return false;
+        // A few texts are read over and over; the rest give way.
+        constexpr size_t kConsultas = 32;
+        if (m_consultas.size() == kConsultas) m_consultas.erase(m_consultas.begin());
+        consulta = nueva.get();
+        m_consultas.emplace_back(p_strSQL, std::move(nueva));
+    }
+    return consulta->booRecuperarDatos(p_Valores, p_Datos, p_booIndexar);
 }
 
 bool clsConsultaPreparada::booRecorrerDatos(const std::vector<plat::jet::Field>& p_Valores,

@@ -94,6 +94,11 @@ class clsInterfazAlmacDAO36 : public IAlmacenDatos {
     // One SELECT prepared for many runs; null, after its fault is shown,
     // when it cannot be prepared.
     clsConsultaPreparadaPtr PrepararConsulta(const QString& p_strSQL);
+    // The rows of a SELECT with "?" for its values: booRecuperarDatosSQL of
+    // the text with the values in it, the text prepared once while this
+    // database stays open (the same text for every key).
+    bool booRecuperarDatosSQL(const QString& p_strSQL, const std::vector<plat::jet::Field>& p_Valores,
+                              FilasDatos& p_Datos, bool p_booIndexar = false);
     // Rows of a stored query run with the parameters, keyed by column name,
     // texts not trimmed.
     bool booObtenerDatosQuery(const QString& p_strNombreQuery, const ParametrosQuery& p_colParametrosQuery,
@@ -115,6 +120,10 @@ class clsInterfazAlmacDAO36 : public IAlmacenDatos {
                        ListaDescripciones& p_Lista);
 
     std::unique_ptr<clsSGBD> m_worker;
+    // The queries prepared by booRecuperarDatosSQL with values, the latest
+    // last, on the database they were prepared on.
+    std::vector<std::pair<QString, clsConsultaPreparadaPtr>> m_consultas;
+    const plat::jet::Database* m_dbConsultas = nullptr;
 };
 
 }  // namespace storage

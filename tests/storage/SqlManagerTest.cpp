@@ -275,6 +275,72 @@ TEST_F(SqlManager, BoundInsertsStoreWhatLiteralInsertsStore) {
     EXPECT_EQ(titles(), QStringList{QStringLiteral("strValorBAS")});
 }
 
+TEST_F(SqlManager, BoundSelectsReadWhatLiteralSelectsRead) {
+    // A run's road: one SELECT text for every key, prepared once, its key
+    // values bound. Each key must find the rows its literal SELECT finds.
+    using G = clsGestorConexSQL;
+    for (int cod : {1, 2})
+        for (const char* nif : {"X1", "X1' OR '1'='1"}) {
+            set("COD_DON", int32_t(cod));
+            set("NIF_DEC", QString::fromUtf8(nif));
+            set("NOMBRE", QStringLiteral("N%1").arg(cod));
+            bd.booEjecutarSQL(QStringLiteral("INSERT INTO DECLARANTE (NIF) VALUES ('") +
+                                  QString::fromUtf8(nif).left(9).replace(u'\'', QStringLiteral("''")) +
+                                  QStringLiteral("')"),
+                              false, false);
+            ASSERT_TRUE(bd.booEjecutarSQL(generar(&G::booGenerarINSERT).value(0), true, false));
+        }
+    struct Case {
+        int cod;
+        const char* nif;
+    } cases[] = {{1, "X1"}, {2, "x1"}, {3, "X1"}, {1, "X1' OR '1'='1"}, {2, "' OR 1=1 --"}, {1, "Z9"}};
+    QString texto;
+    auto leerCasos = [&] {
+        for (const auto& c : cases) {
+            set("COD_DON", int32_t(c.cod));
+            set("NIF_DEC", QString::fromUtf8(c.nif));
+            FilasDatos literal, ligada;
+            ASSERT_TRUE(bd.booRecuperarDatosSQL(generar(&G::booGenerarSELECT).value(0), literal));
+            std::vector<SentenciaParametros> sentencias;
+            ASSERT_TRUE(sql.booGenerarSELECTParametros(QStringLiteral("DONANTE"), valores, gestor, sentencias));
+            ASSERT_EQ(sentencias.size(), 1u);
+            if (texto.isEmpty()) texto = sentencias[0].strSQL;
+            EXPECT_EQ(sentencias[0].strSQL, texto);
+            ASSERT_TRUE(bd.booRecuperarDatosSQL(sentencias[0].strSQL, sentencias[0].valores, ligada));
+            ASSERT_EQ(ligada.count(), literal.count()) << c.cod << ' ' << c.nif;
+            for (int r = 1; r <= literal.count(); ++r) EXPECT_EQ(ligada(r)->keys(), literal(r)->keys());
+            for (int r = 1; r <= literal.count(); ++r)
+                for (int k = 1; k <= literal(r)->count(); ++k) EXPECT_EQ(ligada(r)->item(k), literal(r)->item(k));
+        }
+    };
+    leerCasos();
+    // Another connection of the same storage prepares its texts anew.
+    bd.CerrarBD();
+    ASSERT_TRUE(bd.booConectar(datos, false, false));
+    leerCasos();
+    EXPECT_EQ(texto, QStringLiteral("SELECT [COD_DON], [IMPORTE], [NIF_DEC], [NOMBRE] FROM [DONANTE] "
+                                    "WHERE [COD_DON]=? AND [NIF_DEC]=?"));
+    EXPECT_TRUE(boxes->shown.empty()) << boxes->texts().join(QLatin1Char('|')).toStdString();
+
+    // A key without a value gives no statement, with the message of the text.
+    set("COD_DON", int32_t(0));
+    std::vector<SentenciaParametros> sentencias;
+    EXPECT_FALSE(sql.booGenerarSELECTParametros(QStringLiteral("DONANTE"), valores, gestor, sentencias));
+    EXPECT_TRUE(sentencias.empty());
+    bool ok = true;
+    generar(&G::booGenerarSELECT, QStringLiteral("DONANTE"), &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes->shown.size(), 2u);
+    EXPECT_EQ(boxes->shown[0].title, boxes->shown[1].title);
+    EXPECT_EQ(boxes->shown[0].text, boxes->shown[1].text);
+    // A text that cannot be read is told each time it is asked for.
+    boxes->clear();
+    FilasDatos filas;
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_FALSE(bd.booRecuperarDatosSQL(QStringLiteral("SELECT * FROM NADA WHERE A = ?"), {plat::jet::Field()}, filas));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Consulta SQL"), QStringLiteral("Consulta SQL")}));
+}
+
 TEST_F(SqlManager, UnsafeValuesStopTheGeneration) {
     using G = clsGestorConexSQL;
     // A text in a numeric column never reaches the statement.
