@@ -4,6 +4,7 @@
 #include "backup/Proveedores.h"
 #include "declarants/Proveedores.h"
 #include "donors/Proveedores.h"
+#include "import/Proveedores.h"
 #include "queries/Proveedores.h"
 #include "submission_run/Proveedores.h"
 #include "submission_viewer/Proveedores.h"
@@ -15,6 +16,7 @@ void RegistrarProveedores() {
     queries::RegistrarProveedores();
     attached_documents::RegistrarProveedores();
     backup::RegistrarProveedores();
+    import::RegistrarProveedores();
     submission_viewer::RegistrarProveedores();
     donors::RegistrarProveedores();
     submission_run::RegistrarProveedores();

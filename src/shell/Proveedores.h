@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/clsArbolErrores.h"
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
 
@@ -119,11 +120,51 @@ class ICopiaSeguridad {
     virtual bool booRestaurar(bool& p_booCancelado) = 0;
 };
 
-// clsImportador, the main program's rules that the import calls back.
+// One record of an import file as the import hands it to its importer: the
+// values of each level (texts keyed "K_" + field counter) under the level's
+// entity name, the record's own first, then its parent record's, and so on up
+// to a top-level entity.
+using DatosImportacion = plat::Collection<std::shared_ptr<objects::ValoresMAC>>;
+
+class IImportacion;
+
+// clsImportador, the main program's rules that the import calls back, in the
+// order the import calls them: at the start of every validation run
+// CargarFormato and booRechazarTodo = false; per line booRechazarTodo is read
+// and booIdentificarRegistrosEspeciales asked; per record of an entity
+// booValidar. Around the import run booIniciarImportacion, AntesDeImportar,
+// booImportar per kept record and booTerminarImportacion.
 class IImportador {
   public:
     virtual ~IImportador() = default;
     QString strIdioma;
+    // True: every further line of the file is rejected.
+    bool booRechazarTodo = false;
+
+    virtual void CargarFormato(QString& p_strFicheroFormato) = 0;
+    // May name the line's format; false or an empty name leaves it to the
+    // record format engine.
+    virtual bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato,
+                                                   bool p_booFtoPersonalizado, QString& p_strFicheroFormato) = 0;
+    // One record of an entity: true when it is correct. The findings go into
+    // the manager's error tree under p_strClave; p_colModificaciones holds
+    // the engine's corrections of the line as error rows.
+    virtual bool booValidar(DatosImportacion& p_Datos, const QString& p_strObjeto,
+                            IImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
+                            bool& p_booRechazar, bool& p_booExiste,
+                            dialogs::ColeccionErrores& p_colModificaciones) = 0;
+    // Before the import run, with the wizard window; optional.
+    virtual void AntesDeImportar(QWidget* p_Ventana) {}
+    // Stores one kept record; its notes to the user go to p_colErrores.
+    virtual bool booImportar(DatosImportacion& p_Datos, const QString& p_strObjeto,
+                             DatosImportacion& p_colDatosSiguiente, QString& p_strEntidadSiguiente,
+                             bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool p_booImportable,
+                             plat::Collection<QString>& p_colErrores) = 0;
+    // The import run is one unit: begun before the first record, and kept
+    // (p_booConfirmar) or undone after the last or after a failure. False
+    // from either: nothing of the run was kept.
+    virtual bool booIniciarImportacion() { return true; }
+    virtual bool booTerminarImportacion(bool p_booConfirmar) { return p_booConfirmar; }
 };
 
 // clsGesImportacion, the import wizard.
@@ -131,6 +172,9 @@ class IImportacion {
   public:
     virtual ~IImportacion() = default;
     std::shared_ptr<IImportador> objAppImportacion;
+    // Emptied at the start of every validation run; the importer adds its
+    // findings to it and the wizard shows it.
+    std::shared_ptr<dialogs::clsArbolErrores> objArbolErrores = std::make_shared<dialogs::clsArbolErrores>();
     QString StrFicheroINI;
     QString strIdioma;
     QString strModelo;

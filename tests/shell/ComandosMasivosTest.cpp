@@ -100,6 +100,21 @@ class ImportacionPrueba : public shell::IImportacion {
     Registro& m_r;
 };
 
+// An importer that the command only creates and hands over.
+class ImportadorPrueba : public shell::IImportador {
+  public:
+    void CargarFormato(QString&) override {}
+    bool booIdentificarRegistrosEspeciales(QString&, QString&, bool, QString&) override { return true; }
+    bool booValidar(shell::DatosImportacion&, const QString&, shell::IImportacion&, QString&, QString&, bool&, bool&,
+                    dialogs::ColeccionErrores&) override {
+        return true;
+    }
+    bool booImportar(shell::DatosImportacion&, const QString&, shell::DatosImportacion&, QString&, bool&, bool&, bool,
+                     plat::Collection<QString>&) override {
+        return true;
+    }
+};
+
 class SeleccionPrueba : public shell::ISeleccionPresentacion {
   public:
     SeleccionPrueba(Registro& r, bool carga) : m_r(r), m_carga(carga) {}
@@ -129,7 +144,7 @@ class Masivos : public tessal_test::ConMensajes {
         p = {};
         p.presentador = [this] { return std::make_unique<shell_test::PresentadorPrueba>(r); };
         p.copiaSeguridad = [this] { return std::make_unique<CopiaPrueba>(r, modo, archivo); };
-        p.importador = [] { return std::make_shared<shell::IImportador>(); };
+        p.importador = [] { return std::make_shared<ImportadorPrueba>(); };
         p.importacion = [this] { return std::make_unique<ImportacionPrueba>(r); };
         p.presentacion = [] { return std::make_shared<shell::IPresentacion>(); };
         p.seleccion = [this] { return std::make_unique<SeleccionPrueba>(r, cargaConfiguracion); };

@@ -1,0 +1,356 @@
+// The validation run: the data file read line by line, each line prepared,
+// identified, corrected and checked with the record format engine, handed to
+// the importer when it is a record of an entity, counted, shown and kept, or
+// rejected into the log "Importacion.Log".
+//
+// Beyond the original: a line whose length is not its format's is refused
+// (a line cut short or run long would otherwise pass for the record its type
+// names), and a record with findings is not kept for the import run but
+// rejected with its findings in the log, so that nothing with findings is
+// stored without the user being told.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QComboBox>
+
+#include "common/BFG_FIC.h"
+#include "common/BFG_STR.h"
+#include "common/FuncConversionYColecciones.h"
+#include "dialogs/F_AVANCE.h"
+#include "import/F_IMPORTAR.h"
+#include "import/clsGesImportacion.h"
+#include "platform/BusyCursor.h"
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/Trap.h"
+#include "print_support/FuncionesImpresion.h"
+#include "recordformat/Elementos.h"
+#include "recordformat/clsProcesadorFicheros.h"
+#include "validators/FuncionesBasicas.h"
+
+namespace import {
+
+namespace {
+
+constexpr int kIndiceOtros = 99;
+constexpr int32_t kMaximoLog = 500;
+// A line longer than this comes in pieces, each one a line: no record of an
+// import format is anywhere near it, and memory stays bounded whatever the file.
+constexpr qsizetype kLineaMaxima = 64 * 1024;
+
+QString conSeparadores(const QString& p_strTexto) {
+    // Grouping "," and decimal "." of the fixed patterns, in the system's signs.
+    QString out = p_strTexto;
+    out.replace(QLatin1Char(','), QChar(0x1));
+    out.replace(QLatin1Char('.'), common::FuncConversionYColecciones::strSeparadorDecimal());
+    out.replace(QChar(0x1), common::FuncConversionYColecciones::strSeparadorMiles());
+    return out;
+}
+
+// The engine's corrections of a line as rows of the error tree: message,
+// field, value.
+dialogs::ColeccionErrores filasCorrecciones(const recordformat::Valores& p_colCorrecciones) {
+    dialogs::ColeccionErrores filas;
+    for (const plat::Value& v : p_colCorrecciones) {
+        auto fila = std::make_shared<dialogs::EntradaErrorArbol>();
+        if (v.is(plat::VType::Object)) {
+            const recordformat::Valores& c = recordformat::coleccionDe(v);
+            for (int i = 1; i <= c.count(); ++i) fila->add(recordformat::textoValor(c(i)), c.keyRef(i));
+        } else {
+            fila->add(recordformat::textoValor(v));
+        }
+        filas.add(fila);
+    }
+    return filas;
+}
+
+}  // namespace
+
+void F_IMPORTAR::EscribirRechazado(int32_t p_lngNumero, const QString& p_strLinea,
+                                   plat::Collection<QString>& p_colMensajes) {
+    plat::quietly([&] {
+        if (lngContador(lblRechazados.at(kIndiceOtros)) > kMaximoLog) return;
+        const QString fin = QStringLiteral("\r\n");
+        QString entrada = common::BFG_STR::strJustificar(QString::number(p_lngNumero), common::BFG_STR::TipoTexto,
+                                                         common::BFG_STR::AlinearDerecha, 7) +
+                          QStringLiteral("  ") + p_strLinea + fin + QStringLiteral(" ") + fin;
+        while (p_colMensajes.count() > 0) {
+            entrada += QString(10, QLatin1Char(' ')) + QStringLiteral("* ") + p_colMensajes(1) + fin;
+            p_colMensajes.remove(1);
+        }
+        entrada += QStringLiteral(" ") + fin;
+        QFile log(plat::paths::normalize(strFicheroLog));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+        log.write(plat::encode(entrada, plat::CodePage::Windows1252));
+    });
+}
+
+bool F_IMPORTAR::booObtenerDatosValidacion(shell::DatosImportacion& p_Datos, const clsEntidad& p_Entidad,
+                                           const std::shared_ptr<objects::ValoresMAC>& p_Valores,
+                                           const plat::Collection<QString>& p_colUltimasClaves) {
+    bool correcto = false;
+    plat::trap(QString(), [&] {
+        p_Datos.add(p_Valores, p_Entidad.strNombre);
+        const clsEntidad* actual = &p_Entidad;
+        while (!actual->booEsRaiz()) {
+            const QString& clave = p_colUltimasClaves.item(actual->strPadre);
+            if (clave.isEmpty()) return;
+            const clsDatoImpPtr padre = colDatos->padre(clave);
+            if (!padre) return;
+            p_Datos.add(padre->colMac, padre->strEntidad);
+            actual = objGesImportacion->colEntidades.item(padre->strEntidad).get();
+        }
+        correcto = true;
+    });
+    return correcto;
+}
+
+void F_IMPORTAR::AgregarHallazgos(const QString& p_strClave, plat::Collection<QString>& p_colMensajes) const {
+    plat::quietly([&] {
+        if (!objGesImportacion || !objGesImportacion->objArbolErrores) return;
+        const dialogs::clsGrupoErroresPtr* grupo = objGesImportacion->objArbolErrores->colErrores->find(p_strClave);
+        if (!grupo) return;
+        for (const dialogs::EntradaErrorArbolPtr& e : *(*grupo)->colErrores) {
+            QString texto = e->count() >= 1 ? e->item(1) : QString();
+            const QString campo = e->count() >= 2 ? e->item(2).trimmed() : QString();
+            const QString valor = e->count() >= 3 ? e->item(3).trimmed() : QString();
+            if (!campo.isEmpty() || !valor.isEmpty()) {
+                texto += QStringLiteral(" (") + campo;
+                if (!valor.isEmpty()) texto += (campo.isEmpty() ? QString() : QStringLiteral(": ")) + valor;
+                texto += QLatin1Char(')');
+            }
+            p_colMensajes.add(texto);
+        }
+    });
+}
+
+void F_IMPORTAR::ProcesarFichero() {
+    const QString titulo = QStringLiteral("Procesar Fichero");
+    bool error = false;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(titulo, f)) error = true;
+    };
+    bool hallazgos = false;
+    QString ficheroFormato;
+    recordformat::clsProcesadorFicheros* motor = nullptr;
+    const std::shared_ptr<shell::IImportador> host = importador();
+
+    // Preparation.
+    paso([&] {
+        booExistenRegistros = false;
+        QSet<QString> padres;
+        if (objGesImportacion)
+            for (const clsEntidadPtr& e : objGesImportacion->colEntidades)
+                if (!e->booEsRaiz()) padres.insert(e->strPadre);
+        colDatos = std::make_unique<AlmacenRegistros>(padres);
+        booHayCorrectos = false;
+    });
+    clsFtoImportacion* formato = nullptr;
+    paso([&] {
+        formato = formatoElegido();
+        if (!formato) throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+    });
+    if (!error) {
+        ficheroFormato = formato->strFichero;
+        motor = formato->objZavEzaheros.get();
+    }
+    paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
+    paso([&] {
+        if (!host) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+        host->CargarFormato(ficheroFormato);
+    });
+    qint64 tamano = 0, leidos = 0;
+    if (!error) {
+        paso([&] {
+            common::BFG_FIC::booBorrarFichero(strFicheroLog);
+            const QFileInfo info(plat::paths::resolve(lblFichero->text().trimmed()));
+            if (!info.isFile())
+                throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+            tamano = info.size();
+        });
+        PonerContadoresACero();
+    }
+    int32_t n = 0;
+    plat::Collection<QString> colUltimasClaves;
+    paso([&] {
+        for (const clsEntidadPtr& e : objGesImportacion->colEntidades) colUltimasClaves.add(QString(), e->strNombre);
+    });
+    if (error) return;
+
+    plat::BusyCursor reloj;
+    for (QPushButton* b : cmd) b->setEnabled(false);
+    lblProgreso->show();
+    host->booRechazarTodo = false;
+    auto avance = std::make_unique<dialogs::F_AVANCE>();
+    plat::LineReader lector(plat::LineEnds::CrOrCrLf, plat::CodePage::Windows1252);
+    lector.setMaxLineLength(kLineaMaxima);
+    paso([&] {
+        if (!lector.open(plat::paths::resolve(lblFichero->text().trimmed())))
+            throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+    });
+    if (!error) {
+        paso([&] {
+            avance->setStrTitulo(windowTitle());
+            avance->lngMinimo = 1;
+            avance->lngMaximo = static_cast<int32_t>(std::min<qint64>(std::max<qint64>(tamano, 1), INT32_MAX));
+            avance->booHabilitarCancelar = true;
+            avance->setStrCancelar(strTextoMensaje(QStringLiteral("M_CANCELAR")));
+            avance->Show();
+        });
+    }
+
+    // The progress is shown whenever the window may repaint.
+    qint64 pendiente = 0;
+    bool conProgreso = false;
+    const QString totalTexto = conSeparadores(plat::formatFixed(static_cast<double>(tamano), 0, true));
+    m_Avance = [&] {
+        if (!conProgreso) return;
+        conProgreso = false;
+        plat::quietly([&] {
+            const int salto = static_cast<int>(std::min<qint64>(pendiente, INT32_MAX));
+            pendiente = 0;
+            avance->Incrementar(salto, conSeparadores(plat::formatFixed(static_cast<double>(leidos), 0, true)) +
+                                          QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
+        });
+        const double parte = tamano > 0 ? static_cast<double>(leidos) / static_cast<double>(tamano) : 1.0;
+        lblProgreso->setText(conSeparadores(plat::formatFixed(std::round(parte * 10000.0) / 100.0, 2, true)) +
+                             QLatin1Char('%'));
+    };
+    m_booEnEjecucion = true;
+    m_Reloj.invalidate();
+    int32_t lngRechazados = 0;
+    const bool ascii = cboJuego->currentText().trimmed().toUpper() == QLatin1String("ASCII");
+    recordformat::Valores verificacion;
+    recordformat::Valores correcciones;
+
+    while (!error && !lector.atEnd()) {
+        if (avance->booCancelarPulsado) break;
+        QString linea;
+        paso([&] {
+            linea = lector.readLine();
+            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), 62);
+        });
+        if (error) break;
+        leidos += linea.size() + 2;
+        if (leidos > tamano) leidos = tamano;
+        pendiente += linea.size() + 2;
+        conProgreso = true;
+        procesarEventos();
+
+        paso([&] {
+            if (ascii) linea = validators::FuncionesBasicas::strOemToAnsi(linea);
+            print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(linea);
+        });
+        plat::Collection<QString> mensajes;
+        correcciones.clear();
+        QString nombreFormato;
+        bool verificado = false, tratado = false;
+
+        if (host->booRechazarTodo) {
+            mensajes.add(QStringLiteral("No se tratan más registros debido un error graves en el fichero."));
+        } else {
+            paso([&] {
+                if (host->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, ficheroFormato))
+                    mensajes.clear();
+                else
+                    nombreFormato.clear();
+            });
+            paso([&] {
+                if (nombreFormato.isEmpty()) nombreFormato = motor->strFormato(linea);
+            });
+            if (!nombreFormato.isEmpty()) {
+                paso([&] {
+                    const QString corregida = motor->strCorregirErroresFormato(linea, nombreFormato, correcciones);
+                    if (!corregida.isEmpty()) linea = corregida;
+                });
+                paso([&] {
+                    verificacion.clear();
+                    QString f = nombreFormato;
+                    verificado = motor->booVerificarRegistro_Extendida(linea, verificacion, f);
+                    for (const plat::Value& v : verificacion) mensajes.add(recordformat::textoValor(v));
+                    if (!verificado) return;
+                    const int32_t longitud = motor->colFormatos().item(nombreFormato)->lnglongitud();
+                    if (linea.size() != longitud) {
+                        mensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
+                                     QStringLiteral(" (%1 / %2)").arg(linea.size()).arg(longitud));
+                        verificado = false;
+                    }
+                });
+            }
+            if (verificado) {
+                const QString tipo = nombreFormato.trimmed().toUpper();
+                const int entidades = objGesImportacion->colEntidades.count();
+                for (int i = 0; i < entidades && !tratado; ++i) {
+                    const clsEntidad& entidad = *objGesImportacion->colEntidades(i + 1);
+                    if (entidad.strTipoRegistro != tipo) continue;
+                    paso([&] {
+                        sumar(lblProcesados.at(i));
+                        ++n;
+                        QString clave = QStringLiteral("K_") + QString::number(n);
+                        QString clavePadre = entidad.booEsRaiz() ? QString() : colUltimasClaves.item(entidad.strPadre);
+                        colUltimasClaves.item(entidad.strNombre) = clave;
+                        auto valores = std::make_shared<objects::ValoresMAC>();
+                        QString f = nombreFormato;
+                        motor->booFTO_MAC(linea, *valores, f);
+                        bool rechazar = false, existe = false;
+                        shell::DatosImportacion datos;
+                        if (booObtenerDatosValidacion(datos, entidad, valores, colUltimasClaves)) {
+                            dialogs::ColeccionErrores modificaciones = filasCorrecciones(correcciones);
+                            const bool correcto =
+                                host->booValidar(datos, entidad.strNombre, *objGesImportacion, clave, clavePadre,
+                                                 rechazar, existe, modificaciones);
+                            if (rechazar) {
+                                sumar(lblRechazados.at(i));
+                                mensajes.add(entidad.strMensajeRechazo);
+                                AgregarHallazgos(clave, mensajes);
+                            } else if (!correcto) {
+                                // Findings: told in the log, not stored.
+                                sumar(lblErroneos.at(i));
+                                hallazgos = true;
+                                mensajes.add(strTextoMensaje(QStringLiteral("M_REGISTRO_CON_ERRORES")));
+                                AgregarHallazgos(clave, mensajes);
+                            } else {
+                                if (existe) booExistenRegistros = true;
+                                const bool corregido = !modificaciones.isEmpty();
+                                AlmacenarDato(valores, entidad, clave, clavePadre, corregido);
+                                AgregarFilaGrid(linea, nombreFormato, GrdEntidad.at(i), nombreFormato);
+                                sumar(lblCorrectos.at(i));
+                                booHayCorrectos = true;
+                                if (corregido) hallazgos = true;
+                            }
+                        } else {
+                            sumar(lblRechazados.at(i));
+                            mensajes.add(strTextoMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
+                        }
+                    });
+                    procesarEventos();
+                    tratado = true;
+                }
+            }
+        }
+        if (!tratado) mensajes.add(strTextoMensaje(QStringLiteral("M_FORMATO_NO_TRATABLE")));
+        if (!mensajes.isEmpty()) {
+            ++lngRechazados;
+            sumar(lblRechazados.at(kIndiceOtros));
+            EscribirRechazado(lngRechazados, linea, mensajes);
+        }
+    }
+
+    // Finish.
+    m_booEnEjecucion = false;
+    procesarEventos(true);
+    m_Avance = nullptr;
+    plat::quietly([&] { avance->Descargar(false); });
+    avance.reset();
+    for (QPushButton* b : cmd) b->setEnabled(true);
+    cmd[0]->setEnabled(false);
+    cmd[3]->setEnabled(lngRechazados > 0);
+    cmd[4]->setEnabled(hallazgos);
+    cmd[1]->setEnabled(booHayCorrectos);
+    lblProgreso->hide();
+}
+
+}  // namespace import

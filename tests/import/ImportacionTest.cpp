@@ -1,0 +1,208 @@
+// The import run: every kept record handed to the importer in file order
+// with the one after it and the add-or-replace choice, as one unit that a
+// failure or a cancel undoes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs/F_AVANCE.h"
+#include "import/AlmacenRegistros.h"
+#include "import/Asistente.h"
+#include "support/ConMensajes.h"
+
+namespace {
+
+using import_test::Asistente;
+using import_test::describir;
+
+class Importacion : public tessal_test::ConMensajes {
+  protected:
+    QString texto(Asistente& a, const char* codigo) {
+        return a.gestor->objGestorMensajes.strMensaje(QString::fromLatin1(codigo));
+    }
+    // Two declarants, the first already in the program, with two donors and one.
+    QString fichero(Asistente& a) {
+        return a.datos({a.declarante(u"A0000001A"_qs, u"UNO"_qs), a.donante(u"A0000001A"_qs, u"11111111H"_qs, u"P"_qs),
+                        a.donante(u"A0000001A"_qs, u"22222222J"_qs, u"S"_qs), a.declarante(u"B0000002B"_qs, u"DOS"_qs),
+                        a.donante(u"B0000002B"_qs, u"33333333P"_qs, u"T"_qs)});
+    }
+    void existeElPrimero(Asistente& a) {
+        a.importador->validar = [](shell::DatosImportacion& d, const QString& objeto, shell::IImportacion&, QString&,
+                                   QString&, bool&, bool& existe, dialogs::ColeccionErrores&) {
+            existe = objeto == u"DECLARANTE"_qs && d(1)->item(u"K_103"_qs).startsWith(u'A');
+            return true;
+        };
+    }
+    QStringList importaciones(const Asistente& a) {
+        return a.importador->llamadas.filter(QRegularExpression(u"^importar"_qs));
+    }
+};
+
+TEST_F(Importacion, EveryKeptRecordGoesInOrderWithTheNextOneAndTheChoiceOfStepTwo) {
+    struct Caso {
+        const char* nombre;
+        bool existe;
+        int opcion;
+        const char* reemplazar;
+    };
+    for (const Caso& c : {Caso{"a stored declarant, replace chosen", true, 1, "si"},
+                          Caso{"a stored declarant, add chosen", true, 0, "no"},
+                          Caso{"none stored: no choice", false, -1, "no"}}) {
+        SCOPED_TRACE(c.nombre);
+        Asistente a;
+        if (c.existe) existeElPrimero(a);
+        QStringList datos;
+        a.importador->importar = [&](shell::DatosImportacion& d, const QString&, shell::DatosImportacion& siguiente,
+                                     QString&, bool&, bool&, plat::Collection<QString>&) {
+            datos << describir(d, {u"K_103"_qs, u"K_206"_qs}) + u" > "_qs + describir(siguiente, {u"K_206"_qs});
+            return true;
+        };
+        a.validar(fichero(a));
+        auto& v = *a.ventana;
+        a.ventana->cmd_Click(1);
+        EXPECT_EQ(v.lngPaso, 2);
+        EXPECT_EQ(v.opt[1]->isEnabled(), c.existe);
+        EXPECT_EQ(v.cmd[1]->text(), texto(a, "M_IMPORTAR"));
+        if (c.opcion >= 0) v.opt[c.opcion]->setChecked(true);
+        a.ventana->cmd_Click(1);
+        EXPECT_EQ(v.lngPaso, 3);
+        const QString r = QString::fromLatin1(c.reemplazar);
+        EXPECT_EQ(importaciones(a), (QStringList{u"importar DECLARANTE siguiente=DONANTE reemplazar="_qs + r,
+                                                 u"importar DONANTE siguiente=DONANTE reemplazar="_qs + r,
+                                                 u"importar DONANTE siguiente=DECLARANTE reemplazar="_qs + r,
+                                                 u"importar DECLARANTE siguiente=DONANTE reemplazar="_qs + r,
+                                                 u"importar DONANTE siguiente= reemplazar="_qs + r}));
+        EXPECT_EQ(datos[1], u"DONANTE:K_206=P | DECLARANTE:K_103=A0000001A > DONANTE:K_206=S | DECLARANTE:"_qs);
+        EXPECT_EQ(datos[4], u"DONANTE:K_206=T | DECLARANTE:K_103=B0000002B > "_qs);
+        EXPECT_EQ(a.importador->unidad, (QStringList{u"iniciar"_qs, u"terminar si"_qs}));
+        EXPECT_TRUE(v.booImportacionCorrecta);
+        EXPECT_EQ(v.lbl.at(9)->text(), texto(a, "M_FINAL_IMPORTACION"));
+        EXPECT_FALSE(v.cmd[0]->isEnabled());
+        EXPECT_FALSE(v.cmd[1]->isEnabled());
+        EXPECT_TRUE(v.cmd[2]->isEnabled());
+        sinCajas();
+    }
+}
+
+TEST_F(Importacion, TheImporterMayTakeTheNextRecordAndItsNotesAreListedUpToFiveHundred) {
+    Asistente a;
+    int llamada = 0;
+    a.importador->importar = [&](shell::DatosImportacion&, const QString&, shell::DatosImportacion&, QString&,
+                                 bool& siguienteTratado, bool&, plat::Collection<QString>& errores) {
+        ++llamada;
+        if (llamada == 1) siguienteTratado = true;
+        for (int i = 0; i < 300; ++i) errores.add(u"nota %1.%2"_qs.arg(llamada).arg(i));
+        return true;
+    };
+    a.validar(fichero(a));
+    a.importar();
+    // Record 2 was taken with record 1; record 3 comes with record 4 as its next.
+    EXPECT_EQ(importaciones(a), (QStringList{u"importar DECLARANTE siguiente=DONANTE reemplazar=no"_qs,
+                                             u"importar DONANTE siguiente=DECLARANTE reemplazar=no"_qs,
+                                             u"importar DECLARANTE siguiente=DONANTE reemplazar=no"_qs,
+                                             u"importar DONANTE siguiente= reemplazar=no"_qs}));
+    auto& lista = *a.ventana->lstErrores;
+    ASSERT_EQ(lista.count(), 500);
+    EXPECT_EQ(lista.item(499)->text(), u"nota 2.199"_qs);
+    EXPECT_EQ(lista.currentRow(), 499);
+}
+
+TEST_F(Importacion, AFailedRecordOrACancelUndoesTheWholeRunAndSaysSo) {
+    for (const bool cancelar : {false, true}) {
+        SCOPED_TRACE(cancelar ? "cancel" : "failure");
+        Asistente a;
+        int llamada = 0;
+        a.importador->importar = [&](shell::DatosImportacion&, const QString&, shell::DatosImportacion&, QString&,
+                                     bool&, bool&, plat::Collection<QString>&) {
+            if (++llamada < 3) return true;
+            if (!cancelar) return false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* avance = qobject_cast<dialogs::F_AVANCE*>(w)) avance->booCancelarPulsado = true;
+            return true;
+        };
+        a.validar(fichero(a));
+        a.importar();
+        EXPECT_EQ(importaciones(a).size(), 3);
+        EXPECT_EQ(a.importador->unidad, (QStringList{u"iniciar"_qs, u"terminar no"_qs}));
+        EXPECT_FALSE(a.ventana->booImportacionCorrecta);
+        const QString final = texto(a, cancelar ? "M_IMPORTACION_CANCELADA" : "M_ERROR_IMPORTACION");
+        EXPECT_EQ(a.ventana->lbl.at(9)->text(), final);
+        EXPECT_EQ(a.ventana->lstErrores->item(a.ventana->lstErrores->count() - 1)->text(), final);
+        EXPECT_EQ(cajas(), QStringList{a.ventana->windowTitle() + u": "_qs + final});
+    }
+    // An importer that cannot keep what it stored fails the run too.
+    Asistente b;
+    b.importador->terminar = false;
+    b.validar(fichero(b));
+    b.importar();
+    EXPECT_EQ(b.ventana->lbl.at(9)->text(), texto(b, "M_ERROR_IMPORTACION"));
+    cajas();
+}
+
+TEST_F(Importacion, ARecordTakenWithCorrectionsIsStoredAndTheUserIsTold) {
+    Asistente a;
+    // An importer that takes the engine's corrections as correct.
+    a.importador->validar = [](shell::DatosImportacion&, const QString&, shell::IImportacion&, QString&, QString&,
+                               bool&, bool&, dialogs::ColeccionErrores&) { return true; };
+    QString corregido = a.declarante(u"A0000001A"_qs, u"UNO"_qs);
+    corregido.replace(4, 4, u"20X4"_qs);
+    a.validar(a.datos({corregido}));
+    EXPECT_EQ(a.ventana->colDatos->count(), 1);
+    EXPECT_TRUE(a.ventana->cmd[4]->isEnabled());
+    a.importar();
+    ASSERT_EQ(a.ventana->lstErrores->count(), 1);
+    EXPECT_EQ(a.ventana->lstErrores->item(0)->text(), texto(a, "M_IMPORTADO_CON_CORRECCIONES") + u" (K_1)"_qs);
+}
+
+TEST(AlmacenRegistros, RecordsComeBackInOrderFromDiskWithOnlyParentsKeptInMemory) {
+    import::AlmacenRegistros almacen({u"DECLARANTE"_qs});
+    for (int i = 1; i <= 1000; ++i) {
+        import::clsDatoImp d;
+        d.strEntidad = i % 100 == 1 ? u"DECLARANTE"_qs : u"DONANTE"_qs;
+        d.strClave = u"K_%1"_qs.arg(i);
+        d.strClavePadre = d.strEntidad == u"DONANTE"_qs ? u"K_%1"_qs.arg(i - (i - 1) % 100) : QString();
+        d.booConHallazgos = i == 7;
+        d.colMac->add(u"v%1"_qs.arg(i), u"K_101"_qs);
+        d.colMac->add(QString(), u"K_102"_qs);
+        almacen.add(d);
+    }
+    import::clsDatoImp raro;
+    raro.strEntidad = u"DONANTE"_qs;
+    raro.strClave = u"otra clave"_qs;
+    raro.colMac->add(u"sin clave"_qs);
+    almacen.add(raro);
+    EXPECT_EQ(almacen.count(), 1001);
+    for (const char* usada : {"K_5", "k_1000", "OTRA CLAVE"}) {
+        EXPECT_TRUE(almacen.contains(QString::fromLatin1(usada))) << usada;
+        import::clsDatoImp otra;
+        otra.strClave = QString::fromLatin1(usada);
+        EXPECT_THROW(almacen.add(otra), plat::Error) << usada;
+    }
+    EXPECT_FALSE(almacen.contains(u"K_05"_qs));
+    EXPECT_FALSE(almacen.contains(u"K_1001"_qs));
+    EXPECT_EQ(almacen.padre(u"K_101"_qs)->colMac->item(u"K_101"_qs), u"v101"_qs);
+    EXPECT_EQ(almacen.padre(u"K_102"_qs), nullptr);
+
+    auto lector = almacen.leer();
+    for (int i = 1; i <= 1000; ++i) {
+        const import::clsDatoImpPtr d = lector.siguiente();
+        ASSERT_TRUE(d) << i;
+        EXPECT_EQ(d->strClave, u"K_%1"_qs.arg(i));
+        EXPECT_EQ(d->colMac->item(u"K_101"_qs), u"v%1"_qs.arg(i));
+        EXPECT_EQ(d->colMac->keys(), (QStringList{u"K_101"_qs, u"K_102"_qs}));
+        EXPECT_EQ(d->booConHallazgos, i == 7);
+        if (i == 150) {
+            EXPECT_EQ(d->strClavePadre, u"K_101"_qs);
+        }
+    }
+    const import::clsDatoImpPtr ultimo = lector.siguiente();
+    ASSERT_TRUE(ultimo);
+    EXPECT_EQ(ultimo->colMac->item(1), u"sin clave"_qs);
+    EXPECT_EQ(lector.siguiente(), nullptr);
+}
+
+}  // namespace
