@@ -1,9 +1,9 @@
 #pragma once
-// The donor list as the main window reaches it: the provider that the
-// program registers for it.
+// The donor list and the importer of declarants and donors as the main
+// window reaches them: the providers that the program registers for them.
 namespace donors {
 
-// Fills in the donor list.
+// Fills in the donor list and the importer.
 void RegistrarProveedores();
 
 }  // namespace donors

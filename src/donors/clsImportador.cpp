@@ -1,0 +1,532 @@
+#include "donors/clsImportador.h"
+
+#include "catalogues/clsGestorErrores.h"
+#include "catalogues/clsListaErrores.h"
+#include "common/BFG_FOR.h"
+#include "declarants/Comun.h"
+#include "declarants/clsDeclarante.h"
+#include "declvalidation/clsGesVal182.h"
+#include "donors/clsDonante.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/Trap.h"
+#include "shell/Tessal_MAIN_Pantallas.h"
+#include "shell/Tessal_MAIN_Registros.h"
+#include "shell/VarGlobal.h"
+#include "storage/clsInterfazAlmacDAO36.h"
+
+namespace donors {
+
+namespace {
+
+namespace M = shell::Tessal_MAIN;
+using declarants::bdEscritura;
+using declarants::gestorObjetos;
+using declarants::kNifSinIdentificar;
+using declarants::requerir;
+using declarants::strLiteral;
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDonante = QStringLiteral("DONANTE");
+const QString kOtros = QStringLiteral("OTROS");
+const QString kReg = QStringLiteral("REG_DONANTE");
+const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
+// The contact person's name is always formatted as a natural person's.
+const QString kNifPersonaFisica = QStringLiteral("00000002W");
+constexpr int32_t kProvinciaExtranjero = 99;
+
+QString texto(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
+    QString v;
+    gestorObjetos().RecuperarValor(p_strObjeto, QString::fromLatin1(p_strPropiedad), v, p_Objeto);
+    return v;
+}
+
+int32_t entero(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
+    int32_t v = 0;
+    gestorObjetos().RecuperarValor(p_strObjeto, QString::fromLatin1(p_strPropiedad), v, p_Objeto);
+    return v;
+}
+
+void poner(const QString& p_strObjeto, const char* p_strPropiedad, const plat::Value& p_Valor,
+           objects::InstanciaObjeto& p_Objeto) {
+    gestorObjetos().AsignarValor(p_strObjeto, QString::fromLatin1(p_strPropiedad), p_Valor, p_Objeto);
+}
+
+objects::InstanciaObjetoPtr crear(const QString& p_strObjeto) {
+    auto i = std::make_shared<objects::InstanciaObjeto>();
+    if (!gestorObjetos().booCrearObjeto(p_strObjeto, *i))
+        throw plat::Error(QStringLiteral("No se pudo crear el objeto ") + p_strObjeto, 91);
+    return i;
+}
+
+// Two values stand for a declarant given by its NIF and name only.
+bool esPareja(const objects::ValoresMAC& p_Valores) { return p_Valores.count() == 2; }
+
+const objects::ValoresMAC* nivel(const shell::DatosImportacion& p_Datos, const QString& p_strEntidad) {
+    const std::shared_ptr<objects::ValoresMAC>* v = p_Datos.find(p_strEntidad);
+    return v && *v ? v->get() : nullptr;
+}
+
+const objects::ValoresMAC& nivelRequerido(const shell::DatosImportacion& p_Datos, const QString& p_strEntidad) {
+    const objects::ValoresMAC* v = nivel(p_Datos, p_strEntidad);
+    if (!v) throw plat::Error(QStringLiteral("Subscript out of range (") + p_strEntidad + u')', 9);
+    return *v;
+}
+
+QString valorMAC(const objects::ValoresMAC& p_Valores, const QString& p_strClave) {
+    const QString* v = p_Valores.find(p_strClave);
+    return v ? plat::trimBlanks(*v) : QString();
+}
+
+// The findings of a rule check as rows of the error tree, under the record's key.
+bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, const QString& p_strIdioma,
+                    const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
+    std::shared_ptr<catalogues::clsListaErrores> lista =
+        requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+    if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+    if (p_Validar(*lista)) return true;
+    dialogs::ColeccionErrores filas;
+    M::booObtenerColeccion(*lista, p_strIdioma, filas);
+    p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, filas);
+    return false;
+}
+
+}  // namespace
+
+void clsImportador::CargarFormato(QString&) {
+    // Every validation run starts afresh: the import run stores only what
+    // the last one built.
+    m_colDeclarantes.clear();
+    m_lngDonantesValidados = 0;
+    m_lngDonantesImportados = 0;
+    m_strNifDeclaranteActual.clear();
+    m_booDonantesBorrados = false;
+    m_DeclaranteAlmacenado.reset();
+}
+
+bool clsImportador::booIdentificarRegistrosEspeciales(QString&, QString&, bool, QString&) { return true; }
+
+QString clsImportador::varObtenerValor(const objects::ValoresMAC& p_Valores, const QString& p_strObjeto,
+                                       const QString& p_strPropiedad) const {
+    QString v;
+    plat::quietly([&] {
+        const int32_t contador = gestorObjetos().lngContador(p_strObjeto, p_strPropiedad);
+        v = valorMAC(p_Valores, QStringLiteral("K_") + QString::number(contador));
+    });
+    return v;
+}
+
+bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Objeto,
+                                        const QString& p_strObjeto) {
+    return plat::trap(QStringLiteral("Obtener Objeto desde MAC"), [&] {
+        const objects::clsgestorObjetos& g = gestorObjetos();
+        objects::ListaPropiedades propiedades;
+        g.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        for (const QString& propiedad : propiedades) {
+            const QString* valor = p_Valores.find(QStringLiteral("K_") + QString::number(g.lngContador(p_strObjeto, propiedad)));
+            if (!valor) continue;
+            const QString tipo = g.strTipoMemoria(p_strObjeto, propiedad);
+            if (tipo == u"STR") {
+                g.AsignarValor(p_strObjeto, propiedad, plat::trimBlanks(*valor), p_Objeto);
+            } else if (tipo == u"LNG") {
+                g.AsignarValor(p_strObjeto, propiedad, plat::roundToLong(plat::leadingNumber(*valor)), p_Objeto);
+            } else if (tipo == u"CUR") {
+                const double importe = g.strTag(p_strObjeto, propiedad) == u"IMP"
+                                           ? common::BFG_FOR::curFic_VAL(*valor, QStringLiteral("E"))
+                                           : plat::leadingNumber(*valor);
+                g.AsignarValor(p_strObjeto, propiedad, plat::Amount::fromDouble(importe), p_Objeto);
+            }
+        }
+    });
+}
+
+bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores,
+                                            objects::InstanciaObjeto& p_Declarante, bool p_booPareja,
+                                            const objects::InstanciaObjeto* p_Otros) {
+    const QString titulo = QStringLiteral("Dar Formato Declarante");
+    bool ok = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(titulo, f)) ok = false;
+    };
+    if (p_booPareja) {
+        paso([&] {
+            const QString nif = plat::trimBlanks(p_Valores(1));
+            poner(kDeclarante, "NIF", nif, p_Declarante);
+            poner(kDeclarante, "NOMBRE", M::strFormatearNombre(plat::trimBlanks(p_Valores(2)), nif), p_Declarante);
+        });
+        return ok;
+    }
+    QString nombre, contacto;
+    paso([&] {
+        nombre = M::strFormatearNombre(texto(kDeclarante, "NOMBRE", p_Declarante), texto(kDeclarante, "NIF", p_Declarante));
+        poner(kDeclarante, "NOMBRE", nombre, p_Declarante);
+    });
+    paso([&] {
+        contacto = M::strFormatearNombre(texto(kDeclarante, "NOM_CONTACTO", p_Declarante), kNifPersonaFisica);
+        poner(kDeclarante, "NOM_CONTACTO", contacto, p_Declarante);
+    });
+    paso([&] {
+        QString tipo = QStringLiteral("O");
+        if (nombre == contacto) {
+            tipo = QStringLiteral("R");
+        } else {
+            storage::FilasDatos filas;
+            const bool leido =
+                bdEscritura().booRecuperarDatosSQL(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), filas);
+            if (!leido || filas.isEmpty() || filas(1)->isEmpty())
+                throw plat::Error(QStringLiteral("No current record"), 3021);
+            if (plat::trimBlanks(filas(1)->item(1)) == contacto) tipo = QStringLiteral("P");
+        }
+        poner(kDeclarante, "TIPO_CONTACTO", tipo, p_Declarante);
+    });
+    paso([&] {
+        QString tipo = QStringLiteral("N");
+        if (p_Otros) {
+            if (texto(kOtros, "COMPLEMENTARIA", *p_Otros) == u"C")
+                tipo = QStringLiteral("C");
+            else if (texto(kOtros, "SUSTITUTIVA", *p_Otros) == u"S")
+                tipo = QStringLiteral("S");
+        }
+        poner(kDeclarante, "TIPO", tipo, p_Declarante);
+    });
+    paso([&] { poner(kDeclarante, "REG_FISCAL", int32_t(1), p_Declarante); });
+    return ok;
+}
+
+bool clsImportador::booObtenerDescProv(const storage::ListaDescripciones& p_colProvincias, int32_t p_lngCod,
+                                       const QString& p_strIdioma, QString& p_strProv) const {
+    bool ok = plat::quietly([&] {
+        for (const storage::ElementoDescripcion& e : p_colProvincias) {
+            if (plat::leadingNumber(e.CODIGO) != p_lngCod) continue;
+            if (p_strIdioma == u"C")
+                p_strProv = e.DES_CAS;
+            else if (p_strIdioma == u"E")
+                p_strProv = e.DES_EUS;
+            break;
+        }
+    });
+    return ok && !p_strProv.isEmpty();
+}
+
+bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bool& p_booRepresentante,
+                                         const objects::InstanciaObjeto& p_RegDonante) {
+    const QString titulo = QStringLiteral("Dar Formato Donante");
+    bool ok = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(titulo, f)) ok = false;
+    };
+    p_booRepresentante = false;
+    int32_t provincia = 0;
+    paso([&] {
+        provincia = entero(kDonante, "COD_PRO", p_Donante);
+        if (provincia == 0) return;
+        QString descripcion;
+        if (shell::gcolListas && shell::gcolListas->contains(QStringLiteral("PROVINCIAS_DON")))
+            booObtenerDescProv(*shell::gcolListas->item(QStringLiteral("PROVINCIAS_DON")), provincia, strIdioma,
+                               descripcion);
+        poner(kDonante, "PROVINCIA", descripcion, p_Donante);
+    });
+    paso([&] {
+        const QString nifDon = plat::trimBlanks(texto(kReg, "NIF_DON", p_RegDonante));
+        const QString nifRep = plat::trimBlanks(texto(kReg, "NIF_REP", p_RegDonante));
+        const QString nombre = texto(kReg, "NOMBRE", p_RegDonante);
+        if (!nifDon.isEmpty()) {
+            poner(kDonante, "NIF", nifDon, p_Donante);
+            poner(kDonante, "COD_REP", QStringLiteral("0"), p_Donante);
+            poner(kDonante, "NOMBRE", M::strFormatearNombre(nombre, nifDon), p_Donante);
+        } else if (!nifRep.isEmpty()) {
+            // A minor without a NIF of its own, under its representative's.
+            poner(kDonante, "NIF", nifRep, p_Donante);
+            poner(kDonante, "COD_REP", QStringLiteral("1"), p_Donante);
+            poner(kDonante, "NOMBRE_REP", M::strFormatearNombre(nombre, nifRep), p_Donante);
+            p_booRepresentante = true;
+        } else if (provincia == kProvinciaExtranjero) {
+            poner(kDonante, "COD_REP", QStringLiteral("0"), p_Donante);
+            poner(kDonante, "NOMBRE", M::strFormatearNombre(nombre, QString()), p_Donante);
+        }
+    });
+    paso([&] { poner(kDonante, "POR_DED", plat::Amount(), p_Donante); });
+    return ok;
+}
+
+clsImportador::DonanteReconstruido clsImportador::Reconstruir(const objects::ValoresMAC& p_Registro,
+                                                              const objects::ValoresMAC* p_Declarante) {
+    DonanteReconstruido r;
+    auto reg = crear(kReg);
+    r.donante = crear(kDonante);
+    booObtenerObjetoMAC(p_Registro, *reg, kReg);
+    booObtenerObjetoMAC(p_Registro, *r.donante, kDonante);
+    // The donor belongs to the declarant of the line before it.
+    if (p_Declarante && !esPareja(*p_Declarante) &&
+        plat::upper(valorMAC(*p_Declarante, QStringLiteral("K_103"))) !=
+            plat::upper(valorMAC(p_Registro, QStringLiteral("K_203"))))
+        return r;
+    if (plat::upper(plat::trimBlanks(texto(kReg, "NIF_REP", *reg))) == kNifSinIdentificar) return r;
+    booDarFormatoDonante(*r.donante, r.booRepresentante, *reg);
+    if (plat::trimBlanks(texto(kDonante, "NIF", *r.donante)).isEmpty() &&
+        entero(kDonante, "COD_PRO", *r.donante) != kProvinciaExtranjero)
+        return r;
+    r.booAceptado = true;
+    return r;
+}
+
+bool clsImportador::booValidar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
+                               shell::IImportacion& p_objGestorImportacion, QString& p_strClave,
+                               QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+                               dialogs::ColeccionErrores& p_colModificaciones) {
+    if (p_strObjeto == kDeclarante)
+        return booValidarDeclarante(p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+                                    p_booExiste, p_colModificaciones);
+    if (p_strObjeto == kDonante)
+        return booValidarDonante(p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+                                 p_colModificaciones);
+    plat::msgBox(QStringLiteral("Objeto no reconocido"), plat::mb::OkOnly, declarants::kOrveldia);
+    return true;
+}
+
+bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell::IImportacion& p_Gestor,
+                                         const QString& p_strClave, const QString& p_strClavePadre,
+                                         bool& p_booRechazar, bool& p_booExiste,
+                                         dialogs::ColeccionErrores& p_colModificaciones) {
+    bool resultado = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    };
+    objects::InstanciaObjetoPtr declarante, otros;
+    const objects::ValoresMAC* registro = nullptr;
+    paso([&] {
+        registro = &nivelRequerido(p_Datos, kDeclarante);
+        declarante = crear(kDeclarante);
+        otros = crear(kOtros);
+        booObtenerObjetoMAC(*registro, *declarante, kDeclarante);
+        booObtenerObjetoMAC(*registro, *otros, kOtros);
+    });
+    if (!declarante || !registro) return false;
+    booDarFormatoDeclarante(*registro, *declarante, false, otros.get());
+    QString nif, nombre;
+    paso([&] {
+        nif = plat::trimBlanks(texto(kDeclarante, "NIF", *declarante));
+        nombre = plat::trimBlanks(texto(kDeclarante, "NOMBRE", *declarante));
+    });
+    // A file without a declarant of its own is not read any further.
+    if (nif.isEmpty() || nif == kNifSinIdentificar) {
+        p_booRechazar = true;
+        booRechazarTodo = true;
+        return true;
+    }
+    paso([&] {
+        if (!m_colDeclarantes.contains(nif)) m_colDeclarantes.add(declarante, nif);
+    });
+    paso([&] {
+        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) +
+                                                   QStringLiteral(": ") + nombre,
+                                               p_strClave, p_strClavePadre, true, QStringLiteral("INFORMATIVO"));
+        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma) +
+                                                   QStringLiteral(": "),
+                                               p_strClave + QStringLiteral("_DON"), p_strClave, true,
+                                               QStringLiteral("GRUPO"));
+    });
+    // The engine's corrections are shown with the record; the wizard takes
+    // such a record and tells the user so.
+    paso([&] { p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones); });
+    paso([&] {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
+                    .booValidarDeclarante(*declarante, strIdioma, l);
+            }))
+            resultado = false;
+    });
+    paso([&] {
+        if (M::booExisteDeclarante(nif)) p_booExiste = true;
+    });
+    return resultado;
+}
+
+bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::IImportacion& p_Gestor,
+                                      const QString& p_strClave, const QString& p_strClavePadre,
+                                      bool& p_booRechazar, dialogs::ColeccionErrores& p_colModificaciones) {
+    bool resultado = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    };
+    DonanteReconstruido r;
+    const objects::ValoresMAC* datosDeclarante = nullptr;
+    paso([&] {
+        datosDeclarante = nivel(p_Datos, kDeclarante);
+        r = Reconstruir(nivelRequerido(p_Datos, kDonante), datosDeclarante);
+    });
+    if (!r.donante) return false;
+    if (!r.booAceptado) {
+        p_booRechazar = true;
+        return true;
+    }
+    objects::InstanciaObjetoPtr declarante;
+    paso([&] {
+        if (!datosDeclarante) throw plat::Error(QStringLiteral("Subscript out of range (DECLARANTE)"), 9);
+        if (esPareja(*datosDeclarante)) {
+            auto d = crear(kDeclarante);
+            booDarFormatoDeclarante(*datosDeclarante, *d, true, nullptr);
+            const QString nif = plat::trimBlanks(texto(kDeclarante, "NIF", *d));
+            if (!m_colDeclarantes.contains(nif)) m_colDeclarantes.add(d, nif);
+            declarante = m_colDeclarantes.item(nif);
+        } else {
+            declarante = m_colDeclarantes.item(varObtenerValor(*datosDeclarante, kDeclarante, QStringLiteral("NIF")));
+        }
+        ++m_lngDonantesValidados;
+    });
+    paso([&] {
+        const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
+                                                  : texto(kDonante, "NOMBRE", *r.donante);
+        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma) +
+                                                   QStringLiteral(": ") + plat::trimBlanks(nombre),
+                                               p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,
+                                               QStringLiteral("INFORMATIVO"));
+    });
+    paso([&] { p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones); });
+    if (!declarante) return false;
+    paso([&] {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
+                    .booValidarDonante(*r.donante, *declarante, strIdioma, l, false);
+            }))
+            resultado = false;
+    });
+    return resultado;
+}
+
+bool clsImportador::booIniciarImportacion() {
+    return plat::trap(QStringLiteral("Iniciar Importacion"), [&] {
+        bdEscritura().Dtb->beginTrans();
+        m_booEnImportacion = true;
+        m_lngDonantesImportados = 0;
+        m_strNifDeclaranteActual.clear();
+        m_booDonantesBorrados = false;
+        m_DeclaranteAlmacenado.reset();
+    });
+}
+
+bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
+    if (!m_booEnImportacion) return false;
+    m_booEnImportacion = false;
+    m_DeclaranteAlmacenado.reset();
+    const plat::jet::DatabasePtr dtb = bdEscritura().Dtb;
+    if (p_booConfirmar && plat::trap(QStringLiteral("Terminar Importacion"), [&] { dtb->commitTrans(); })) return true;
+    plat::quietly([&] {
+        if (dtb->transactionDepth() > 0) dtb->rollback();
+    });
+    return false;
+}
+
+bool clsImportador::booImportar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
+                                shell::DatosImportacion&, QString&, bool&, bool& p_booReemplazar,
+                                bool p_booImportable, plat::Collection<QString>& p_colErrores) {
+    if (p_strObjeto == kDeclarante) return booImportarDeclarante(p_Datos, p_booImportable, p_colErrores);
+    if (p_strObjeto == kDonante) return booImportarDonante(p_Datos, p_booReemplazar, p_colErrores);
+    plat::msgBox(QStringLiteral("Objeto no reconocido"), plat::mb::OkOnly, declarants::kOrveldia);
+    return true;
+}
+
+bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool p_booImportable,
+                                          plat::Collection<QString>& p_colErrores) {
+    bool resultado = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    };
+    QString nif;
+    paso([&] {
+        const objects::ValoresMAC& registro = nivelRequerido(p_Datos, kDeclarante);
+        nif = p_booImportable ? varObtenerValor(registro, kDeclarante, QStringLiteral("NIF"))
+                              : plat::trimBlanks(registro(1));
+    });
+    m_strNifDeclaranteActual = nif;
+    m_DeclaranteAlmacenado.reset();
+    if (p_booImportable) {
+        paso([&] {
+            const objects::InstanciaObjetoPtr* cacheado = m_colDeclarantes.find(nif);
+            if (!cacheado || !*cacheado) return;
+            const QString nifInstancia = plat::trimBlanks(texto(kDeclarante, "NIF", **cacheado));
+            if (M::booExisteDeclarante(nifInstancia)) {
+                // A stored declarant keeps its data; its donors follow.
+                p_colErrores.add(M::strObtenerMensaje(QStringLiteral("CLS"), 1, strIdioma) + QStringLiteral(" (") +
+                                 nifInstancia + QLatin1Char(')'));
+                return;
+            }
+            objects::DatosObjetos datos;
+            datos.add(*cacheado, kDeclarante);
+            if (!declarants::clsDeclarante().booMEM_BAS(datos, true, strIdioma))
+                throw plat::Error(QStringLiteral("El declarante no se ha grabado (") + nifInstancia + u')', 3022);
+        });
+    }
+    m_booDonantesBorrados = false;
+    return resultado;
+}
+
+bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_booReemplazar,
+                                       plat::Collection<QString>& p_colErrores) {
+    bool resultado = true;
+    auto paso = [&](const std::function<void()>& f) {
+        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    };
+    ++m_lngDonantesImportados;
+    // The declarant as stored once its record was handled; it does not
+    // change while its donors are stored.
+    paso([&] {
+        if (m_DeclaranteAlmacenado) return;
+        objects::InstanciaObjetoPtr d;
+        if (!declarants::clsDeclarante().booBAS_MEM(d, m_strNifDeclaranteActual) || !d)
+            throw plat::Error(QStringLiteral("No current record (") + m_strNifDeclaranteActual + u')', 3021);
+        m_DeclaranteAlmacenado = d;
+    });
+    if (!resultado) return false;
+    DonanteReconstruido r;
+    paso([&] { r = Reconstruir(nivelRequerido(p_Datos, kDonante), nivel(p_Datos, kDeclarante)); });
+    if (!r.donante || !r.booAceptado) return false;
+
+    if (p_booReemplazar && !m_booDonantesBorrados) {
+        paso([&] {
+            const QString nifDec = plat::trimBlanks(texto(kDeclarante, "NIF", *m_DeclaranteAlmacenado));
+            if (M::booTieneDonantes(nifDec) &&
+                !bdEscritura().booEjecutarSQL(QStringLiteral("DELETE FROM DONANTE WHERE NIF_DEC = ") + strLiteral(nifDec),
+                                              true, false))
+                throw plat::Error(QStringLiteral("Los donantes del declarante no se han borrado (") + nifDec + u')',
+                                  3022);
+        });
+        m_booDonantesBorrados = true;
+        if (!resultado) return false;
+    }
+
+    paso([&] {
+        objects::DatosObjetos datos;
+        datos.add(r.donante, kDonante);
+        datos.add(m_DeclaranteAlmacenado, kDeclarante);
+        if (clsDonante().booMEM_BAS(datos, true, strIdioma)) return;
+        // A donor already stored under the declarant was refused and said
+        // (CLS 2); the others go on. Anything else fails the run.
+        if (bdEscritura().booClaveDuplicada()) {
+            p_colErrores.add(M::strObtenerMensaje(QStringLiteral("CLS"), 2, strIdioma) + QStringLiteral(" (") +
+                             plat::trimBlanks(texto(kDonante, "NIF", *r.donante)) + QLatin1Char(')'));
+            return;
+        }
+        throw plat::Error(QStringLiteral("El donante no se ha grabado (") +
+                              plat::trimBlanks(texto(kDonante, "NIF", *r.donante)) + u')',
+                          3022);
+    });
+    return resultado;
+}
+
+void clsImportador::AgregarNoImportable(const QString& p_strTexto, const QString& p_strEntidad,
+                                        const QString& p_strClave, const QString& p_strClavePadre,
+                                        shell::IImportacion& p_objGesImp) {
+    if (p_strEntidad != kDeclarante) return;
+    plat::quietly([&] {
+        p_objGesImp.objArbolErrores->AgregarGrupo(p_strTexto, p_strClave, p_strClavePadre, true,
+                                                  QStringLiteral("INFORMATIVO"));
+        p_objGesImp.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma) +
+                                                      QStringLiteral(": "),
+                                                  p_strClave + QStringLiteral("_DON"), p_strClave, true,
+                                                  QStringLiteral("GRUPO"));
+    });
+}
+
+}  // namespace donors

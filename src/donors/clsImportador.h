@@ -1,0 +1,88 @@
+#pragma once
+// The main program's rules for importing declarants and their donors from a
+// declaration data file: the import wizard calls them back for every record
+// it reads (validation) and for every record it kept (storing).
+//
+// A declarant rebuilt during validation is kept until the import run stores
+// it. A donor is rebuilt again from its kept record when it is stored, by the
+// same steps as during validation, so that a file of any size is imported
+// without holding its donors in memory.
+#include <QString>
+#include <cstdint>
+
+#include "objects/InstanciaObjeto.h"
+#include "platform/Collection.h"
+#include "shell/Proveedores.h"
+#include "storage/TiposAlmacen.h"
+
+namespace donors {
+
+class clsImportador : public shell::IImportador {
+  public:
+    void CargarFormato(QString& p_strFicheroFormato) override;
+    bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato, bool p_booFtoPersonalizado,
+                                           QString& p_strFicheroFormato) override;
+    bool booValidar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
+                    shell::IImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
+                    bool& p_booRechazar, bool& p_booExiste, dialogs::ColeccionErrores& p_colModificaciones) override;
+    bool booImportar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
+                     shell::DatosImportacion& p_colDatosSiguiente, QString& p_strEntidadSiguiente,
+                     bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool p_booImportable,
+                     plat::Collection<QString>& p_colErrores) override;
+    // The whole run on the data database in one transaction.
+    bool booIniciarImportacion() override;
+    bool booTerminarImportacion(bool p_booConfirmar) override;
+
+    // The province's description in the language; false when there is none.
+    bool booObtenerDescProv(const storage::ListaDescripciones& p_colProvincias, int32_t p_lngCod,
+                            const QString& p_strIdioma, QString& p_strProv) const;
+    void AgregarNoImportable(const QString& p_strTexto, const QString& p_strEntidad, const QString& p_strClave,
+                             const QString& p_strClavePadre, shell::IImportacion& p_objGesImp);
+
+    // The donor of a record as it is stored ("DONANTE"), completed from what
+    // the record states; not accepted when the rules of validation reject
+    // the record before its checks.
+    struct DonanteReconstruido {
+        objects::InstanciaObjetoPtr donante;
+        bool booRepresentante = false;
+        bool booAceptado = false;
+    };
+    DonanteReconstruido Reconstruir(const objects::ValoresMAC& p_Registro, const objects::ValoresMAC* p_Declarante);
+
+    // Rebuilt declarants by NIF (trimmed).
+    const objects::DatosObjetos& colDeclarantes() const { return m_colDeclarantes; }
+    int32_t lngDonantesValidados() const { return m_lngDonantesValidados; }
+    int32_t lngDonantesImportados() const { return m_lngDonantesImportados; }
+
+  private:
+    bool booValidarDeclarante(shell::DatosImportacion& p_Datos, shell::IImportacion& p_Gestor,
+                              const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+                              bool& p_booExiste, dialogs::ColeccionErrores& p_colModificaciones);
+    bool booValidarDonante(shell::DatosImportacion& p_Datos, shell::IImportacion& p_Gestor,
+                           const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+                           dialogs::ColeccionErrores& p_colModificaciones);
+    bool booImportarDeclarante(shell::DatosImportacion& p_Datos, bool p_booImportable,
+                               plat::Collection<QString>& p_colErrores);
+    bool booImportarDonante(shell::DatosImportacion& p_Datos, bool p_booReemplazar,
+                            plat::Collection<QString>& p_colErrores);
+
+    bool booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Objeto,
+                             const QString& p_strObjeto);
+    bool booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Declarante,
+                                 bool p_booPareja, const objects::InstanciaObjeto* p_Otros);
+    bool booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bool& p_booRepresentante,
+                              const objects::InstanciaObjeto& p_RegDonante);
+    QString varObtenerValor(const objects::ValoresMAC& p_Valores, const QString& p_strObjeto,
+                            const QString& p_strPropiedad) const;
+
+    objects::DatosObjetos m_colDeclarantes;
+    int32_t m_lngDonantesValidados = 0;
+    int32_t m_lngDonantesImportados = 0;
+    QString m_strNifDeclaranteActual;
+    bool m_booDonantesBorrados = false;
+    // The current declarant as stored, read once per declarant record.
+    objects::InstanciaObjetoPtr m_DeclaranteAlmacenado;
+    bool m_booEnImportacion = false;
+};
+
+}  // namespace donors

@@ -1,0 +1,422 @@
+// The program's importer of declarants and donors driven through the import
+// wizard on a copy of the program folder: a file written from stored
+// declarants comes back the same, bad lines are rejected with their reasons,
+// a failure half-way leaves the database as it was, and the donors of a
+// stored declarant are added to or replaced.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "declarants/clsDeclarante.h"
+#include "dialogs/clsArbolErrores.h"
+#include "donors/Donantes.h"
+#include "donors/clsImportador.h"
+#include "import/F_IMPORTAR.h"
+#include "import/clsGesImportacion.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/Codec.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "recordformat/clsProcesadorFicheros.h"
+#include "shell/VarGlobal.h"
+#include "support/ProgramaImpresion.h"
+
+namespace {
+
+using namespace donors_test;
+
+// A natural person's NIF that the rules accept.
+QString nif(int i) { return nifPersona(72345600 + i); }
+
+// The manager only as the importer sees it during validation.
+class GestorMinimo : public shell::IImportacion {
+  public:
+    bool booInicializar(const QString&) override { return true; }
+    bool booAgregarListaSQL(const QString&, const QString&, const QString&) override { return true; }
+    bool booAgregarFormato(const QString&, const QString&, const QString&, bool, const QString&) override {
+        return true;
+    }
+    void MostrarVentana() override {}
+};
+
+class Importador : public donors_test::Donantes {
+  protected:
+    void SetUp() override {
+        Donantes::SetUp();
+        plat::paths::setWindowsFolder(carpeta.path());
+        formatos.booFormatos_Cargar(g.programa.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs));
+    }
+    void TearDown() override {
+        {
+            plat::ScopedRecordingMessages callado;
+            ventana.reset();
+            gestor.reset();
+        }
+        Donantes::TearDown();
+    }
+
+    // The wizard of the program with the program's importer, on step 0.
+    void abrir() {
+        importador = std::make_shared<donors::clsImportador>();
+        importador->strIdioma = u"C"_qs;
+        gestor = std::make_unique<import::clsGesImportacion>();
+        gestor->objAppImportacion = importador;
+        gestor->StrFicheroINI = carpeta.file(u"Tessal_2004.INI"_qs);
+        gestor->strModelo = u"182"_qs;
+        ASSERT_TRUE(gestor->booInicializar(g.programa.ruta(u"TessalR04.mdb"_qs)));
+        ASSERT_TRUE(gestor->booAgregarFormato(u"GZT2003"_qs, g.programa.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs),
+                                              u"Declarantes y donantes"_qs, false, {}));
+        ventana = std::make_unique<import::F_IMPORTAR>();
+        ventana->strIdioma = u"C"_qs;
+        ventana->objGesImportacion = gestor.get();
+        ventana->Mostrar();
+    }
+    void validar(const QStringList& lineas) {
+        if (!ventana) abrir();
+        QString texto = lineas.join(u"\r\n"_qs) + u"\r\n"_qs;
+        ventana->txt->setText(carpeta.write(u"DATOS.TXT"_qs, plat::encode(texto, plat::CodePage::Windows1252)));
+        ventana->cmd_Click(1);
+    }
+    // From step 1 through step 2 (ticking the option, -1 none) to the import run.
+    void importar(int opcion = -1) {
+        ventana->cmd_Click(1);
+        if (opcion >= 0) ventana->opt[opcion]->setChecked(true);
+        ventana->cmd_Click(1);
+    }
+    QString codigo(const char* c) { return gestor->objGestorMensajes.strMensaje(QString::fromLatin1(c)); }
+
+    QString lineaDeclarante(const QString& nif, const QString& nombre, tessal_test::ValoresObjeto otros = {}) {
+        const tessal_test::ValoresObjeto domicilio{
+            {u"SIGLAS"_qs, u"CL"_qs},      {u"VIA"_qs, u"MAYOR"_qs},       {u"NUMERO"_qs, u"7"_qs},
+            {u"PROVINCIA"_qs, u"ORVELDA"_qs}, {u"PROVINCIA_COD"_qs, u"53"_qs}, {u"MUNICIPIO"_qs, u"ORVELDA"_qs},
+            {u"CP"_qs, u"53001"_qs},       {u"NOM_CONTACTO"_qs, u"GARCIA LOPEZ ANA"_qs},
+            {u"TEL_CONTACTO"_qs, u"944000000"_qs}, {u"NOM_REP"_qs, u"MARTIN SOLA EVA"_qs},
+            {u"CARGO_REP"_qs, u"PRESIDENTA"_qs}};
+        for (auto it = domicilio.begin(); it != domicilio.end(); ++it)
+            if (!otros.contains(it.key())) otros.insert(it.key(), it.value());
+        otros.insert(u"EJERCICIO"_qs, u"2004"_qs);
+        otros.insert(u"NIF"_qs, nif);
+        otros.insert(u"NOMBRE"_qs, nombre);
+        return tessal_test::lineaRegistro(formatos, u"1"_qs, {{u"DECLARANTE"_qs, otros}});
+    }
+    QString lineaDonante(const QString& nifDec, const QString& nif, const QString& nombre,
+                         tessal_test::ValoresObjeto otros = {}) {
+        tessal_test::ValoresObjeto v{{u"EJERCICIO"_qs, u"2004"_qs}, {u"NIF_DEC"_qs, nifDec},
+                                     {u"NIF_DON"_qs, nif},          {u"NOMBRE"_qs, nombre},
+                                     {u"COD_PRO"_qs, u"53"_qs},     {u"CLAVE"_qs, u"A"_qs},
+                                     {u"NATURALEZA"_qs, u"F"_qs},   {u"DON_DIN"_qs, u"10000"_qs}};
+        for (auto it = otros.begin(); it != otros.end(); ++it) v.insert(it.key(), it.value());
+        return tessal_test::lineaRegistro(formatos, u"2"_qs, {{u"DONANTE"_qs, v}});
+    }
+
+    // What the data database holds of declarants and donors, row by row.
+    QStringList declarantes() {
+        return filas(u"SELECT D.NIF, P.NOMBRE, P.SIGLAS, P.VIA, P.NUMERO, P.COD_POS, P.MUN_DES, P.PRO_COD, "
+                     u"D.NOM_CONTACTO, D.TEL_CONTACTO, D.TIPO, D.REG_FISCAL, D.NOMBRE_REP, D.CARGO_REP "
+                     u"FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF"_qs);
+    }
+    QStringList donantes() {
+        return filas(u"SELECT D.NIF_DEC, D.NIF, D.COD_REP, D.NOMBRE_REP, P.NOMBRE, D.PRO_DES, D.COD_PRO, "
+                     u"D.NATURALEZA, D.CLAVE, D.DON_DIN, D.DON_ESP, D.REVOCACION, D.EJERCICIO_REV, "
+                     u"COALESCE(D.POR_DED, 0) FROM DONANTE D JOIN PERSONAS P ON P.NIF = D.NIF "
+                     u"ORDER BY D.NIF_DEC, D.NIF, D.COD_REP"_qs);
+    }
+    QStringList personas() { return filas(u"SELECT * FROM PERSONAS ORDER BY NIF"_qs); }
+    QStringList log() {
+        QStringList l;
+        plat::readLines(ventana->strFicheroLog, &l, plat::LineEnds::CrLf);
+        return l;
+    }
+    QStringList lista() {
+        QStringList l;
+        for (int i = 0; i < ventana->lstErrores->count(); ++i) l << ventana->lstErrores->item(i)->text();
+        return l;
+    }
+
+    tessal_test::TempFolder carpeta;
+    recordformat::clsProcesadorFicheros formatos;
+    std::shared_ptr<donors::clsImportador> importador;
+    std::unique_ptr<import::clsGesImportacion> gestor;
+    std::unique_ptr<import::F_IMPORTAR> ventana;
+};
+
+TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDatabase) {
+    grabarDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    ASSERT_TRUE(grabar(donante(nif(1), u"GARCIA LOPEZ ANA"_qs)));
+    ASSERT_TRUE(grabar(menor(nif(2), u"GARCIA PEREZ LUIS"_qs)));
+    auto enEspecie = donante(kNifSociedad, u"TALLERES DEL NORTE SL"_qs);
+    poner(DON, u"NATURALEZA"_qs, u"J"_qs, *enEspecie);
+    poner(DON, u"DON_ESP"_qs, u"X"_qs, *enEspecie);
+    poner(DON, u"DON_DIN"_qs, plat::Amount::fromDouble(1234.56), *enEspecie);
+    ASSERT_TRUE(grabar(enEspecie));
+    {
+        objects::InstanciaObjetoPtr otra;
+        ASSERT_TRUE(declarants::clsDeclarante().booBAS_MEM(otra, kNifOtraAsociacion));
+        objects::DatosObjetos d;
+        d.add(donante(nif(3), u"ETXEBERRIA ARANA MIREN"_qs), DON);
+        d.add(otra, DEC);
+        ASSERT_TRUE(clase.booMEM_BAS(d, true, u"C"_qs));
+    }
+
+    // The data file as a submission writes it: each declarant's records, its donors after it.
+    QStringList lineas;
+    for (const QString& nif : {kNifAsociacion, kNifOtraAsociacion}) {
+        objects::InstanciaObjetoPtr dec;
+        ASSERT_TRUE(declarants::clsDeclarante().booBAS_MEM(dec, nif));
+        objects::InstanciaObjeto otros;
+        ASSERT_TRUE(shell::gobjGestorObjetos->booCrearObjeto(u"OTROS"_qs, otros));
+        plat::Collection<QString> registros;
+        ASSERT_TRUE(declarants::clsDeclarante().booObtenerRegistros(*dec, otros, registros));
+        for (const QString& cod : filas(u"SELECT COD_DON FROM DONANTE WHERE NIF_DEC = '%1' ORDER BY COD_DON"_qs.arg(nif))) {
+            const QStringList fila =
+                filas(u"SELECT NIF, COD_REP FROM DONANTE WHERE COD_DON = %1"_qs.arg(cod)).value(0).split(u'|');
+            objects::InstanciaObjetoPtr don;
+            ASSERT_TRUE(clase.booBAS_MEM(don, dec, fila.value(0), fila.value(1), cod.toInt()));
+            ASSERT_TRUE(clase.booObtenerRegistros(*dec, *don, otros, registros));
+        }
+        for (const QString& r : registros) lineas << r;
+    }
+    const QStringList antesDeclarantes = declarantes(), antesDonantes = donantes();
+    ASSERT_EQ(antesDonantes.size(), 4);
+
+    datos(u"DELETE FROM DONANTE"_qs);
+    datos(u"DELETE FROM DECLARANTE"_qs);
+    datos(u"DELETE FROM PERSONAS WHERE NIF NOT IN (SELECT NIF FROM PRESENTADOR)"_qs);
+    ASSERT_TRUE(declarantes().isEmpty());
+
+    validar(lineas);
+    EXPECT_EQ(ventana->lblCorrectos.at(0)->text(), u"2"_qs);
+    EXPECT_EQ(ventana->lblCorrectos.at(1)->text(), u"4"_qs) << log().join(u"\n"_qs).toStdString();
+    // The records "8" of the declarants belong to no entity.
+    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"2"_qs);
+    importar();
+    EXPECT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(ventana->lbl[9]->text(), codigo("M_FINAL_IMPORTACION"));
+    EXPECT_EQ(declarantes(), antesDeclarantes);
+    EXPECT_EQ(donantes(), antesDonantes);
+}
+
+TEST_F(Importador, WrongLengthBadNifUnknownRecordAndUnreadableAmountAreRejectedWithTheirReasons) {
+    const QString bueno = lineaDonante(kNifOtraAsociacion, nif(1), u"GIL PEREZ ANA"_qs);
+    QString importe = lineaDonante(kNifOtraAsociacion, nif(4), u"GIL PEREZ MAR"_qs);
+    importe.replace(83, 13, u"99999999999Z9"_qs);
+    const QStringList lineas = {lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs),
+                                bueno,
+                                lineaDonante(kNifOtraAsociacion, nif(2), u"GIL PEREZ LUIS"_qs).left(249),
+                                lineaDonante(kNifOtraAsociacion, u"12345678A"_qs, u"GIL PEREZ EVA"_qs),
+                                u"7"_qs + lineaDonante(kNifOtraAsociacion, nif(3), u"GIL PEREZ JON"_qs).mid(1),
+                                importe,
+                                lineaDonante(kNifOtraAsociacion, nif(5), u"GIL PEREZ IKER"_qs)};
+    validar(lineas);
+    const QStringList l = log();
+    // Four entries, in file order, each its line and its reasons.
+    QStringList cabeceras;
+    for (const QString& x : l)
+        if (x.size() > 9 && !x.left(7).trimmed().isEmpty() && x.left(7).trimmed().toInt() > 0) cabeceras << x.mid(9, 83);
+    // Each line as it was checked: the unreadable amount was taken as zero.
+    EXPECT_EQ(cabeceras, (QStringList{lineas[2].left(83), lineas[3].left(83), lineas[4].left(83), lineas[5].left(83)}))
+        << l.join(u"\n"_qs).toStdString();
+    const QString todo = l.join(u'\n');
+    EXPECT_TRUE(todo.contains(codigo("M_LONGITUD_REGISTRO") + u" (249 / 250)"_qs)) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(codigo("M_FORMATO_NO_TRATABLE"))) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(u"12345678A"_qs)) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(u"Importe del donativo, en céntimos: 99999999999Z9"_qs)) << todo.toStdString();
+    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"4"_qs);
+
+    importar();
+    ASSERT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(filas(u"SELECT NIF FROM DONANTE WHERE NIF_DEC = '%1' ORDER BY NIF"_qs.arg(kNifOtraAsociacion)),
+              (QStringList{nif(1), nif(5)}));
+}
+
+TEST_F(Importador, AFailureHalfWayLeavesTheDatabaseAsItWasAndSaysSo) {
+    ASSERT_TRUE(grabar(donante(nif(9), u"RUIZ SOTO EVA"_qs)));
+    QStringList lineas = {lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs)};
+    for (int i = 1; i <= 6; ++i) lineas << lineaDonante(kNifOtraAsociacion, nif(i), u"GIL PEREZ %1"_qs.arg(QChar(u'A' + i)));
+    lineas << lineaDeclarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs)
+           << lineaDonante(kNifAsociacion, nif(7), u"RUIZ SOTO ANA"_qs);
+    const QStringList antes = personas(), antesDeclarantes = declarantes(), antesDonantes = donantes();
+    // The fourth donor cannot be stored.
+    datos(u"CREATE TRIGGER falla BEFORE INSERT ON DONANTE WHEN NEW.NIF = '%1' "
+          u"BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"_qs.arg(nif(4)));
+    validar(lineas);
+    EXPECT_EQ(ventana->lblCorrectos.at(1)->text(), u"7"_qs);
+    importar(1);
+    EXPECT_FALSE(ventana->booImportacionCorrecta);
+    EXPECT_EQ(ventana->lbl[9]->text(), codigo("M_ERROR_IMPORTACION"));
+    EXPECT_TRUE(cajas().join(u'\n').contains(codigo("M_ERROR_IMPORTACION"))) << cajas().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(personas(), antes);
+    EXPECT_EQ(declarantes(), antesDeclarantes);
+    EXPECT_EQ(donantes(), antesDonantes);
+}
+
+TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFirstImportedDonor) {
+    struct Caso {
+        int opcion;
+        QStringList donantes;
+    };
+    const QString a = nif(1), b = nif(2), c = nif(3), d = nif(4), e = nif(5);
+    for (const Caso& caso : {Caso{0, {a, b, c, d}}, Caso{1, {c, d}}}) {
+        SCOPED_TRACE(caso.opcion);
+        datos(u"DELETE FROM DONANTE"_qs);
+        datos(u"DELETE FROM DECLARANTE WHERE NIF <> '%1'"_qs.arg(kNifAsociacion));
+        grabarDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+        ASSERT_TRUE(grabar(donante(a, u"RUIZ SOTO UNO"_qs)));
+        ASSERT_TRUE(grabar(donante(b, u"RUIZ SOTO DOS"_qs)));
+        {
+            objects::InstanciaObjetoPtr otra;
+            ASSERT_TRUE(declarants::clsDeclarante().booBAS_MEM(otra, kNifOtraAsociacion));
+            objects::DatosObjetos dd;
+            dd.add(donante(e, u"RUIZ SOTO CINCO"_qs), DON);
+            dd.add(otra, DEC);
+            ASSERT_TRUE(clase.booMEM_BAS(dd, true, u"C"_qs));
+        }
+        const QString nombreGuardado = declarantes().value(0);
+        // The stored declarant with new donors; the other stored one without any.
+        validar({lineaDeclarante(kNifAsociacion, u"OTRO NOMBRE"_qs), lineaDonante(kNifAsociacion, c, u"RUIZ SOTO TRES"_qs),
+                 lineaDonante(kNifAsociacion, d, u"RUIZ SOTO CUATRO"_qs), lineaDeclarante(kNifOtraAsociacion, u"CORO"_qs)});
+        EXPECT_TRUE(ventana->booExistenRegistros);
+        importar(caso.opcion);
+        ASSERT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
+        EXPECT_EQ(filas(u"SELECT NIF FROM DONANTE WHERE NIF_DEC = '%1' ORDER BY NIF"_qs.arg(kNifAsociacion)),
+                  caso.donantes);
+        EXPECT_EQ(filas(u"SELECT NIF FROM DONANTE WHERE NIF_DEC = '%1'"_qs.arg(kNifOtraAsociacion)), QStringList{e});
+        // Stored declarants keep their data; the user is told of each.
+        EXPECT_EQ(declarantes().value(0), nombreGuardado);
+        const QString cls1 = msg("CLS", 1);
+        EXPECT_EQ(lista().filter(cls1), (QStringList{cls1 + u" ("_qs + kNifAsociacion + u")"_qs,
+                                                     cls1 + u" ("_qs + kNifOtraAsociacion + u")"_qs}));
+        ventana.reset();
+        gestor.reset();
+    }
+}
+
+// The rules of validation on single records, without the wizard.
+class Reglas : public Importador {
+  protected:
+    void SetUp() override {
+        Importador::SetUp();
+        importador = std::make_shared<donors::clsImportador>();
+        importador->strIdioma = u"C"_qs;
+        QString f;
+        importador->CargarFormato(f);
+    }
+    std::shared_ptr<objects::ValoresMAC> valores(const QString& linea) {
+        auto v = std::make_shared<objects::ValoresMAC>();
+        QString formato;
+        formatos.booFTO_MAC(linea, *v, formato);
+        return v;
+    }
+    struct Resultado {
+        bool correcto = false, rechazar = false, existe = false;
+    };
+    Resultado validarLinea(const QString& objeto, const QString& linea, const QString& declarante = {}) {
+        shell::DatosImportacion datos;
+        datos.add(valores(linea), objeto);
+        if (!declarante.isEmpty()) datos.add(valores(declarante), DEC);
+        Resultado r;
+        QString clave = u"K_%1"_qs.arg(++n), padre = objeto == DEC ? QString() : u"K_1"_qs;
+        dialogs::ColeccionErrores correcciones;
+        r.correcto = importador->booValidar(datos, objeto, gestorMinimo, clave, padre, r.rechazar, r.existe, correcciones);
+        return r;
+    }
+    QString hallazgos() {
+        QStringList t;
+        for (const auto& grupo : *gestorMinimo.objArbolErrores->colErrores)
+            for (const auto& e : *grupo->colErrores) t << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
+        return t.join(u"\n"_qs);
+    }
+    const objects::InstanciaObjeto& cacheado(const QString& nif) { return *importador->colDeclarantes().item(nif); }
+    GestorMinimo gestorMinimo;
+    int n = 0;
+};
+
+TEST_F(Reglas, ADeclarantIsCompletedFromItsRecord) {
+    // The stored presenter's contact person.
+    const QString contactoPresentador = filas(u"SELECT NOM_CONTACTO FROM PRESENTADOR"_qs).value(0);
+    ASSERT_FALSE(contactoPresentador.isEmpty());
+    struct Caso {
+        const char* nombre;
+        QString contacto, complementaria, sustitutiva;
+        const char *tipoContacto, *tipo;
+    };
+    const Caso casos[] = {{"CORO  DE LA VILLA", u"coro de la villa"_qs, u"C"_qs, u"S"_qs, "R", "C"},
+                          {"CORO", contactoPresentador, {}, u"S"_qs, "P", "S"},
+                          {"CORO", u"PEREZ, JUAN"_qs, {}, {}, "O", "N"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QString f;
+        importador->CargarFormato(f);
+        const auto r = validarLinea(DEC, lineaDeclarante(kNifOtraAsociacion, QString::fromLatin1(c.nombre),
+                                                         {{u"NOM_CONTACTO"_qs, c.contacto},
+                                                          {u"COMPLEMENTARIA"_qs, c.complementaria},
+                                                          {u"SUSTITUTIVA"_qs, c.sustitutiva},
+                                                          {u"REG_FISCAL"_qs, u"2"_qs}}));
+        EXPECT_FALSE(r.rechazar);
+        const auto& d = cacheado(kNifOtraAsociacion);
+        EXPECT_EQ(texto(DEC, u"TIPO_CONTACTO"_qs, d), QString::fromLatin1(c.tipoContacto));
+        EXPECT_EQ(texto(DEC, u"TIPO"_qs, d), QString::fromLatin1(c.tipo));
+        int32_t regimen = 0;
+        shell::gobjGestorObjetos->RecuperarValor(DEC, u"REG_FISCAL"_qs, regimen, d);
+        EXPECT_EQ(regimen, 1);
+    }
+    EXPECT_EQ(texto(DEC, u"NOMBRE"_qs, cacheado(kNifOtraAsociacion)), u"CORO"_qs);
+    // A declarant already stored is told apart.
+    EXPECT_TRUE(validarLinea(DEC, lineaDeclarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs)).existe);
+    EXPECT_FALSE(validarLinea(DEC, lineaDeclarante(kNifOtraAsociacion, u"CORO"_qs)).existe);
+}
+
+TEST_F(Reglas, DonorsAreRejectedOrCompletedAsTheirRecordSays) {
+    const QString dec = lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    ASSERT_TRUE(validarLinea(DEC, dec).correcto) << hallazgos().toStdString();
+    struct Caso {
+        const char* que;
+        tessal_test::ValoresObjeto campos;
+        bool rechazar;
+        QString nif, codRep, nombre, nombreRep;
+    };
+    const QString rep = nif(6);
+    const Caso casos[] = {
+        {"own NIF wins", {{u"NIF_DON"_qs, nif(1)}, {u"NIF_REP"_qs, rep}, {u"NOMBRE"_qs, u"GARCIA, ANA"_qs}},
+         false, nif(1), u"0"_qs, u"GARCIA ANA"_qs, {}},
+        {"minor", {{u"NIF_DON"_qs, {}}, {u"NIF_REP"_qs, rep}, {u"NOMBRE"_qs, u"GARCIA, LUIS"_qs}},
+         false, rep, u"1"_qs, {}, u"GARCIA LUIS"_qs},
+        {"legal entity keeps its commas",
+         {{u"NIF_DON"_qs, kNifSociedad}, {u"NOMBRE"_qs, u"TALLERES,  S.L."_qs}, {u"NATURALEZA"_qs, u"J"_qs}},
+         false, kNifSociedad, u"0"_qs, u"TALLERES, S.L."_qs, {}},
+        {"abroad without NIF", {{u"NIF_DON"_qs, {}}, {u"COD_PRO"_qs, u"99"_qs}, {u"NOMBRE"_qs, u"SMITH,  JOHN"_qs}},
+         false, {}, u"0"_qs, u"SMITH,  JOHN"_qs, {}},
+        {"no NIF at home", {{u"NIF_DON"_qs, {}}}, true, {}, {}, {}, {}},
+        {"representative unidentified", {{u"NIF_DON"_qs, nif(1)}, {u"NIF_REP"_qs, u"X0000000T"_qs}},
+         true, {}, {}, {}, {}},
+        {"other declarant", {{u"NIF_DEC"_qs, kNifAsociacion}}, true, {}, {}, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const int antes = importador->lngDonantesValidados();
+        const auto r = validarLinea(DON, lineaDonante(kNifOtraAsociacion, nif(2), u"X"_qs, c.campos), dec);
+        EXPECT_EQ(r.rechazar, c.rechazar);
+        EXPECT_EQ(importador->lngDonantesValidados(), antes + (c.rechazar ? 0 : 1));
+        if (c.rechazar) continue;
+        const auto don = importador->Reconstruir(
+            *valores(lineaDonante(kNifOtraAsociacion, nif(2), u"X"_qs, c.campos)), valores(dec).get());
+        ASSERT_TRUE(don.donante);
+        EXPECT_EQ(texto(DON, u"NIF"_qs, *don.donante), c.nif);
+        EXPECT_EQ(texto(DON, u"COD_REP"_qs, *don.donante), c.codRep);
+        EXPECT_EQ(texto(DON, u"NOMBRE"_qs, *don.donante), c.nombre);
+        EXPECT_EQ(texto(DON, u"NOMBRE_REP"_qs, *don.donante), c.nombreRep);
+        EXPECT_EQ(don.booRepresentante, !c.nombreRep.isEmpty());
+        plat::Amount deduccion = plat::Amount::fromUnits(1);
+        shell::gobjGestorObjetos->RecuperarValor(DON, u"POR_DED"_qs, deduccion, *don.donante);
+        EXPECT_TRUE(deduccion.isZero());
+    }
+    // A declarant line without NIF rejects the rest of the file.
+    EXPECT_TRUE(validarLinea(DEC, lineaDeclarante(u"X0000000T"_qs, u"NADIE"_qs)).rechazar);
+    EXPECT_TRUE(importador->booRechazarTodo);
+}
+
+}  // namespace
