@@ -103,6 +103,7 @@ void clsImportador::CargarFormato(QString&) {
     m_strNifDeclaranteActual.clear();
     m_booDonantesBorrados = false;
     m_DeclaranteAlmacenado.reset();
+    m_colCampos.clear();
 }
 
 bool clsImportador::booIdentificarRegistrosEspeciales(QString&, QString&, bool, QString&) { return true; }
@@ -117,25 +118,53 @@ QString clsImportador::varObtenerValor(const objects::ValoresMAC& p_Valores, con
     return v;
 }
 
+const std::vector<clsImportador::CampoRegistro>& clsImportador::camposDe(const QString& p_strObjeto) {
+    auto it = m_colCampos.find(p_strObjeto);
+    if (it != m_colCampos.end()) return it->second;
+    const objects::clsgestorObjetos& g = gestorObjetos();
+    objects::ListaPropiedades propiedades;
+    g.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    std::vector<CampoRegistro> campos;
+    for (const QString& propiedad : propiedades) {
+        const QString tipo = g.strTipoMemoria(p_strObjeto, propiedad);
+        CampoRegistro c{propiedad, QStringLiteral("K_") + QString::number(g.lngContador(p_strObjeto, propiedad)),
+                        CampoRegistro::Otro};
+        if (tipo == u"STR")
+            c.tipo = CampoRegistro::Texto;
+        else if (tipo == u"LNG")
+            c.tipo = CampoRegistro::Entero;
+        else if (tipo == u"CUR")
+            c.tipo = g.strTag(p_strObjeto, propiedad) == u"IMP" ? CampoRegistro::ImporteFichero : CampoRegistro::Importe;
+        if (c.tipo != CampoRegistro::Otro) campos.push_back(std::move(c));
+    }
+    return m_colCampos.emplace(p_strObjeto, std::move(campos)).first->second;
+}
+
 bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Objeto,
                                         const QString& p_strObjeto) {
     return plat::trap(QStringLiteral("Obtener Objeto desde MAC"), [&] {
         const objects::clsgestorObjetos& g = gestorObjetos();
-        objects::ListaPropiedades propiedades;
-        g.ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const QString& propiedad : propiedades) {
-            const QString* valor = p_Valores.find(QStringLiteral("K_") + QString::number(g.lngContador(p_strObjeto, propiedad)));
+        for (const CampoRegistro& c : camposDe(p_strObjeto)) {
+            const QString* valor = p_Valores.find(c.clave);
             if (!valor) continue;
-            const QString tipo = g.strTipoMemoria(p_strObjeto, propiedad);
-            if (tipo == u"STR") {
-                g.AsignarValor(p_strObjeto, propiedad, plat::trimBlanks(*valor), p_Objeto);
-            } else if (tipo == u"LNG") {
-                g.AsignarValor(p_strObjeto, propiedad, plat::roundToLong(plat::leadingNumber(*valor)), p_Objeto);
-            } else if (tipo == u"CUR") {
-                const double importe = g.strTag(p_strObjeto, propiedad) == u"IMP"
-                                           ? common::BFG_FOR::curFic_VAL(*valor, QStringLiteral("E"))
-                                           : plat::leadingNumber(*valor);
-                g.AsignarValor(p_strObjeto, propiedad, plat::Amount::fromDouble(importe), p_Objeto);
+            switch (c.tipo) {
+                case CampoRegistro::Texto:
+                    g.AsignarValor(p_strObjeto, c.propiedad, plat::trimBlanks(*valor), p_Objeto);
+                    break;
+                case CampoRegistro::Entero:
+                    g.AsignarValor(p_strObjeto, c.propiedad, plat::roundToLong(plat::leadingNumber(*valor)), p_Objeto);
+                    break;
+                case CampoRegistro::ImporteFichero:
+                    g.AsignarValor(p_strObjeto, c.propiedad,
+                                   plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(*valor, QStringLiteral("E"))),
+                                   p_Objeto);
+                    break;
+                case CampoRegistro::Importe:
+                    g.AsignarValor(p_strObjeto, c.propiedad, plat::Amount::fromDouble(plat::leadingNumber(*valor)),
+                                   p_Objeto);
+                    break;
+                case CampoRegistro::Otro:
+                    break;
             }
         }
     });
@@ -375,6 +404,24 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         }
         ++m_lngDonantesValidados;
     });
+    if (!declarante) return false;
+    // A donor's node is made only for its findings: the error list shows no
+    // empty node, and a file of many donors does not fill the tree.
+    dialogs::ColeccionErrores hallazgos;
+    paso([&] {
+        for (const dialogs::EntradaErrorArbolPtr& e : p_colModificaciones) hallazgos.add(e);
+    });
+    paso([&] {
+        std::shared_ptr<catalogues::clsListaErrores> lista =
+            requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+        if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+        if (requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
+                .booValidarDonante(*r.donante, *declarante, strIdioma, *lista, false))
+            return;
+        resultado = false;
+        M::booObtenerColeccion(*lista, strIdioma, hallazgos);
+    });
+    if (hallazgos.isEmpty()) return resultado;
     paso([&] {
         const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
                                                   : texto(kDonante, "NOMBRE", *r.donante);
@@ -382,15 +429,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
                                                    QStringLiteral(": ") + plat::trimBlanks(nombre),
                                                p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,
                                                QStringLiteral("INFORMATIVO"));
-    });
-    paso([&] { p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones); });
-    if (!declarante) return false;
-    paso([&] {
-        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
-                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
-                    .booValidarDonante(*r.donante, *declarante, strIdioma, l, false);
-            }))
-            resultado = false;
+        p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, hallazgos);
     });
     return resultado;
 }

@@ -9,6 +9,8 @@
 // without holding its donors in memory.
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
@@ -74,6 +76,16 @@ class clsImportador : public shell::IImportador {
                               const objects::InstanciaObjeto& p_RegDonante);
     QString varObtenerValor(const objects::ValoresMAC& p_Valores, const QString& p_strObjeto,
                             const QString& p_strPropiedad) const;
+
+    // The fields of a record that fill an object, in the dictionary's order;
+    // read once per object and run.
+    struct CampoRegistro {
+        QString propiedad;
+        QString clave;  // "K_" + field counter
+        enum Tipo { Texto, Entero, ImporteFichero, Importe, Otro } tipo;
+    };
+    const std::vector<CampoRegistro>& camposDe(const QString& p_strObjeto);
+    std::map<QString, std::vector<CampoRegistro>> m_colCampos;
 
     objects::DatosObjetos m_colDeclarantes;
     int32_t m_lngDonantesValidados = 0;

@@ -23,6 +23,7 @@
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "shell/VarGlobal.h"
+#include "support/Look.h"
 #include "support/ProgramaImpresion.h"
 
 namespace {
@@ -290,6 +291,7 @@ TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFir
         const QString cls1 = msg("CLS", 1);
         EXPECT_EQ(lista().filter(cls1), (QStringList{cls1 + u" ("_qs + kNifAsociacion + u")"_qs,
                                                      cls1 + u" ("_qs + kNifOtraAsociacion + u")"_qs}));
+        if (caso.opcion == 1) tessal_test::saveScreenshot(ventana.get(), u"F_IMPORTACION_sustituidos_C"_qs);
         ventana.reset();
         gestor.reset();
     }

@@ -1,0 +1,214 @@
+// Import of a data file of one declarant and 100,000 donors through the
+// import wizard with the program's importer: the validation run and the
+// import run, set against the sqlite3 program importing the same person and
+// donor rows as CSV in one transaction. The peak memory after a file of a
+// fifth of the size shows that the runs stream their records.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+#include "Bench.h"
+#include "donors/clsImportador.h"
+#include "import/F_IMPORTAR.h"
+#include "import/clsGesImportacion.h"
+#include "platform/Codec.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/jet/Jet.h"
+#include "recordformat/Valores.h"
+#include "recordformat/clsProcesadorFicheros.h"
+#include "shell/Tessal_MAIN_Arranque.h"
+#include "shell/VarGlobal.h"
+
+namespace {
+
+int kDonantes = 100000;
+const QString kNifDeclarante = QStringLiteral("G76543214");
+
+void copiarPrograma(const QString& destino) {
+    const QString origen = QStringLiteral(TESSAL_STAGE_DIR);
+    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).isExecutable()) continue;
+        const QString d = destino + u'/' + QDir(origen).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(d).path());
+        QFile::copy(f, d);
+    }
+}
+
+QString nif(int i) {
+    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    const int n = 10000000 + i;
+    return QString::number(n) + QLatin1Char(letras[n % 23]);
+}
+
+QString nombre(int i) {
+    QString s;
+    for (int k = 0; k < 4; ++k, i /= 26) s += QChar(u'A' + i % 26);
+    return QStringLiteral("GARCIA LOPEZ ") + s;
+}
+
+QString linea(recordformat::clsProcesadorFicheros& formatos, const QString& formato,
+              const QList<std::pair<QString, QString>>& campos, const QString& objeto) {
+    recordformat::Valores valores;
+    auto propiedades = recordformat::nuevosValores();
+    for (const auto& [k, v] : campos) propiedades->add(plat::Value(v), k);
+    valores.add(plat::Value(propiedades), objeto);
+    for (const auto& f : formatos.colFormatos().item(formato)->colCampos()) {
+        const recordformat::ClsCampo* c = f->campo();
+        if (!c || c->strObjeto.isEmpty() || c->strPropiedad.isEmpty()) continue;
+        if (!valores.contains(c->strObjeto)) valores.add(plat::Value(recordformat::nuevosValores()), c->strObjeto);
+        auto& props = recordformat::coleccionDe(valores.item(c->strObjeto));
+        if (!props.contains(c->strPropiedad))
+            props.add(plat::Value(c->strTipoCampo == QLatin1String("NUM") ? QStringLiteral("0") : QString()),
+                      c->strPropiedad);
+    }
+    return formatos.strMAO_FTO(formato, valores);
+}
+
+// The data file, and the same rows as CSV for the sqlite3 program.
+void escribir(const QString& programa, const QString& fichero, const QString& personas, const QString& donantes,
+              int n) {
+    recordformat::clsProcesadorFicheros formatos;
+    formatos.booFormatos_Cargar(programa + QStringLiteral("/MODIMP/_PRN/F_ENT.TXT"));
+    const QString dec = linea(formatos, QStringLiteral("1"),
+                              {{u"EJERCICIO"_qs, u"2004"_qs}, {u"NIF"_qs, kNifDeclarante},
+                               {u"NOMBRE"_qs, u"AMIGOS DEL MUSEO"_qs}, {u"SIGLAS"_qs, u"CL"_qs},
+                               {u"VIA"_qs, u"MAYOR"_qs}, {u"NUMERO"_qs, u"7"_qs}, {u"PROVINCIA"_qs, u"ORVELDA"_qs},
+                               {u"PROVINCIA_COD"_qs, u"53"_qs}, {u"MUNICIPIO"_qs, u"ORVELDA"_qs},
+                               {u"CP"_qs, u"53001"_qs}, {u"NOM_CONTACTO"_qs, u"AMIGOS DEL MUSEO"_qs},
+                               {u"TEL_CONTACTO"_qs, u"944000000"_qs}, {u"NOM_REP"_qs, u"MARTIN SOLA EVA"_qs},
+                               {u"CARGO_REP"_qs, u"PRESIDENTA"_qs}},
+                              u"DECLARANTE"_qs);
+    const QString plantilla = linea(formatos, QStringLiteral("2"),
+                                    {{u"EJERCICIO"_qs, u"2004"_qs}, {u"NIF_DEC"_qs, kNifDeclarante},
+                                     {u"NIF_DON"_qs, nif(0)}, {u"NOMBRE"_qs, nombre(0)}, {u"COD_PRO"_qs, u"53"_qs},
+                                     {u"CLAVE"_qs, u"A"_qs}, {u"NATURALEZA"_qs, u"F"_qs}, {u"DON_DIN"_qs, u"10000"_qs}},
+                                    u"DONANTE"_qs);
+    QFile f(fichero), p(personas), d(donantes);
+    f.open(QIODevice::WriteOnly);
+    p.open(QIODevice::WriteOnly);
+    d.open(QIODevice::WriteOnly);
+    f.write(plat::encode(dec + u"\r\n"_qs, plat::CodePage::Windows1252));
+    for (int i = 0; i < n; ++i) {
+        QString l = plantilla;
+        l.replace(17, 9, nif(i));
+        l.replace(35, 40, nombre(i).leftJustified(40));
+        f.write(plat::encode(l + u"\r\n"_qs, plat::CodePage::Windows1252));
+        p.write((nif(i) + u',' + nombre(i) + QStringLiteral(",,,,,,,,,,,\n")).toLatin1());
+        d.write((QString::number(i + 1) + u',' + kNifDeclarante + u',' + nif(i) +
+                 QStringLiteral(",0,,ORVELDA,53,F,A,100,,,0,0\n"))
+                    .toLatin1());
+    }
+}
+
+struct Resultado {
+    double segundos = 0;
+    double validacion = 0;
+    bool correcto = false;
+    QString donantes;
+};
+
+Resultado importar(const QString& programa, const QString& fichero) {
+    auto importador = std::make_shared<donors::clsImportador>();
+    importador->strIdioma = u"C"_qs;
+    import::clsGesImportacion gestor;
+    gestor.objAppImportacion = importador;
+    gestor.StrFicheroINI = programa + QStringLiteral("/Tessal_2004.INI");
+    gestor.strModelo = u"182"_qs;
+    gestor.booInicializar(programa + QStringLiteral("/TessalR04.mdb"));
+    gestor.booAgregarFormato(u"GZT2003"_qs, programa + QStringLiteral("/MODIMP/_PRN/F_ENT.TXT"), u"Datos"_qs, false,
+                             {});
+    import::F_IMPORTAR ventana;
+    ventana.strIdioma = u"C"_qs;
+    ventana.objGesImportacion = &gestor;
+    ventana.Mostrar();
+    ventana.txt->setText(fichero);
+    Resultado r;
+    const auto inicio = std::chrono::steady_clock::now();
+    ventana.cmd_Click(1);
+    r.validacion = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    ventana.cmd_Click(1);
+    ventana.cmd_Click(1);
+    r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    r.correcto = ventana.booImportacionCorrecta;
+    r.donantes = shell::gobjBDEscritura->Dtb->openSnapshot(u"SELECT COUNT(*) FROM DONANTE"_qs).at(0, 0).toText();
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A smaller count may be given for profiling.
+    if (argc > 1) kDonantes = std::max(5, std::atoi(argv[1]));
+    plat::ScopedRecordingMessages cajas;
+    QTemporaryDir carpeta, windows;
+    const QString programa = carpeta.path() + QStringLiteral("/programa");
+    copiarPrograma(programa);
+    plat::paths::setProgramFolder(programa);
+    plat::paths::setWindowsFolder(windows.path());
+    // Before the program opens it: the data database for the sqlite3 program.
+    QFile::copy(programa + QStringLiteral("/TessalW04.mdb"), carpeta.path() + QStringLiteral("/limite.db"));
+    shell::gstrCarpetaTrabajo = programa;
+    shell::gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
+    if (!shell::Tessal_MAIN::booCargarGestores(nullptr)) {
+        std::fprintf(stderr, "the program's managers did not load\n");
+        return 1;
+    }
+
+    // A fifth first, on its own declarant rows, to show the memory stays flat.
+    const QString pequeno = carpeta.path() + QStringLiteral("/PEQUENO.TXT");
+    const QString fichero = carpeta.path() + QStringLiteral("/DATOS.TXT");
+    const QString personas = carpeta.path() + QStringLiteral("/personas.csv");
+    const QString donantes = carpeta.path() + QStringLiteral("/donantes.csv");
+    escribir(programa, pequeno, personas, donantes, kDonantes / 5);
+    const Resultado primero = importar(programa, pequeno);
+    const double memoriaPequeno = bench::peakRssMegabytes();
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DONANTE"_qs);
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DECLARANTE"_qs);
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM PERSONAS"_qs);
+
+    escribir(programa, fichero, personas, donantes, kDonantes);
+    const Resultado r = importar(programa, fichero);
+    if (!primero.correcto || !r.correcto || r.donantes != QString::number(kDonantes)) {
+        std::fprintf(stderr, "import failed: %s donors stored\n%s\n", qPrintable(r.donantes),
+                     qPrintable(cajas->texts().join(u'\n')));
+        return 1;
+    }
+
+    // The limit: the same rows into the same tables by the sqlite3 program.
+    QProcess sqlite;
+    sqlite.setWorkingDirectory(carpeta.path());
+    const auto inicio = std::chrono::steady_clock::now();
+    sqlite.start(QStringLiteral("sqlite3"), {carpeta.path() + QStringLiteral("/limite.db")});
+    sqlite.waitForStarted();
+    sqlite.write(QStringLiteral("BEGIN;\n.mode csv\n.import '%1' PERSONAS\n.import '%2' DONANTE\nCOMMIT;\n")
+                     .arg(personas, donantes)
+                     .toUtf8());
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const double limite = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const QByteArray error = sqlite.readAllStandardError();
+    if (sqlite.exitCode() != 0 || !error.isEmpty()) {
+        std::fprintf(stderr, "sqlite3: %s\n", error.constData());
+        return 1;
+    }
+
+    bench::report("import of 100,000 donors (validation and import run)", r.segundos,
+                  "sqlite3 .import of the same rows as CSV, one transaction", limite, 3.0);
+    bench::note("of which the validation run: " + std::to_string(r.validacion) + " s");
+    bench::note("peak memory after 20,000 donors: " + std::to_string(static_cast<int>(memoriaPequeno)) +
+                " MB; after 100,000: " + std::to_string(static_cast<int>(bench::peakRssMegabytes())) + " MB");
+    shell::Tessal_MAIN::LiberarObjetos();
+    return 0;
+}
