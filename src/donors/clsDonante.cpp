@@ -1,7 +1,5 @@
 #include "donors/clsDonante.h"
 
-#include <utility>
-
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
 #include "declarants/Comun.h"
@@ -269,31 +267,57 @@ bool clsDonante::booObtenerRegistros(const objects::InstanciaObjeto& p_Declarant
                                      const objects::InstanciaObjeto& p_Donante,
                                      const objects::InstanciaObjeto& p_Otros,
                                      plat::Collection<QString>& p_Registros) {
+    objects::ValoresMAC comunes;
+    const bool bien = booValoresComunes(p_Declarante, p_Otros, comunes);
+    return booObtenerRegistros(comunes, p_Donante, p_Registros) && bien;
+}
+
+bool clsDonante::booObtenerRegistros(const objects::ValoresMAC& p_Comunes, const objects::InstanciaObjeto& p_Donante,
+                                     plat::Collection<QString>& p_Registros) {
     // Record values that could not be derived fail the call; the record is built all the same.
     bool calculado = false, generado = false;
     const bool sinFallo = plat::trap(QStringLiteral("(Donante) ObtenerRegistros"), [&] {
         objects::InstanciaObjeto reg;
         calculado = booCalcularRegDonante(p_Donante, reg);
-        generado = booGenerarRegistro(p_Declarante, p_Donante, p_Otros, reg, p_Registros, QStringLiteral("2"));
+        generado = booGenerarRegistro(p_Comunes, p_Donante, reg, p_Registros, QStringLiteral("2"));
     });
     return sinFallo && calculado && generado;
+}
+
+bool clsDonante::booValoresComunes(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Otros,
+                                   objects::ValoresMAC& p_MAC) {
+    bool bien = true;
+    const bool sinFallo = plat::trap(QStringLiteral("Generar registro"), [&] {
+        const objects::clsgestorObjetos& objetos = gestorObjetos();
+        bien = objetos.booObtenerMAC_FIC(p_Declarante, kDeclarante, p_MAC, false);
+        bien = objetos.booObtenerMAC_FIC(p_Otros, kOtros, p_MAC, false) && bien;
+        for (const QString& objeto : {kDeclarante, kOtros}) M::ConvertirImportes(p_MAC, objetos, objeto);
+        for (const QString& objeto : {kDeclarante, kOtros}) M::AgregarDatosDuplicados(p_MAC, objetos, objeto);
+    });
+    return sinFallo && bien;
 }
 
 bool clsDonante::booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante,
                                     const objects::InstanciaObjeto& p_Donante, const objects::InstanciaObjeto& p_Otros,
                                     const objects::InstanciaObjeto& p_RegDonante,
                                     plat::Collection<QString>& p_Registros, const QString& p_TipoReg) {
+    objects::ValoresMAC comunes;
+    const bool bien = booValoresComunes(p_Declarante, p_Otros, comunes);
+    return booGenerarRegistro(comunes, p_Donante, p_RegDonante, p_Registros, p_TipoReg) && bien;
+}
+
+bool clsDonante::booGenerarRegistro(const objects::ValoresMAC& p_Comunes, const objects::InstanciaObjeto& p_Donante,
+                                    const objects::InstanciaObjeto& p_RegDonante,
+                                    plat::Collection<QString>& p_Registros, const QString& p_TipoReg) {
     return plat::trap(QStringLiteral("Generar registro"), [&] {
         const objects::clsgestorObjetos& objetos = gestorObjetos();
-        objects::ValoresMAC mac;
+        objects::ValoresMAC mac = p_Comunes;
         // A value without its file text leaves its field blank: the record
         // is built all the same, but it is not right.
-        bool bien = true;
-        for (const auto& [instancia, objeto] : {std::pair{&p_Declarante, kDeclarante}, std::pair{&p_Donante, kObjeto},
-                                               std::pair{&p_Otros, kOtros}, std::pair{&p_RegDonante, kReg}})
-            if (!objetos.booObtenerMAC_FIC(*instancia, objeto, mac, false)) bien = false;
-        for (const QString& objeto : {kDeclarante, kObjeto, kOtros}) M::ConvertirImportes(mac, objetos, objeto);
-        for (const QString& objeto : {kDeclarante, kObjeto, kOtros, kReg}) M::AgregarDatosDuplicados(mac, objetos, objeto);
+        bool bien = objetos.booObtenerMAC_FIC(p_Donante, kObjeto, mac, false);
+        bien = objetos.booObtenerMAC_FIC(p_RegDonante, kReg, mac, false) && bien;
+        M::ConvertirImportes(mac, objetos, kObjeto);
+        for (const QString& objeto : {kObjeto, kReg}) M::AgregarDatosDuplicados(mac, objetos, objeto);
         const QString registro =
             requerir(shell::gobjProcesadorDeclaracion, "gobjProcesadorDeclaracion").strMAC_FTO(p_TipoReg, mac);
         p_Registros.add(registro);

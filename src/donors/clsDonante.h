@@ -48,6 +48,17 @@ class clsDonante {
     bool booGenerarRegistro(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Donante,
                             const objects::InstanciaObjeto& p_Otros, const objects::InstanciaObjeto& p_RegDonante,
                             plat::Collection<QString>& p_Registros, const QString& p_TipoReg);
+    // The file values that the records of one declarant's donors share: the
+    // declarant's and OTROS's, amounts converted, repeated into the fields
+    // their tags name. They hold while neither instance changes.
+    bool booValoresComunes(const objects::InstanciaObjeto& p_Declarante, const objects::InstanciaObjeto& p_Otros,
+                           objects::ValoresMAC& p_MAC);
+    // The two above from shared values made once for many donors.
+    bool booObtenerRegistros(const objects::ValoresMAC& p_Comunes, const objects::InstanciaObjeto& p_Donante,
+                             plat::Collection<QString>& p_Registros);
+    bool booGenerarRegistro(const objects::ValoresMAC& p_Comunes, const objects::InstanciaObjeto& p_Donante,
+                            const objects::InstanciaObjeto& p_RegDonante, plat::Collection<QString>& p_Registros,
+                            const QString& p_TipoReg);
     // The donor against the rules with its declarant; on a finding it shows
     // the first one and writes its field into `p_strProp`.
     bool booValidar(const objects::DatosObjetos& p_Datos, QString& p_strProp, const QString& p_strIdioma);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTime>
 #include <functional>
+#include <optional>
 
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
@@ -334,6 +335,10 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Claves, const I
     ++m_lngNodo;
     const Nodo nodoDonantes{strNodo(), &p_NodoDec, mensaje("GRP", 3, m_strIdioma), QStringLiteral("GRUPO")};
     const QString grp4 = mensaje("GRP", 4, m_strIdioma) + QStringLiteral(": ");
+    // The declarant and OTROS stay as they are through its donors: their
+    // file values are made once for all the donors' records.
+    std::optional<objects::ValoresMAC> comunes;
+    bool comunesBien = false;
     for (const storage::FilaDatosPtr& clave : p_Claves) {
         if (m_booFallo) return;
         const QString codRep = clave->item(2);
@@ -361,8 +366,9 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Claves, const I
         if (plat::upper(plat::trimBlanks(texto(kDonante, QStringLiteral("REVOCACION"), *donante))) != u"X")
             AcumularTotales(*donante, QStringLiteral("DON_DIN"), p_curTotal);
         if (booEscribiendo()) {
+            if (!comunes) comunesBien = donors::clsDonante().booValoresComunes(*p_Declarante, *m_Otros, comunes.emplace());
             const int antes = p_Registros.count();
-            const bool ok = donors::clsDonante().booObtenerRegistros(*p_Declarante, *donante, *m_Otros, p_Registros);
+            const bool ok = donors::clsDonante().booObtenerRegistros(*comunes, *donante, p_Registros) && comunesBien;
             Construidos(ok, p_Registros, antes, 1);
         }
     }
