@@ -14,6 +14,7 @@
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "platform/dcl/Dcl.h"
+#include "platform/pdf417/BarcodePages.h"
 #include "platform/pdf417/Pdf417Reader.h"
 #include "printer/PdfTools.h"
 #include "recordformat/clsProcesadorFicheros.h"
@@ -46,29 +47,6 @@ QString textoPagina(const QString& pdf, int pagina) {
 
 QString campo(Carpeta& c, const QString& linea, const char* nombre) {
     return c.formatos().strFTO_ExtraerCampo(linea, QString::fromLatin1(nombre), QString(), 0);
-}
-
-// The barcode pictures of one page, read back, joined and expanded.
-QByteArray barras(const QString& pdf, int pagina, const QString& carpeta) {
-    const QString prefijo = carpeta + QStringLiteral("/img") + QString::number(pagina);
-    tessal_test::runTool(u"pdfimages"_qs, {u"-png"_qs, u"-f"_qs, QString::number(pagina), u"-l"_qs,
-                                           QString::number(pagina), pdf, prefijo});
-    QMap<int, QByteArray> segmentos;
-    int total = -1;
-    const QStringList imagenes =
-        QDir(carpeta).entryList({QStringLiteral("img") + QString::number(pagina) + u"-*.png"_qs}, QDir::Files, QDir::Name);
-    for (const QString& f : imagenes) {
-        auto leido = tessal_test::readPdf417(QImage(carpeta + QLatin1Char('/') + f));
-        if (!leido) continue;
-        segmentos[std::max(leido->index, 0)] = leido->bytes;
-        total = leido->count;
-    }
-    if (segmentos.isEmpty() || (total > 0 && segmentos.size() != total)) return {};
-    QByteArray comprimido;
-    for (const QByteArray& s : segmentos) comprimido += s;
-    QByteArray datos;
-    if (plat::dcl::explode(comprimido, &datos) != 0) return {};
-    return datos;
 }
 
 }  // namespace
@@ -161,9 +139,10 @@ TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
     // The last declaration's source stays as the trace copy: its barcode is that file, byte for byte.
     const QByteArray fuente = tessal_test::readAll(c.ruta(u"OZKPDF.TXT"_qs));
     ASSERT_FALSE(fuente.isEmpty());
-    EXPECT_EQ(barras(docs[0], 5, imagenes.path()), fuente);
+    EXPECT_EQ(tessal_test::barcodeSource(docs[0], 5, imagenes.path()), fuente);
     // The first declaration's barcode holds its record "1" with the totals of its record "8", then its donors.
-    const QStringList lineas = plat::splitLines(barras(docs[0], 3, imagenes.path()), plat::LineEnds::CrLf,
+    const QStringList lineas = plat::splitLines(tessal_test::barcodeSource(docs[0], 3, imagenes.path()),
+                                                plat::LineEnds::CrLf,
                                                 plat::CodePage::Oem850);
     ASSERT_EQ(lineas.size(), 3) << lineas.join(u'\n').toStdString();
     const Declaracion& d = p.declaraciones[0];

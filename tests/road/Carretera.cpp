@@ -12,6 +12,7 @@
 
 #include "Tessal_2004/RegistroProveedores.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
@@ -43,6 +44,23 @@ void copiarEscenario(const QString& p_strDestino) {
         QDir().mkpath(QFileInfo(destino).path());
         ASSERT_TRUE(QFile::copy(f, destino)) << f.toStdString();
     }
+}
+
+// The declaration print program's diskette destination, as its parameter default.
+void ponerUnidad(const QString& p_strDefiniciones, const QString& p_strUnidad) {
+    QStringList lineas;
+    ASSERT_TRUE(plat::readLines(p_strDefiniciones, &lineas)) << p_strDefiniciones.toStdString();
+    bool puesta = false;
+    for (QString& l : lineas) {
+        QStringList f = l.split(u'|');
+        if (f.size() > 7 && f[3].trimmed() == u"UNIDAD") {
+            f[7] = p_strUnidad;
+            puesta = true;
+        }
+        l = f.join(u'|');
+    }
+    ASSERT_TRUE(puesta);
+    ASSERT_TRUE(plat::writeLines(p_strDefiniciones, lineas));
 }
 
 }  // namespace
@@ -116,6 +134,7 @@ bool OtroProceso::esperarAbierto(const QString& p_strNombre, int p_intMs) const 
 
 void Carretera::SetUp() {
     copiarEscenario(m_programa.path());
+    ponerUnidad(m_programa.file(QStringLiteral("MODIMP/_PRN/PAR_ENTRADA.TXT")), m_disquete.path());
     plat::paths::setProgramFolder(m_programa.path());
     plat::paths::setWindowsFolder(m_windows.path());
     plat::setPdfFolder(m_pdf.path());

@@ -81,6 +81,9 @@ class Carretera : public tessal_test::ConMensajes {
     QString red(const QString& p_strRelativa = QString()) const;
     QString windows() const { return m_windows.path(); }
     QString pdf() const { return m_pdf.path(); }
+    // The folder that stands for the diskette drive: no run here can ask
+    // for one, so the declaration print program is given it as its default.
+    QString disquete() const { return m_disquete.path(); }
 
     // The main program starts as its main() starts it; its main window, or
     // null when the start failed.
@@ -110,7 +113,7 @@ class Carretera : public tessal_test::ConMensajes {
     QStringList avisos;
 
   private:
-    tessal_test::TempFolder m_programa, m_red, m_windows, m_pdf;
+    tessal_test::TempFolder m_programa, m_red, m_windows, m_pdf, m_disquete;
     QTimer m_escudo;
 };
 

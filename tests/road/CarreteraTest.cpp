@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 
 #include "attached_documents/F_DOCUMENTO.h"
@@ -29,11 +32,17 @@
 #include "declarants/Teclado.h"
 #include "donors/F_DONANTE.h"
 #include "donors/F_DONANTE_LISTA.h"
+#include "donors/F_ELEGIR_DONANTES.h"
+#include "donors/F_PROCESODON.h"
+#include "platform/pdf417/BarcodePages.h"
+#include "platform/pdf417/Pdf417Reader.h"
 #include "queries/F_CONSULTAS.h"
 #include "list_control/ctrlLista.h"
 #include "platform/FileLock.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/printer/Printer.h"
 #include "road/Carretera.h"
 #include "screens/Controles.h"
 #include "screens/clsFlexGrid.h"
@@ -42,6 +51,12 @@
 #include "shell/Mdi.h"
 #include "shell/Puesto.h"
 #include "shell/VarGlobal.h"
+#include "submission/F_IMPRESORA.h"
+#include "submission/F_SELECCION.h"
+#include "submission/F_TELVANE.h"
+#include "submission_viewer/Entorno.h"
+#include "submission_viewer/F_DatoFormat.h"
+#include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "support/Look.h"
 
 namespace road {
@@ -117,6 +132,73 @@ std::vector<Donante> donantesCoro() {
     return {{{}, {{0, u"66666666Q"_qs, 1}, {1, u"IBARRA GIL ANE"_qs, 3}, {3, u"ORVELDA"_qs, 5},
                   {5, u"F"_qs, 7}, {7, u"75,25"_qs, 3}}, 0}};
 }
+
+// Answers the windows of a submission run as a user does: the options
+// dialog filled in and accepted on the PDF printer, the online filing
+// offer declined, any other window read and closed once it waits. Their
+// object names in the order they came.
+class Contestador {
+  public:
+    // `antes` sees each new modal window first; true when it answered it.
+    explicit Contestador(std::function<bool(QWidget*)> antes = {}) : m_Antes(std::move(antes)) {
+        m_reloj.setInterval(10);
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] { mirar(); });
+        m_reloj.start();
+    }
+    QStringList ventanas;
+    QString ficheroInternet;
+    // The lines of the certificate progress list when the user had to close it.
+    QStringList progreso;
+    // The lines of the trees of the other windows (the error tree).
+    QStringList textos;
+
+  private:
+    void mirar() {
+        // A child of the main window's workspace.
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* l = qobject_cast<donors::F_PROCESODON*>(w); l && l->isVisible() && l->cmdSalir->isEnabled()) {
+                ventanas << l->objectName();
+                for (int i = 0; i < l->lstDon->count(); ++i) progreso << l->lstDon->item(i)->text();
+                l->cmdSalir->click();
+                return;
+            }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<submission::F_TELVANE*>(w); t && t->isVisible() && t->booActivo) {
+                ventanas << t->objectName();
+                t->cmd_Click(1);
+                return;
+            }
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        const bool vista = w->property("vista").toBool();
+        w->setProperty("vista", true);
+        if (!vista) ventanas << w->objectName();
+        if (!vista && m_Antes && m_Antes(w)) return;
+        if (auto* f = qobject_cast<submission::F_IMPRESORA*>(w)) {
+            if (vista) return;
+            if (f->booImpresion) {
+                f->txt(0)->setText(QStringLiteral("ORVELDIA"));
+                f->txt(3)->setText(QStringLiteral("28/02/2005"));
+                f->txt(1)->setText(QStringLiteral("1"));
+                f->txt(2)->setText(QStringLiteral("1"));
+            } else {
+                ficheroInternet = f->txtFichero()->text();
+            }
+            f->cboImpresoras()->setCurrentText(plat::pdfPrinterName());
+            f->Cmd(0)->click();
+            return;
+        }
+        if (!vista) return;
+        for (QTreeWidget* t : w->findChildren<QTreeWidget*>())
+            for (QTreeWidgetItemIterator it(t); *it; ++it) textos << (*it)->text(0);
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    }
+    std::function<bool(QWidget*)> m_Antes;
+    QTimer m_reloj;
+};
 
 // Types each box's text and moves on, as a user fills a window in.
 void llenar(declarants::VentanaPersona& v, const Cajas& cajas) {
@@ -241,6 +323,10 @@ class Camino : public Carretera {
 
 // The whole road, stretch by stretch; a stretch that cannot go on stops the road.
 class CaminoEntero : public Camino {
+  protected:
+    // The diskette file and the internet filing archive of the submissions.
+    QString m_strDisquete, m_strInternet;
+
   public:
     QString identidad() const { return red(QStringLiteral("_Usuarios/Usuario_0001.TXT")); }
 
@@ -435,6 +521,212 @@ class CaminoEntero : public Camino {
         EXPECT_FALSE(impreso.contains(u"IBARRA GIL ANE"_qs)) << "the choir's donor is not the association's";
     }
 
+    // The language command again: the submissions go on in Castilian, the
+    // language the donors' provinces were entered in (the rules look a
+    // province up by its name in the language of the run).
+    void castellano() {
+        ASSERT_TRUE(menu(QStringLiteral("mnuIdCas")));
+        EXPECT_EQ(mdi()->strIdioma(), u"C");
+        EXPECT_EQ(mdi()->windowTitle(), u"Modelo 182 - Declaración Informativa de Donaciones (v1.0)"_qs);
+        EXPECT_EQ(ajuste("Opciones", "Idioma"), u"C");
+    }
+
+    // The submission command: every stored declaration selected in the
+    // selection window and handed to the print program for paper ("P") or
+    // for the internet ("I"); the declarations stamped with the destination.
+    void presentar(const QString& p_strAccion, Contestador& c) {
+        QStringList estados;
+        bool vista = false;
+        cuando<submission::F_SELECCION>([&](submission::F_SELECCION& w) {
+            vista = true;
+            tessal_test::expectCaptionsFit(&w, mdi()->strIdioma());
+            EXPECT_EQ(w.lstPresentacion()->topLevelItemCount(), 2);
+            w.cmdSelAll()->click();
+            w.cmd(p_strAccion == u"P" ? 1 : 2)->click();
+            QApplication::processEvents();
+            tessal_test::saveScreenshot(&w, u"road_seleccion_"_qs + p_strAccion);
+            w.cmd(4)->click();
+        });
+        EXPECT_TRUE(menu(QStringLiteral("mnuImpresion")));
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(sqlite(datos(), QStringLiteral("SELECT NIF, DESTINO, FECHA <> '' FROM DECLARANTE ORDER BY NIF")),
+                  (QStringList{kNifCoro + u'|' + p_strAccion + u"|1"_qs, kNifMuseo + u'|' + p_strAccion + u"|1"_qs}))
+            << cajas().join(u'|').toStdString() << c.ventanas.join(u'|').toStdString() << "\n"
+            << c.textos.join(u'\n').toStdString();
+    }
+
+    // Paper: the copies printed by the print program as a process, their
+    // barcode pages read back, the diskette file written.
+    void presentacionPapel() {
+        const QStringList antes = documentos();
+        Contestador c;
+        presentar(QStringLiteral("P"), c);
+        EXPECT_EQ(c.ventanas.value(0), u"F_IMPRESORA"_qs) << c.ventanas.join(u'|').toStdString();
+        sinCajas();
+        QStringList nuevos = documentos();
+        for (const QString& d : antes) nuevos.removeAll(d);
+        ASSERT_FALSE(nuevos.isEmpty()) << "nothing printed";
+        QString texto;
+        for (const QString& d : nuevos) texto += textoPdf(d).simplified() + u' ';
+        for (const QString& t : {kNifPresentador, u"ASESORES DEL NORTE SL"_qs, kNifMuseo, u"AMIGOS DEL MUSEO"_qs,
+                                 kNifCoro, u"CORO SAN JUAN"_qs, u"ORVELDIA"_qs})
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+
+        // Every barcode page gives back a barcode source; the last is the
+        // print program's trace copy, byte for byte.
+        ASSERT_TRUE(tessal_test::canReadPdf417());
+        QList<QByteArray> fuentes;
+        tessal_test::TempFolder imagenes;
+        for (const QString& d : nuevos) {
+            const int paginas = textoPdf(d).count(u'\f');
+            for (int pagina = 1; pagina <= paginas; ++pagina) {
+                const QByteArray f = tessal_test::barcodeSource(d, pagina, imagenes.path());
+                if (!f.isEmpty()) fuentes << f;
+            }
+        }
+        ASSERT_EQ(fuentes.size(), 2) << "one barcode per declaration";
+        EXPECT_EQ(fuentes.last(), tessal_test::readAll(programa(QStringLiteral("MODIMP/OZKPDF.TXT"))));
+        const QByteArray todas = fuentes[0] + fuentes[1];
+        for (const char* nif : {"22222222J", "33333333P", "44444444A", "55555555K", "66666666Q"})
+            EXPECT_TRUE(todas.contains(nif)) << nif;
+
+        // The diskette file holds the presenter, each declaration and each donor.
+        const QStringList volumenes = QDir(disquete()).entryList({QStringLiteral("DO2004*")}, QDir::Files);
+        ASSERT_EQ(volumenes.size(), 1) << QDir(disquete()).entryList().join(u' ').toStdString();
+        QStringList lineas;
+        ASSERT_TRUE(plat::readLines(QDir(disquete()).filePath(volumenes[0]), &lineas));
+        QStringList tipos;
+        for (const QString& l : lineas) tipos << l.left(1);
+        EXPECT_EQ(tipos.count(u"1"_qs), 2) << tipos.join(u' ').toStdString();
+        EXPECT_EQ(tipos.count(u"2"_qs), 5) << tipos.join(u' ').toStdString();
+        m_strDisquete = QDir(disquete()).filePath(volumenes[0]);
+    }
+
+    // Internet: the filing archive passes unzip's test and its text is well
+    // formed XML that carries the presenter, the declarants and the donors.
+    void presentacionInternet() {
+        Contestador c;
+        presentar(QStringLiteral("I"), c);
+        EXPECT_TRUE(c.ventanas.contains(u"F_TELVANE"_qs)) << c.ventanas.join(u'|').toStdString();
+        sinCajas();
+        ASSERT_FALSE(c.ficheroInternet.isEmpty());
+        const QString archivo = QDir::fromNativeSeparators(c.ficheroInternet);
+        ASSERT_TRUE(QFile::exists(archivo)) << archivo.toStdString();
+        int estado = -1;
+        tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archivo}, &estado);
+        EXPECT_EQ(estado, 0);
+        const QString texto =
+            QString::fromLatin1(tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), archivo}).toLatin1());
+        tessal_test::TempFolder x;
+        const QString xml = x.write(QStringLiteral("texto.xml"), texto.toUtf8());
+        estado = -1;
+        tessal_test::runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml}, &estado);
+        EXPECT_EQ(estado, 0) << "the filing text is not well formed";
+        for (const QString& t : {kNifPresentador, kNifMuseo, kNifCoro, u"22222222J"_qs, u"55555555K"_qs,
+                                 u"66666666Q"_qs})
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+        m_strInternet = archivo;
+    }
+
+    // The viewer over the diskette file and the internet archive:
+    // the same tree of records, a donor's fields in the grid, the records
+    // printed.
+    void visor() {
+        ASSERT_FALSE(m_strDisquete.isEmpty());
+        ASSERT_FALSE(m_strInternet.isEmpty());
+        QStringList disquete, internet, campos;
+        QString impreso;
+        bool vista = false;
+        cuando<submission_viewer::F_PANTALLA_VISOR>([&](submission_viewer::F_PANTALLA_VISOR& w) {
+            vista = true;
+            tessal_test::expectCaptionsFit(&w, mdi()->strIdioma());
+            visor_test::buscar(w, m_strDisquete);
+            disquete = visor_test::arbol(w.Arbol());
+            tessal_test::saveScreenshot(&w, QStringLiteral("road_visor"));
+            const QStringList antes = documentos();
+            w.cmd_Click(submission_viewer::F_PANTALLA_VISOR::kImprimir);
+            QStringList nuevos = documentos();
+            for (const QString& d : antes) nuevos.removeAll(d);
+            if (nuevos.size() == 1) impreso = textoPdf(nuevos[0]).simplified();
+            visor_test::buscar(w, m_strInternet);
+            internet = visor_test::arbol(w.Arbol());
+            // The first donor shown: its fields, by description and text.
+            for (const QString& nodo : internet)
+                if (nodo.startsWith(u"    "_qs) && campos.isEmpty()) {
+                    visor_test::mostrar(w, nodo.trimmed().section(u' ', 0, 0), [&](submission_viewer::F_DatoFormat& f) {
+                        const screens::clsFlexGrid& g = *f.GridValorCampo();
+                        for (int r = 1; r < g.Rows(); ++r) campos << g.TextMatrix(r, 2).trimmed();
+                    });
+                }
+            w.cmd_Click(submission_viewer::F_PANTALLA_VISOR::kSalir);
+        });
+        ASSERT_TRUE(menu(QStringLiteral("MnuVisor")));
+        ASSERT_TRUE(vista);
+        sinCajas();
+        // The presenter, two declarants and five donors, in both files alike.
+        ASSERT_EQ(disquete.size(), 8) << disquete.join(u'\n').toStdString();
+        EXPECT_EQ(internet, disquete);
+        QStringList niveles;
+        for (const QString& n : disquete) niveles << QString::number(n.indexOf(u'K') / 2);
+        EXPECT_TRUE(niveles == (QStringList{u"0"_qs, u"1"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"2"_qs}) ||
+                    niveles == (QStringList{u"0"_qs, u"1"_qs, u"2"_qs, u"1"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"2"_qs}))
+            << disquete.join(u'\n').toStdString();
+        const QString arbol = disquete.join(u'\n');
+        for (const QString& t : {u"ASESORES DEL NORTE SL"_qs, u"AMIGOS DEL MUSEO"_qs, u"CORO SAN JUAN"_qs,
+                                 u"ARANA BELTRAN MIKEL"_qs, u"MULLER SCHMIDT HANS"_qs, u"IBARRA GIL ANE"_qs})
+            EXPECT_TRUE(arbol.contains(t)) << t.toStdString() << "\n" << arbol.toStdString();
+        EXPECT_TRUE(campos.contains(u"2"_qs) && campos.contains(u"182"_qs)) << campos.join(u'|').toStdString();
+        for (const QString& t : {kNifMuseo, u"22222222J"_qs, u"MULLER SCHMIDT HANS"_qs, u"66666666Q"_qs})
+            EXPECT_TRUE(impreso.contains(t)) << t.toStdString() << "\n" << impreso.toStdString();
+    }
+
+    // The association's certificates through the certificate print program:
+    // every donor chosen, one copy each on the PDF printer.
+    void certificados() {
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        F_DECLARANTE_LISTA* l = lista();
+        ASSERT_TRUE(l);
+        elegirFila(l->grdDeclarantes, kNifMuseo);
+        if (HasFatalFailure()) return;
+        l->cmd(6)->click();
+        QApplication::processEvents();
+        auto* d = hija<donors::F_DONANTE_LISTA>();
+        ASSERT_TRUE(d);
+        const QStringList antes = documentos();
+        int elegibles = 0;
+        {
+            Contestador c([&](QWidget* w) {
+                auto* e = qobject_cast<donors::F_ELEGIR_DONANTES*>(w);
+                if (!e) return false;
+                elegibles = e->LstElegir->count();
+                e->Cmd(2)->click();
+                e->Cmd(0)->click();
+                return true;
+            });
+            d->cmd(5)->click();
+            QApplication::processEvents();
+            EXPECT_EQ(c.ventanas.mid(0, 2), (QStringList{u"F_ELEGIR_DONANTES"_qs, u"F_IMPRESORA"_qs}))
+                << c.ventanas.join(u'|').toStdString();
+            EXPECT_FALSE(c.ventanas.contains(u"F_PROCESODON"_qs)) << "a run without marks closes its list itself";
+        }
+        EXPECT_EQ(elegibles, 4);
+        QStringList nuevos = documentos();
+        for (const QString& x : antes) nuevos.removeAll(x);
+        ASSERT_FALSE(nuevos.isEmpty()) << cajas().join(u'|').toStdString();
+        QString texto;
+        for (const QString& x : nuevos) texto += textoPdf(x).simplified() + u' ';
+        for (const QString& t : {kNifMuseo, u"AMIGOS DEL MUSEO"_qs, u"ARANA BELTRAN MIKEL"_qs, u"URIBE SOLA JON"_qs,
+                                 u"300,50"_qs, u"MULLER SCHMIDT HANS"_qs, u"1.000,00"_qs})
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u"IBARRA GIL ANE"_qs)) << "the choir's donor";
+        cajas();
+        d->cmd(4)->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(lista());
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+    }
+
     // A backup of the data, the data database damaged on disk, and the
     // restore that brings every row back, as sqlite3 reads them.
     void copiaYRestauracion() {
@@ -575,7 +867,12 @@ TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
                                  std::pair{&CaminoEntero::segundoArranque, "second start"},
                                  std::pair{&CaminoEntero::consulta, "donation query"},
                                  std::pair{&CaminoEntero::copiaYRestauracion, "backup and restore"},
-                                 std::pair{&CaminoEntero::documentoAnexo, "attached document"}}) {
+                                 std::pair{&CaminoEntero::documentoAnexo, "attached document"},
+                                 std::pair{&CaminoEntero::castellano, "back to Castilian"},
+                                 std::pair{&CaminoEntero::presentacionPapel, "paper submission"},
+                                 std::pair{&CaminoEntero::presentacionInternet, "internet submission"},
+                                 std::pair{&CaminoEntero::visor, "viewer"},
+                                 std::pair{&CaminoEntero::certificados, "certificates"}}) {
         SCOPED_TRACE(nombre);
         (this->*tramo)();
         if (HasFatalFailure()) return;
