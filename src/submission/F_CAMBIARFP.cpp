@@ -92,7 +92,7 @@ void F_CAMBIARFP::Form_Load() {
         m_lbl[0]->setText(t("Entidad", "Entitatea"));
         m_lbl[1]->setText(t("Sucursal", "Bulegoa"));
         m_lbl[2]->setText(t("D.C.", "K.D."));
-        m_lbl[3]->setText(t("Numero de Cuenta", "Kontuaren Zenbakia"));
+        m_lbl[3]->setText(t("Número de Cuenta", "Kontuaren Zenbakia"));
     });
     plat::trap(titulo, [&] {
         const int opcion = booDomiciliacion ? 0 : 1;
