@@ -166,7 +166,23 @@ void avisarDesbordamiento(AvisoDesbordamiento aviso, const QString& descripcion)
         plat::showFault(QStringLiteral("Formar Currency"), descripcion);
 }
 
+// Blanks, then 1 to `maximo` ASCII digits, then blanks: the value, or -1.
+int64_t soloDigitos(const QString& texto, int maximo) {
+    const QChar* p = texto.constData();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && p[i] == QLatin1Char(' ')) ++i;
+    const qsizetype inicio = i;
+    int64_t v = 0;
+    while (i < n && esDigito(p[i]) && i - inicio < maximo) v = v * 10 + (p[i++].unicode() - '0');
+    if (i == inicio) return -1;
+    while (i < n && p[i] == QLatin1Char(' ')) ++i;
+    return i == n ? v : -1;
+}
+
 Amount importePantalla(const QString& texto, int32_t decimales, AvisoDesbordamiento aviso) {
+    // Whole numbers in range, as data files hold amounts, need no parts.
+    if (const int64_t v = soloDigitos(texto, 14); v >= 0) return Amount::fromUnits(v);
     Amount resultado;
     paso(QStringLiteral("PAN->MEM (currency)"), [&] {
         QString t = trimBlanks(texto);
@@ -428,10 +444,12 @@ QString strCurrencyMEM_PAN(plat::Amount p_curValor, bool p_booSeparadoresMiles, 
         int decimales = acotarDecimales(p_intDecimales);
         if (p_curValor.isZero() && !p_booMostrarCero) return;
         Amount a = curRedondear(p_curValor, decimales);
-        // Written with four decimals and "," before them whatever the platform.
-        QString t = a.toFixed(4, QLatin1Char(','));
-        QString signo, entero, decs;
-        SepararNumeroEnPartes(t, QStringLiteral(","), signo, entero, decs, 4);
+        // The sign, the whole units and four decimals of the rounded amount.
+        const int64_t raw = a.raw();
+        const uint64_t magnitud = raw < 0 ? 0ULL - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+        QString signo = raw < 0 ? QStringLiteral("-") : QString();
+        QString entero = QString::number(magnitud / uint64_t(Amount::Scale));
+        QString decs = QString::number(magnitud % uint64_t(Amount::Scale)).rightJustified(4, QLatin1Char('0'));
         if (p_booSeparadoresMiles) entero = PonerSeparadoresMiles(entero);
         decs = decimales == 0 ? QString() : decs.left(decimales);
         resultado = signo + entero;
@@ -480,6 +498,9 @@ plat::Amount curCurrencyPAN_MEM(const QString& p_strTexto, int32_t p_lngDecimale
 
 int32_t lngLongPAN_MEM(const QString& p_strTexto) {
     int32_t resultado = 0;
+    // Plain digits are neither grouped nor signed.
+    if (const int64_t v = soloDigitos(p_strTexto, 9); v >= 0) return static_cast<int32_t>(v);
+    if (plat::trimBlanks(p_strTexto).isEmpty()) return 0;
     paso(QStringLiteral("PAN->MEM (long)"), [&] {
         // What the screen shows grouped ("1.234.567") must read back whole,
         // not stop at the first separator.

@@ -17,34 +17,71 @@ namespace FC = print_support::FuncConversionYColecciones;
 
 namespace {
 
+enum class TipoMemoria { Cur, Boo, Lng, Otro };
+
+TipoMemoria tipoDe(const QString& t) {
+    if (t == QLatin1String("CUR")) return TipoMemoria::Cur;
+    if (t == QLatin1String("BOO")) return TipoMemoria::Boo;
+    if (t == QLatin1String("LNG")) return TipoMemoria::Lng;
+    return TipoMemoria::Otro;
+}
+
 // What a run asks of an object's definition for every record: its
-// properties with their memory types, and an instance with its defaults.
+// properties with their attributes, and an instance with its defaults.
 // Kept per definition set, and made again when the set is another.
 struct FormaObjeto {
-    std::vector<std::pair<QString, QString>> propiedades;  // name, memory type
+    bool definida = false;
+    std::shared_ptr<PropiedadesObjeto> propiedades = std::make_shared<PropiedadesObjeto>();
+    std::vector<TipoMemoria> tipos;
     InstanciaObjetoPtr plantilla;
 };
+using FormaObjetoPtr = std::shared_ptr<FormaObjeto>;
+
+PropiedadObjeto leerPropiedad(const objects::clsgestorObjetos& g, const objects::clsDefinicionObjeto* pd,
+                              const QString& p_strObjeto, const QString& p) {
+    namespace col = objects::col;
+    PropiedadObjeto r;
+    r.nombre = p;
+    r.tipoMemoria = g.strTipoMemoria(p_strObjeto, p);
+    if (!pd) return r;
+    const objects::clsDefinicionObjeto& d = *pd;
+    // Where the definition answers from its cell, the manager answers the same.
+    if (const auto* c = d.celda(p, col::TAG)) r.tag = c->codigo;
+    if (const auto* c = d.celda(p, col::TIPO_DATO)) r.tipoDato = c->codigo;
+    if (const auto* c = d.celda(p, col::OBLIGATORIO)) r.obligatorio = c->codigo == QLatin1String("S");
+    if (const auto* c = d.celda(p, col::NUM); c && c->esNumero) r.numero = c->numero;
+    if (const auto* c = d.celda(p, col::PARTIDA); c && (c->codigo.isEmpty() || c->esNumero))
+        r.partida = c->codigo.isEmpty() ? 0 : c->numero;
+    return r;
+}
 
 class FormasObjetos {
   public:
-    const FormaObjeto& forma(const objects::clsgestorObjetos& g, const QString& p_strObjeto) {
+    // An object the definitions lack has no properties (the manager shows
+    // that once).
+    FormaObjeto& forma(const objects::clsgestorObjetos& g, const QString& p_strObjeto) {
         if (m_definiciones.lock() != g.Objetos()) {
             m_formas.clear();
             m_definiciones = g.Objetos();
         }
-        FormaObjeto* f = m_formas.find(p_strObjeto);
-        if (f) return *f;
-        FormaObjeto nueva;
+        if (FormaObjetoPtr* f = m_formas.find(p_strObjeto)) return **f;
+        auto nueva = std::make_shared<FormaObjeto>();
         objects::ListaPropiedades lista;
         g.ObtenerListaPropiedades(p_strObjeto, lista);
-        for (const QString& p : lista) nueva.propiedades.emplace_back(p, g.strTipoMemoria(p_strObjeto, p));
-        m_formas.add(std::move(nueva), p_strObjeto);
-        return m_formas.item(p_strObjeto);
+        const objects::clsDefinicionObjeto* d = nullptr;
+        if (g.Objetos() && g.Objetos()->contains(p_strObjeto)) d = &g.definicion(p_strObjeto);
+        nueva->definida = d != nullptr;
+        for (const QString& p : lista) {
+            nueva->propiedades->push_back(leerPropiedad(g, d, p_strObjeto, p));
+            nueva->tipos.push_back(tipoDe(nueva->propiedades->back().tipoMemoria));
+        }
+        m_formas.add(nueva, p_strObjeto);
+        return *nueva;
     }
 
   private:
     std::weak_ptr<objects::DefinicionesObjetos> m_definiciones;
-    plat::Collection<FormaObjeto> m_formas;
+    plat::Collection<FormaObjetoPtr> m_formas;
 };
 
 FormasObjetos& formas() {
@@ -54,6 +91,31 @@ FormasObjetos& formas() {
 
 }  // namespace
 
+QString PropiedadObjeto::strTag(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const {
+    return tag ? *tag : g.strTag(p_strObjeto, nombre);
+}
+
+QString PropiedadObjeto::strTipoDato(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const {
+    return tipoDato ? *tipoDato : g.strTipoDato(p_strObjeto, nombre);
+}
+
+int32_t PropiedadObjeto::lngNumero(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const {
+    return numero ? *numero : g.lngNumero(p_strObjeto, nombre);
+}
+
+int32_t PropiedadObjeto::lngPartida(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const {
+    return partida ? *partida : g.lngPartida(p_strObjeto, nombre);
+}
+
+std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsgestorObjetos& p_objGestor,
+                                                           const QString& p_strObjeto) {
+    // An object not defined is left to the manager's own answers and messages.
+    if (!p_objGestor.Objetos() || !p_objGestor.Objetos()->contains(p_strObjeto)) return nullptr;
+    const FormaObjeto* f = nullptr;
+    if (!plat::quietly([&] { f = &formas().forma(p_objGestor, p_strObjeto); }) || !f->definida) return nullptr;
+    return f->propiedades;
+}
+
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       DatosObjetos& p_colDestino) {
     return plat::trap(QStringLiteral("Agregar Objeto"), [&] {
@@ -62,7 +124,7 @@ bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QStrin
             throw plat::Error(QStringLiteral("This key is already associated with an element of this collection"),
                               plat::err::KeyInUse);
         // The defaults of an object are the same for every instance: made once, then copied.
-        FormaObjeto& forma = const_cast<FormaObjeto&>(formas().forma(p_objGestor, nombre));
+        FormaObjeto& forma = formas().forma(p_objGestor, nombre);
         if (!forma.plantilla) {
             auto plantilla = std::make_shared<InstanciaObjeto>();
             if (!p_objGestor.booCrearObjeto(nombre, *plantilla)) return false;
@@ -103,22 +165,20 @@ bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& 
     if (!objeto) return true;
     const recordformat::Valores* textos = nullptr;
     if (!plat::quietly([&] { textos = &recordformat::coleccionDe(*objeto); })) return true;
-    for (const auto& par : forma->propiedades) {
-        const QString& propiedad = par.first;
-        const QString& tipo = par.second;
+    const PropiedadesObjeto& propiedades = *forma->propiedades;
+    for (size_t i = 0; i < propiedades.size(); ++i) {
+        const QString& propiedad = propiedades[i].nombre;
         const plat::Value* t = textos->find(propiedad);
         if (!t) continue;
         correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
             const QString texto = recordformat::textoValor(*t);
             plat::Value valor;
-            if (tipo == QLatin1String("CUR"))
-                valor = plat::Value(FC::curCurrencyFIC_MEM(texto));
-            else if (tipo == QLatin1String("BOO"))
-                valor = plat::Value(FC::booBooleanFIC_MEM(texto));
-            else if (tipo == QLatin1String("LNG"))
-                valor = plat::Value(FC::lngLongFIC_MEM(texto));
-            else
-                valor = plat::Value(FC::strStringFIC_MEM(texto));
+            switch (forma->tipos[i]) {
+                case TipoMemoria::Cur: valor = plat::Value(FC::curCurrencyFIC_MEM(texto)); break;
+                case TipoMemoria::Boo: valor = plat::Value(FC::booBooleanFIC_MEM(texto)); break;
+                case TipoMemoria::Lng: valor = plat::Value(FC::lngLongFIC_MEM(texto)); break;
+                case TipoMemoria::Otro: valor = plat::Value(FC::strStringFIC_MEM(texto)); break;
+            }
             p_objGestor.AsignarValor(p_strObjeto, propiedad, valor, *p_colDestino.item(p_strObjeto));
         });
     }
@@ -128,13 +188,19 @@ bool booMAO_MEM(const objects::clsgestorObjetos& p_objGestor, const ValoresMAO& 
 bool booObtenerImportesEspeciales(const objects::clsgestorObjetos& p_objGestor, const DatosObjetos& p_colOrigen,
                                   const QString& p_strObjeto, ValoresMAC& p_colDestino) {
     bool correcto = true;
-    objects::ListaPropiedades lista;
-    if (!plat::trap(QStringLiteral("Obtener Importes Especiales"),
-                    [&] { p_objGestor.ObtenerListaPropiedades(p_strObjeto, lista); }))
-        return false;
-    for (const QString& propiedad : lista) {
+    const auto propiedades = propiedadesObjeto(p_objGestor, p_strObjeto);
+    PropiedadesObjeto listadas;
+    if (!propiedades) {
+        objects::ListaPropiedades lista;
+        if (!plat::trap(QStringLiteral("Obtener Importes Especiales"),
+                        [&] { p_objGestor.ObtenerListaPropiedades(p_strObjeto, lista); }))
+            return false;
+        for (const QString& p : lista) listadas.emplace_back().nombre = p;
+    }
+    for (const PropiedadObjeto& a : propiedades ? *propiedades : listadas) {
+        const QString& propiedad = a.nombre;
         correcto &= plat::trap(QStringLiteral("Obtener Importes Especiales"), [&] {
-            const int32_t partida = p_objGestor.lngPartida(p_strObjeto, propiedad);
+            const int32_t partida = a.lngPartida(p_objGestor, p_strObjeto);
             if (partida <= 0) return true;
             plat::Amount importe;
             p_objGestor.RecuperarValor(p_strObjeto, propiedad, importe, *p_colOrigen.item(p_strObjeto));

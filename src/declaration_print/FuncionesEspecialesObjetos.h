@@ -4,6 +4,10 @@
 // typed instances of the objects (DatosObjetos) and the file texts by field
 // counter or box number (ValoresMAC); and the address line of the labels.
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "recordformat/Valores.h"
@@ -24,6 +28,27 @@ using objects::ValoresMAC;
 using ValoresMAO = recordformat::Valores;
 
 namespace FuncionesEspecialesObjetos {
+
+// One property of an object's definition with what every record asks of it,
+// read once per definition set. An answer the definition could only give
+// with a message is not kept: the ask then goes to the object manager.
+struct PropiedadObjeto {
+    QString nombre;
+    QString tipoMemoria;
+    std::optional<QString> tag, tipoDato;
+    std::optional<bool> obligatorio;
+    std::optional<int32_t> numero, partida;
+
+    QString strTag(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const;
+    QString strTipoDato(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const;
+    int32_t lngNumero(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const;
+    int32_t lngPartida(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const;
+};
+using PropiedadesObjeto = std::vector<PropiedadObjeto>;
+// The properties of a defined object in definition order (as the manager's
+// ObtenerListaPropiedades lists them); null for an object not defined.
+std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsgestorObjetos& p_objGestor,
+                                                           const QString& p_strObjeto);
 
 // A new instance with the object's defaults, added under the object's name
 // (trimmed, upper case); false when it cannot be made or the name is taken.

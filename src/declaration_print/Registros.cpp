@@ -194,10 +194,15 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
     bool bien = plat::trap(titulo, [&] {
         return reglas.booValidarTopesImportes(mao, DONANTE, QStringLiteral("2"), identificacion, p_colErrores);
     });
+    declaracion.strUltimoDonante.clear();
+    declaracion.instUltimoDonante.reset();
     DatosObjetos datos;
     const bool creado = FEO::booAgregarObjeto(gestor, DONANTE, datos);
     bien &= creado;
-    if (bien) bien &= FEO::booMAO_MEM(gestor, mao, datos, DONANTE);
+    if (bien) {
+        bien &= FEO::booMAO_MEM(gestor, mao, datos, DONANTE);
+        if (bien) declaracion.instUltimoDonante = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
+    }
     if (creado)
         bien &= plat::trap(titulo, [&] {
             gestor.AsignarValor(DONANTE, QStringLiteral("PORCENTAJE"), plat::Value(plat::Amount()),
@@ -420,15 +425,20 @@ QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, con
             resultado = p.clsProcesadorPDF->strGenerarRegistro(QStringLiteral("1"), mac);
         } else if (p_strTipo == QLatin1String("2")) {
             DatosObjetos datos;
-            if (!FEO::booAgregarObjeto(gestor, QStringLiteral("DONANTE"), datos)) return;
-            ValoresMAO propio;
-            const ValoresMAO* mao = &maoUltimoDonante;
-            if (p_strRegistro != strUltimoDonante) {
-                QString formato;
-                if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, propio, formato)) return;
-                mao = &propio;
+            const bool mismo = p_strRegistro == strUltimoDonante;
+            if (mismo && instUltimoDonante) {
+                datos.add(std::move(instUltimoDonante), QStringLiteral("DONANTE"));
+            } else {
+                if (!FEO::booAgregarObjeto(gestor, QStringLiteral("DONANTE"), datos)) return;
+                ValoresMAO propio;
+                const ValoresMAO* mao = &maoUltimoDonante;
+                if (!mismo) {
+                    QString formato;
+                    if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, propio, formato)) return;
+                    mao = &propio;
+                }
+                if (!FEO::booMAO_MEM(gestor, *mao, datos, QStringLiteral("DONANTE"))) return;
             }
-            if (!FEO::booMAO_MEM(gestor, *mao, datos, QStringLiteral("DONANTE"))) return;
             gestor.booObtenerMAC_FIC(*datos.item(QStringLiteral("DONANTE")), QStringLiteral("DONANTE"), mac);
             if (!FEO::booObtenerImportesEspeciales(gestor, datos, QStringLiteral("DONANTE"), mac)) return;
             resultado = p.clsProcesadorPDF->strGenerarRegistro(QStringLiteral("2"), mac);

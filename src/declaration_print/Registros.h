@@ -89,9 +89,12 @@ class clsDeclaracion {
     bool booGuardarRegistroPDFDeclarante();
 
     // The last donor record the group split, kept so that its barcode record
-    // is built without splitting it again.
+    // is built without splitting and loading it again: the instance as the
+    // record alone loaded it, before the checks changed it (null when the
+    // load did not succeed).
     QString strUltimoDonante;
     ValoresMAO maoUltimoDonante;
+    InstanciaObjetoPtr instUltimoDonante;
 
   private:
     QString booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booCorrecto);

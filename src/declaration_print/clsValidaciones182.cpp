@@ -28,6 +28,20 @@ QString codigo(const QString& t) {
     return plat::upper(plat::trimBlanks(t));
 }
 
+namespace FEO = FuncionesEspecialesObjetos;
+
+// The object's properties as the manager lists them, with the attributes
+// read once where the definition gives them without a message.
+std::shared_ptr<const FEO::PropiedadesObjeto> listaPropiedades(const objects::clsgestorObjetos& g,
+                                                               const QString& p_strObjeto) {
+    if (auto kept = FEO::propiedadesObjeto(g, p_strObjeto)) return kept;
+    objects::ListaPropiedades lista;
+    g.ObtenerListaPropiedades(p_strObjeto, lista);
+    auto r = std::make_shared<FEO::PropiedadesObjeto>();
+    for (const QString& p : lista) r->emplace_back().nombre = p;
+    return r;
+}
+
 // One step of a rule: a fault inside is shown under the rule's title and the
 // step counts as failed; the rule goes on with its next step.
 template <class F>
@@ -270,10 +284,12 @@ bool clsValidaciones182::booValidarDatosObligatorios(const objects::clsgestorObj
     bool fallo = false;
     const bool bien = paso(QStringLiteral("Validar Datos Obligatorios"), [&] {
         const objects::clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
-        objects::ListaPropiedades lista;
-        gestor.ObtenerListaPropiedades(p_strObjeto, lista);
-        for (const QString& propiedad : lista) {
-            if (gestor.strTag(p_strObjeto, propiedad) != p_strTipoReg) continue;
+        const auto lista = listaPropiedades(gestor, p_strObjeto);
+        for (const FEO::PropiedadObjeto& a : *lista) {
+            const QString& propiedad = a.nombre;
+            if (a.strTag(gestor, p_strObjeto) != p_strTipoReg) continue;
+            // An optional property is never missing.
+            if (a.obligatorio == false) continue;
             if (!gestor.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colValores)) continue;
             fallo = true;
             RegistrarError(QStringLiteral("610"), GRV, p_Errores,
@@ -324,14 +340,16 @@ bool clsValidaciones182::booValidarTopesImportes(const ValoresMAO& p_MAO, const 
                                                  ColeccionErrores& p_colErrores) {
     const QString titulo = QStringLiteral("Validar Topes Importes");
     const objects::clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
-    objects::ListaPropiedades lista;
-    bool bien = paso(titulo, [&] { gestor.ObtenerListaPropiedades(p_strObjeto, lista); });
-    for (const QString& propiedad : lista) {
+    std::shared_ptr<const FEO::PropiedadesObjeto> lista;
+    bool bien = paso(titulo, [&] { lista = listaPropiedades(gestor, p_strObjeto); });
+    if (!lista) lista = std::make_shared<FEO::PropiedadesObjeto>();
+    for (const FEO::PropiedadObjeto& a : *lista) {
+        const QString& propiedad = a.nombre;
         bien &= paso(titulo, [&] {
-            if (gestor.strTipoDato(p_strObjeto, propiedad) != QLatin1String("IMPORTE")) return true;
-            if (gestor.strTag(p_strObjeto, propiedad) != p_TipoRegistro) return true;
+            if (a.strTipoDato(gestor, p_strObjeto) != QLatin1String("IMPORTE")) return true;
+            if (a.strTag(gestor, p_strObjeto) != p_TipoRegistro) return true;
             const QString descripcion = plat::trimBlanks(gestor.strDescripcion(p_strObjeto, propiedad, strIdioma()));
-            const int32_t num = gestor.lngNumero(p_strObjeto, propiedad);
+            const int32_t num = a.lngNumero(gestor, p_strObjeto);
             if (num <= 2 || num > 17)
                 throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
             int64_t potencia = 1;
