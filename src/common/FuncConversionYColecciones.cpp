@@ -180,9 +180,28 @@ int64_t soloDigitos(const QString& texto, int maximo) {
     return i == n ? v : -1;
 }
 
+// Blanks, 1 to 14 digits, the one-character decimal separator, 1 to 4
+// digits, blanks: the amount they write.
+std::optional<Amount> conDecimales(const QString& texto, const QString& separador) {
+    if (separador.size() != 1 || esDigito(separador[0])) return std::nullopt;
+    const qsizetype coma = texto.indexOf(separador[0]);
+    if (coma < 0) return std::nullopt;
+    const int64_t entero = soloDigitos(texto.left(coma), 14);
+    if (entero < 0 || (coma > 0 && texto[coma - 1] == QLatin1Char(' '))) return std::nullopt;
+    const QString resto = texto.mid(coma + 1);
+    if (resto.isEmpty() || resto[0] == QLatin1Char(' ')) return std::nullopt;
+    int64_t fraccion = soloDigitos(resto, 4);
+    if (fraccion < 0) return std::nullopt;
+    qsizetype cifras = 0;
+    while (cifras < resto.size() && esDigito(resto[cifras])) ++cifras;
+    for (qsizetype k = cifras; k < 4; ++k) fraccion *= 10;
+    return Amount::fromRaw(entero * Amount::Scale + fraccion);
+}
+
 Amount importePantalla(const QString& texto, int32_t decimales, AvisoDesbordamiento aviso) {
     // Whole numbers in range, as data files hold amounts, need no parts.
     if (const int64_t v = soloDigitos(texto, 14); v >= 0) return Amount::fromUnits(v);
+    if (const auto a = conDecimales(texto, strSeparadorDecimal())) return curRedondear(*a, std::clamp(decimales, -1, 5));
     Amount resultado;
     paso(QStringLiteral("PAN->MEM (currency)"), [&] {
         QString t = trimBlanks(texto);

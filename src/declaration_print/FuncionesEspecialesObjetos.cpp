@@ -1,5 +1,7 @@
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 
+#include <QHash>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +35,8 @@ struct FormaObjeto {
     bool definida = false;
     std::shared_ptr<PropiedadesObjeto> propiedades = std::make_shared<PropiedadesObjeto>();
     std::vector<TipoMemoria> tipos;
+    // Position of each property by its exact name.
+    QHash<QString, int> posiciones;
     InstanciaObjetoPtr plantilla;
 };
 using FormaObjetoPtr = std::shared_ptr<FormaObjeto>;
@@ -60,10 +64,7 @@ class FormasObjetos {
     // An object the definitions lack has no properties (the manager shows
     // that once).
     FormaObjeto& forma(const objects::clsgestorObjetos& g, const QString& p_strObjeto) {
-        if (m_definiciones.lock() != g.Objetos()) {
-            m_formas.clear();
-            m_definiciones = g.Objetos();
-        }
+        if (m_definiciones.lock() != g.Objetos()) olvidar(g);
         if (FormaObjetoPtr* f = m_formas.find(p_strObjeto)) return **f;
         auto nueva = std::make_shared<FormaObjeto>();
         objects::ListaPropiedades lista;
@@ -72,16 +73,78 @@ class FormasObjetos {
         if (g.Objetos() && g.Objetos()->contains(p_strObjeto)) d = &g.definicion(p_strObjeto);
         nueva->definida = d != nullptr;
         for (const QString& p : lista) {
+            nueva->posiciones.insert(p, int(nueva->propiedades->size()));
             nueva->propiedades->push_back(leerPropiedad(g, d, p_strObjeto, p));
             nueva->tipos.push_back(tipoDe(nueva->propiedades->back().tipoMemoria));
         }
         m_formas.add(nueva, p_strObjeto);
+        if (nueva->definida) m_definidas.insert(p_strObjeto, nueva.get());
         return *nueva;
     }
 
+    // A property of a defined object by the exact names it was listed under;
+    // null when it is not at hand (the caller then asks the manager).
+    const PropiedadObjeto* propiedad(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
+                                     const QString& p_strPropiedad) {
+        if (g.Objetos().get() != m_crudas || m_definiciones.expired()) {
+            bool hecho = false;
+            plat::quietly([&] {
+                if (g.Objetos() && g.Objetos()->contains(p_strObjeto)) forma(g, p_strObjeto);
+                hecho = true;
+            });
+            if (!hecho || g.Objetos().get() != m_crudas) return nullptr;
+        }
+        // Callers name properties with the same literal texts record after record.
+        Recordado& r = m_recordados[(reinterpret_cast<quintptr>(p_strObjeto.constData()) ^
+                                     (reinterpret_cast<quintptr>(p_strPropiedad.constData()) >> 3)) %
+                                    m_recordados.size()];
+        if (mismo(r.objeto, p_strObjeto) && mismo(r.propiedad, p_strPropiedad)) return r.propiedadObjeto;
+        const PropiedadObjeto* hallada = buscar(g, p_strObjeto, p_strPropiedad);
+        r = Recordado{p_strObjeto, p_strPropiedad, hallada};
+        return hallada;
+    }
+
   private:
+    struct Recordado {
+        // Held, so that their texts stay where they are while remembered.
+        QString objeto, propiedad;
+        const PropiedadObjeto* propiedadObjeto = nullptr;
+    };
+    static bool mismo(const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size() && !a.isNull();
+    }
+
+    const PropiedadObjeto* buscar(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
+                                  const QString& p_strPropiedad) {
+        auto f = m_definidas.constFind(p_strObjeto);
+        if (f == m_definidas.constEnd()) {
+            if (!g.Objetos() || !g.Objetos()->contains(p_strObjeto)) return nullptr;
+            bool hecho = false;
+            plat::quietly([&] {
+                forma(g, p_strObjeto);
+                hecho = true;
+            });
+            f = m_definidas.constFind(p_strObjeto);
+            if (!hecho || f == m_definidas.constEnd()) return nullptr;
+        }
+        const FormaObjeto& forma = **f;
+        const auto i = forma.posiciones.constFind(p_strPropiedad);
+        return i == forma.posiciones.constEnd() ? nullptr : &(*forma.propiedades)[size_t(*i)];
+    }
+
+    void olvidar(const objects::clsgestorObjetos& g) {
+        m_formas.clear();
+        m_definidas.clear();
+        m_recordados.fill(Recordado{});
+        m_definiciones = g.Objetos();
+        m_crudas = g.Objetos().get();
+    }
+
     std::weak_ptr<objects::DefinicionesObjetos> m_definiciones;
+    const objects::DefinicionesObjetos* m_crudas = nullptr;
     plat::Collection<FormaObjetoPtr> m_formas;
+    QHash<QString, const FormaObjeto*> m_definidas;
+    std::array<Recordado, 61> m_recordados;
 };
 
 FormasObjetos& formas() {
@@ -114,6 +177,55 @@ std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsges
     const FormaObjeto* f = nullptr;
     if (!plat::quietly([&] { f = &formas().forma(p_objGestor, p_strObjeto); }) || !f->definida) return nullptr;
     return f->propiedades;
+}
+
+namespace {
+
+template <class T, class Get>
+void leer(const objects::clsgestorObjetos& g, const QString& o, const QString& p, const InstanciaObjeto& inst,
+          T& destino, plat::VType tipo, const char* memoria, Get get) {
+    // The manager's rule: the holder's type must be the property's memory
+    // type; a value of another type leaves the variable as it was.
+    if (const PropiedadObjeto* a = formas().propiedad(g, o, p); a && a->tipoMemoria == QLatin1String(memoria)) {
+        if (const plat::Value* v = inst.find(p)) {
+            if (v->is(tipo)) destino = ((*v).*get)();
+            return;
+        }
+    }
+    g.RecuperarValor(o, p, destino, inst);
+}
+
+}  // namespace
+
+void LeerValor(const objects::clsgestorObjetos& g, const QString& o, const QString& p, const InstanciaObjeto& inst,
+               QString& v) {
+    leer(g, o, p, inst, v, plat::VType::String, "STR", &plat::Value::str);
+}
+
+void LeerValor(const objects::clsgestorObjetos& g, const QString& o, const QString& p, const InstanciaObjeto& inst,
+               int32_t& v) {
+    leer(g, o, p, inst, v, plat::VType::Long, "LNG", &plat::Value::i32);
+}
+
+void LeerValor(const objects::clsgestorObjetos& g, const QString& o, const QString& p, const InstanciaObjeto& inst,
+               plat::Amount& v) {
+    leer(g, o, p, inst, v, plat::VType::Currency, "CUR", &plat::Value::amount);
+}
+
+bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& o, const PropiedadObjeto& a,
+                         const InstanciaObjeto& inst) {
+    if (a.obligatorio == false) return false;
+    if (a.obligatorio == true && formas().propiedad(g, o, a.nombre) == &a) {
+        // The manager's emptiness of a value of the property's own type.
+        if (const plat::Value* v = inst.find(a.nombre)) {
+            if (a.tipoMemoria == QLatin1String("BOO")) return false;
+            if (a.tipoMemoria == QLatin1String("CUR") && v->is(plat::VType::Currency)) return v->amount().isZero();
+            if (a.tipoMemoria == QLatin1String("LNG") && v->is(plat::VType::Long)) return v->i32() == 0;
+            if (a.tipoMemoria == QLatin1String("STR") && v->is(plat::VType::String))
+                return plat::trimBlanks(v->str()).isEmpty();
+        }
+    }
+    return g.booErrorDatoObligatorio(o, a.nombre, inst);
 }
 
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
@@ -203,7 +315,7 @@ bool booObtenerImportesEspeciales(const objects::clsgestorObjetos& p_objGestor, 
             const int32_t partida = a.lngPartida(p_objGestor, p_strObjeto);
             if (partida <= 0) return true;
             plat::Amount importe;
-            p_objGestor.RecuperarValor(p_strObjeto, propiedad, importe, *p_colOrigen.item(p_strObjeto));
+            LeerValor(p_objGestor, p_strObjeto, propiedad, *p_colOrigen.item(p_strObjeto), importe);
             const QString texto = common::FuncConversionYColecciones::strCurrencyMEM_FIC(importe, 0);
             return p_colDestino.tryAdd(texto, QStringLiteral("K_") + QString::number(partida));
         });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/InstanciaObjeto.h"
+#include "platform/Amount.h"
 #include "recordformat/Valores.h"
 
 namespace objects {
@@ -45,6 +46,18 @@ struct PropiedadObjeto {
     int32_t lngPartida(const objects::clsgestorObjetos& g, const QString& p_strObjeto) const;
 };
 using PropiedadesObjeto = std::vector<PropiedadObjeto>;
+// A property's value read as the manager's typed RecuperarValor reads it;
+// straight from the instance when the kept definition and the instance
+// answer plainly, else through the manager (with its messages).
+void LeerValor(const objects::clsgestorObjetos& g, const QString& p_strObjeto, const QString& p_strPropiedad,
+               const InstanciaObjeto& p_Instancia, QString& p_valor);
+void LeerValor(const objects::clsgestorObjetos& g, const QString& p_strObjeto, const QString& p_strPropiedad,
+               const InstanciaObjeto& p_Instancia, int32_t& p_valor);
+void LeerValor(const objects::clsgestorObjetos& g, const QString& p_strObjeto, const QString& p_strPropiedad,
+               const InstanciaObjeto& p_Instancia, plat::Amount& p_valor);
+// The manager's booErrorDatoObligatorio, answered the same way.
+bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
+                         const PropiedadObjeto& p_Propiedad, const InstanciaObjeto& p_Instancia);
 // The properties of a defined object in definition order (as the manager's
 // ObtenerListaPropiedades lists them); null for an object not defined.
 std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsgestorObjetos& p_objGestor,

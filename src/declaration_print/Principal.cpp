@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "declaration_print/clsMain.h"
@@ -33,10 +34,42 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
     });
 }
 
+namespace {
+bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes);
+
+// A file whose every line ends in CR LF reads and writes back line by line
+// as the same bytes (the code page maps each byte to one character and back):
+// such a file is appended as it stands. Nothing is written and false comes
+// back when it is another file or cannot be read.
+std::optional<bool> anadirLiteral(const QString& p_strOrigen, const QString& p_strDestino) {
+    QFile f(p_strOrigen);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    constexpr qint64 kTrozo = 1 << 20;
+    char anterior = 0, penultimo = 0;
+    qint64 total = 0;
+    for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo)) {
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == '\n' && anterior != '\r') return std::nullopt;
+            penultimo = anterior;
+            anterior = c;
+        }
+        total += t.size();
+    }
+    if (f.error() != QFileDevice::NoError || (total > 0 && (penultimo != '\r' || anterior != '\n')))
+        return std::nullopt;
+    if (!f.seek(0)) return std::nullopt;
+    for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo))
+        if (!anadirBytes(p_strDestino, t)) return false;
+    return f.error() == QFileDevice::NoError;
+}
+}  // namespace
+
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     return plat::trap(QStringLiteral("Agregar Fichero"), [&] {
         if (!CerrarRegistros(p_strOrigen))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strOrigen), 75);
+        if (const auto literal = anadirLiteral(p_strOrigen, p_strDestino)) return *literal;
         plat::LineReader lector(plat::LineEnds::CrLfOrLf);
         if (!lector.open(p_strOrigen))
             throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_strOrigen),
@@ -93,6 +126,15 @@ FicherosAbiertos& abiertos() {
     return f;
 }
 
+}  // namespace
+
+namespace {
+bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
+    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
+        if (!abiertos().anadir(p_strFichero, p_bytes))
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
+    });
+}
 }  // namespace
 
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {

@@ -236,7 +236,7 @@ bool clsGrupoDonante::booValidarRegistro(DatosObjetos& p_colDatos, ColeccionErro
         const InstanciaObjeto& donante = *p_colDatos.item(QStringLiteral("DONANTE"));
         auto leer = [&](const char* propiedad) {
             QString v;
-            gestor.RecuperarValor(QStringLiteral("DONANTE"), QString::fromLatin1(propiedad), v, donante);
+            FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QString::fromLatin1(propiedad), donante, v);
             return plat::trimBlanks(v);
         };
         const QString nifDec = leer("NIF_DEC");
@@ -261,8 +261,8 @@ bool clsGrupoDonante::booAcumularDatosDonante(DatosObjetos& p_colDatos) {
         const InstanciaObjeto& donante = *p_colDatos.item(QStringLiteral("DONANTE"));
         plat::Amount dinero;
         QString revocacion;
-        gestor.RecuperarValor(QStringLiteral("DONANTE"), QStringLiteral("DON_DIN"), dinero, donante);
-        gestor.RecuperarValor(QStringLiteral("DONANTE"), QStringLiteral("REVOCACION"), revocacion, donante);
+        FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QStringLiteral("DON_DIN"), donante, dinero);
+        FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QStringLiteral("REVOCACION"), donante, revocacion);
         ++lngTotalDonantes;
         if (plat::upper(plat::trimBlanks(revocacion)).isEmpty()) curDonDin += dinero;
     });
@@ -287,8 +287,8 @@ void clsDeclaracion::Terminar() {
 
 QString clsDeclaracion::strDeclarante(const QString& p_strPropiedad) const {
     QString v;
-    objPresentacion->clsGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), p_strPropiedad, v,
-                                                      *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
+    FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), p_strPropiedad,
+                   *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
     return v;
 }
 
@@ -307,9 +307,8 @@ QString clsDeclaracion::strNifDeclarante() const {
 int32_t clsDeclaracion::lngRegimenFiscal() const {
     int32_t v = 0;
     plat::trap(QStringLiteral("Régimen fiscal declarante"), [&] {
-        objPresentacion->clsGestorObjetos->RecuperarValor(
-            QStringLiteral("DECLARANTE"), QStringLiteral("REG_FISCAL"), v,
-            *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
+        FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), QStringLiteral("REG_FISCAL"),
+                       *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
     });
     return v;
 }

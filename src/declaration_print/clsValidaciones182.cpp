@@ -55,19 +55,19 @@ bool paso(const QString& titulo, F&& f) {
 
 QString clsValidaciones182::texto(DatosObjetos& d, const QString& objeto, const QString& propiedad) const {
     QString v;
-    objPresentacion->clsGestorObjetos->RecuperarValor(objeto, propiedad, v, *d.item(objeto));
+    FEO::LeerValor(*objPresentacion->clsGestorObjetos, objeto, propiedad, *d.item(objeto), v);
     return v;
 }
 
 int32_t clsValidaciones182::entero(DatosObjetos& d, const QString& objeto, const QString& propiedad) const {
     int32_t v = 0;
-    objPresentacion->clsGestorObjetos->RecuperarValor(objeto, propiedad, v, *d.item(objeto));
+    FEO::LeerValor(*objPresentacion->clsGestorObjetos, objeto, propiedad, *d.item(objeto), v);
     return v;
 }
 
 plat::Amount clsValidaciones182::importe(DatosObjetos& d, const QString& objeto, const QString& propiedad) const {
     plat::Amount v;
-    objPresentacion->clsGestorObjetos->RecuperarValor(objeto, propiedad, v, *d.item(objeto));
+    FEO::LeerValor(*objPresentacion->clsGestorObjetos, objeto, propiedad, *d.item(objeto), v);
     return v;
 }
 
@@ -288,9 +288,7 @@ bool clsValidaciones182::booValidarDatosObligatorios(const objects::clsgestorObj
         for (const FEO::PropiedadObjeto& a : *lista) {
             const QString& propiedad = a.nombre;
             if (a.strTag(gestor, p_strObjeto) != p_strTipoReg) continue;
-            // An optional property is never missing.
-            if (a.obligatorio == false) continue;
-            if (!gestor.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colValores)) continue;
+            if (!FEO::booFaltaObligatorio(gestor, p_strObjeto, a, p_colValores)) continue;
             fallo = true;
             RegistrarError(QStringLiteral("610"), GRV, p_Errores,
                            p_GestorObjetos.strDescripcion(p_strObjeto, propiedad, strIdioma()) +

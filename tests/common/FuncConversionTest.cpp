@@ -162,6 +162,17 @@ TEST_F(Conversion, ScreenTextToAmount) {
         {"12,34567", 4, "12.3456"},
         {"+7,25", 1, "7.3"},
         {"-922.337.203.685.477,5808", 4, "-922337203685477.5808"},
+        // Plain digits as data files hold them, on both sides of 14 digits.
+        {"  0000000010000  ", 2, "10000"},
+        {"99999999999999", 2, "99999999999999"},
+        {"922337203685477", 2, "922337203685477"},
+        {"00000000100,00", 2, "100"},
+        {"5,125", 2, "5.13"},
+        {"5,1250 ", 2, "5.13"},
+        {"5,12345", 4, "5.1235"},
+        {"1 ,5", 2, "1.5"},
+        {"1, 5", 2, "1.5"},
+        {"1,5,5", 2, "1.55"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(F::curCurrencyPAN_MEM(S(c.text), c.decimals), A(c.expected)) << c.text;
@@ -303,6 +314,13 @@ TEST_F(Conversion, ScreenTextToWholeNumber) {
         {"0.500", 0},
         {"1.234.56", 1},
         {"12.5", 12},
+        // Plain digits, on both sides of nine of them.
+        {"000000123", 123},
+        {"  42  ", 42},
+        {"   ", 0},
+        {"0000000001", 1},
+        {"2147483647", INT32_MAX},
+        {"4 2", 42},
     };
     for (const auto& c : cases) EXPECT_EQ(F::lngLongPAN_MEM(S(c.text)), c.expected) << c.text;
     expectNoBoxes();
