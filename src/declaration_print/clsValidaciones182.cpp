@@ -395,8 +395,7 @@ bool clsValidaciones182::booValidarNif(const QString& p_strNif, int16_t p_intTip
         falla = true;
     } else {
         bien = paso(QStringLiteral("Validar Nif"), [&] {
-            validators::clsValNIF v;
-            v.setStrValor(nif);
+            const validators::clsValNIF& v = print_support::nifValidado(nif);
             if (!v.booVal_Correcto()) {
                 falla = true;
             } else if (p_intTipoRegistro == 1 && v.booPF()) {
@@ -563,8 +562,7 @@ bool clsValidaciones182::booValidarNaturaleza(DatosObjetos& d, const QString& p_
                               naturaleza == QLatin1String("E");
         if (!conocida) cod = QStringLiteral("270");
         const bool sinIdentificar = plat::upper(plat::trimBlanks(p_strNif)) == kSinIdentificar;
-        validators::clsValNIF v;
-        v.setStrValor(p_strNif);
+        const validators::clsValNIF& v = print_support::nifValidado(p_strNif);
         if (!v.booVal_Correcto() || !conocida) return;
         if (p_booRepresentante || sinIdentificar) {
             if (naturaleza != QLatin1String("F"))

@@ -11,14 +11,28 @@ namespace {
 template <class F>
 bool conValidador(const QString& p_strTitulo, const QString& p_strNif, bool& p_booSalida, F&& f) {
     p_booSalida = false;
-    return plat::trap(p_strTitulo, [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(p_strNif));
-        p_booSalida = f(v);
-    });
+    return plat::trap(p_strTitulo, [&] { p_booSalida = f(nifValidado(plat::trimBlanks(p_strNif))); });
 }
 
+struct UltimoNif {
+    QString texto;
+    bool guardado = false;
+    validators::clsValNIF validador;
+};
+
 }  // namespace
+
+const validators::clsValNIF& nifValidado(const QString& p_strNif) {
+    static thread_local UltimoNif ultimo;
+    if (ultimo.guardado && ultimo.texto == p_strNif) return ultimo.validador;
+    ultimo.guardado = false;
+    ultimo.validador = validators::clsValNIF();
+    ultimo.validador.setStrValor(p_strNif);
+    ultimo.texto = p_strNif;
+    // A number that failed, or a fault that was shown, is validated again.
+    ultimo.guardado = ultimo.validador.intError() == 0;
+    return ultimo.validador;
+}
 
 bool booPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica) {
     return conValidador(QStringLiteral("Persona Fisica"), p_strNif, p_booPersonaFisica,

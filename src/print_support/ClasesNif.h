@@ -6,7 +6,16 @@
 #include <QString>
 #include <cstdint>
 
+namespace validators {
+class clsValNIF;
+}
+
 namespace print_support {
+
+// A validator given the number with setStrValor. The last one that validated
+// without an error is kept and handed out again for the same text: the rules
+// of one record ask about one number several times running.
+const validators::clsValNIF& nifValidado(const QString& p_strNif);
 
 // A natural person's number (the control character does not matter).
 bool booPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica);

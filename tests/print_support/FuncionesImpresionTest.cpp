@@ -7,6 +7,7 @@
 #include "print_support/ClasesNif.h"
 #include "print_support/FuncionesImpresion.h"
 #include "print_support/clsLstDescrip.h"
+#include "validators/clsValNIF.h"
 #include "support/ConMensajes.h"
 #include "support/TestSupport.h"
 
@@ -167,5 +168,19 @@ TEST(TextRules, KindOfPersonFollowsTheNumbersFirstCharacter) {
         EXPECT_EQ(fisica, c.fisica) << c.nif;
         EXPECT_EQ(extranjero, c.extranjero) << c.nif;
         EXPECT_EQ(noResidente, c.noResidente) << c.nif;
+    }
+}
+
+TEST(TextRules, KeptValidatorAnswersForTheNumberAskedNow) {
+    // Numbers asked again, one after another and in turns, valid or not.
+    for (const char* nif : {"12345678Z", "12345678Z", "B20000001", "12345678A", "12345678A", "12345678Z", "",
+                            "X1234567L", "B20000001"}) {
+        validators::clsValNIF nuevo;
+        nuevo.setStrValor(QString::fromLatin1(nif));
+        const validators::clsValNIF& kept = nifValidado(QString::fromLatin1(nif));
+        EXPECT_EQ(kept.booVal_Correcto(), nuevo.booVal_Correcto()) << nif;
+        EXPECT_EQ(kept.booPF(), nuevo.booPF()) << nif;
+        EXPECT_EQ(kept.booPJAsociacion(), nuevo.booPJAsociacion()) << nif;
+        EXPECT_EQ(kept.strValor(), nuevo.strValor()) << nif;
     }
 }
