@@ -302,7 +302,29 @@ QString strCurrencyMEM_BAS(plat::Amount p_curValor, int32_t p_lngDecimales) {
 }
 
 QString strCurrencyMEM_FIC(plat::Amount p_curValor, int32_t p_lngDecimales) {
-    return importeTextoBase(p_curValor, p_lngDecimales, QStringLiteral("MEM->FIC (currency)"));
+    // With "," or "." before the decimals the text is the sign, the whole
+    // units and the decimals kept, joined by ".": written straight.
+    const QString separador = strSeparadorDecimal();
+    if (separador != QLatin1String(",") && separador != QLatin1String("."))
+        return importeTextoBase(p_curValor, p_lngDecimales, QStringLiteral("MEM->FIC (currency)"));
+    if (p_curValor.isZero()) return QString();
+    const int decimales = acotarDecimales(std::clamp(p_lngDecimales, -1, 5));
+    const int64_t raw = curRedondear(p_curValor, decimales).raw();
+    uint64_t magnitud = raw < 0 ? 0ULL - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    char texto[32];
+    char* fin = texto + sizeof texto;
+    char* p = fin;
+    uint64_t fraccion = magnitud % uint64_t(Amount::Scale);
+    for (int k = 4; k > decimales; --k) fraccion /= 10;
+    for (int k = 0; k < decimales; ++k, fraccion /= 10) *--p = char('0' + fraccion % 10);
+    if (decimales > 0) *--p = '.';
+    uint64_t entero = magnitud / uint64_t(Amount::Scale);
+    do {
+        *--p = char('0' + entero % 10);
+        entero /= 10;
+    } while (entero > 0);
+    if (raw < 0) *--p = '-';
+    return QString::fromLatin1(p, fin - p);
 }
 
 QString strStringMEM_BAS(const QString& p_strTexto, int32_t p_lngLongitud) {

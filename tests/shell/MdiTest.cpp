@@ -300,21 +300,24 @@ TEST_F(VentanaPrincipal, TheStartUpNoticeShowsOnceAtTheFirstActivation) {
 // The notice's Basque panel says what its Castilian panel says: the program
 // is for the donations declaration.
 TEST_F(VentanaPrincipal, TheStartUpNoticeSaysTheSameInBothLanguages) {
-    QStringList textos;
-    QTimer lector;
-    lector.setInterval(5);
-    QObject::connect(&lector, &QTimer::timeout, [&] {
-        auto* aviso = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!aviso || aviso->objectName() != u"F_ESCUDO") return;
-        for (int i = 0; i < 4; ++i) {
-            auto* l = qobject_cast<QLabel*>(screens::buscarControl(aviso, u"lblMsg"_qs, i));
-            textos << (l ? l->text() : QString());
+    // Read as the notice goes, whichever activation showed it and whoever
+    // closes it: its panels are filled once it shows.
+    struct Lector : QObject {
+        QStringList textos;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && o->objectName() == u"F_ESCUDO" && textos.isEmpty())
+                for (int i = 0; i < 4; ++i) {
+                    auto* l = qobject_cast<QLabel*>(screens::buscarControl(o, u"lblMsg"_qs, i));
+                    textos << (l ? l->text() : QString());
+                }
+            return false;
         }
-        aviso->reject();
-    });
-    lector.start();
+    } lector;
+    qApp->installEventFilter(&lector);
     abrir();
     mdi->Form_Activate();
+    qApp->removeEventFilter(&lector);
+    const QStringList& textos = lector.textos;
     ASSERT_EQ(textos.size(), 4);
     EXPECT_TRUE(textos[2].contains(u"Declaración Informativa de Donaciones"_qs)) << textos[2].toStdString();
     EXPECT_EQ(textos[0], u"Programa hau, P.F.E.Z.- Dohaintza informazio aitorpena egitea errazteko asmoz egina izan da"_qs);
