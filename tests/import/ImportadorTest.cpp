@@ -255,13 +255,15 @@ TEST_F(Importador, AFailureHalfWayLeavesTheDatabaseAsItWasAndSaysSo) {
     EXPECT_EQ(donantes(), antesDonantes);
 }
 
-TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFirstImportedDonor) {
+TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFirstImportedDonorAndADuplicateIsRefusedAlone) {
     struct Caso {
         int opcion;
         QStringList donantes;
+        int yaGrabados;
     };
     const QString a = nif(1), b = nif(2), c = nif(3), d = nif(4), e = nif(5);
-    for (const Caso& caso : {Caso{0, {a, b, c, d}}, Caso{1, {c, d}}}) {
+    // The file brings a again: in add mode it is refused as already stored and the rest go on.
+    for (const Caso& caso : {Caso{0, {a, b, c, d}, 1}, Caso{1, {a, c, d}, 0}}) {
         SCOPED_TRACE(caso.opcion);
         datos(u"DELETE FROM DONANTE"_qs);
         datos(u"DELETE FROM DECLARANTE WHERE NIF <> '%1'"_qs.arg(kNifAsociacion));
@@ -279,7 +281,8 @@ TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFir
         const QString nombreGuardado = declarantes().value(0);
         // The stored declarant with new donors; the other stored one without any.
         validar({lineaDeclarante(kNifAsociacion, u"OTRO NOMBRE"_qs), lineaDonante(kNifAsociacion, c, u"RUIZ SOTO TRES"_qs),
-                 lineaDonante(kNifAsociacion, d, u"RUIZ SOTO CUATRO"_qs), lineaDeclarante(kNifOtraAsociacion, u"CORO"_qs)});
+                 lineaDonante(kNifAsociacion, d, u"RUIZ SOTO CUATRO"_qs), lineaDonante(kNifAsociacion, a, u"RUIZ SOTO UNO"_qs),
+                 lineaDeclarante(kNifOtraAsociacion, u"CORO"_qs)});
         EXPECT_TRUE(ventana->booExistenRegistros);
         importar(caso.opcion);
         ASSERT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
@@ -291,6 +294,7 @@ TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFir
         const QString cls1 = msg("CLS", 1);
         EXPECT_EQ(lista().filter(cls1), (QStringList{cls1 + u" ("_qs + kNifAsociacion + u")"_qs,
                                                      cls1 + u" ("_qs + kNifOtraAsociacion + u")"_qs}));
+        EXPECT_EQ(lista().filter(msg("CLS", 2)), QStringList(caso.yaGrabados, msg("CLS", 2) + u" ("_qs + a + u")"_qs));
         if (caso.opcion == 1) tessal_test::saveScreenshot(ventana.get(), u"F_IMPORTACION_sustituidos_C"_qs);
         ventana.reset();
         gestor.reset();
