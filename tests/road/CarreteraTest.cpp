@@ -34,6 +34,7 @@
 #include "donors/F_DONANTE_LISTA.h"
 #include "donors/F_ELEGIR_DONANTES.h"
 #include "donors/F_PROCESODON.h"
+#include "import/F_IMPORTAR.h"
 #include "platform/pdf417/BarcodePages.h"
 #include "platform/pdf417/Pdf417Reader.h"
 #include "queries/F_CONSULTAS.h"
@@ -326,6 +327,8 @@ class CaminoEntero : public Camino {
   protected:
     // The diskette file and the internet filing archive of the submissions.
     QString m_strDisquete, m_strInternet;
+    // A copy of the data file of the internet run.
+    QString m_strDatos;
 
   public:
     QString identidad() const { return red(QStringLiteral("_Usuarios/Usuario_0001.TXT")); }
@@ -626,6 +629,9 @@ class CaminoEntero : public Camino {
                                  u"66666666Q"_qs})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString();
         m_strInternet = archivo;
+        // The user keeps the data file of the run, which the next run's trace copy replaces.
+        m_strDatos = red(QStringLiteral("Declaraciones 2004.txt"));
+        EXPECT_TRUE(QFile::copy(programa(QStringLiteral("OZKDAT.TXT")), m_strDatos));
     }
 
     // The viewer over the diskette file and the internet archive:
@@ -725,6 +731,59 @@ class CaminoEntero : public Camino {
         ASSERT_TRUE(lista());
         lista()->cmd(4)->click();
         QApplication::processEvents();
+    }
+
+    // The stored declarations as sqlite3 reads them, without the stamps of
+    // the submissions and the donors' codes, which a data file carries not.
+    QStringList declaraciones() const {
+        return sqlite(datos(), QStringLiteral("SELECT NIF, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, TIPO, REG_FISCAL, "
+                                              "NOMBRE_REP, CARGO_REP FROM DECLARANTE ORDER BY NIF")) +
+               sqlite(datos(), QStringLiteral("SELECT NIF_DEC, NIF, COD_REP, NOMBRE_REP, PRO_DES, COD_PRO, NATURALEZA, "
+                                              "CLAVE, DON_DIN, DON_ESP, REVOCACION, EJERCICIO_REV FROM DONANTE "
+                                              "ORDER BY NIF_DEC, NIF, COD_REP")) +
+               sqlite(datos(), QStringLiteral("SELECT P.* FROM PERSONAS P WHERE P.NIF IN (SELECT NIF FROM DECLARANTE) "
+                                              "ORDER BY P.NIF"));
+    }
+
+    // The declarations deleted through the declarant list, then the data
+    // file of the internet submission imported through the import wizard:
+    // the same declarants and donors again.
+    void importacion() {
+        const QStringList antes = declaraciones();
+        ASSERT_FALSE(antes.isEmpty());
+        ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
+        for (const QString& nif : {kNifMuseo, kNifCoro}) {
+            F_DECLARANTE_LISTA* l = lista();
+            ASSERT_TRUE(l);
+            elegirFila(l->grdDeclarantes, nif);
+            if (HasFatalFailure()) return;
+            msgs->scriptAnswer(plat::mb::Yes);
+            l->cmd(2)->click();
+            QApplication::processEvents();
+            cajas();
+        }
+        EXPECT_EQ(lista()->grdDeclarantes->lngNumRegistros(), 0);
+        lista()->cmd(4)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(sqlite(datos(), QStringLiteral("SELECT COUNT(*) FROM DONANTE")) == QStringList{u"0"_qs});
+
+        const QString fichero = m_strDatos;
+        ASSERT_TRUE(QFile::exists(fichero));
+        bool vista = false, correcta = false;
+        cuando<import::F_IMPORTAR>([&](import::F_IMPORTAR& w) {
+            vista = true;
+            tessal_test::expectCaptionsFit(&w, mdi()->strIdioma());
+            w.txt->setText(QDir::toNativeSeparators(fichero));
+            for (int paso = 0; paso < 3; ++paso) w.cmd_Click(1);
+            correcta = w.booImportacionCorrecta;
+            tessal_test::saveScreenshot(&w, QStringLiteral("road_importacion"));
+            w.cmd_Click(2);
+        });
+        ASSERT_TRUE(menu(QStringLiteral("MnuImportacion")));
+        ASSERT_TRUE(vista);
+        EXPECT_TRUE(correcta) << cajas().join(u'|').toStdString();
+        cajas();
+        EXPECT_EQ(declaraciones(), antes);
     }
 
     // A backup of the data, the data database damaged on disk, and the
@@ -872,7 +931,8 @@ TEST_F(CaminoEntero, FromAFreshInstallationToEveryOutputInBothLanguages) {
                                  std::pair{&CaminoEntero::presentacionPapel, "paper submission"},
                                  std::pair{&CaminoEntero::presentacionInternet, "internet submission"},
                                  std::pair{&CaminoEntero::visor, "viewer"},
-                                 std::pair{&CaminoEntero::certificados, "certificates"}}) {
+                                 std::pair{&CaminoEntero::certificados, "certificates"},
+                                 std::pair{&CaminoEntero::importacion, "import"}}) {
         SCOPED_TRACE(nombre);
         (this->*tramo)();
         if (HasFatalFailure()) return;
