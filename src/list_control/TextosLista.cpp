@@ -30,7 +30,7 @@ constexpr std::array<Texto, 22> kTextos{{
     {u"Descendente", u"Goitik behera"},
     {u"Hacer coincidir todo el campo", u"Eremu guztia berdina izan behar da"},
     {u"Comienzo del campo", u"Eremuaren hasiera"},
-    {u"Cualquier parte del campo", u"Eremuaren edozein zati"},
+    {u"Cualquier parte del campo", u"Eremuaren edozein zatia"},
     {u"Va a imprimir todos los registros. ¿Está Vd. seguro?",
      u"Erregistro guztiak inprimatuko dituzu. Ziur al zaude?"},
     {u"Fecha", u"Data"},

@@ -19,7 +19,7 @@ class F_ESCUDO : public QDialog {
     // Copied into their labels when the window loads.
     QString strTituloEus = QStringLiteral("Ereduaren Descripzioa - XXX");
     QString strMsgEus1 = QStringLiteral("Programa hau, ... -ren aitorpena errazteko asmoz egina izan da.");
-    QString strMsgEus2 = QStringLiteral("Oharra: Indarreko arautegiak besterik badio, lehentasuna emango zaio.");
+    QString strMsgEus2 = QStringLiteral("Oharra: Indarreko arautegiak besterik balio, lehentasuna emango zaio.");
     QString strTituloCas = QStringLiteral("Descripción Modelo - XXX");
     QString strMsgCas1 = QStringLiteral(
         "Este programa ha sido elaborado con la finalidad de facilitarle la confección de su declaración de .... - "

@@ -87,12 +87,12 @@ void F_CAMBIARFP::Form_Load() {
         setWindowTitle(t("Forma de Pago", "Ordainketa Mota"));
         m_cmd[0]->setText(t("&Aceptar", "&Onartu"));
         m_cmd[1]->setText(t("&Cancelar", "&Ezeztatu"));
-        m_opt[0]->setText(t("Domiciliación", "Helbideratzea"));
+        m_opt[0]->setText(t("Domiciliación", "Helbideratxea"));
         m_opt[1]->setText(t("Carta de Pago", "Ordain gutuna"));
         m_lbl[0]->setText(t("Entidad", "Entitatea"));
         m_lbl[1]->setText(t("Sucursal", "Bulegoa"));
         m_lbl[2]->setText(t("D.C.", "K.D."));
-        m_lbl[3]->setText(t("Número de Cuenta", "Kontuaren Zenbakia"));
+        m_lbl[3]->setText(t("Numero de Cuenta", "Kontuaren Zenbakia"));
     });
     plat::trap(titulo, [&] {
         const int opcion = booDomiciliacion ? 0 : 1;

@@ -82,7 +82,7 @@ void F_CARTAPAGO::Form_Load() {
         setWindowTitle(QStringLiteral("Orveldia"));
         m_cmd[0]->setText(t("&SI", "&Bai"));
         m_cmd[1]->setText(t("&NO", "&Ez"));
-        m_cmd[2]->setText(t("Sí a &Todo", "&Danak Baiezkoa"));
+        m_cmd[2]->setText(t("Si a &Todo", "&Danak Baiezkoa"));
         m_lblAviso->setText(
             t("No ha consignado datos bancarios de domiciliación para esta declaración, cuando tramite esta "
               "declaración a través del Telvane se generará un documento de Carta de Pago que no podrá ser "

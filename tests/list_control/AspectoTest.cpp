@@ -47,7 +47,7 @@ TEST(AspectoLista, TheSearchAndOrderWindows) {
         const QStringList esperados =
             idioma == u"C" ? QStringList{u"Cualquier parte del campo"_qs, u"Hacer coincidir todo el campo"_qs,
                                          u"Comienzo del campo"_qs}
-                           : QStringList{u"Eremuaren edozein zati"_qs, u"Eremu guztia berdina izan behar da"_qs,
+                           : QStringList{u"Eremuaren edozein zatia"_qs, u"Eremu guztia berdina izan behar da"_qs,
                                          u"Eremuaren hasiera"_qs};
         EXPECT_EQ(modos, esperados);
         list_control::frmListaOrdenar o;

@@ -321,7 +321,7 @@ TEST_F(VentanaPrincipal, TheStartUpNoticeSaysTheSameInBothLanguages) {
     ASSERT_EQ(textos.size(), 4);
     EXPECT_TRUE(textos[2].contains(u"Declaración Informativa de Donaciones"_qs)) << textos[2].toStdString();
     EXPECT_EQ(textos[0], u"Programa hau, P.F.E.Z.- Dohaintza informazio aitorpena egitea errazteko asmoz egina izan da"_qs);
-    EXPECT_EQ(textos[1], u"Oharra: Indarreko arautegiak besterik badio, lehentasuna emango zaio."_qs);
+    EXPECT_EQ(textos[1], u"Oharra: Indarreko arautegiak besterik balio, lehentasuna emango zaio."_qs);
 }
 
 }  // namespace

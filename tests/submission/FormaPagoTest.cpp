@@ -195,7 +195,7 @@ TEST_F(FormaPago, TheNoticeShowsThePaymentFormAndTakesBackAChange) {
             EXPECT_TRUE(c.opt(0)->isChecked());
             QStringList rotulos;
             for (const QLabel* l : c.findChildren<QLabel*>()) rotulos << l->text();
-            EXPECT_TRUE(rotulos.contains(u"Número de Cuenta"_qs)) << rotulos.join(u'|').toStdString();
+            EXPECT_TRUE(rotulos.contains(u"Numero de Cuenta"_qs)) << rotulos.join(u'|').toStdString();
             c.opt(1)->click();
             c.cmd(0)->click();
         });
@@ -228,7 +228,7 @@ TEST_F(FormaPago, TheNoticeShowsThePaymentFormAndTakesBackAChange) {
 
     // The manager's own change dialog in Basque.
     alMostrarse<F_CAMBIARFP>([](F_CAMBIARFP& c) {
-        EXPECT_EQ(c.opt(0)->text(), u"Helbideratzea"_qs);
+        EXPECT_EQ(c.opt(0)->text(), u"Helbideratxea"_qs);
         tessal_test::expectCaptionsFit(&c, u"E"_qs);
         tessal_test::saveScreenshot(&c, u"F_CAMBIARFP_E"_qs);
         c.cmd(1)->click();
@@ -250,7 +250,7 @@ TEST_F(FormaPago, TheLetterWarningListsItsDeclarationsAndGrowsWithThem) {
     uno.colMensajes.add(entrada("ASOCIACIÓN CULTURAL", "A12345674"));
     alMostrarse<F_CARTAPAGO>([](F_CARTAPAGO& v) {
         EXPECT_TRUE(v.cmd(2)->isVisible());
-        EXPECT_EQ(v.cmd(2)->text(), u"Sí a &Todo"_qs);
+        EXPECT_EQ(v.cmd(2)->text(), u"Si a &Todo"_qs);
         tessal_test::expectCaptionsFit(&v, u"C"_qs);
         v.cmd(2)->click();
     });
