@@ -214,6 +214,12 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             if (p_booAdministracion) {
                 mac &= g.booObtenerMAC_IMP(pdf, PDF182, valores);
                 mac &= g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores);
+            } else {
+                // A party copy carries no presenter, but the page still places the presenter's boxes:
+                // they print empty instead of each raising a box at the user.
+                ValoresMAC pre;
+                if (g.booObtenerMAC_IMP(presentador(), PRESENTADOR, pre))
+                    for (int i = 1; i <= pre.count(); ++i) valores.tryAdd(QString(), pre.keyAt(i));
             }
             return mac;
         });

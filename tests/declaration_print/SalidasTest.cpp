@@ -119,6 +119,7 @@ TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
     const QString copia = textoPagina(docs[2], 2);
     EXPECT_TRUE(copia.contains(d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs)));
     EXPECT_FALSE(copia.contains(esperado[u"PRESENTADOR.NOMBRE"_qs])) << copia.toStdString();
+    EXPECT_FALSE(e.registro.contains(u"Valor Campo"_qs)) << e.registro.toStdString();
     // Labels: the presenter's address and the record count.
     const QString etiqueta = textoPagina(docs[1], 1);
     EXPECT_TRUE(etiqueta.contains(u"AVLIBERTAD 12,20004,DON"_qs)) << etiqueta.toStdString();
