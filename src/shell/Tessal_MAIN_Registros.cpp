@@ -54,6 +54,53 @@ bool datosPropiedad(const objects::clsgestorObjetos& p_Gestor, const QString& p_
     return true;
 }
 
+// Calls p_Hacer(tag, key) for every property of the object that takes part,
+// in definition order. These run for every donor of a run: the definition's
+// kept cells answer, and whatever they cannot answer is asked by name, so
+// that a fault in the definition is shown as it always was.
+template <class F>
+void PropiedadesQueParticipan(const objects::clsgestorObjetos& p_Gestor, const QString& p_strObjeto,
+                              const QString& p_strTitulo, F&& p_Hacer) {
+    const objects::clsDefinicionObjeto* d = nullptr;
+    try {
+        d = &p_Gestor.definicion(p_strObjeto);
+    } catch (const std::exception&) {
+        // Asked again below, where the missing object is shown.
+    }
+    // Rows whose name is not the key they were loaded under are listed and
+    // asked by name, as the list has always read them.
+    const int n = d ? d->Propiedades.count() : 0;
+    for (int i = 1; d && i <= n; ++i) {
+        const storage::FilaDatosPtr* f = d->Propiedades.itemAt(i);
+        const QString* campo = f && *f ? (*f)->itemAt(objects::col::CAMPO) : nullptr;
+        const QString* clave = d->Propiedades.keyRefAt(i);
+        if (!campo || !clave || campo->isEmpty() || *campo != *clave) d = nullptr;
+    }
+    if (!d) {
+        objects::ListaPropiedades propiedades;
+        if (!plat::trap(p_strTitulo, [&] { p_Gestor.ObtenerListaPropiedades(p_strObjeto, propiedades); })) return;
+        for (const QString& propiedad : propiedades) {
+            QString tag, clave;
+            if (plat::trap(p_strTitulo, [&] { return datosPropiedad(p_Gestor, p_strObjeto, propiedad, tag, clave); }))
+                p_Hacer(tag, clave);
+        }
+        return;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const objects::clsDefinicionObjeto::Celda* tag = d->celda(i, objects::col::TAG);
+        if (tag && tag->codigo.isEmpty()) continue;
+        const objects::clsDefinicionObjeto::Celda* contador = tag ? d->celda(i, objects::col::CONTADOR) : nullptr;
+        if (contador && contador->esNumero) {
+            if (contador->numero > 0) p_Hacer(tag->codigo, contador->clave);
+            continue;
+        }
+        QString t, clave;
+        if (plat::trap(p_strTitulo,
+                       [&] { return datosPropiedad(p_Gestor, p_strObjeto, d->Propiedades.keyRef(i), t, clave); }))
+            p_Hacer(t, clave);
+    }
+}
+
 // The leading decimal digits of a text as a number; 0 without any.
 int64_t digitosIniciales(const QString& p_strTexto) {
     int64_t n = 0;
@@ -110,31 +157,22 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjet
 void ConvertirImportes(objects::ValoresMAC& p_MAC, const objects::clsgestorObjetos& p_GestorObjetos,
                        const QString& p_strObjeto) {
     const QString titulo = QStringLiteral("Convertir Importes");
-    objects::ListaPropiedades propiedades;
-    if (!plat::trap(titulo, [&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); })) return;
-    for (const QString& propiedad : propiedades) {
+    PropiedadesQueParticipan(p_GestorObjetos, p_strObjeto, titulo, [&](const QString& tag, const QString& clave) {
         plat::trap(titulo, [&] {
-            QString tag, clave;
-            if (!datosPropiedad(p_GestorObjetos, p_strObjeto, propiedad, tag, clave)) return;
             QString& texto = p_MAC.item(clave);
             if (tag.contains(QStringLiteral("IMP"))) texto.remove(QLatin1Char('.'));
         });
-    }
+    });
 }
 
 void AgregarDatosDuplicados(objects::ValoresMAC& p_MAC, const objects::clsgestorObjetos& p_GestorObjetos,
                             const QString& p_strObjeto) {
     const QString titulo = QStringLiteral("Agregar Datos Duplicados");
-    objects::ListaPropiedades propiedades;
-    if (!plat::trap(titulo, [&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); })) return;
-    for (const QString& propiedad : propiedades) {
-        QString tag, clave, texto;
-        if (!plat::trap(titulo, [&] {
-                if (!datosPropiedad(p_GestorObjetos, p_strObjeto, propiedad, tag, clave)) return false;
-                texto = p_MAC.item(clave);
-                return true;
-            }))
-            continue;
+    PropiedadesQueParticipan(p_GestorObjetos, p_strObjeto, titulo, [&](const QString& tag, const QString& clave) {
+        QString texto;
+        if (!plat::trap(titulo, [&] { texto = p_MAC.item(clave); })) return;
+        // Only a part "C<counter>" asks for a copy.
+        if (!tag.contains(QLatin1Char('C'))) return;
         plat::Collection<QString> partes;
         common::BFG_STR::DescomponerCadena(tag, QStringLiteral(","), partes, 0, true);
         for (const QString& parte : partes) {
@@ -147,7 +185,7 @@ void AgregarDatosDuplicados(objects::ValoresMAC& p_MAC, const objects::clsgestor
                                       plat::err::KeyInUse);
             });
         }
-    }
+    });
 }
 
 bool booExistePresentador() {

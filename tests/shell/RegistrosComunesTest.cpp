@@ -278,4 +278,26 @@ TEST_F(Etiquetas, AmountsLoseTheirPointsBeforeTheirTextsAreCopied) {
     EXPECT_EQ(mac.keys(), antes.keys());
 }
 
+// A counter that is not a number is shown each time it is asked, every
+// donor's record again, and the properties after it still take part.
+TEST_F(Etiquetas, ACounterThatIsNoNumberIsShownEachTime) {
+    for (const char* fila : {"1, 'LETRAS', 'IMP,C31', 'x'", "2, 'BUENO', 'IMP,C32', 30"})
+        carpeta.ejecutar(u"TessalR04.mdb"_qs,
+                         u"INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TAG, CONTADOR, DES_CAS, DES_EUS, TIPO, NUM, "
+                         u"TIPO_DATO, LON_EXT, LON_SAL) VALUES ('MAL', %1, 'd', 'd', 'STR', 10, 'TEXTO', 10, 10)"_qs
+                             .arg(QString::fromLatin1(fila)));
+    objects::clsgestorObjetos otros;
+    ASSERT_TRUE(otros.booCargarGestorObjetos(almacen));
+    titulos();
+    for (int vez = 1; vez <= 2; ++vez) {
+        objects::ValoresMAC mac;
+        mac.add(u"1.5"_qs, u"K_30"_qs);
+        M::ConvertirImportes(mac, otros, u"MAL"_qs);
+        M::AgregarDatosDuplicados(mac, otros, u"MAL"_qs);
+        EXPECT_EQ(titulos(), (QStringList{u"Contador"_qs, u"Contador"_qs})) << vez;
+        EXPECT_EQ(mac.keys(), (QStringList{u"K_30"_qs, u"K_32"_qs})) << vez;
+        EXPECT_EQ(mac.item(u"K_32"_qs), u"15"_qs) << vez;
+    }
+}
+
 }  // namespace
