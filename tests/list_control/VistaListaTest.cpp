@@ -14,7 +14,7 @@
 namespace lista_test {
 namespace {
 
-TEST(AspectoLista, ThePagedUnpagedAndGreyedList) {
+TEST(VistaLista, ThePagedUnpagedAndGreyedList) {
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         for (int filas : {100, 5, 0}) {
             SCOPED_TRACE(filas);
@@ -30,7 +30,7 @@ TEST(AspectoLista, ThePagedUnpagedAndGreyedList) {
     }
 }
 
-TEST(AspectoLista, TheSearchAndOrderWindows) {
+TEST(VistaLista, TheSearchAndOrderWindows) {
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         MundoLista m(5, idioma);
         ctrlLista* l = m.crearLista();
