@@ -1,6 +1,7 @@
--- Messages of the main window's bulk commands beyond the shipped ones: the
--- data database that could not be opened again after a backup or restore,
--- and a restore refused because the current data could not be kept aside.
+-- Messages of the main window's bulk commands for the failures they guard
+-- against: the data database that could not be opened again after a backup
+-- or restore, and a restore refused because the current data could not be
+-- kept aside.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 90, 'No se ha podido abrir de nuevo la base de datos de los declarantes. Cierre el programa y vuelva a iniciarlo antes de seguir trabajando.',
                 'Ezin izan da aitortzaileen datu-basea berriro ireki. Itxi programa eta abiarazi berriro, lanean jarraitu aurretik.'),

@@ -1,6 +1,6 @@
--- Messages of the submission run beyond the shipped ones: a print program
--- that did not end well (stopped, failed, or left its error file
--- unfinished), after which nothing is taken as submitted.
+-- Messages of the submission run for a print program that did not end well
+-- (stopped, failed, or left its error file unfinished), after which nothing
+-- is taken as submitted.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 120, 'El programa de impresión de las declaraciones no ha terminado correctamente. No se ha dado por presentada ninguna declaración.',
                  'Aitorpenak inprimatzeko programa ez da behar bezala amaitu. Ez da aitorpenik aurkeztutzat eman.'),

@@ -5,7 +5,7 @@
 // them and nothing after the last one.
 //
 //   line 1   H (10) | key (40) | date (12) | time (10) | "Comentario" (40) | members (6)
-//   member   sub-folder (30) | file name (15) | compressed length (9) | original length (9)
+//   member   sub-folder (30) | file name (15) | compressed length (9) | plain length (9)
 //
 // H is the length of the whole header in bytes; member k starts right after
 // the members before it, the first at byte H + 1.

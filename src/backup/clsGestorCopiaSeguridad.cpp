@@ -387,8 +387,8 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strArchivo,
             for (int i = 1; i <= m_colCabeceras.count() && !fallo; ++i) {
                 const Entrada& entrada = *m_colCabeceras(i);
                 const QString destino = strRutaMiembro(entrada(kSubruta), entrada(kNombre));
-                const int64_t n = A::lngNumero(entrada(kTamComp)), original = A::lngNumero(entrada(kTamOrig));
-                if (n < 0 || original < 0) Fallo(13);
+                const int64_t n = A::lngNumero(entrada(kTamComp)), tamPlano = A::lngNumero(entrada(kTamOrig));
+                if (n < 0 || tamPlano < 0) Fallo(13);
                 const QString miembro = strTemporal();
                 if (i == 1) {
                     if (!archivo.seek(0)) Fallo(62);
@@ -411,11 +411,11 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strArchivo,
                 }
                 posicion += n;
                 if (p_booVerificar) {
-                    if (!booCompararBD(miembro, destino, original)) fallo = true;
+                    if (!booCompararBD(miembro, destino, tamPlano)) fallo = true;
                     continue;
                 }
                 QString copia;
-                if (!booAceptarContenido(p_strArchivo, miembro, original, copia)) {
+                if (!booAceptarContenido(p_strArchivo, miembro, tamPlano, copia)) {
                     p_booCancelado = true;
                     continue;
                 }

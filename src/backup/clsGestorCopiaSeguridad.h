@@ -7,7 +7,7 @@
 // The main window creates one manager per command (shell::ICopiaSeguridad),
 // with the data database closed and exclusive network access held.
 //
-// Safety beyond the original: an archive is written under a temporary name
+// So that no failure loses data: an archive is written under a temporary name
 // beside its place and renamed into it only once verified, so a failed save
 // leaves the file that was there whole; a restore refuses an archive whose
 // lengths do not add up to the file's or whose member paths leave the data

@@ -15,8 +15,8 @@ public:
                const QString& p_strMarcador = QString());
     void MostrarAyuda(const QString& p_strNombre, const QString& p_strIdioma, const QString& p_strMarcador = QString());
 
-    // The result code of the last call (above 32 is success), as the shell
-    // of the original reported it.
+    // The result code of the last call: above 32 is success; 32 and below
+    // are the failures strTextoResultado names.
     int lngUltimoResultado() const { return m_resultado; }
 
     // How a page is opened; the desktop's by default. Tests put their own.

@@ -51,7 +51,7 @@ int acotarDecimales(int decimales) {
 
 // The leading number of a text, also taking "&H" (hexadecimal) and "&O"
 // (octal) integers; those up to 16 bits read signed as 16-bit values, those up
-// to 32 bits as 32-bit values, as the original's runtime did.
+// to 32 bits as 32-bit values: "&HFFFF" is -1, "&H10000" is 65536.
 double numeroInicial(const QString& texto) {
     qsizetype i = 0;
     auto blanco = [](QChar c) {

@@ -38,7 +38,7 @@ F_AVANCE::F_AVANCE(QWidget* parent)
     m_lblMensaje = new QLabel(this);
     nombrar(m_lblMensaje, QStringLiteral("lblMensaje"));
     colocar(m_lblMensaje, 180, 600, 3015, 375);
-    // Two lines, as the original's label breaks a long name at its blanks.
+    // Room for two lines: a long name breaks at its blanks.
     m_lblMensaje->setWordWrap(true);
 
     m_cmdCancelar = new QPushButton(QStringLiteral("&Cancelar _ "), this);

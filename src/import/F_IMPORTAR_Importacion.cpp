@@ -2,10 +2,11 @@
 // importer, in file order, with the record that follows it and the user's
 // add-or-replace choice; the importer's notes are listed on step 3.
 //
-// Beyond the original: the run is one unit of the importer's
-// (booIniciarImportacion ... booTerminarImportacion), so a record that cannot
-// be stored or a cancel undoes the whole run; the run stops at the first
-// failed record; and its last line says whether the data were stored.
+// The run is one unit of the importer's (booIniciarImportacion ...
+// booTerminarImportacion), so a file is taken whole or not at all: a record
+// that cannot be stored or a cancel undoes the whole run; the run stops at
+// the first failed record; and its last line says whether the data were
+// stored.
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

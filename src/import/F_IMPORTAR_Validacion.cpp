@@ -3,11 +3,11 @@
 // the importer when it is a record of an entity, counted, shown and kept, or
 // rejected into the log "Importacion.Log".
 //
-// Beyond the original: a line whose length is not its format's is refused
-// (a line cut short or run long would otherwise pass for the record its type
-// names), and a record with findings is not kept for the import run but
-// rejected with its findings in the log, so that nothing with findings is
-// stored without the user being told.
+// A line whose length is not its format's is refused (a line cut short or
+// run long would otherwise pass for the record its type names), and a record
+// with findings is not kept for the import run but rejected with its findings
+// in the log, so that nothing with findings is stored without the user being
+// told.
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>

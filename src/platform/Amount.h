@@ -1,5 +1,5 @@
 #pragma once
-// Fixed-point amount with four decimals (the original's currency type):
+// Fixed-point amount with four decimals, so that sums of euro amounts are exact:
 // a 64-bit count of ten-thousandths. Text conversions never read the locale.
 #include <QString>
 #include <compare>

@@ -13,8 +13,8 @@ QString decode(const QByteArray& bytes, CodePage cp = CodePage::Windows1252);
 QByteArray encode(const QString& text, CodePage cp = CodePage::Windows1252, char replacement = '?');
 bool encodable(const QString& text, CodePage cp = CodePage::Windows1252);
 
-// The original's OemToChar / CharToOem on texts held as ANSI: the bytes of
-// one page reread in the other.
+// OEM to ANSI and back on texts held as ANSI: the bytes of one page reread
+// in the other.
 QString oemToAnsi(const QString& oemDecodedAsAnsi);
 QString ansiToOem(const QString& text);
 

@@ -69,7 +69,7 @@ public:
     KeyLayout() : KeyLayout(0) {}
     // A layout of `count` unkeyed items stored in slots 0..count-1.
     explicit KeyLayout(size_t count);
-    // A copy for changing: the remembered moves stay with the original.
+    // A copy for changing: the remembered moves stay with `other`.
     KeyLayout(const KeyLayout& other);
     KeyLayout& operator=(const KeyLayout&) = delete;
 

@@ -11,7 +11,7 @@ public:
     explicit Error(const QString& description, int number = 0)
         : std::runtime_error(description.toStdString()), m_description(description), m_number(number) {}
     const QString& description() const { return m_description; }
-    // The original's error number where callers test it (3022 duplicate key, 5 invalid call ...).
+    // The error number where callers test it (3022 duplicate key, 5 invalid call ...).
     int number() const { return m_number; }
 
 private:

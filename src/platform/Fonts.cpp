@@ -12,15 +12,15 @@ const QString kApplicationFontName = QStringLiteral("MS Sans Serif");
 
 namespace {
 
-// The original's faces and what draws them here. Liberation Sans, Serif and
-// Mono share the advance widths of Arial, Times New Roman and Courier New,
-// and Liberation Sans Narrow those of Arial Narrow, size for size. The two
-// screen faces of the original have no free metric twin: "MS Sans Serif"
-// sets its letters within a few per cent of Arial's widths and height, and
-// "Small Fonts" is its small companion, so both take Liberation Sans at the
-// size asked, which keeps a designed caption inside its control.
+// The faces that windows and pages name and what draws them here. Liberation
+// Sans, Serif and Mono share the advance widths of Arial, Times New Roman and
+// Courier New, and Liberation Sans Narrow those of Arial Narrow, size for
+// size. The two screen faces have no free metric twin: "MS Sans Serif" sets
+// its letters within a few per cent of Arial's widths and height, and "Small
+// Fonts" is its small companion, so both take Liberation Sans at the size
+// asked, which keeps a designed caption inside its control.
 struct Mapped {
-    const char16_t* original;
+    const char16_t* asked;
     const char16_t* family;
     double scale;  // drawn size / asked size
 };
@@ -50,7 +50,7 @@ QString substitute() {
 const Mapped* findMapped(const QString& name) {
     const QString key = name.trimmed();
     for (const Mapped& m : kMapped)
-        if (key.compare(QString::fromUtf16(m.original), Qt::CaseInsensitive) == 0) return &m;
+        if (key.compare(QString::fromUtf16(m.asked), Qt::CaseInsensitive) == 0) return &m;
     return nullptr;
 }
 
@@ -79,7 +79,7 @@ double fontPointsFor(const QString& name, double points) {
 
 QString reportedFontName(const QString& name) {
     if (isUnavailable(name)) return QFontInfo(QFont(substitute())).family();
-    if (const Mapped* m = findMapped(name)) return QString::fromUtf16(m->original);
+    if (const Mapped* m = findMapped(name)) return QString::fromUtf16(m->asked);
     const QString wanted = name.trimmed();
     const QStringList families = QFontDatabase::families();
     for (const QString& f : families)

@@ -1,7 +1,7 @@
 #pragma once
 // The fonts of windows and pages. Windows and page definitions name the
-// original's faces ("MS Sans Serif" 8.25, "Small Fonts" 6.75, "Courier New"
-// ...); one table maps each name to the installed metric-compatible face and
+// faces they were laid out with ("MS Sans Serif" 8.25, "Small Fonts" 6.75,
+// "Courier New" ...); one table maps each name to the installed metric-compatible face and
 // size, so texts keep the widths their controls and pages were laid out for.
 // Windows and the printer go through the same table.
 //
@@ -26,14 +26,15 @@ QString fontFamilyFor(const QString& name);
 // The size that `points` of `name` are drawn at, in points.
 double fontPointsFor(const QString& name, double points);
 
-// The name a program sees for a font it asked for: the original's spelling
+// The name a program sees for a font it asked for: the table's spelling
 // for a mapped name ("COURIER NEW" -> "Courier New"), the installed family
 // for an installed one, and otherwise the family the platform substitutes
 // (so that a check "did I get what I asked for" can fall back).
 QString reportedFontName(const QString& name);
 
 // A font for a page: that name (mapped), size in points, weight and slant,
-// without kerning, so that widths add up as on the original.
+// without kerning, so that the widths of a text add up to the sum of its
+// letters' widths, as the pages were laid out.
 QFont makeFont(const QString& name, double points, bool bold = false, bool italic = false);
 
 // A font for a window: mapped as above and sized in pixels at the windows'

@@ -1,6 +1,7 @@
 #pragma once
 // The message service: every message box and question of the system goes
-// through it. Styles and answers are the original's numeric constants.
+// through it. Styles and answers are numbers (buttons + icon + default
+// button), so that callers combine them by adding and store them as numbers.
 #include <QString>
 #include <QStringList>
 #include <deque>

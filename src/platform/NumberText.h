@@ -1,5 +1,6 @@
 #pragma once
-// The original runtime's number and text rules, without the locale.
+// The number and text rules every program of the system shares; none reads
+// the locale, so files and screens read the same on every machine.
 #include <QString>
 #include <cstdint>
 
@@ -12,12 +13,12 @@ namespace plat {
 // the first character that cannot continue the number; 0 when there is none.
 double leadingNumber(QStringView text);
 
-// Whole-number rounding as the original's conversions to integers: halves go
-// to the even neighbour. Throws plat::Error (overflow) out of range.
+// Whole-number rounding for conversions to integers: halves go to the even
+// neighbour (2.5 -> 2, 3.5 -> 4). Throws plat::Error (overflow) out of range.
 int32_t roundToLong(double value);
 int16_t roundToInteger(double value);
 
-// Trims blanks (spaces) only, as the original's Trim: tabs stay.
+// Trims blanks (spaces) only: tabs stay.
 QString trimBlanks(const QString& s);
 QString trimLeftBlanks(const QString& s);
 QString trimRightBlanks(const QString& s);
@@ -33,8 +34,8 @@ QString formatFixed(double value, int decimals, bool thousands = false);
 // Leading zeros: "0000" style; a negative value keeps its sign in front.
 QString formatZeroPadded(int64_t value, int width);
 
-// Whether a text reads whole as a number (the original's IsNumeric, without
-// currency signs or thousands separators of the locale).
+// Whether a text reads whole as a number (no currency signs or thousands
+// separators of the locale).
 bool isNumeric(QStringView text);
 
 }  // namespace plat

@@ -31,8 +31,8 @@ bool trap(const QString& title, F&& f) {
     }
 }
 
-// Runs f and passes over any fault in it, for the steps that the original
-// let fail without a word; answers whether f ran through.
+// Runs f and passes over any fault in it, for the steps whose failure the
+// user is not told of; answers whether f ran through.
 template <class F>
 bool quietly(F&& f) {
     try {

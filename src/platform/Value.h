@@ -13,7 +13,7 @@
 
 namespace plat {
 
-// The original's numeric type codes.
+// The type codes of a value; callers compare and pass on these numbers.
 enum class VType : int {
     Empty = 0,
     Integer = 2,   // 16-bit

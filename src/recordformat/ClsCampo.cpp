@@ -523,10 +523,10 @@ bool ClsCampo::booValidarCampo(const Valores& p_Datos, Valores& p_Errores) const
     paso([&] {
         QString c = plat::upper(plat::trimBlanks(texto(u"CPO_CON")));
         if (c == QLatin1String("-") || c == QLatin1String("TAB")) return;
-        QString original = texto(u"CPO_CON");
-        if (original.isEmpty())
+        QString tecleado = texto(u"CPO_CON");
+        if (tecleado.isEmpty())
             AgregarErrorCampo(QStringLiteral("CPO_CON"), falta, p_Errores);
-        else if (!booSoloDigitos(original))
+        else if (!booSoloDigitos(tecleado))
             AgregarErrorCampo(QStringLiteral("CPO_CON"), QStringLiteral("Dato No Numérico, Ni Guión"),
                               p_Errores);
     });

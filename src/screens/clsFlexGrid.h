@@ -1,17 +1,18 @@
 #pragma once
-// The grid of the list, query, import and viewer windows, in the shape of the
-// original's flex grid: rows counted with the fixed (header) row, cells
-// addressed by grid row and column, a current cell and a selection corner, a
-// first visible row, rows added from TAB-separated text, column widths in
-// twips (0 hides a column) and the alignment codes 0 to 9.
+// The grid of the list, query, import and viewer windows: rows counted with
+// the fixed (header) row, cells addressed by grid row and column, a current
+// cell and a selection corner, a first visible row, rows added from
+// TAB-separated text, column widths in twips (0 hides a column) and the
+// alignment codes 0 to 9.
 //
 // At most one fixed row, shown as the frozen header; no fixed columns. The
 // last non-fixed row cannot be removed. Rows are as high as one line of the
-// grid's font and a little room, as the original's; every cell's text sits
-// on the row's middle line, so the cells of a row line up whatever their
-// alignment code, and the header cells take their column's alignment. Operations that the grid refuses
-// throw plat::Error with the original's numbers (30009 invalid row or column,
-// 30015 last non-fixed row).
+// grid's font and a little room (240 twips in the designed font); every
+// cell's text sits on the row's middle line, so the cells of a row line up
+// whatever their alignment code, and the header cells take their column's
+// alignment. Operations that the grid refuses throw plat::Error with the
+// numbers callers test (30009 invalid row or column, 30015 last non-fixed
+// row).
 #include <QHeaderView>
 #include <QString>
 #include <QTableWidget>

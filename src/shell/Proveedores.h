@@ -1,10 +1,10 @@
 #pragma once
 // How the commands of the main window reach the subsystems above the shell.
 //
-// The shell runs every command as its Parts say (preconditions, messages,
-// the busy flag, exclusive network access, the order of the calls), but it
-// cannot include the folders that build the windows and libraries those
-// commands open. Each such piece is reached through one provider below: a
+// The shell runs every command itself (preconditions, messages, the busy
+// flag, exclusive network access, the order of the calls), but it cannot
+// include the folders that build the windows and libraries those commands
+// open. Each such subsystem is reached through one provider below: a
 // factory that the program (apps/Tessal_2004) fills in for the subsystems it
 // links. The object a provider makes implements the small interface here;
 // the members that callers set are plain data of the interface, the calls

@@ -26,7 +26,8 @@ const bool registradaInicio = screens::registrarVentana(QStringLiteral("F_INICIO
 
 PreguntasInstalacion* g_preguntas = nullptr;
 
-// A folder followed by a path written with the original's separators.
+// A folder followed by a path written with backslashes, as the installation
+// data write them, with the separators made this system's.
 QString seguido(const QString& p_strCarpeta, const QString& p_strResto) {
     return plat::paths::normalize(p_strCarpeta + p_strResto);
 }

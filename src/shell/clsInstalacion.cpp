@@ -18,7 +18,8 @@ namespace fic = common::BFG_FIC;
 const QString kTitulo = QStringLiteral("Completar Instalación");
 constexpr int kMaxDestinos = 99;
 
-// The count is a 16-bit whole number, as the original read it.
+// The count is a 16-bit whole number: anything else is a type mismatch or
+// an overflow, and the installation step fails.
 int intNumeroSecciones(const QString& p_strValor) {
     bool ok = false;
     const qlonglong n = plat::trimBlanks(p_strValor).toLongLong(&ok);

@@ -31,8 +31,8 @@ QFont letraPequena(bool negrita = false) {
     return plat::windowFont(QStringLiteral("Small Fonts"), 6.75, negrita);
 }
 
-// A graphical button breaks its caption onto two lines, as the original's
-// did, when one line does not fit: at the blank nearest the middle.
+// A graphical button breaks its caption onto two lines when one line does
+// not fit: at the blank nearest the middle, so both lines stay short.
 void partirEnDosLineas(QPushButton* p_Boton) {
     const QString texto = p_Boton->text();
     const QFontMetrics fm(p_Boton->font());

@@ -186,7 +186,8 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo) {
                     QString texto;
                     plat::quietly([&] { texto = fila(objCampoDescripcion->strCampoTabla()); });
                     p_Cbo->addItem(texto);
-                    // A row that cannot be compared counts as chosen, as in the original.
+                    // A row that cannot be compared counts as chosen, like a failed
+                    // comparison above.
                     if (!plat::quietly([&] {
                             esElegido = mayusculas(fila(objCampoCodigo->strCampoTabla())) ==
                                         mayusculas(objCampoCodigo->strValorSeleccion);

@@ -42,7 +42,7 @@ bool tieneAtributo(const plat::Collection<QString>& p_Partes, std::initializer_l
     return false;
 }
 
-// A number in the general form of the original's conversion to text.
+// A number in general form: up to 15 significant digits, "." point.
 QString numeroGeneral(double p_dblNumero) {
     return validators::conv::textoDouble(p_dblNumero);
 }

@@ -15,7 +15,8 @@ namespace {
     throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
 }
 
-// Days since 30 December 1899, the original's date number.
+// Days since 30 December 1899, the date number the databases and files
+// hold; the time of day is the fraction.
 double numeroFecha(const QDateTime& d) {
     static const QDate base(1899, 12, 30);
     double dias = static_cast<double>(base.daysTo(d.date()));

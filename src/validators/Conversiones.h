@@ -1,8 +1,8 @@
 #pragma once
-// The standard conversions of a value to text and numbers, as the original's
-// CStr, CDbl, CLng, CInt and CCur: a text must read whole as a number, a
-// number out of range is an overflow, an object converts to nothing. Faults
-// are plat::Error with the original's numbers (13 type mismatch, 6 overflow).
+// The standard conversions of a value to text and numbers (cstr, cdbl, clng,
+// cint, ccur): a text must read whole as a number, a number out of range is
+// an overflow, an object converts to nothing. Faults are plat::Error with
+// the numbers callers test (13 type mismatch, 6 overflow).
 #include <QString>
 #include <cstdint>
 
@@ -17,7 +17,7 @@ int32_t clng(const plat::Value& v);
 int16_t cint(const plat::Value& v);
 plat::Amount ccur(const plat::Value& v);
 
-// A Double as the original writes it: up to 15 significant digits, "." point.
+// A Double as text: up to 15 significant digits, "." point.
 QString textoDouble(double d);
 
 }  // namespace validators::conv

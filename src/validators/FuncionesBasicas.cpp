@@ -34,7 +34,8 @@ QString alinearNumero(const QString& numero, int ancho, const QString& relleno, 
         digitos = numero.mid(1);
         hueco = ancho - 1;
     }
-    // An impossible room skips the step, as the original does.
+    // A room below zero (a negative width, or a signed number in none) leaves
+    // the digits as they are.
     if (hueco >= 0) {
         if (digitos.size() < hueco) {
             if (!relleno.isEmpty()) {
@@ -156,7 +157,7 @@ bool booExisteFile(const QString& p_strFile) {
 int16_t INI_intLeerSeccion(const QString& fichero, const QString& seccion, QStringList& entradas) {
     try {
         QString lista = plat::ini::keys(iniPath(fichero), seccion).join(QChar(0));
-        // The 4,096-character buffer of the original.
+        // The key list is read into a 4,096-character buffer: a longer one is cut.
         if (lista.size() > 4094) lista = lista.left(4094);
         return intTrocear(lista, QString(QChar(0)), entradas);
     } catch (const std::exception&) {

@@ -5,8 +5,8 @@
 // function but strSustituirString stays silent on failure and answers its
 // empty result or its input.
 //
-// The string arrays of the original start at index 1: here element 0 of a
-// QStringList holds index 1.
+// The callers count array elements from 1: here element 0 of a QStringList
+// holds index 1.
 #include <QString>
 #include <QStringList>
 #include <cstdint>

@@ -87,10 +87,10 @@ QByteArray archivo(const QString& p_strClave, const std::vector<Miembro>& p_Miem
     for (const Miembro& m : p_Miembros) {
         QByteArray comprimido = m.comprimido;
         if (comprimido.isEmpty())
-            plat::dcl::implode(m.original, &comprimido, plat::dcl::Literals::Ascii, 4096);
+            plat::dcl::implode(m.contenido, &comprimido, plat::dcl::Literals::Ascii, 4096);
         cabecera += plat::encode(A::strLineaEntrada(m.subruta, m.nombre,
                                                     m.tamComp < 0 ? comprimido.size() : m.tamComp,
-                                                    m.tamOrig < 0 ? m.original.size() : m.tamOrig)) +
+                                                    m.tamOrig < 0 ? m.contenido.size() : m.tamOrig)) +
                     A::kFinLinea;
         cuerpo += comprimido;
     }

@@ -49,9 +49,9 @@ class Trabajo {
 struct Miembro {
     QString subruta;
     QString nombre;
-    QByteArray original;                   // imploded into the member
+    QByteArray contenido;                  // imploded into the member
     qint64 tamComp = -1;                   // -1: the member's real length
-    qint64 tamOrig = -1;                   // -1: the original's length
+    qint64 tamOrig = -1;                   // -1: the content's length
     QByteArray comprimido = QByteArray();  // given as is when not empty
 };
 QByteArray archivo(const QString& p_strClave, const std::vector<Miembro>& p_Miembros);

@@ -48,7 +48,7 @@ class Restaurar : public tessal_test::ConMensajes {
 };
 
 TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
-    const QStringList original = backup_test::volcado(t.datos());
+    const QStringList previo = backup_test::volcado(t.datos());
     const QString ruta = copiar();
     cambiarDatos();
     const QByteArray cambiada = tessal_test::readAll(t.datos());
@@ -72,7 +72,7 @@ TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
     EXPECT_EQ(msgs->shown[0].style, plat::mb::Information | plat::mb::YesNo);
     cajas();
 
-    EXPECT_EQ(backup_test::volcado(t.datos()), original);
+    EXPECT_EQ(backup_test::volcado(t.datos()), previo);
     EXPECT_EQ(QFileInfo(plat::paths::resolve(t.datos())).fileName(), QStringLiteral("TessalW04.mdb"));
     EXPECT_EQ(bak(), QStringList{QStringLiteral("TESSALW041.BAK")});
     EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("_bak/TESSALW041.BAK"))), cambiada);

@@ -6,11 +6,11 @@
 using namespace common::BFG_FOR;
 
 namespace {
-struct Parts {
+struct NumberParts {
     QString sign, integer, decimal;
-    bool operator==(const Parts&) const = default;
+    bool operator==(const NumberParts&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Parts& p) {
+std::ostream& operator<<(std::ostream& os, const NumberParts& p) {
     return os << "{" << p.sign.toStdString() << "," << p.integer.toStdString() << ","
               << p.decimal.toStdString() << "}";
 }
@@ -32,7 +32,7 @@ TEST(BFG_FOR, DigitAndZeroHelpers) {
 TEST(BFG_FOR, VoidTrocearNumeroSplitsAtTheLastSeparator) {
     struct Case {
         QString text;
-        Parts parts;
+        NumberParts parts;
     } cases[] = {
         {u"  -1.234,50  "_qs, {u"-"_qs, u"1234"_qs, u"5"_qs}},
         {u""_qs, {u"+"_qs, u"0"_qs, u"0"_qs}},
@@ -43,7 +43,7 @@ TEST(BFG_FOR, VoidTrocearNumeroSplitsAtTheLastSeparator) {
         {u"+ 0070,0400"_qs, {u"+"_qs, u"70"_qs, u"04"_qs}},
     };
     for (const auto& c : cases) {
-        Parts p{u"x"_qs, u"x"_qs, u"x"_qs};
+        NumberParts p{u"x"_qs, u"x"_qs, u"x"_qs};
         voidTrocearNumero(c.text, p.sign, p.integer, p.decimal, u","_qs);
         EXPECT_EQ(p, c.parts) << c.text.toStdString();
     }
@@ -52,7 +52,7 @@ TEST(BFG_FOR, VoidTrocearNumeroSplitsAtTheLastSeparator) {
 TEST(BFG_FOR, BooTrocearNumeroGuessesTheSeparator) {
     struct Case {
         QString text;
-        Parts parts;
+        NumberParts parts;
     } cases[] = {
         {u"1.234,56"_qs, {u""_qs, u"1234"_qs, u"56"_qs}},   {u"1234.5"_qs, {u""_qs, u"1234"_qs, u"5"_qs}},
         {u"1.234.567"_qs, {u""_qs, u"1234567"_qs, u""_qs}}, {u"-12"_qs, {u"-"_qs, u"12"_qs, u""_qs}},
@@ -60,7 +60,7 @@ TEST(BFG_FOR, BooTrocearNumeroGuessesTheSeparator) {
         {u"007,50"_qs, {u""_qs, u"007"_qs, u"50"_qs}},      {u",5"_qs, {u""_qs, u""_qs, u"5"_qs}},
     };
     for (const auto& c : cases) {
-        Parts p{u"x"_qs, u"x"_qs, u"x"_qs};
+        NumberParts p{u"x"_qs, u"x"_qs, u"x"_qs};
         booTrocearNumero(c.text, p.sign, p.integer, p.decimal);
         EXPECT_EQ(p, c.parts) << c.text.toStdString();
     }

@@ -1,5 +1,5 @@
 // The print programs' object dictionaries, loaded through their text-file
-// storage: the properties their Parts name, the records that load them, the
+// storage: the properties the programs name, the records that load them, the
 // value collections they share, the filing text and the certificate group.
 #include <gtest/gtest.h>
 

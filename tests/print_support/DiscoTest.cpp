@@ -57,7 +57,7 @@ class Disco : public ::testing::Test {
             datos += l + "\r\n";
         }
         for (const QByteArray& l : extra) datos += l + "\r\n";
-        original = datos;
+        escritos = datos;
         salida.strFicheroDisco = dir.write(u"disco.tmp"_qs, datos);
         return salida.strFicheroDisco;
     }
@@ -70,7 +70,7 @@ class Disco : public ::testing::Test {
 
     tessal_test::TempFolder dir;
     QString destino;
-    QByteArray original;
+    QByteArray escritos;
     clsGestorMensajes mensajes;
     clsGestorProgreso progreso;
     clsFicherosSalida salida;
@@ -105,7 +105,7 @@ TEST_F(Disco, VolumesAtTheLimitAndJustPastItHoldTheWholeFile) {
         EXPECT_TRUE(salida.BooAceptar);
         EXPECT_EQ(volumenes(), c.nombres) << c.lineas;
         EXPECT_EQ(discos, c.nombres.size()) << c.lineas;
-        EXPECT_TRUE(unidos() == original) << c.lineas;
+        EXPECT_TRUE(unidos() == escritos) << c.lineas;
         EXPECT_FALSE(QFile::exists(f));
         EXPECT_TRUE(rec->shown.empty());
     }
@@ -147,7 +147,7 @@ TEST_F(Disco, AFailedCopyAsksRetryOrCancelAndNeverDeletesTheSource) {
         EXPECT_FALSE(salida.BooAceptar);
         EXPECT_EQ(discos, 0);
         EXPECT_TRUE(QFile::exists(f));
-        EXPECT_EQ(tessal_test::readAll(f), original);
+        EXPECT_EQ(tessal_test::readAll(f), escritos);
         ASSERT_EQ(rec->shown.size(), 1u);
         EXPECT_EQ(rec->shown[0].text, u"No se encuentra la ruta: "_qs + ausente);
         EXPECT_EQ(rec->shown[0].title, u"Generar Ficheros"_qs);
@@ -166,7 +166,7 @@ TEST_F(Disco, AFailedCopyAsksRetryOrCancelAndNeverDeletesTheSource) {
     EXPECT_TRUE(salida.booMostrar(discos, ausente));
     plat::setMessageService(nullptr);
     EXPECT_EQ(discos, 1);
-    EXPECT_EQ(tessal_test::readAll(ausente + u"/DO2004"_qs), original);
+    EXPECT_EQ(tessal_test::readAll(ausente + u"/DO2004"_qs), escritos);
     EXPECT_FALSE(QFile::exists(f));
 }
 

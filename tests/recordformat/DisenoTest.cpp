@@ -207,13 +207,13 @@ TEST_F(Diseno, EditingFields) {
 
 TEST_F(Diseno, SavedDefinitionsLoadBackTheSame) {
     plat::ScopedRecordingMessages m;
-    clsProcesadorFicheros original;
-    ASSERT_TRUE(original.booFormatos_Cargar(tessal_test::fixture(q(u"recordformat/dos_formatos.txt"))));
+    clsProcesadorFicheros fuente;
+    ASSERT_TRUE(fuente.booFormatos_Cargar(tessal_test::fixture(q(u"recordformat/dos_formatos.txt"))));
     const QString copia = d.file(q(u"copia.txt"));
-    ASSERT_TRUE(original.booFicheroFor_Guardar(copia));
+    ASSERT_TRUE(fuente.booFicheroFor_Guardar(copia));
     clsProcesadorFicheros releido;
     ASSERT_TRUE(releido.booFormatos_Cargar(copia));
-    EXPECT_EQ(volcado(releido), volcado(original));
+    EXPECT_EQ(volcado(releido), volcado(fuente));
     EXPECT_TRUE(m->shown.empty()) << cajas(*m).join(u'\n').toStdString();
 
     QStringList lineas;
@@ -233,7 +233,7 @@ TEST_F(Diseno, SavedDefinitionsLoadBackTheSame) {
     EXPECT_EQ(tessal_test::readAll(copia), antes);
     clsProcesadorFicheros tercero;
     ASSERT_TRUE(tercero.booFormatos_Cargar(copia));
-    EXPECT_EQ(volcado(tercero), volcado(original));
+    EXPECT_EQ(volcado(tercero), volcado(fuente));
 }
 
 TEST_F(Diseno, AFailedSaveLeavesTheOldFile) {

@@ -76,10 +76,10 @@ QStringList volcado(clsFPFichero& f) {
 TEST(FormatosPersonalizados, AFileRoundTrip) {
     TempFolder d;
     plat::ScopedRecordingMessages m;
-    clsFPFichero original;
-    llenar(original);
+    clsFPFichero fuente;
+    llenar(fuente);
     const QString ruta = d.file(q(u"formatos.ini"));
-    ASSERT_TRUE(original.booGuardar(ruta));
+    ASSERT_TRUE(fuente.booGuardar(ruta));
     EXPECT_EQ(plat::ini::sectionNames(ruta),
               (QStringList{q(u"General"), q(u"Formato01"), q(u"Formato01_Campo01"), q(u"Formato01_Campo02"),
                            q(u"Formato01_Campo03"), q(u"Formato02"), q(u"Formato02_Campo01"),
@@ -90,7 +90,7 @@ TEST(FormatosPersonalizados, AFileRoundTrip) {
     clsFPFichero leido;
     ASSERT_TRUE(leido.booCargar(ruta));
     EXPECT_EQ(leido.strFichero(), ruta);
-    EXPECT_EQ(volcado(leido), volcado(original));
+    EXPECT_EQ(volcado(leido), volcado(fuente));
     EXPECT_TRUE(m->shown.empty()) << cajas(*m).join(u'\n').toStdString();
 
     // The record operations of the file read back.
@@ -109,11 +109,11 @@ TEST(FormatosPersonalizados, AFileRoundTrip) {
 TEST(FormatosPersonalizados, AValueWithALineBreakIsNotSavedAndAddsNoSection) {
     TempFolder d;
     plat::ScopedRecordingMessages m;
-    clsFPFichero original;
-    llenar(original);
-    original.colFormatos().item(q(u"D"))->strDescripcionCAS = q(u"Declarantes\r\n[General]\r\nNUM_FORMATOS=99");
+    clsFPFichero fuente;
+    llenar(fuente);
+    fuente.colFormatos().item(q(u"D"))->strDescripcionCAS = q(u"Declarantes\r\n[General]\r\nNUM_FORMATOS=99");
     const QString ruta = d.file(q(u"formatos.ini"));
-    EXPECT_FALSE(original.booGuardar(ruta));
+    EXPECT_FALSE(fuente.booGuardar(ruta));
     ASSERT_EQ(m->shown.size(), 1u) << cajas(*m).join(u'\n').toStdString();
     EXPECT_TRUE(m->shown[0].text.contains(q(u"[Formato01]"))) << m->shown[0].text.toStdString();
     EXPECT_TRUE(m->shown[0].text.contains(q(u"salto de línea"))) << m->shown[0].text.toStdString();
@@ -124,8 +124,8 @@ TEST(FormatosPersonalizados, AValueWithALineBreakIsNotSavedAndAddsNoSection) {
     m->clear();
     clsFPFichero leido;
     ASSERT_TRUE(leido.booCargar(ruta));
-    original.colFormatos().item(q(u"D"))->strDescripcionCAS.clear();
-    EXPECT_EQ(volcado(leido), volcado(original));
+    fuente.colFormatos().item(q(u"D"))->strDescripcionCAS.clear();
+    EXPECT_EQ(volcado(leido), volcado(fuente));
     EXPECT_EQ(leido.colFormatos().item(q(u"D"))->strDescripcionCAS, QString());
 }
 

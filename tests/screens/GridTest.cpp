@@ -149,7 +149,7 @@ TEST(FlexGrid, RowsAreOneLineOfTheFontHighAndTheirCellsLineUp) {
     g.show();
     QCoreApplication::processEvents();
 
-    // The designed font gives the original's 240 twips; header and rows alike.
+    // The designed font gives rows of 240 twips; header and rows alike.
     const int alto = static_cast<int>(std::ceil(QFontMetricsF(g.font()).lineSpacing())) + 3;
     EXPECT_EQ(alto, 16);
     EXPECT_EQ(g.RowHeight(0), 240);

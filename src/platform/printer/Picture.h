@@ -21,8 +21,8 @@ class Picture {
 
     // The picture's own size: an SVG's width and height in their units
     // (plain numbers and "px" at 96 to the inch, as CSS has it, or the view
-    // box when they are missing); an image at 15 twips to the pixel, as the
-    // original's picture loader sized bitmaps by screen pixels.
+    // box when they are missing); an image at 15 twips to the pixel, one
+    // screen pixel per image pixel, as the pages were drawn for.
     QSizeF sizeTwips() const { return m_size; }
     bool isVector() const { return m_svg != nullptr; }
 

@@ -633,8 +633,8 @@ QString Printer::lastOutputFile() const {
 Printer& printer() {
     static Printer* current = [] {
         auto* p = new Printer();
-        // A program that ends with a document open gets it printed, as the
-        // original's printer did; before the application's fonts go away.
+        // A program that ends with a document open gets it printed, so that
+        // no drawn page is lost; before the application's fonts go away.
         qAddPostRoutine([] {
             try {
                 if (printer().documentOpen()) printer().endDoc();

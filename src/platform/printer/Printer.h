@@ -11,9 +11,9 @@
 // A document begins with the first thing drawn and ends with endDoc(); a
 // new page is only started when something is drawn on it, so a new page
 // right before the end of the document (or before another new page) leaves
-// no blank sheet. Operations that fail throw plat::Error with the original's
-// numbers (380 invalid value, 53 picture file missing, 481 invalid picture,
-// 482 printer error).
+// no blank sheet. Operations that fail throw plat::Error with the
+// numbers callers test (380 invalid value, 53 picture file missing, 481
+// invalid picture, 482 printer error).
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -89,8 +89,8 @@ class Printer {
     int resolution() const;
     int printQuality() const { return resolution(); }
 
-    // Font. Names are the original's ("Courier New", "Arial" ...), drawn with
-    // their Liberation equivalents; fontName() answers as Fonts.h says.
+    // Font. Names are those the pages give ("Courier New", "Arial" ...),
+    // drawn with their Liberation equivalents; fontName() answers as Fonts.h says.
     QString fontName() const;
     void setFontName(const QString& name);
     double fontSize() const;

@@ -292,7 +292,7 @@ TEST_F(PdfPrinter, TextMovesTheCurrentPositionAndLandsWhereItWasPlaced) {
     EXPECT_LT(qGray(page.pixel(12 + 362, 12 + 420)), 40) << "the box beside it";
 }
 
-TEST(Fonts, OriginalNamesAreDrawnWithMetricCompatibleFaces) {
+TEST(Fonts, DesignedNamesAreDrawnWithMetricCompatibleFaces) {
     struct Case {
         const char* asked;
         const char* family;
@@ -334,7 +334,7 @@ TEST(Fonts, OriginalNamesAreDrawnWithMetricCompatibleFaces) {
     EXPECT_THROW(p.setFontName(QStringLiteral("  ")), plat::Error);
     EXPECT_THROW(p.setFontSize(0), plat::Error);
 
-    // The widths of the original's faces: Courier New advances 0.6 em, and
+    // The widths of the faces the pages name: Courier New advances 0.6 em, and
     // "Hello World" in Arial measures 10584 / 2048 em.
     p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(10);
