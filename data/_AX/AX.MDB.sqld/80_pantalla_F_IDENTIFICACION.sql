@@ -1,7 +1,7 @@
 -- The act an appeal is lodged against: its kind, the body, its number, concept, year, period and amount.
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
     ('F_IDENTIFICACION', 'F_IDENTIFICACION', -1, 'Acto recurrido', 'Errekurritutako egintza', 'FORM'),
-    ('F_IDENTIFICACION', 'lbl', 0, 'El abajo firmante, cuyos datos constan en este escrito, interpone recurso de reposición contra el acto administrativo que se describe, conforme a la Norma Foral General Tributaria de Orveldia.', 'Behean sinatzen duenak, datuak idazki honetan dituela, berraztertzeko errekurtsoa jartzen du deskribatzen den administrazio-egintzaren aurka, Orveldiako Zergei buruzko Foru Arau Orokorraren arabera.', 'LABEL'),
+    ('F_IDENTIFICACION', 'lbl', 0, 'El abajo firmante, cuyos datos constan en este escrito, interpone recurso de reposición contra el acto administrativo que se describe, conforme a la normativa tributaria de Orveldia.', 'Behean sinatzen duenak, datuak idazki honetan dituela, berraztertzeko errekurtsoa jartzen du deskribatzen den administrazio-egintzaren aurka, Orveldiako zerga-araudiaren arabera.', 'LABEL'),
     ('F_IDENTIFICACION', 'lbl', 1, 'Descripción:', 'Azalpena:', 'LABEL'),
     ('F_IDENTIFICACION', 'chk', 0, 'Liquidación a ingresar o devolver', 'Ordaintzeko edo itzultzeko likidazioa', 'CHECK'),
     ('F_IDENTIFICACION', 'chk', 1, 'Providencia de apremio', 'Premiamendu-probidentzia', 'CHECK'),

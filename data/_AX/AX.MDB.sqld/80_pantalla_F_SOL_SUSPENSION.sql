@@ -8,7 +8,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_SOL_SUSPENSION', 'chk', 3, 'Seguro de caución', 'Kauzio-asegurua', 'CHECK'),
     ('F_SOL_SUSPENSION', 'lbl', 1, 'NOTA: No olvide adjuntar el justificante de la garantía constituida.', 'OHARRA: Ez ahaztu eratutako bermearen egiaztagiria eranstea.', 'LABEL'),
     ('F_SOL_SUSPENSION', 'lbl', 2, 'Importe garantizado:', 'Bermatutako zenbatekoa:', 'LABEL'),
-    ('F_SOL_SUSPENSION', 'lbl', 3, 'No hace falta garantía para suspender el procedimiento en los casos del artículo 8 del Decreto Foral de Orveldia que regula el recurso de reposición previo a la reclamación económico-administrativa.', 'Ez da bermerik behar prozedura eteteko Orveldiako Foru Dekretuaren 8. artikuluko kasuetan; dekretu horrek erreklamazio ekonomiko-administratiboaren aurreko berraztertzeko errekurtsoa arautzen du.', 'LABEL'),
+    ('F_SOL_SUSPENSION', 'lbl', 3, 'No hace falta garantía para suspender el procedimiento en los casos que la normativa tributaria de Orveldia prevé para el recurso de reposición previo a la reclamación económico-administrativa.', 'Ez da bermerik behar prozedura eteteko Orveldiako zerga-araudiak erreklamazio ekonomiko-administratiboaren aurreko berraztertzeko errekurtsorako aurreikusten dituen kasuetan.', 'LABEL'),
     ('F_SOL_SUSPENSION', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
     ('F_SOL_SUSPENSION', 'cmd', 1, '&Cancelar', '&Ezeztatu', 'BOTON');
 INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
