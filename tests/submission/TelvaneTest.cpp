@@ -102,9 +102,9 @@ TEST_F(Telvane, OnlyHttpsAddressesAreOpened) {
         const char* abierta;  // null: refused with a box
     };
     const Caso casos[] = {
-        {"https://telvane.example.org/login.asp", "https://telvane.example.org/login.asp"},
-        {"  HTTPS://telvane.example.org/a b.asp ", "https://telvane.example.org/a%20b.asp"},
-        {"http://telvane.example.org/login.asp", nullptr},
+        {"https://telvane.orveldia.example/login.asp", "https://telvane.orveldia.example/login.asp"},
+        {"  HTTPS://telvane.orveldia.example/a b.asp ", "https://telvane.orveldia.example/a%20b.asp"},
+        {"http://telvane.orveldia.example/login.asp", nullptr},
         {"file:///etc/passwd", nullptr},
         {"javascript:alert(1)", nullptr},
         {"/usr/bin/xterm -e sh", nullptr},
