@@ -57,9 +57,10 @@ QStringList datos(Generador& g, int declaraciones) {
     const QString nifPre = nifValido(QStringLiteral("B2000000"));
     const QString nifDon = nifValido(QStringLiteral("11111111"));
     QStringList l;
-    const Campos domicilio = {{"SIGLAS", QStringLiteral("CL")}, {"VIA", QStringLiteral("MAYOR")},
-                              {"NUMERO", QStringLiteral("5")},  {"CP", QStringLiteral("20001")},
-                              {"MUNICIPIO", QStringLiteral("DONOSTIA")}, {"PROVINCIA_COD", QStringLiteral("20")}};
+    const Campos domicilio = {
+        {"SIGLAS", QStringLiteral("CL")},          {"VIA", QStringLiteral("MAYOR")},
+        {"NUMERO", QStringLiteral("5")},           {"CP", QStringLiteral("53001")},
+        {"MUNICIPIO", QStringLiteral("LANDOTZA")}, {"PROVINCIA_COD", QStringLiteral("53")}};
     if (declaraciones > 1) {
         Campos r0 = {{"EJERCICIO", QStringLiteral("2004")}, {"NIF", nifPre},
                      {"NOMBRE", QStringLiteral("ASESORIA FISCAL NORTE SL")}};
@@ -74,7 +75,7 @@ QStringList datos(Generador& g, int declaraciones) {
                            {"CARGO_REP", QStringLiteral("GERENTE")},
                            {"TOT_DECLARANTES", QString::number(declaraciones)},
                            {"TOT_DONANTES", QString::number(kDonantes)},
-                           {"FIRMA_LOC_6", QStringLiteral("DONOSTIA")},
+                           {"FIRMA_LOC_6", QStringLiteral("LANDOTZA")},
                            {"FIRMA_DIA_6", QStringLiteral("20")},
                            {"FIRMA_MES_6", QStringLiteral("ENERO")},
                            {"FIRMA_ANO_6", QStringLiteral("2005")}});
@@ -96,7 +97,7 @@ QStringList datos(Generador& g, int declaraciones) {
                            {"NOMBRE_DEC_8", QStringLiteral("ASOCIACION AMIGOS DEL MONTE")},
                            {"TOT_DON", QString::number(porDeclaracion)},
                            {"IMP_DON_DIN", QString::number(qint64(porDeclaracion) * 10000)},
-                           {"FIRMA_LOC_8", QStringLiteral("DONOSTIA")},
+                           {"FIRMA_LOC_8", QStringLiteral("LANDOTZA")},
                            {"FIRMA_DIA_8", QStringLiteral("15")},
                            {"FIRMA_MES_8", QStringLiteral("ENERO")},
                            {"FIRMA_ANO_8", QStringLiteral("2005")}});
@@ -104,7 +105,7 @@ QStringList datos(Generador& g, int declaraciones) {
                                               {"NIF_DEC", nif},
                                               {"NIF_DON", nifDon},
                                               {"NOMBRE", QStringLiteral("GARCIA LOPEZ ANA")},
-                                              {"COD_PRO", QStringLiteral("20")},
+                                              {"COD_PRO", QStringLiteral("28")},
                                               {"CLAVE", QStringLiteral("A")},
                                               {"PORCENTAJE", QStringLiteral("2500")},
                                               {"DON_DIN", QStringLiteral("10000")},

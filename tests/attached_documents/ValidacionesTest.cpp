@@ -37,7 +37,7 @@ class Validaciones : public Entorno {
         auto i = nuevo(o);
         const Valores valores = {{rol + u"NIF"_qs, kNifAsociacion}, {rol + u"NOM"_qs, u"ASOCIACIÓN"_qs},
                                  {rol + u"VIA"_qs, u"CL MAYOR 1"_qs},  {rol + u"CPO"_qs, u"01001"_qs},
-                                 {rol + u"MUN"_qs, u"VITORIA"_qs},     {rol + u"PRO"_qs, u"ORVELDA"_qs},
+                                 {rol + u"MUN"_qs, u"ARBELDI"_qs},     {rol + u"PRO"_qs, u"ORVELDA"_qs},
                                  {u"CONC_IMP"_qs, u"182"_qs},          {u"EJERCICIO"_qs, plat::Value(int32_t(2004))},
                                  {u"PERIODO"_qs, u"1"_qs},             {u"ORGANO"_qs, u"Servicio"_qs}};
         for (const auto& [k, v] : valores) poner(o, p + k, v, *i);
@@ -97,7 +97,7 @@ TEST_F(Validaciones, TheAnswersPersonsHeaderAndWholeDocument) {
         {"wrong taxpayer NIF", "F_REQ_PERSONAS", {{u"CON_NIF"_qs, u"12345678A"_qs}}, "GRV 2 CONT_CON_NIF"},
         {"missing name", "F_REQ_PERSONAS", {{u"CON_NOM"_qs, u"  "_qs}}, "GRV 1 CONT_CON_NOM"},
         {"representative's phone alone", "F_REQ_PERSONAS", {{u"REP_TEL"_qs, u"945000000"_qs}}, "GRV 1 CONT_REP_NIF"},
-        {"representative's e-mail alone", "F_REQ_PERSONAS", {{u"REP_EMAIL"_qs, u"a@b.es"_qs}}, "GRV 1 CONT_REP_NIF"},
+        {"representative's e-mail alone", "F_REQ_PERSONAS", {{u"REP_EMAIL"_qs, u"a@b.example"_qs}}, "GRV 1 CONT_REP_NIF"},
         {"representative's postcode alone", "F_REQ_PERSONAS", {{u"REP_CPO"_qs, u"01001"_qs}}, "GRV 1 CONT_REP_NIF"},
         {"staircase and door alone", "F_REQ_PERSONAS", {{u"REP_ESC"_qs, u"B"_qs}, {u"REP_PTA"_qs, u"D"_qs}}, ""},
         {"wrong representative NIF", "F_REQ_PERSONAS", {{u"REP_NIF"_qs, u"X"_qs}}, "GRV 2 CONT_REP_NIF"},

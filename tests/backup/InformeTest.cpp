@@ -76,7 +76,7 @@ TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
                       : QStringList({u"NIF"_qs, u"Nombre o razón social"_qs, u"Provincia"_qs, u"Donantes"_qs,
                                      u"Importe"_qs}));
         EXPECT_EQ(filas(f->LtCS), (QStringList{u"G11111111|FUNDACION UNO|ORVELDA|2|1.750,50"_qs,
-                                               u"G22222222|FUNDACION DOS|ARABA|0|0,00"_qs}));
+                                               u"G22222222|FUNDACION DOS|MADRID|0|0,00"_qs}));
         EXPECT_EQ(f->LtCS->headerItem()->textAlignment(4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         tessal_test::expectCaptionsFit(f.get(), i);
         tessal_test::saveScreenshot(f.get(), QStringLiteral("F_INFORME_CS_lleno_") + i);

@@ -66,7 +66,7 @@ TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
     EXPECT_EQ(guion.ventanas, (QStringList{QStringLiteral("F_ELEGIR"), QStringLiteral("F_INFORME_CS")}));
     // The report showed the archive's declarants, not the current ones.
     EXPECT_EQ(filas, (QStringList{u"G11111111|FUNDACION UNO|ORVELDA|2|1.750,50"_qs,
-                                  u"G22222222|FUNDACION DOS|ARABA|0|0,00"_qs}));
+                                  u"G22222222|FUNDACION DOS|MADRID|0|0,00"_qs}));
     // The replace warning was the only box.
     ASSERT_EQ(msgs->shown.size(), 1u);
     EXPECT_EQ(msgs->shown[0].style, plat::mb::Information | plat::mb::YesNo);

@@ -39,16 +39,16 @@ Certificado certificado(const QString& nifDonante, const QString& nombre, qint64
         {QStringLiteral("SIGLAS_ENT"), QStringLiteral("CL")},
         {QStringLiteral("VIA_ENT"), QStringLiteral("MAYOR")},
         {QStringLiteral("NUMERO_ENT"), QStringLiteral("5")},
-        {QStringLiteral("CP_ENT"), QStringLiteral("01001")},
-        {QStringLiteral("MUNICIPIO_ENT"), QStringLiteral("VITORIA-GASTEIZ")},
-        {QStringLiteral("PRO_COD_ENT"), QStringLiteral("1")},
-        {QStringLiteral("PROVINCIA_ENT"), QStringLiteral("ARABA")},
+        {QStringLiteral("CP_ENT"), QStringLiteral("53001")},
+        {QStringLiteral("MUNICIPIO_ENT"), QStringLiteral("ARBELDI")},
+        {QStringLiteral("PRO_COD_ENT"), QStringLiteral("53")},
+        {QStringLiteral("PROVINCIA_ENT"), QStringLiteral("ORVELDA")},
     };
     c.dec182 = {
         {QStringLiteral("REFERENCIA"), referencia},
         {QStringLiteral("MODELO"), QStringLiteral("182")},
         {QStringLiteral("IDIOMA"), QStringLiteral("C")},
-        {QStringLiteral("LOCALIDAD"), QStringLiteral("VITORIA-GASTEIZ")},
+        {QStringLiteral("LOCALIDAD"), QStringLiteral("ARBELDI")},
         {QStringLiteral("DIA"), QStringLiteral("15")},
         {QStringLiteral("MES"), QStringLiteral("ENERO")},
         {QStringLiteral("ANYO"), QStringLiteral("2005")},
@@ -57,8 +57,8 @@ Certificado certificado(const QString& nifDonante, const QString& nombre, qint64
     c.donante = {
         {QStringLiteral("NIF"), nifDonante},
         {QStringLiteral("NOMBRE"), nombre},
-        {QStringLiteral("PRO_COD"), QStringLiteral("1")},
-        {QStringLiteral("PROVINCIA"), QStringLiteral("ARABA")},
+        {QStringLiteral("PRO_COD"), QStringLiteral("53")},
+        {QStringLiteral("PROVINCIA"), QStringLiteral("ORVELDA")},
     };
     c.casillas = {importe(990, centimos), texto(991, QStringLiteral("A")), entero(992, 2004), marca(993)};
     return c;

@@ -97,7 +97,7 @@ TEST(CertelImpresion, ThreeCertificatesGiveOnePagePerCopyWithEachDonorAndTheEnti
         for (const QString& hoja : hojas) {
             EXPECT_EQ(hoja, hojas[0]);
             for (const QString& t : {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")],
-                                     nifEntidad(), kNombreEntidad, QStringLiteral("VITORIA-GASTEIZ"),
+                                     nifEntidad(), kNombreEntidad, QStringLiteral("ARBELDI"),
                                      QStringLiteral("15 ENERO 2005"), QStringLiteral("V1.0 1-2004")})
                 EXPECT_TRUE(hoja.contains(t)) << i << ": " << t.toStdString() << "\n" << hoja.toStdString();
         }
@@ -277,7 +277,7 @@ std::vector<Regla> reglas() {
         {"company of one word",
          [](Certificado& c) {
              c.donante[NIF] = nifValido(QStringLiteral("B2000009"));
-             c.donante[NOMBRE] = QStringLiteral("EUSKOBANK");
+             c.donante[NOMBRE] = QStringLiteral("ARBELDIBANK");
          },
          {}, true},
         {"donor province unknown", [](Certificado& c) { c.donante[QStringLiteral("PRO_COD")] = QStringLiteral("77"); },

@@ -87,7 +87,7 @@ TEST_F(Certificado, ProvincesAreLookedUpByThePlainCodeAndKeysInUpperCase) {
     // A list keyed with two digits never answers the code 1.
     tessal_test::TempFolder t;
     print_support::clsLstDescrip dosCifras;
-    ASSERT_TRUE(dosCifras.booCargar_FicDescripciones(t.write(QStringLiteral("P.TXT"), "01|ARABA\r\n")));
+    ASSERT_TRUE(dosCifras.booCargar_FicDescripciones(t.write(QStringLiteral("P.TXT"), "01|UNA\r\n")));
     d.clsListaProvincias = &dosCifras;
     EXPECT_FALSE(d.booValidarProvincia(1));
     QString clave = QStringLiteral("  b ");

@@ -135,7 +135,7 @@ TEST_F(Camino, ADeclarationReachesThePrintProgramsObjectsItsBarcodeSourcesAndIts
     EXPECT_EQ(importe(u"DEC_182", u"IMP_DON_DIN"), u"98765432112"_qs);  // hundredths
     EXPECT_EQ(texto(u"DONANTE", u"NIF_DEC"), u"G53000002"_qs);
     EXPECT_EQ(texto(u"DONANTE", u"NIF_DON"), u"12345678Z"_qs);
-    EXPECT_EQ(numero(u"DONANTE", u"COD_PRO"), 48);
+    EXPECT_EQ(numero(u"DONANTE", u"COD_PRO"), 28);
     EXPECT_EQ(importe(u"DONANTE", u"DON_DIN"), u"123450"_qs);
     EXPECT_EQ(numero(u"DONANTE", u"EJERCICIO_REV"), 2003);
 
@@ -209,7 +209,7 @@ TEST_F(Camino, ADeclarationReachesThePrintProgramsObjectsItsBarcodeSourcesAndIts
     const QStringList esperadas = {
         u"<EJERCICIO>2004</EJERCICIO>\r\n<ORIGEN>Y</ORIGEN>"_qs,
         u"<NIF>B53000001</NIF>"_qs,  // the presenter's block, by its alternative counters
-        u"<CMP ID='MUNICIPIO' IMP='S' PRC='S'>VILLAVIEJA DE ORVELDIA</CMP>"_qs,
+        u"<CMP ID='MUNICIPIO' IMP='S' PRC='S'>VILLAURDA DE ORVELDIA</CMP>"_qs,
         u"<CMP ID='PRESENTADOR' IMP='S' PRC='S'>X</CMP>"_qs,
         u"<CMP ID='TOTAL_DONANTES' IMP='S' PRC='S'>40</CMP>"_qs,
         u"<NIF>G53000002</NIF>"_qs,
@@ -293,17 +293,17 @@ TEST_F(Camino, ADonorsCertificateGroupLoadsIntoTheCertificateProgramsObjects) {
     };
     EXPECT_EQ(texto(u"ENTIDAD", u"NIF_ENT"), u"G53000002"_qs);
     EXPECT_EQ(texto(u"ENTIDAD", u"NOM_ENT"), u"FUNDACION AMIGOS DEL MUSEO"_qs);
-    EXPECT_EQ(texto(u"ENTIDAD", u"CP_ENT"), u"01001"_qs);
-    EXPECT_EQ(valor<int32_t>(g, datos, u"ENTIDAD"_qs, u"PRO_COD_ENT"_qs), 1);
+    EXPECT_EQ(texto(u"ENTIDAD", u"CP_ENT"), u"53480"_qs);
+    EXPECT_EQ(valor<int32_t>(g, datos, u"ENTIDAD"_qs, u"PRO_COD_ENT"_qs), 53);
     EXPECT_EQ(texto(u"DEC182", u"MODELO"), u"182"_qs);
     EXPECT_EQ(texto(u"DEC182", u"IDIOMA"), u"E"_qs);
-    EXPECT_EQ(texto(u"DEC182", u"LOCALIDAD"), u"VILLAVIEJA"_qs);
+    EXPECT_EQ(texto(u"DEC182", u"LOCALIDAD"), u"VILLAURDA"_qs);
     EXPECT_EQ(texto(u"DEC182", u"DIA"), u"5"_qs);
     EXPECT_EQ(valor<int32_t>(g, datos, u"DEC182"_qs, u"EJERCICIO"_qs), 2004);
     EXPECT_EQ(texto(u"DONANTE", u"NIF"), u"12345678Z"_qs);
     EXPECT_EQ(texto(u"DONANTE", u"REP_NIF"), QString());
     EXPECT_EQ(texto(u"DONANTE", u"NOMBRE"), u"ZUBIRI ARANA PEDRO"_qs);
-    EXPECT_EQ(valor<int32_t>(g, datos, u"DONANTE"_qs, u"PRO_COD"_qs), 48);
+    EXPECT_EQ(valor<int32_t>(g, datos, u"DONANTE"_qs, u"PRO_COD"_qs), 28);
     EXPECT_EQ(valor<plat::Amount>(g, datos, u"DONATIVO"_qs, u"IMPORTE"_qs).toString(), u"1234.5"_qs);
     EXPECT_EQ(texto(u"DONATIVO", u"CLAVE"), u"A"_qs);
     EXPECT_EQ(texto(u"DONATIVO", u"ESPECIE"), u"X"_qs);

@@ -111,14 +111,14 @@ Declaracion::Declaracion(const objects::clsgestorObjetos& g) {
     s(u"PRESENTADOR", u"NIF", u"B53000001"_qs, pre);
     s(u"PRESENTADOR", u"NOMBRE", u"ASESORIA GESTORA DEL NORTE SOCIEDAD LIMIT"_qs.left(40), pre);
     s(u"PRESENTADOR", u"SIGLAS", u"AV"_qs, pre);
-    s(u"PRESENTADOR", u"VIA", u"DE LOS FUEROS DE ORVELDIA"_qs, pre);
+    s(u"PRESENTADOR", u"VIA", u"DE LOS ROBLES DE ORVELDIA"_qs, pre);
     n(u"PRESENTADOR", u"NUMERO", 12345, pre);
     s(u"PRESENTADOR", u"LETRA", u"B"_qs, pre);
     s(u"PRESENTADOR", u"ESCALERA", u"IZ"_qs, pre);
     s(u"PRESENTADOR", u"PISO", u"10"_qs, pre);
     s(u"PRESENTADOR", u"MANO", u"DR"_qs, pre);
     s(u"PRESENTADOR", u"CP", u"53001"_qs, pre);
-    s(u"PRESENTADOR", u"MUNICIPIO", u"VILLAVIEJA DE ORVELDIA"_qs, pre);
+    s(u"PRESENTADOR", u"MUNICIPIO", u"VILLAURDA DE ORVELDIA"_qs, pre);
     n(u"PRESENTADOR", u"PROVINCIA_COD", 53, pre);
     s(u"PRESENTADOR", u"PROVINCIA", u"ORVELDA"_qs, pre);
     s(u"PRESENTADOR", u"NOM_CONTACTO", u"ETXEBERRIA LARRAÑAGA MIREN"_qs, pre);
@@ -135,10 +135,10 @@ Declaracion::Declaracion(const objects::clsgestorObjetos& g) {
     s(u"DECLARANTE", u"ESCALERA", u"2"_qs, dec);
     s(u"DECLARANTE", u"PISO", u"3"_qs, dec);
     s(u"DECLARANTE", u"MANO", u"C"_qs, dec);
-    s(u"DECLARANTE", u"CP", u"01001"_qs, dec);
-    s(u"DECLARANTE", u"MUNICIPIO", u"VITORIA-GASTEIZ"_qs, dec);
-    n(u"DECLARANTE", u"PROVINCIA_COD", 1, dec);
-    s(u"DECLARANTE", u"PROVINCIA", u"ÁLAVA"_qs, dec);
+    s(u"DECLARANTE", u"CP", u"53480"_qs, dec);
+    s(u"DECLARANTE", u"MUNICIPIO", u"ZURALDE"_qs, dec);
+    n(u"DECLARANTE", u"PROVINCIA_COD", 53, dec);
+    s(u"DECLARANTE", u"PROVINCIA", u"ORVELDA"_qs, dec);
     s(u"DECLARANTE", u"NOM_CONTACTO", u"RUIZ PEREZ ANA"_qs, dec);
     s(u"DECLARANTE", u"TEL_CONTACTO", u"945000111"_qs, dec);
     s(u"DECLARANTE", u"NOMBRE_REP", u"MARTIN SANZ LUIS"_qs, dec);
@@ -146,8 +146,8 @@ Declaracion::Declaracion(const objects::clsgestorObjetos& g) {
 
     s(u"DONANTE", u"NIF", u"12345678Z"_qs, don);
     s(u"DONANTE", u"NOMBRE", u"ZUBIRI ARANA PEDRO"_qs, don);
-    s(u"DONANTE", u"PROVINCIA", u"BIZKAIA"_qs, don);
-    n(u"DONANTE", u"COD_PRO", 48, don);
+    s(u"DONANTE", u"PROVINCIA", u"MADRID"_qs, don);
+    n(u"DONANTE", u"COD_PRO", 28, don);
     s(u"DONANTE", u"NATURALEZA", u"F"_qs, don);
     s(u"DONANTE", u"CLAVE", u"A"_qs, don);
     a(u"DONANTE", u"DON_DIN", "1234.5", don);
@@ -159,7 +159,7 @@ Declaracion::Declaracion(const objects::clsgestorObjetos& g) {
     s(u"REG_DONANTE", u"NIF_DON", u"12345678Z"_qs, reg);
     s(u"REG_DONANTE", u"NOMBRE", u"ZUBIRI ARANA PEDRO"_qs, reg);
 
-    s(u"OTROS", u"FIRMA_LOC", u"VILLAVIEJA"_qs, otros);
+    s(u"OTROS", u"FIRMA_LOC", u"VILLAURDA"_qs, otros);
     s(u"OTROS", u"FIRMA_DIA", u"5"_qs, otros);
     s(u"OTROS", u"FIRMA_MES", u"septiembre"_qs, otros);
     s(u"OTROS", u"FIRMA_ANO", u"2005"_qs, otros);

@@ -82,9 +82,9 @@ TEST(TextRules, AddressPartsJoinWithinTwentyThreeCharacters) {
     namespace F = FuncionesEspecialesObjetos;
     EXPECT_EQ(F::strAnadirDomicilio(QString(), u"AVLARGA"_qs, QString(), true), u"AVLARGA"_qs);
     EXPECT_EQ(F::strAnadirDomicilio(u"AVLARGA 12"_qs, u"01234"_qs, u","_qs, false), u"AVLARGA 12,01234"_qs);
-    EXPECT_EQ(F::strAnadirDomicilio(u"AVLARGA 12,01234"_qs, u"VILLANUEVA"_qs, u","_qs, true),
-              u"AVLARGA 12,01234,VILLAN"_qs);
-    EXPECT_EQ(F::strAnadirDomicilio(u"AVLARGA 12,01234"_qs, u"VILLANUEVA"_qs, u","_qs, false),
+    EXPECT_EQ(F::strAnadirDomicilio(u"AVLARGA 12,01234"_qs, u"VILLAURDA"_qs, u","_qs, true),
+              u"AVLARGA 12,01234,VILLAU"_qs);
+    EXPECT_EQ(F::strAnadirDomicilio(u"AVLARGA 12,01234"_qs, u"VILLAURDA"_qs, u","_qs, false),
               u"AVLARGA 12,01234"_qs);
     // A cut ending in "," loses it.
     EXPECT_EQ(F::strAnadirDomicilio(u"ABCDEFGHIJKLMNOPQRSTUV"_qs, u"X"_qs, u","_qs, true),

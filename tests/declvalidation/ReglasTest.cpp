@@ -87,6 +87,21 @@ std::shared_ptr<storage::ListaDescripciones> listaDe(std::initializer_list<stora
     return l;
 }
 
+// Codes 1 to 53 with no gap, as the postcode check walks the list by key; the
+// codes the cases use carry their own names.
+std::shared_ptr<storage::ListaDescripciones> provincias() {
+    auto l = std::make_shared<storage::ListaDescripciones>();
+    for (int c = 1; c <= 53; ++c) {
+        const QString codigo = QString::number(c);
+        storage::ElementoDescripcion e{codigo, u"PROVINCIA "_qs + codigo, codigo + u". PROBINTZIA"_qs};
+        if (c == 28) e = {codigo, u"MADRID"_qs, u"MADRIL"_qs};
+        if (c == 29) e = {codigo, u"MALAGA"_qs, u"MALAGA"_qs};
+        if (c == 53) e = {codigo, u"ORVELDA"_qs, u"ORVELDA"_qs};
+        l->add(e, u"K_"_qs + codigo);
+    }
+    return l;
+}
+
 struct Hallazgo {
     int codigo;
     QString campo;
@@ -115,11 +130,9 @@ protected:
         auto listas = std::make_shared<storage::ColeccionListas>();
         listas->add(listaDe({{u"CL"_qs, u"CALLE"_qs, u"KALEA"_qs}, {u"AV"_qs, u"AVENIDA"_qs, u"ETORBIDEA"_qs}}),
                     u"SIGLAS"_qs);
-        listas->add(listaDe({{u"1"_qs, u"ALAVA"_qs, u"ARABA"_qs},
-                           {u"2"_qs, u"ALBACETE"_qs, u"ALBACETE"_qs},
-                           {u"3"_qs, u"ALICANTE"_qs, u"ALACANT"_qs}}),
-                    u"PROVINCIAS"_qs);
-        listas->add(listaDe({{u"1"_qs, u"ALAVA"_qs, u"ARABA"_qs}, {u"99"_qs, u"EXTRANJERO"_qs, u"ATZERRIA"_qs}}),
+        listas->add(provincias(), u"PROVINCIAS"_qs);
+        listas->add(listaDe({{u"53"_qs, u"ORVELDA"_qs, u"ORVELDA"_qs},
+                             {u"99"_qs, u"EXTRANJERO"_qs, u"ATZERRIA"_qs}}),
                     u"PROVINCIAS_DON"_qs);
         listas->add(listaDe({{u"F"_qs, u"FISICA"_qs, u"FISIKOA"_qs},
                            {u"J"_qs, u"JURIDICA"_qs, u"JURIDIKOA"_qs},
@@ -144,9 +157,9 @@ protected:
         return instancia(u"PRESENTADOR"_qs, {{"NIF", u"B12345674"_qs},
                                              {"NOMBRE", u"ASESORES REUNIDOS SL"_qs},
                                              {"SIGLAS", u"CL"_qs},
-                                             {"PROVINCIA", u"ALAVA"_qs},
-                                             {"PROVINCIA_COD", int32_t(1)},
-                                             {"CP", u"01001"_qs},
+                                             {"PROVINCIA", u"ORVELDA"_qs},
+                                             {"PROVINCIA_COD", int32_t(53)},
+                                             {"CP", u"53001"_qs},
                                              {"TIPO_CONTACTO", u"O"_qs},
                                              {"NOM_CONTACTO", u"ANA PEREZ"_qs},
                                              {"TEL_CONTACTO", u"945000000"_qs},
@@ -157,12 +170,12 @@ protected:
         return instancia(u"DECLARANTE"_qs, {{"NIF", u"G12345674"_qs},
                                             {"NOMBRE", u"FUNDACION MONTE"_qs},
                                             {"SIGLAS", u"AV"_qs},
-                                            {"VIA", u"GASTEIZ"_qs},
+                                            {"VIA", u"ZURALDE"_qs},
                                             {"NUMERO", int32_t(12)},
-                                            {"PROVINCIA", u"ALAVA"_qs},
-                                            {"PROVINCIA_COD", int32_t(1)},
-                                            {"MUNICIPIO", u"VITORIA"_qs},
-                                            {"CP", u"01008"_qs},
+                                            {"PROVINCIA", u"ORVELDA"_qs},
+                                            {"PROVINCIA_COD", int32_t(53)},
+                                            {"MUNICIPIO", u"ARBELDI"_qs},
+                                            {"CP", u"53008"_qs},
                                             {"TIPO_CONTACTO", u"P"_qs},
                                             {"NOM_CONTACTO", u"ANA PEREZ"_qs},
                                             {"TEL_CONTACTO", u"945111111"_qs},
@@ -174,8 +187,8 @@ protected:
         return instancia(u"DONANTE"_qs, {{"NIF", u"12345678Z"_qs},
                                          {"COD_REP", u"0"_qs},
                                          {"NOMBRE", u"PEREZ GIL ANA"_qs},
-                                         {"PROVINCIA", u"ALAVA"_qs},
-                                         {"COD_PRO", int32_t(1)},
+                                         {"PROVINCIA", u"ORVELDA"_qs},
+                                         {"COD_PRO", int32_t(53)},
                                          {"NATURALEZA", u"F"_qs},
                                          {"CLAVE", u"A"_qs},
                                          {"DON_DIN", *plat::Amount::parse(u"150")}});
@@ -217,7 +230,8 @@ TEST_F(Reglas, Presentador) {
         {"natural person, three words between double blanks",
          {{"NIF", u"12345678Z"_qs}, {"NOMBRE", u"PEREZ  GIL  ANA"_qs}, {"TIPO_CONTACTO", u"P"_qs}}, {}},
         {"unknown street type", {{"SIGLAS", u"zz"_qs}}, {{65, u"SIGLAS"_qs, u"ZZ"_qs}}},
-        {"province in the other language", {{"PROVINCIA", u"ARABA"_qs}}, {{65, u"PROVINCIA"_qs, u"ARABA"_qs}}},
+        {"province in the other language", {{"PROVINCIA", u"MADRIL"_qs}, {"PROVINCIA_COD", int32_t(28)}},
+         {{65, u"PROVINCIA"_qs, u"MADRIL"_qs}}},
         {"province code differs", {{"PROVINCIA_COD", int32_t(0)}}, {{65, u"PROVINCIA_COD"_qs, u"0"_qs}}},
         {"postal code not numeric", {{"CP", u"01A01"_qs}}, {{88, u"CP"_qs, u"01A01"_qs}}},
         {"postal code of four digits", {{"CP", u"0100"_qs}}, {{88, u"CP"_qs, u"0100"_qs}}},
@@ -297,7 +311,8 @@ TEST_F(Reglas, Donante) {
         {"no number: nature must be F", {{"NIF", u""_qs}, {"NATURALEZA", u"J"_qs}}, 1, {{107, u"NATURALEZA"_qs, u"J"_qs}}},
         {"unidentified abroad passes", {{"NIF", u"X0000000T"_qs}, {"PROVINCIA", u"EXTRANJERO"_qs}, {"COD_PRO", int32_t(99)}},
          1, {}},
-        {"unidentified in a province", {{"NIF", u"X0000000T"_qs}}, 1, {{104, u"PROVINCIA"_qs, u"ALAVA"_qs}}},
+        {"unidentified in a province", {{"NIF", u"X0000000T"_qs}}, 1,
+         {{104, u"PROVINCIA"_qs, u"ORVELDA"_qs}}},
         {"unidentified, unknown province", {{"NIF", u"X0000000T"_qs}, {"PROVINCIA", u"MARTE"_qs}}, 1,
          {{65, u"PROVINCIA"_qs, u"MARTE"_qs}, {104, u"PROVINCIA"_qs, u"MARTE"_qs}}},
         {"province code differs", {{"COD_PRO", int32_t(3)}}, 1, {{65, u"COD_PRO"_qs, u"3"_qs}}},
@@ -368,17 +383,17 @@ TEST_F(Reglas, Totales) {
 
 TEST_F(Reglas, ListLookupsAreSilentAndFalseOnAnyError) {
     const auto& provincias = *val.colListas->item(u"PROVINCIAS"_qs);
-    QString provincia = u" alava "_qs;
+    QString provincia = u" orvelda "_qs;
     bool correcta = false;
     int32_t codigo = 0;
     EXPECT_TRUE(val.booValidarProvincia(provincias, provincia, correcta, u"C"_qs, codigo, false));
     EXPECT_TRUE(correcta);
-    EXPECT_EQ(codigo, 1);
+    EXPECT_EQ(codigo, 53);
     provincia.clear();
-    codigo = 3;
+    codigo = 28;
     EXPECT_TRUE(val.booValidarProvincia(provincias, provincia, correcta, u"E"_qs, codigo, true));
-    EXPECT_EQ(provincia, u"ALACANT"_qs);
-    provincia = u"ALAVA"_qs;
+    EXPECT_EQ(provincia, u"MADRIL"_qs);
+    provincia = u"ORVELDA"_qs;
     EXPECT_FALSE(val.booValidarProvincia(provincias, provincia, correcta, u"X"_qs, codigo, false));
     EXPECT_FALSE(correcta);
     EXPECT_FALSE(val.booValidarProvincia(storage::ListaDescripciones(), provincia, correcta, u"C"_qs, codigo, false));

@@ -12,14 +12,14 @@ struct Instalacion {
         datos = plat::jet::Database::open(copia.file(u"TessalW04.mdb"_qs), false, false);
         const char* filas[] = {
             "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES) VALUES ('11111111H', 'ZUBIRI ASOCIACION', 'ORVELDA'),"
-            " ('22222222J', 'ARANA FUNDACION', 'ORVELDA'), ('33333333P', 'O''NEILL MARIA', 'ARABA'),"
-            " ('44444444A', 'BASOA JON', 'BIZKAIA')",
+            " ('22222222J', 'ARANA FUNDACION', 'ORVELDA'), ('33333333P', 'O''NEILL MARIA', 'MADRID'),"
+            " ('44444444A', 'BASOA JON', 'MALAGA')",
             "INSERT INTO DECLARANTE (NIF) VALUES ('11111111H'), ('22222222J')",
             "INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, NOMBRE_REP, PRO_DES, DON_DIN) VALUES"
-            " (1, '11111111H', '33333333P', 0, NULL, 'ARABA', 1500.5),"
-            " (2, '11111111H', '33333333P', 1, 'O''NEILL MENOR', 'ARABA', 30),"
-            " (3, '11111111H', '44444444A', 0, NULL, 'BIZKAIA', 12000),"
-            " (4, '22222222J', '44444444A', 0, NULL, 'BIZKAIA', 7)",
+            " (1, '11111111H', '33333333P', 0, NULL, 'MADRID', 1500.5),"
+            " (2, '11111111H', '33333333P', 1, 'O''NEILL MENOR', 'MADRID', 30),"
+            " (3, '11111111H', '44444444A', 0, NULL, 'MALAGA', 12000),"
+            " (4, '22222222J', '44444444A', 0, NULL, 'MALAGA', 7)",
         };
         for (const char* f : filas) datos->execute(QString::fromUtf8(f));
         ventana = std::make_unique<QWidget>();

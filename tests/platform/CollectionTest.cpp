@@ -12,12 +12,13 @@ TEST(Collection, KeysIgnoreCaseButKeepBlanks) {
     c.add(1, QStringLiteral("Nif"));
     c.add(2, QStringLiteral(" nif"));
     c.add(3);  // unkeyed items mix with keyed ones
-    c.add(4, QStringLiteral("Ávila"));
+    c.add(4, QStringLiteral("Málaga"));
     EXPECT_EQ(c.count(), 4);
     struct Case {
         const char16_t* key;
         int expected;  // 0: absent
-    } cases[] = {{u"NIF", 1}, {u"nif", 1}, {u" NIF", 2}, {u"nif ", 0}, {u"ÁVILA", 4}, {u"ávila", 4}, {u"AVILA", 0}};
+    } cases[] = {{u"NIF", 1},    {u"nif", 1},    {u" NIF", 2},   {u"nif ", 0},
+                 {u"MÁLAGA", 4}, {u"málaga", 4}, {u"MALAGA", 0}};
     for (const auto& k : cases) {
         QString key = QString::fromUtf16(k.key);
         const int* p = c.find(key);
@@ -95,10 +96,10 @@ TEST(Collection, KeysFoldAsTheyAlwaysDid) {
         {u" NIF", u"NIF", false},        // leading blank kept
         {u"NIF ", u"NIF", false},        // trailing blank kept
         {u"NIF  X", u"nif  x", true},    // inner blanks kept as they are
-        {u"Ávila", u"ÁVILA", true},
-        {u"Ávila", u"ávila", true},
-        {u"A\u0301vila", u"Ávila", true},  // decomposed accent composes first
-        {u"Ávila", u"Avila", false},     // an accent still tells letters apart
+        {u"Málaga", u"MÁLAGA", true},
+        {u"Málaga", u"málaga", true},
+        {u"Ma\u0301laga", u"Málaga", true},  // decomposed accent composes first
+        {u"Málaga", u"Malaga", false},     // an accent still tells letters apart
         {u"AÑO", u"año", true},
         {u"AÑO", u"ANO", false},
         {u"ÇÜÉ", u"çüé", true},
@@ -167,7 +168,7 @@ void comparar(const Collection<int>& c, const Modelo& m, const std::vector<QStri
 TEST(Collection, AgreesWithAPlainModelThroughRandomChanges) {
     std::vector<QString> claves;
     for (int i = 0; i < 60; ++i) claves.push_back(QStringLiteral("K_%1").arg(i));
-    for (const char16_t* k : {u"Ávila", u"ÁVILA", u"año", u"AÑO", u"\u212A", u"k", u" K_1", u"k_1"})
+    for (const char16_t* k : {u"Málaga", u"MÁLAGA", u"año", u"AÑO", u"\u212A", u"k", u" K_1", u"k_1"})
         claves.push_back(QString::fromUtf16(k));
     claves.push_back(QString());  // unkeyed
 

@@ -98,14 +98,14 @@ class ListaDescripciones : public tessal_test::ConMensajes {
 
 TEST_F(ListaDescripciones, LoadsByTheGrammar) {
     clsLstDescrip l;
-    ASSERT_TRUE(l.booCargar_FicDescripciones(escribir("01|ARABA\r\n\r\n   \r\n20|GIPUZ\tKOA\r\nK\r\n"
+    ASSERT_TRUE(l.booCargar_FicDescripciones(escribir("01|PRIMERA\r\n\r\n   \r\n53|ORVEL\tDA\r\nK\r\n"
                                                       "A|tres|campos\r\nB|\r\n")));
     QString d;
     EXPECT_TRUE(l.booObtenerDescripcion(u"01"_qs, d));
-    EXPECT_EQ(d, u"ARABA"_qs);
+    EXPECT_EQ(d, u"PRIMERA"_qs);
     EXPECT_FALSE(l.booObtenerDescripcion(u"1"_qs, d));
-    EXPECT_TRUE(l.booObtenerDescripcion(u"20"_qs, d));
-    EXPECT_EQ(d, u"GIPUZKOA"_qs);
+    EXPECT_TRUE(l.booObtenerDescripcion(u"53"_qs, d));
+    EXPECT_EQ(d, u"ORVELDA"_qs);
     d = u"x"_qs;
     EXPECT_TRUE(l.booObtenerDescripcion(u"K"_qs, d));
     EXPECT_EQ(d, QString());

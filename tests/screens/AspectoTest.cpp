@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Ventana.h"
+#include "platform/TextFile.h"
 #include "screens/F_INICIO.h"
 #include "screens/F_LISTA.h"
 #include "screens/clsFlexGrid.h"
@@ -17,35 +18,16 @@
 namespace screens_test {
 namespace {
 
-const char* const kProvincias[][3] = {
-    {"01", "ARABA/ÁLAVA", "ARABA"},
-    {"02", "ALBACETE", "ALBACETE"},
-    {"03", "ALICANTE/ALACANT", "ALACANT"},
-    {"04", "ALMERÍA", "ALMERIA"},
-    {"05", "ÁVILA", "AVILA"},
-    {"06", "BADAJOZ", "BADAJOZ"},
-    {"07", "ILLES BALEARS", "BALEARAK"},
-    {"08", "BARCELONA", "BARTZELONA"},
-    {"09", "BURGOS", "BURGOS"},
-    {"10", "CÁCERES", "CACERES"},
-    {"11", "CÁDIZ", "CADIZ"},
-    {"12", "CASTELLÓN/CASTELLÓ", "CASTELLO"},
-    {"13", "CIUDAD REAL", "CIUDAD REAL"},
-    {"14", "CÓRDOBA", "KORDOBA"},
-    {"15", "A CORUÑA", "A CORUÑA"},
-    {"16", "CUENCA", "CUENCA"},
-    {"17", "GIRONA", "GIRONA"},
-    {"18", "GRANADA", "GRANADA"},
-    {"19", "GUADALAJARA", "GUADALAJARA"},
-    {"20", "GIPUZKOA", "GIPUZKOA"},
-};
-
 class Aspecto : public ConMensajes {
   protected:
     void SetUp() override {
-        for (const auto& p : kProvincias)
-            lista.add({QString::fromLatin1(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2])},
-                      QStringLiteral("K_") + QString::fromLatin1(p[0]));
+        // The installed province list: long enough to scroll, with accents.
+        QStringList lineas;
+        ASSERT_TRUE(plat::readLines(tessal_test::stage(u"MODIMP/_PRN/PROVINCIAS.TXT"_qs), &lineas));
+        for (const QString& l : lineas)
+            if (const QStringList p = l.split(u'|'); p.size() == 3)
+                lista.add({p[0], p[1], p[2]}, u"K_"_qs + p[0]);
+        ASSERT_GE(lista.count(), 20);
     }
     storage::ListaDescripciones lista;
     screens::clsGestorPantallas gestor;

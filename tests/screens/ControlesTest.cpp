@@ -59,11 +59,11 @@ TEST_F(Controles, ValuesWrittenAndReadByKind) {
         {v.opt0, "OPTION", QString(), QStringLiteral("S")},
         {v.opt0, "OPTION", QStringLiteral(" n "), QStringLiteral("N")},
         {v.opt1, "OPTION", QStringLiteral("S"), QStringLiteral("S")},
-        {v.cboProvincia, "COMBO", QStringLiteral("48"), QStringLiteral("48")},
-        {v.cboProvincia, "COMBO", QStringLiteral("7"), QStringLiteral("48")},
-        {v.cboProvincia, "COMBO", QStringLiteral("abc"), QStringLiteral("48")},
-        {v.cboProvincia, "COMBO", QString(), QStringLiteral("48")},
-        {v.cboProvincia, "COMBO", QStringLiteral(" 20 "), QStringLiteral("20")},
+        {v.cboProvincia, "COMBO", QStringLiteral("28"), QStringLiteral("28")},
+        {v.cboProvincia, "COMBO", QStringLiteral("7"), QStringLiteral("28")},
+        {v.cboProvincia, "COMBO", QStringLiteral("abc"), QStringLiteral("28")},
+        {v.cboProvincia, "COMBO", QString(), QStringLiteral("28")},
+        {v.cboProvincia, "COMBO", QStringLiteral(" 29 "), QStringLiteral("29")},
     };
     for (const Caso& c : casos) {
         const QString tipo = QString::fromLatin1(c.tipo);

@@ -33,7 +33,7 @@ TEST_F(Transferencia, MemoryToScreenToMemoryThroughEveryKind) {
     poner(d, "NOMBRE", QStringLiteral("ANA PEREZ"));
     poner(d, "EDAD", int32_t(41));
     poner(d, "SALDO", Amount::fromRaw(12345000));
-    poner(d, "PROVINCIA", int32_t(20));
+    poner(d, "PROVINCIA", int32_t(29));
     poner(d, "SOCIO", true);
     poner(d, "FISICA", false);
     poner(d, "JURIDICA", true);
@@ -45,7 +45,7 @@ TEST_F(Transferencia, MemoryToScreenToMemoryThroughEveryKind) {
     EXPECT_EQ(v.ctlNombre->Text(), u"ANA PEREZ");
     EXPECT_EQ(v.txtEdad->text(), u"41");
     EXPECT_EQ(v.ctlSaldo->Text(), u"1.234,50");
-    EXPECT_EQ(v.cboProvincia->currentText(), u"Gipuzkoa");
+    EXPECT_EQ(v.cboProvincia->currentText(), u"Málaga");
     EXPECT_TRUE(v.chkSocio->isChecked());
     EXPECT_FALSE(v.opt0->isChecked());
     EXPECT_TRUE(v.opt1->isChecked());
@@ -69,7 +69,7 @@ TEST_F(Transferencia, MemoryToScreenToMemoryThroughEveryKind) {
     EXPECT_EQ(leer(e, "NOMBRE"), Value(QStringLiteral("LUIS")));
     EXPECT_EQ(leer(e, "EDAD"), Value(int32_t(7)));
     EXPECT_EQ(leer(e, "SALDO"), Value(Amount::fromRaw(20002500)));
-    EXPECT_EQ(leer(e, "PROVINCIA"), Value(int32_t(1)));
+    EXPECT_EQ(leer(e, "PROVINCIA"), Value(int32_t(53)));
     EXPECT_EQ(leer(e, "SOCIO"), Value(false));
     EXPECT_EQ(leer(e, "FISICA"), Value(true));
     EXPECT_EQ(leer(e, "JURIDICA"), Value(false));
@@ -89,7 +89,7 @@ TEST_F(Transferencia, EmptyAndZeroValues) {
     // No selection in the combo stores 0; a negative amount without sign 0.
     v.cboProvincia->setCurrentIndex(-1);
     v.ctlSaldo->setText(QStringLiteral("-5,00"));
-    poner(d, "PROVINCIA", int32_t(48));
+    poner(d, "PROVINCIA", int32_t(28));
     EXPECT_TRUE(interfaz->booPAN_MEM(&v, d, objetos, QStringLiteral("C")));
     EXPECT_EQ(leer(d, "PROVINCIA"), Value(int32_t(0)));
     EXPECT_EQ(leer(d, "SALDO"), Value(Amount()));

@@ -67,9 +67,9 @@ class VentanaPrueba : public QWidget {
         txtEdad = crear<QLineEdit>(QStringLiteral("txtEdad"), 0, fraDatos, 1100, 960, 600, 300);
         ctlSaldo = crear<common::ctlTextBox>(QStringLiteral("ctlSaldo"), -1, fraDatos, 1100, 1320, 1500, 300);
         cboProvincia = crear<QComboBox>(QStringLiteral("cboProvincia"), -1, fraDatos, 1100, 1680, 2000, 300);
-        cboProvincia->addItem(QStringLiteral("Araba"), 1);
-        cboProvincia->addItem(QStringLiteral("Bizkaia"), 48);
-        cboProvincia->addItem(QStringLiteral("Gipuzkoa"), 20);
+        cboProvincia->addItem(QStringLiteral("Orvelda"), 53);
+        cboProvincia->addItem(QStringLiteral("Madrid"), 28);
+        cboProvincia->addItem(QStringLiteral("Málaga"), 29);
         cboProvincia->setCurrentIndex(-1);
         chkSocio = crear<QCheckBox>(QStringLiteral("chkSocio"), -1, fraDatos, 120, 2040, 2000, 300);
         opt0 = crear<QRadioButton>(QStringLiteral("opt"), 0, fraDatos, 120, 2400, 1500, 300);

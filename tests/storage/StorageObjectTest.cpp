@@ -25,7 +25,7 @@ CREATE TABLE QUERYDEFS (NAME TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)
 INSERT INTO QUERYDEFS VALUES ('LISTA_DONANTES_ORDEN_CODIGO',
     'SELECT COD_DON, NOMBRE FROM DONANTE WHERE NIF_DEC = :P1 ORDER BY COD_DON');
 CREATE TABLE LISTA_PROVINCIAS (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT);
-INSERT INTO LISTA_PROVINCIAS VALUES ('02', ' Albacete ', 'Albacete'), ('01', 'Araba', NULL);
+INSERT INTO LISTA_PROVINCIAS VALUES ('053', ' Orvelda ', 'Orvelda'), ('028', 'Madrid', NULL);
 CREATE TABLE LISTA_SIGLAS (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT);
 INSERT INTO LISTA_SIGLAS VALUES (' a1 ', 'Uno', 'Bat'), ('B', 'Dos', 'Bi');
 CREATE TABLE LISTA_DOBLE (CODIGO TEXT, TXT_CAS TEXT, TXT_EUS TEXT);
@@ -395,10 +395,10 @@ TEST_F(Storage, LookupLists) {
     EXPECT_EQ(listas.keys(),
               (QStringList{QStringLiteral("PROVINCIAS"), QStringLiteral("SIGLAS"), QStringLiteral("VACIA")}));
     const auto& prov = *listas(QStringLiteral("PROVINCIAS"));
-    EXPECT_EQ(prov.keys(), (QStringList{QStringLiteral("K_1"), QStringLiteral("K_2")}));
-    EXPECT_EQ(prov(QStringLiteral("K_2")).CODIGO, QStringLiteral("2"));
-    EXPECT_EQ(prov(QStringLiteral("K_2")).DES_CAS, QStringLiteral("Albacete"));
-    EXPECT_EQ(prov(QStringLiteral("K_1")).DES_EUS, QString());
+    EXPECT_EQ(prov.keys(), (QStringList{QStringLiteral("K_28"), QStringLiteral("K_53")}));
+    EXPECT_EQ(prov(QStringLiteral("K_53")).CODIGO, QStringLiteral("53"));
+    EXPECT_EQ(prov(QStringLiteral("K_53")).DES_CAS, QStringLiteral("Orvelda"));
+    EXPECT_EQ(prov(QStringLiteral("K_28")).DES_EUS, QString());
     const auto& siglas = *listas(QStringLiteral("siglas"));
     EXPECT_EQ(siglas(QStringLiteral("K_A1")).CODIGO, QStringLiteral("A1"));
     EXPECT_EQ(listas(QStringLiteral("VACIA"))->count(), 0);

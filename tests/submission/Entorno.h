@@ -28,13 +28,13 @@ struct Declarante {
     std::vector<double> donativos;
 };
 
-// Listed by the initial order (name, then NIF): Asociación, Club, Cooperativa, Fundación, Orden.
+// Listed by the initial order (name, then NIF): Asociación, Club, Cooperativa, Fundación, Orquesta.
 inline const std::vector<Declarante>& declarantes() {
     static const std::vector<Declarante> d = {
         {"A12345674", "ASOCIACIÓN CULTURAL AMIGOS DE LA MÚSICA", 53, "ORVELDA", "", {1000, 234.5}},
-        {"G87654321", "FUNDACIÓN O'HARA", 48, "BIZKAIA", "P", {}},
-        {"B11111111", "CLUB DEPORTIVO ZUBIETA", 53, "ORVELDA", "I", {50}},
-        {"Q22222222", "ORDEN DE SAN JUAN", 20, "GIPUZKOA", "", {10, 20, 30}},
+        {"G87654321", "FUNDACIÓN O'HARA", 28, "MADRID", "P", {}},
+        {"B11111111", "CLUB DEPORTIVO ZURALDE", 53, "ORVELDA", "I", {50}},
+        {"Q22222222", "ORQUESTA DE SAN JUAN", 29, "MALAGA", "", {10, 20, 30}},
         {"F33333333", "COOPERATIVA ESKOLA", 53, "ORVELDA", "P", {99.99}},
     };
     return d;

@@ -196,7 +196,7 @@ TEST_F(Seleccion, ARunIsBusyAndAChangedStoreReloadsFiltersAndListBeforeTheOffer)
         EXPECT_FALSE(w->Descargar()) << "closing is refused while the run works";
         w->close();
         EXPECT_TRUE(w->booActivo);
-        e.agregar({"J44444444", "ASOCIACIÓN NUEVA", 1, "ARABA", "I", {5}});
+        e.agregar({"J44444444", "ASOCIACIÓN NUEVA", 99, "EXTRANJERO", "I", {5}});
     };
     mostrar([&](F_SELECCION* w) {
         seleccionar(w, {2});
@@ -208,7 +208,7 @@ TEST_F(Seleccion, ARunIsBusyAndAChangedStoreReloadsFiltersAndListBeforeTheOffer)
     });
     EXPECT_EQ(oferta.veces, 1);
     EXPECT_EQ(filasAlOfrecer, 6);
-    EXPECT_EQ(filtrosAlOfrecer, 5) << "all, ARABA, BIZKAIA, GIPUZKOA, ORVELDA";
+    EXPECT_EQ(filtrosAlOfrecer, 5) << "all, EXTRANJERO, MADRID, MALAGA, ORVELDA";
     sinCajas();
 
     // A failed run: no offer, and the list as it was.

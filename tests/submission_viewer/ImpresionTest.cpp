@@ -146,7 +146,7 @@ TEST_F(Impresion, APrintedDisketteFileIsReadBackWithEveryRecordAndItsAmounts) {
     // Amounts in euros with their separators, codes with their zeros, the seal at
     // the end of the declarant's 300 positions.
     for (const QString& t : {u"ASESORIA FISCAL NORTE SL"_qs, u"100,00"_qs, u"25,50"_qs, u"0,75"_qs, u"25,00"_qs,
-                             u"20004"_qs, u"11111111H"_qs, u"33333333P"_qs, u"PRESIDENTE"_qs})
+                             u"53004"_qs, u"11111111H"_qs, u"33333333P"_qs, u"PRESIDENTE"_qs})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString();
     QStringList disco;
     ASSERT_TRUE(plat::readLines(volumenes[0], &disco));
