@@ -142,6 +142,10 @@ bool F_DECLARANTE_LISTA::booSeleccionado(QString& p_strNif) const {
     return true;
 }
 
+bool F_DECLARANTE_LISTA::booSeleccionVigente() {
+    return grdDeclarantes->booSeleccionVigente(mensaje(QStringLiteral("PAN"), 100, strIdioma), kOrveldia);
+}
+
 void F_DECLARANTE_LISTA::Posicionar(const QString& p_strNif) {
     auto coleccion = std::make_shared<list_control::ElementoLista>();
     grdDeclarantes->InicializarColeccionSeleccion(*coleccion);
@@ -160,6 +164,7 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice) {
     }
     QString nif;
     if (p_intIndice != 0 && !booSeleccionado(nif)) return;
+    if (p_intIndice != 0 && p_intIndice != 3 && !booSeleccionVigente()) return;
     if (p_intIndice == 1 || p_intIndice == 2 || p_intIndice == 6) {
         bool bloqueado = false;
         plat::trap(kTitulo, [&] { bloqueado = requerir(shell::gobjGestorRed, "gobjGestorRed").booBloquear(kObjeto, nif); });
@@ -290,7 +295,7 @@ void F_DECLARANTE_LISTA::Donantes(const QString& p_strNif) {
 void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice) {
     plat::trap(QStringLiteral("mnuDAdjuntos"), [&] {
         QString nif;
-        if (!booSeleccionado(nif)) return;
+        if (!booSeleccionado(nif) || !booSeleccionVigente()) return;
         objects::InstanciaObjetoPtr declarante;
         m_Declarante.booBAS_MEM(declarante, nif);
         auto texto = [&](const char* propiedad) {

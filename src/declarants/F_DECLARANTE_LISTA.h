@@ -53,6 +53,8 @@ class F_DECLARANTE_LISTA : public VentanaLista, public shell::IListaDeclarantes 
   private:
     // The selected declarant's number; false when no row is selected.
     bool booSeleccionado(QString& p_strNif) const;
+    // The selected declarant still stored; else the list says so and reloads.
+    bool booSeleccionVigente();
     void Posicionar(const QString& p_strNif);
     void DesbloquearDeclarantes();
     void Editar(const QString& p_strNif);

@@ -180,6 +180,9 @@ void F_DONANTE_LISTA::cmd_Click(int p_intIndice) {
     }
     Clave clave;
     if (!booSeleccionado(clave)) return;
+    if (p_intIndice != 5 &&
+        !grdDonantes->booSeleccionVigente(mensaje(QStringLiteral("PAN"), 100, strIdioma), kOrveldia))
+        return;
     switch (p_intIndice) {
         case 1:
             Editar(clave, false);

@@ -107,26 +107,36 @@ std::vector<FilaDatos> clsDatosLista::Filas(int32_t p_lngDesde, int32_t p_lngCua
     return out;
 }
 
-FilaDatos clsDatosLista::Registro(int32_t p_lngNumero) {
-    if (p_lngNumero < 1 || p_lngNumero > m_N) return {};
-    std::vector<FilaDatos> f = Filas(p_lngNumero - 1, 1);
-    return f.empty() ? FilaDatos() : f.front();
+QString clsDatosLista::strCondicion(const std::vector<ValorClave>& p_Valores, Parameters& p_Params) {
+    QStringList condiciones;
+    for (const ValorClave& v : p_Valores) {
+        if (v.valor.isEmpty()) continue;
+        const QString p = QStringLiteral("K") + QString::number(p_Params.size() + 1);
+        condiciones << corchetes(v.campo) + QStringLiteral(" = :") + p;
+        p_Params.emplace_back(p, v.valor);
+    }
+    return condiciones.join(QStringLiteral(" AND "));
+}
+
+std::optional<FilaDatos> clsDatosLista::RegistroPorClave(const std::vector<ValorClave>& p_Valores) {
+    Parameters params;
+    const QString condicion = strCondicion(p_Valores, params);
+    if (condicion.isEmpty()) return std::nullopt;
+    const Snapshot s = leer(QStringLiteral("SELECT * FROM (") + m_strSentencia + QStringLiteral(") WHERE ") + condicion +
+                                QStringLiteral(" LIMIT 1"),
+                            params);
+    if (s.recordCount() == 0) return std::nullopt;
+    return s.row(0);
 }
 
 int32_t clsDatosLista::lngPosicion(const std::vector<ValorClave>& p_Valores) {
-    QStringList condiciones;
     Parameters params;
-    for (const ValorClave& v : p_Valores) {
-        if (v.valor.isEmpty()) continue;
-        const QString p = QStringLiteral("K") + QString::number(params.size() + 1);
-        condiciones << corchetes(v.campo) + QStringLiteral(" = :") + p;
-        params.emplace_back(p, v.valor);
-    }
-    if (condiciones.isEmpty() || m_N == 0) return 0;
+    const QString condicion = strCondicion(p_Valores, params);
+    if (condicion.isEmpty() || m_N == 0) return 0;
     const QString sql = QStringLiteral("SELECT POSICION_LISTA_ FROM (SELECT ROW_NUMBER() OVER (") +
                         (m_Orden.empty() ? QString() : QStringLiteral("ORDER BY ") + strOrden(false)) +
                         QStringLiteral(") AS POSICION_LISTA_, * FROM (") + m_strSentencia + QStringLiteral(")) WHERE ") +
-                        condiciones.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY POSICION_LISTA_ LIMIT 1");
+                        condicion + QStringLiteral(" ORDER BY POSICION_LISTA_ LIMIT 1");
     const Snapshot s = leer(sql, params);
     return s.recordCount() == 0 ? 0 : static_cast<int32_t>(s.at(0, 0).toInt64());
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Value.h"
@@ -43,8 +44,9 @@ class clsDatosLista {
 
     // Records from the 0-based position on, at most `cuantos`.
     std::vector<FilaDatos> Filas(int32_t p_lngDesde, int32_t p_lngCuantos);
-    // One record by its 1-based number; empty when there is none.
-    FilaDatos Registro(int32_t p_lngNumero);
+    // The record whose key fields hold the values, read now; none when no
+    // record holds them or no value is given.
+    std::optional<FilaDatos> RegistroPorClave(const std::vector<ValorClave>& p_Valores);
     // The 1-based number of the first record whose key fields hold the
     // values; 0 when none does or no value is given.
     int32_t lngPosicion(const std::vector<ValorClave>& p_Valores);
@@ -63,6 +65,8 @@ class clsDatosLista {
 
   private:
     QString strOrden(bool p_booInverso) const;
+    // "[campo] = :Kn" for every value given, joined by AND; empty when none.
+    static QString strCondicion(const std::vector<ValorClave>& p_Valores, plat::jet::Parameters& p_Params);
     plat::jet::Snapshot leer(const QString& p_strSql, const plat::jet::Parameters& p_Params);
 
     plat::jet::DatabasePtr m_Dtb;

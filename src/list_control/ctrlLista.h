@@ -16,8 +16,9 @@
 // AddControlDependiente for its buttons, setFicheroINI, booEstablecerOrden,
 // setVisibleNReg, setVisibleSel, setStrNumRegistros, setStrSQLWhere when the
 // list is restricted, and CargarDatos. It handles KeyPress (Enter),
-// DblClick and BeforePrint (the print titles), reads colElementoSeleccionado,
-// returns to a record with Posicionar and calls Terminar when it unloads.
+// DblClick and BeforePrint (the print titles), reads colElementoSeleccionado
+// and, before a command acts on it, asks booSeleccionVigente; it returns to a
+// record with Posicionar and calls Terminar when it unloads.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -118,6 +119,12 @@ class ctrlLista : public QWidget {
     ElementoListaPtr colElementoAnterior() const { return m_colElementoAnterior; }
     void setColElementoAnterior(ElementoListaPtr p_col) { m_colElementoAnterior = std::move(p_col); }
     int32_t intRegistroSeleccionado() const { return m_intRegistroSeleccionado; }
+    // Whether the selected record, found by the key values of the row shown,
+    // is still in the data; its values are then read again from it. When
+    // another workstation removed it meanwhile: the notice in an information
+    // box, the list loaded again and moved to the record shown after it, else
+    // the one before it, and false. Before a command acts on the selection.
+    bool booSeleccionVigente(const QString& p_strAviso, const QString& p_strTitulo);
     // The grid row of the selected record.
     int32_t FilaSeleccionada() const;
     // Appends the key columns' data names, without keys.
@@ -307,9 +314,23 @@ class ctrlLista : public QWidget {
     void CargarElementos(bool p_booReposicionar, const OrdenListaPtr& p_Orden);
     void RellenarGrid(const std::vector<FilaDatos>& p_Filas);
     ElementoFilaPtr colDatos(const FilaDatos& p_Fila, int32_t p_lngNumero) const;
+    // Records read in one statement from a 0-based position on.
+    struct PaginaFilas {
+        int32_t lngDesde = 0;
+        std::vector<FilaDatos> filas;
+        // The record of that 1-based number when the read holds it.
+        const FilaDatos* fila(int32_t p_lngNumero) const;
+    };
+    using ClaveRegistro = std::vector<clsDatosLista::ValorClave>;
     void InicializarColecciones();
-    void RellenarElemento(ElementoListaPtr& p_col, int32_t p_lngNumero);
-    void BuscarPosicion(const std::vector<clsDatosLista::ValorClave>& p_Valores);
+    // The selected record and its neighbours from those rows.
+    void RellenarSeleccion(const PaginaFilas& p_Pagina);
+    void RellenarElemento(ElementoListaPtr& p_col, ClaveRegistro& p_Clave, int32_t p_lngNumero,
+                          const PaginaFilas& p_Pagina);
+    ElementoListaPtr colElemento(const FilaDatos& p_Fila) const;
+    ClaveRegistro ValoresClave(const FilaDatos& p_Fila) const;
+    // True when a record holds the values; the window then shows it.
+    bool BuscarPosicion(const ClaveRegistro& p_Valores);
     int32_t intBuscarClave(int32_t p_lngPosicion) const;
     void ValidarRowSel();
     void ValidarUltimoRegistro();
@@ -371,10 +392,14 @@ class ctrlLista : public QWidget {
     QString m_strSQLWhere;
     clsDatosLista m_Datos;
     VentanaFilas m_Ventana;
+    // The rows of the window as read, with one record either side of it.
+    PaginaFilas m_Pagina;
     ElementosFilaPtr m_colElementosVisibles;
     ElementoListaPtr m_colElementoSeleccionado;
     ElementoListaPtr m_colElementoAnterior;
     ElementoListaPtr m_colElementoSiguiente;
+    // The key values of those three records as read (none for no record).
+    ClaveRegistro m_ClaveSeleccionado, m_ClaveAnterior, m_ClaveSiguiente;
     int32_t m_intRegistroSeleccionado = 0;
     bool m_booPaginado = true;
     bool m_booDeshabilitado = false;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "list_control/basLista.h"
 #include "list_control/Formatos.h"
@@ -10,6 +11,7 @@
 #include "list_control/ctrlLista.h"
 #include "list_control/frmListaBuscar.h"
 #include "platform/BusyCursor.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 
@@ -121,10 +123,22 @@ void ctrlLista::CargarDatos() {
     MostrarSeleccion();
     plat::quietly([&] {
         if (m_intRegistroSeleccionado == 0) m_intRegistroSeleccionado = 1;
-        InicializarColecciones();
-        RellenarElemento(m_colElementoAnterior, m_intRegistroSeleccionado - 1);
-        RellenarElemento(m_colElementoSiguiente, m_intRegistroSeleccionado + 1);
-        RellenarElemento(m_colElementoSeleccionado, m_intRegistroSeleccionado);
+        // The number kept from before the load may lie outside the first
+        // window: its record and neighbours are then read together from the
+        // new result, until the window positions on the record it means.
+        const int32_t k = m_intRegistroSeleccionado;
+        const int32_t N = m_Datos.lngRecordCount();
+        bool cubierto = true;
+        for (int32_t j = k - 1; j <= k + 1; ++j)
+            if (j >= 1 && j <= N && !m_Pagina.fila(j)) cubierto = false;
+        if (cubierto) {
+            RellenarSeleccion(m_Pagina);
+        } else {
+            PaginaFilas alrededor;
+            alrededor.lngDesde = std::max(k - 2, 0);
+            alrededor.filas = m_Datos.Filas(alrededor.lngDesde, k - 1 - alrededor.lngDesde + 2);
+            RellenarSeleccion(alrededor);
+        }
     });
     grdLista->show();
     plat::quietly([&] {
@@ -142,12 +156,14 @@ void ctrlLista::abrirDatos(const OrdenListaPtr& p_Orden) {
     } catch (const std::exception& e) {
         MostrarError(lugar(conOrden ? "Ordenar" : "CargarDatos"), e);
         m_Datos.Cerrar();
+        m_Pagina = {};
         m_colElementosVisibles.reset();
         InicializarColecciones();
         return;
     }
     plat::quietly([&] {
         m_colElementosVisibles.reset();
+        m_Pagina = {};
         if (m_Datos.lngRecordCount() == 0) return;
         m_colElementosVisibles = std::make_shared<ElementosFila>();
         const std::vector<FilaDatos> filas = m_Datos.Filas(0, lngFilasVisibles());
@@ -170,7 +186,15 @@ void ctrlLista::CargarElementos(bool p_booReposicionar, const OrdenListaPtr& p_O
                                                  grdLista->FixedRows());
             if (m_Ventana.barra) CambiarValorScroll(*m_Ventana.barra);
         }
-        RellenarGrid(m_Datos.Filas(m_Ventana.s, m_lngLastRow - m_lngFirstRow + 1));
+        // One record either side of the window comes in the same read, so
+        // that a row shown and its neighbours are the records the user sees.
+        const int32_t filas = m_lngLastRow - m_lngFirstRow + 1;
+        const int32_t antes = m_Ventana.s > 0 ? 1 : 0;
+        m_Pagina = {};
+        m_Pagina.lngDesde = m_Ventana.s - antes;
+        m_Pagina.filas = m_Datos.Filas(m_Pagina.lngDesde, filas + antes + 1);
+        const auto desde = m_Pagina.filas.begin() + std::min<size_t>(antes, m_Pagina.filas.size());
+        RellenarGrid(std::vector<FilaDatos>(desde, desde + std::min<ptrdiff_t>(filas, m_Pagina.filas.end() - desde)));
         emit VScroll();
         const int32_t k = m_intRegistroSeleccionado;
         if (k < 1) {
@@ -254,32 +278,96 @@ void ctrlLista::InicializarColecciones() {
         m_colElementoAnterior = std::make_shared<ElementoLista>();
         m_colElementoSeleccionado = std::make_shared<ElementoLista>();
         m_colElementoSiguiente = std::make_shared<ElementoLista>();
+        m_ClaveAnterior.clear();
+        m_ClaveSeleccionado.clear();
+        m_ClaveSiguiente.clear();
     });
 }
 
-void ctrlLista::RellenarElemento(ElementoListaPtr& p_col, int32_t p_lngNumero) {
+const FilaDatos* ctrlLista::PaginaFilas::fila(int32_t p_lngNumero) const {
+    const int64_t i = int64_t(p_lngNumero) - 1 - lngDesde;
+    return i >= 0 && i < static_cast<int64_t>(filas.size()) ? &filas[static_cast<size_t>(i)] : nullptr;
+}
+
+void ctrlLista::RellenarSeleccion(const PaginaFilas& p_Pagina) {
+    InicializarColecciones();
+    const int32_t k = m_intRegistroSeleccionado;
+    RellenarElemento(m_colElementoAnterior, m_ClaveAnterior, k - 1, p_Pagina);
+    RellenarElemento(m_colElementoSiguiente, m_ClaveSiguiente, k + 1, p_Pagina);
+    RellenarElemento(m_colElementoSeleccionado, m_ClaveSeleccionado, k, p_Pagina);
+}
+
+void ctrlLista::RellenarElemento(ElementoListaPtr& p_col, ClaveRegistro& p_Clave, int32_t p_lngNumero,
+                                 const PaginaFilas& p_Pagina) {
     paso(lugar("RellenarElemento"), [&] {
-        if (p_lngNumero < 1 || p_lngNumero > m_Datos.lngRecordCount()) {
+        p_Clave.clear();
+        // A number that the read does not hold is no record of it: reading
+        // it again by number could bring another record than the one shown.
+        const FilaDatos* fila =
+            p_lngNumero >= 1 && p_lngNumero <= m_Datos.lngRecordCount() ? p_Pagina.fila(p_lngNumero) : nullptr;
+        if (!fila) {
             p_col.reset();
             return;
         }
-        const FilaDatos fila = m_Datos.Registro(p_lngNumero);
-        auto col = std::make_shared<ElementoLista>();
-        p_col = col;
-        for (size_t i = 0; i < fila.size(); ++i) {
-            if (!m_Definicion || static_cast<int>(i) + 1 > m_Definicion->count())
-                throw plat::Error(QStringLiteral("Subíndice fuera del intervalo"), plat::err::SubscriptOutOfRange);
-            const QString nombre = m_Definicion->item(static_cast<int>(i) + 1)->strOrigenDato();
-            QString texto;
-            if (fila[i].isNull()) {
-                const int clase = booTipo(nombre);
-                texto = clase == tipo::Numerico || clase == tipo::Importe ? QStringLiteral("0") : QString();
-            } else {
-                texto = fila[i].toText();
-            }
-            col->add(texto, booCadenaVacia(nombre) ? QString() : nombre);
-        }
+        p_col = colElemento(*fila);
+        p_Clave = ValoresClave(*fila);
     });
+}
+
+ElementoListaPtr ctrlLista::colElemento(const FilaDatos& p_Fila) const {
+    auto col = std::make_shared<ElementoLista>();
+    for (size_t i = 0; i < p_Fila.size(); ++i) {
+        if (!m_Definicion || static_cast<int>(i) + 1 > m_Definicion->count())
+            throw plat::Error(QStringLiteral("Subíndice fuera del intervalo"), plat::err::SubscriptOutOfRange);
+        const QString nombre = m_Definicion->item(static_cast<int>(i) + 1)->strOrigenDato();
+        QString texto;
+        if (p_Fila[i].isNull()) {
+            const int clase = booTipo(nombre);
+            texto = clase == tipo::Numerico || clase == tipo::Importe ? QStringLiteral("0") : QString();
+        } else {
+            texto = p_Fila[i].toText();
+        }
+        col->add(texto, booCadenaVacia(nombre) ? QString() : nombre);
+    }
+    return col;
+}
+
+ctrlLista::ClaveRegistro ctrlLista::ValoresClave(const FilaDatos& p_Fila) const {
+    ClaveRegistro clave;
+    if (!m_colClaves || !m_Definicion) return clave;
+    for (const QString& nombre : *m_colClaves) {
+        for (int i = 1; i <= m_Definicion->count() && i <= static_cast<int>(p_Fila.size()); ++i) {
+            if (m_Definicion->item(i)->strOrigenDato() != nombre) continue;
+            clave.push_back({nombre, p_Fila[static_cast<size_t>(i - 1)].toValue()});
+            break;
+        }
+    }
+    return clave;
+}
+
+bool ctrlLista::booSeleccionVigente(const QString& p_strAviso, const QString& p_strTitulo) {
+    bool vigente = true;
+    paso(lugar("booSeleccionVigente"), [&] {
+        if (!m_Datos.booAbierto() || booColeccionVacia(m_colElementoSeleccionado) || m_ClaveSeleccionado.empty())
+            return;
+        const std::optional<FilaDatos> fila = m_Datos.RegistroPorClave(m_ClaveSeleccionado);
+        if (fila)
+            m_colElementoSeleccionado = colElemento(*fila);
+        else
+            vigente = false;
+    });
+    if (vigente) return true;
+    const ClaveRegistro siguiente = m_ClaveSiguiente;
+    const ClaveRegistro anterior = m_ClaveAnterior;
+    plat::msgBox(p_strAviso, plat::mb::Information, p_strTitulo);
+    CargarDatos();
+    if (BuscarPosicion(siguiente) || BuscarPosicion(anterior) || lngNumRegistros() == 0) return false;
+    // Neither is there: the first row of the reloaded list, not the record
+    // that now holds the old number out of sight.
+    m_intRegistroSeleccionado = 0;
+    MostrarSeleccion();
+    SeleccionarFilaGrid(grdLista, m_lngFirstRow);
+    return false;
 }
 
 // ---- Positioning ----
@@ -296,7 +384,7 @@ bool ctrlLista::booColeccionVacia(const ElementoListaPtr& p_col) {
 }
 
 void ctrlLista::Posicionar(const ElementoListaPtr& p_colValores) {
-    std::vector<clsDatosLista::ValorClave> valores;
+    ClaveRegistro valores;
     bool seguir = paso(lugar("Posicionar"), [&] {
         const ElementoListaPtr col = colElementoPosicionar(p_colValores);
         if (!col || !m_colClaves) return;
@@ -315,10 +403,12 @@ void ctrlLista::Posicionar(const ElementoListaPtr& p_colValores) {
     if (seguir && !valores.empty()) BuscarPosicion(valores);
 }
 
-void ctrlLista::BuscarPosicion(const std::vector<clsDatosLista::ValorClave>& p_Valores) {
+bool ctrlLista::BuscarPosicion(const ClaveRegistro& p_Valores) {
+    bool encontrado = false;
     paso(lugar("BuscarPosicion"), [&] {
         const int32_t p = m_Datos.lngPosicion(p_Valores);
         if (p == 0) return;
+        encontrado = true;
         const int32_t p0 = p - 1;
         m_booMoviendoVentana = true;
         // The found record takes the grid row of the present selection.
@@ -336,6 +426,7 @@ void ctrlLista::BuscarPosicion(const std::vector<clsDatosLista::ValorClave>& p_V
         CargarElementos(true, nullptr);
     });
     m_booMoviendoVentana = false;
+    return encontrado;
 }
 
 int32_t ctrlLista::intBuscarClave(int32_t p_lngPosicion) const {
@@ -432,6 +523,7 @@ void ctrlLista::Terminar() {
     m_colControlesDependientes.clear();
     m_colPosicionBotones.clear();
     m_Datos.Cerrar();
+    m_Pagina = {};
     m_colElementosVisibles.reset();
 }
 

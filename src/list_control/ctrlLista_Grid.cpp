@@ -49,12 +49,11 @@ void ctrlLista::ActualizarGridSeleccion() {
     });
     paso(aqui, [&] { m_intRegistroSeleccionado = numeroRegistro(grdSelec->TextMatrix(0, 0)); });
     paso(aqui, [&] {
-        InicializarColecciones();
-        if (m_intRegistroSeleccionado > 0) {
-            RellenarElemento(m_colElementoAnterior, m_intRegistroSeleccionado - 1);
-            RellenarElemento(m_colElementoSiguiente, m_intRegistroSeleccionado + 1);
-            RellenarElemento(m_colElementoSeleccionado, m_intRegistroSeleccionado);
-        }
+        // From the rows read with the window: the record of the row shown.
+        if (m_intRegistroSeleccionado > 0)
+            RellenarSeleccion(m_Pagina);
+        else
+            InicializarColecciones();
     });
 }
 

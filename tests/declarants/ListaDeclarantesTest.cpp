@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "declarants/Entorno.h"
@@ -15,8 +16,10 @@
 #include "declarants/Teclado.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
+#include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
 #include "platform/Ini.h"
+#include "platform/jet/Jet.h"
 #include "shell/Programa.h"
 #include "shell/Puesto.h"
 #include "shell/Tessal_MAIN_Registros.h"
@@ -218,6 +221,72 @@ TEST_F(ListaDeclarantes, TheNumberChangeRefusesADonorsNumberAndFollowsTheNewOne)
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 19)});
     EXPECT_EQ(seleccionado(), u"G11111119");
     otro.terminar();
+}
+
+// Another workstation adds and removes declarants that sort before the row
+// the user sees: Modify and Delete act on that row, and one that it removed
+// is said and the list loaded again.
+TEST_F(ListaDeclarantes, ModifyAndDeleteActOnTheRowShownWhileAnotherWorkstationChangesTheList) {
+    auto otra = plat::jet::Database::open(g.programa.ruta(u"TessalW04.mdb"_qs), false, false);
+    auto alta = [&](int n, const QString& nombre) {
+        const QString nif = u"G9%1"_qs.arg(n, 7, 10, QLatin1Char('0'));
+        otra->execute(u"INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES) VALUES ('%1', '%2', 'ORVELDA')"_qs.arg(nif, nombre));
+        otra->execute(u"INSERT INTO DECLARANTE (NIF, TIPO) VALUES ('%1', 'N')"_qs.arg(nif));
+        return nif;
+    };
+    for (int n = 10; n < 70; ++n) alta(n, u"ENTIDAD %1"_qs.arg(n));
+    abrir();
+    list_control::ctrlLista* l = lista->grdDeclarantes;
+    ASSERT_TRUE(l->booPaginado());
+    // The user scrolls down and clicks a row on screen.
+    auto desplazar = [&] { l->scbLista->setValue(20); };
+    auto pulsar = [&](int fila) {
+        l->SeleccionarFilaGrid(l->grdLista, fila);
+        return l->TextMatrix(fila, 1);
+    };
+    desplazar();
+    ASSERT_EQ(l->TextMatrix(l->FirstRow(), 2), u"ENTIDAD 30");
+    const QString antes = pulsar(l->FirstRow() + 3);
+    alta(1, u"AAA PRIMERA"_qs);
+    alta(2, u"AAB SEGUNDA"_qs);
+    alta(3, u"AAC TERCERA"_qs);
+    otra->execute(u"DELETE FROM DECLARANTE WHERE NIF = 'G90000011'"_qs);
+
+    // Selected before the change and after it, on the first row on screen.
+    QStringList abiertos;
+    enLaEdicion([&](F_DECLARANTE& v) {
+        abiertos << v.txt(0)->Text();
+        v.cmd(1)->click();
+    });
+    lista->cmd(1)->click();
+    const QString visto = pulsar(l->FirstRow());
+    lista->cmd(1)->click();
+    EXPECT_EQ(abiertos, (QStringList{antes, visto}));
+    msgs->scriptAnswer(plat::mb::Yes);
+    lista->cmd(2)->click();
+    EXPECT_EQ(cajas(), QStringList{msg("PAN", 5) + u": "_qs + msg("PAN", 1)});
+    EXPECT_TRUE(filas(u"SELECT NIF FROM DECLARANTE WHERE NIF = '%1'"_qs.arg(visto)).isEmpty());
+    EXPECT_EQ(filas(u"SELECT COUNT(*) FROM DECLARANTE"_qs), QStringList{u"61"_qs});
+
+    // The row shown removed by the other workstation: neither command runs
+    // (no window, no question), the list says so and lands on the row that
+    // followed it.
+    int32_t guardados = 61;
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        desplazar();
+        const QString quitado = l->TextMatrix(l->FirstRow(), 1);
+        const QString siguiente = l->TextMatrix(l->FirstRow() + 1, 1);
+        otra->execute(u"DELETE FROM DECLARANTE WHERE NIF = '%1'"_qs.arg(quitado));
+        ASSERT_EQ(pulsar(l->FirstRow()), quitado);
+        lista->cmd(i)->click();
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 100)});
+        EXPECT_EQ(l->lngNumRegistros(), --guardados);
+        EXPECT_EQ(seleccionado(), siguiente);
+        EXPECT_EQ(l->TextMatrix(l->grdLista->RowSel(), 1), siguiente);
+    }
+    EXPECT_EQ(abiertos.size(), 2);
+    EXPECT_TRUE(bloqueos().isEmpty());
 }
 
 // An attached document that keeps what the list hands it.

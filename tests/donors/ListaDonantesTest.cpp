@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "declarants/F_NIF.h"
@@ -17,6 +18,7 @@
 #include "donors/F_ELEGIR_DONANTES.h"
 #include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
+#include "platform/jet/Jet.h"
 #include "shell/Puesto.h"
 #include "shell/VarGlobal.h"
 #include "shell/clsGestorRed.h"
@@ -162,6 +164,54 @@ TEST_F(ListaDonantes, DeleteAsksFirst) {
     EXPECT_EQ(lista->grdDonantes->lngNumRegistros(), 1);
     EXPECT_EQ(seleccionado(), nifPersona(70000001) + u"|0|1"_qs);
     sinCajas();
+}
+
+// Another workstation adds and removes donors that sort before the rows the
+// user sees: Delete removes the donor of the row clicked, and Modify on one
+// that it removed says so and loads the list again.
+TEST_F(ListaDonantes, DeleteAndModifyActOnTheRowShownWhileAnotherWorkstationChangesTheList) {
+    auto otra = plat::jet::Database::open(g.programa.ruta(u"TessalW04.mdb"_qs), false, false);
+    auto alta = [&](int codigo, int numero) {
+        const QString nif = nifPersona(numero);
+        otra->execute(u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'DONANTE %1')"_qs.arg(nif));
+        otra->execute(u"INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, DON_DIN) VALUES (%1, '%2', '%3', 0, 100)"_qs
+                          .arg(codigo)
+                          .arg(kNifAsociacion, nif));
+    };
+    for (int c = 10; c < 70; ++c) alta(c, 50000000 + c);
+    abrir();
+    list_control::ctrlLista* l = lista->grdDonantes;
+    ASSERT_TRUE(l->booPaginado());
+    auto desplazar = [&] { l->scbLista->setValue(20); };
+    auto pulsar = [&](int fila) {
+        l->SeleccionarFilaGrid(l->grdLista, fila);
+        return l->TextMatrix(fila, 1);
+    };
+    desplazar();
+    for (int c = 1; c <= 3; ++c) alta(c, 10000000 + c);
+    otra->execute(u"DELETE FROM DONANTE WHERE COD_DON = 11"_qs);
+
+    // The first row on screen, clicked after the change.
+    ASSERT_EQ(pulsar(l->FirstRow()), nifPersona(50000030));
+    msgs->scriptAnswer(plat::mb::Yes);
+    lista->cmd(2)->click();
+    EXPECT_EQ(cajas(), QStringList{msg("PAN", 7) + u": "_qs + msg("PAN", 3)});
+    EXPECT_TRUE(filas(u"SELECT COD_DON FROM DONANTE WHERE COD_DON = 30"_qs).isEmpty());
+    EXPECT_EQ(filas(u"SELECT COUNT(*) FROM DONANTE"_qs), QStringList{u"61"_qs});
+
+    // The last row on screen, removed before it is clicked.
+    desplazar();
+    const QString quitado = l->TextMatrix(l->LastRow(), 1);
+    otra->execute(u"DELETE FROM DONANTE WHERE NIF = '%1'"_qs.arg(quitado));
+    ASSERT_EQ(pulsar(l->LastRow()), quitado);
+    const QString siguiente = l->colElementoSiguiente()->item(u"NIF"_qs);
+    enLaEdicion([](F_DONANTE& v) { v.cmd(1)->click(); });
+    lista->cmd(1)->click();
+    EXPECT_EQ(ediciones, 0);
+    EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 100)});
+    EXPECT_EQ(l->lngNumRegistros(), 60);
+    EXPECT_EQ(seleccionado().section(u'|', 0, 0), siguiente);
+    EXPECT_EQ(l->TextMatrix(l->grdLista->RowSel(), 1), siguiente);
 }
 
 TEST_F(ListaDonantes, TheNumberChangeOfOneDonorOnly) {

@@ -56,7 +56,10 @@ TEST(DatosLista, PagesReadFromEitherEndMakeTheWholeOrderedListWithoutGapsOrRepea
             EXPECT_EQ(d.lngPosicion({{QStringLiteral("K1"), plat::Value(partes[0])},
                                      {QStringLiteral("K2"), plat::Value(partes[1].toDouble())}}),
                       k);
-            EXPECT_EQ(claves({d.Registro(k)}).front(), todo[k - 1]);
+            const auto leido = d.RegistroPorClave({{QStringLiteral("K1"), plat::Value(partes[0])},
+                                                   {QStringLiteral("K2"), plat::Value(partes[1].toDouble())}});
+            ASSERT_TRUE(leido);
+            EXPECT_EQ(claves({*leido}).front(), todo[k - 1]);
         }
     }
 }
@@ -76,6 +79,8 @@ TEST(DatosLista, WalksFindTheFirstMatchFromAPositionAndLookForNoEmptyKey) {
     });
     EXPECT_EQ(vistas, 500);
     EXPECT_EQ(d.lngPosicion({{QStringLiteral("K2"), plat::Value()}}), 0);
+    EXPECT_FALSE(d.RegistroPorClave({{QStringLiteral("K2"), plat::Value()}}));
+    EXPECT_FALSE(d.RegistroPorClave({{QStringLiteral("K2"), plat::Value(int32_t(501))}}));
 }
 
 TEST(DatosLista, ARefusedStatementIsThrownAndLeavesNothingOpen) {
