@@ -141,9 +141,9 @@ bool clsValidaciones182::booValidarDatosPresentador(DatosObjetos& d, ColeccionEr
             return false;
         });
     }
-    // The representative's name must differ from the presenter's own name.
+    // The presenter's representative must not be its contact person.
     conPaso([&] {
-        return booValidarRepresentante(texto(d, PRESENTADOR, QStringLiteral("NOM_REP")), nombre,
+        return booValidarRepresentante(texto(d, PRESENTADOR, QStringLiteral("NOM_REP")), contacto,
                                        texto(d, PRESENTADOR, QStringLiteral("CARGO_REP")), PRESENTADOR, nif, e);
     });
     conPaso([&] { return booValidarFechaFirma(d, QStringLiteral("6"), nif, e); });

@@ -75,8 +75,8 @@ const Caso kCasos[] = {
          cuadrar(p);
      }},
     {"PresenterRepresentativeMissing", "992", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = QString(); }},
-    {"PresenterRepresentativeIsTheName", "994", "GRV",
-     [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = pre0(p)[u"NOMBRE"_qs]; }},
+    {"PresenterRepresentativeIsTheContact", "994", "GRV",
+     [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs].toLower(); }},
     {"PresenterRepresentativePositionMissing", "996", "GRV", [](Presentacion& p) { pre6(p)[u"CARGO_REP"_qs] = QString(); }},
     {"PresenterRepresentativeOfOneWord", "998", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = u"KOLDO"_qs; }},
     {"PresenterSignatureBefore2004", "760", "AVI", [](Presentacion& p) { pre6(p)[u"FIRMA_ANO_6"_qs] = u"2003"_qs; }},
@@ -357,11 +357,11 @@ TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {
     }
 }
 
-TEST(TirselRun, PresenterRepresentativeMayShareTheContactName) {
-    // The representative must differ from the presenter's own name, not from its contact.
+TEST(TirselRun, PresenterRepresentativeMayShareThePresentersName) {
+    // The representative must differ from the presenter's contact, not from its name.
     Carpeta c;
     Presentacion p = colectiva();
-    pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs];
+    pre6(p)[u"NOM_REP"_qs] = pre0(p)[u"NOMBRE"_qs];
     const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
     EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
 }
