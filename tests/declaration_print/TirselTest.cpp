@@ -366,6 +366,32 @@ TEST(TirselRun, PresenterRepresentativeMayShareThePresentersName) {
     EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
 }
 
+TEST(TirselRun, AmountLimitFollowsTheWidthOfItsDefinition) {
+    // The first declaration's cash total is 125,50, the second's 0,75; only
+    // the width that the definition gives the amount changes.
+    struct Caso {
+        const char* num;
+        bool excede;     // a "750" finding
+        bool definicion; // refused as a faulty definition, in a box
+    };
+    for (const Caso& caso : {Caso{"2", true, false}, Caso{"5", false, false}, Caso{"16", false, false},
+                             Caso{"17", false, true}, Caso{"1", false, true}}) {
+        SCOPED_TRACE(caso.num);
+        Carpeta c;
+        cambiarDiccionario(c, u"DEC_182"_qs, u"IMP_DON_DIN"_qs, 9, QString::fromLatin1(caso.num));
+        Presentacion p = colectiva();
+        ASSERT_EQ(tot8(p)[u"IMP_DON_DIN"_qs], u"12550"_qs);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
+        ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+        EXPECT_EQ(e.contiene(u"750"_qs), caso.excede) << e.codigos().join(u' ').toStdString();
+        const bool caja = e.registro.contains(u"Validar Topes Importes"_qs) &&
+                          e.registro.contains(u"da al importe %1 cifras"_qs.arg(QString::fromLatin1(caso.num)));
+        EXPECT_EQ(caja, caso.definicion) << e.registro.toStdString();
+        // Either fault leaves no outputs.
+        EXPECT_EQ(e.estado == 0, !caso.excede && !caso.definicion) << e.codigos().join(u' ').toStdString();
+    }
+}
+
 TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
     // A file that is not a data file at all (here megabytes without a line
     // end after the records) ends the run like any faulty line, without
