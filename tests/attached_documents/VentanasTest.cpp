@@ -459,9 +459,12 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     EXPECT_TRUE(paginas.contains(u"GASTEIZ"_qs));
     EXPECT_TRUE(paginas.contains(u"250,00"_qs));
     const QString hojas = hojasPdf[2].simplified();
+    // The footer of the sheets is the Castilian one in both languages.
     for (const QString& t : {u"Berraztertzeko errekurtsoa"_qs, u"Agiria: orri gehigarriak"_qs, u"IFZ:"_qs,
-                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Orr. 1 / 1"_qs})
+                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Pág. 1 / 1"_qs,
+                             QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
         EXPECT_TRUE(hojas.contains(t)) << t.toStdString() << "\n" << hojas.toStdString();
+    EXPECT_FALSE(hojas.contains(u"Orr."_qs));
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString(6600, u'a')), 2);
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString()), 0);
 }
