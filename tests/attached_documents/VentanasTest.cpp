@@ -155,6 +155,34 @@ TEST_F(Ventanas, AStoredHeaderIsShownAndUpdated) {
     tessal_test::expectCaptionsFit(&v, u"E"_qs);
 }
 
+TEST_F(Ventanas, EscapeLeavesEveryHeaderWindowOpen) {
+    const std::pair<TipoDocumento, std::shared_ptr<clsDocumentoAnexo>> tipos[] = {
+        {TipoDocumento::Requerimiento, std::make_shared<clsRequerimiento>()},
+        {TipoDocumento::Rectificacion, std::make_shared<clsRectificacion>()},
+        {TipoDocumento::Recurso, std::make_shared<clsRecurso>()}};
+    for (const auto& [tipo, documento] : tipos) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        documento->lngSecuencia = 1;
+        F_CAB v(tipo);
+        v.strIdioma = u"C"_qs;
+        v.booAlta = true;
+        v.strModelo = u"182"_qs;
+        v.PasarClase(documento);
+        v.show();
+        sinCajas();
+        for (QWidget* foco : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.cbo(1))}) {
+            ASSERT_TRUE(foco);
+            QTest::keyClick(foco, Qt::Key_Escape);
+            EXPECT_TRUE(v.isVisible()) << foco->objectName().toStdString();
+        }
+        // The title bar's close box still closes it, storing nothing.
+        v.close();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_FALSE(v.booAceptar);
+        sinCajas();
+    }
+}
+
 TEST_F(Ventanas, ThePersonsWindowShowsTheCallersPersonsAndStoresThemWithTheDocument) {
     auto d = requerimientoConCabecera(5);
     auto titular = std::make_shared<DatosPersonaDocumento>();
