@@ -46,6 +46,14 @@ class Ventanas : public Entorno {
         for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
         return r;
     }
+    // A header window of the document, shown as its main window shows it.
+    void mostrar(F_CAB& v, const std::shared_ptr<clsDocumentoAnexo>& d, const QString& idioma, bool alta) {
+        v.strIdioma = idioma;
+        v.booAlta = alta;
+        v.strModelo = u"182"_qs;
+        v.PasarClase(d);
+        v.show();
+    }
     // A requirement answer whose header is stored.
     std::shared_ptr<clsRequerimiento> requerimientoConCabecera(int32_t numero) {
         auto d = std::make_shared<clsRequerimiento>();
@@ -103,11 +111,7 @@ TEST_F(Ventanas, ANewHeaderOffersTheListsAndIsStoredAsNew) {
     d->colConceptos.add(u"182 - Declaración de donativos"_qs);
     d->strOrgano = u"Servicio de Tributos"_qs;
     F_CAB v(TipoDocumento::Requerimiento);
-    v.strIdioma = u"C"_qs;
-    v.booAlta = true;
-    v.strModelo = u"182"_qs;
-    v.PasarClase(d);
-    v.show();
+    mostrar(v, d, u"C"_qs, true);
     sinCajas();
     EXPECT_EQ(v.windowTitle(), u"Datos del requerimiento"_qs);
     EXPECT_EQ(leer(&v, 0), u"Servicio de Tributos"_qs);
@@ -138,11 +142,7 @@ TEST_F(Ventanas, ANewHeaderOffersTheListsAndIsStoredAsNew) {
 TEST_F(Ventanas, AStoredHeaderIsShownAndUpdated) {
     auto d = requerimientoConCabecera(3);
     F_CAB v(TipoDocumento::Requerimiento);
-    v.strIdioma = u"E"_qs;
-    v.booAlta = false;
-    v.strModelo = u"182"_qs;
-    v.PasarClase(d);
-    v.show();
+    mostrar(v, d, u"E"_qs, false);
     sinCajas();
     EXPECT_EQ(leer(&v, 2), u"R-77"_qs);
     EXPECT_EQ(v.cbo(1)->currentText(), u"2003"_qs);
@@ -164,11 +164,7 @@ TEST_F(Ventanas, EscapeLeavesEveryHeaderWindowOpen) {
         SCOPED_TRACE(static_cast<int>(tipo));
         documento->lngSecuencia = 1;
         F_CAB v(tipo);
-        v.strIdioma = u"C"_qs;
-        v.booAlta = true;
-        v.strModelo = u"182"_qs;
-        v.PasarClase(documento);
-        v.show();
+        mostrar(v, documento, u"C"_qs, true);
         sinCajas();
         for (QWidget* foco : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.cbo(1))}) {
             ASSERT_TRUE(foco);
