@@ -80,7 +80,7 @@ void generar(const QString& carpeta, int donantes) {
     db->execute(persona, {{u"1"_qs, QStringLiteral("B12345674")}, {u"2"_qs, QStringLiteral("ASESORES FISCALES SL")}});
     db->execute(QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, TIPO_CONTACTO, NOM_CONTACTO, "
                                "TEL_CONTACTO, NOMBRE_REP, CARGO_REP) VALUES ('PRESENTADOR', 'B12345674', 'O', "
-                               "'PEREZ RUIZ LUIS', '944111111', 'PEREZ RUIZ LUIS', 'GERENTE')"));
+                               "'PEREZ RUIZ LUIS', '944111111', 'ARRIETA SOLA KOLDO', 'GERENTE')"));
     plat::jet::Statement personaDonante = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)"));
     plat::jet::Statement donante = db->prepare(QStringLiteral(
         "INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, PRO_DES, COD_PRO, NATURALEZA, CLAVE, DON_DIN) "

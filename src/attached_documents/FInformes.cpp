@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <cmath>
 
 #include "dialogs/BFG_IMP.h"
@@ -42,13 +43,15 @@ QString texto(const plat::Value& v) {
     }
 }
 
-// "###,###,###,##0" with the given decimals, in Castilian signs.
+// "###,###,###,##0" with the given decimals. The pattern groups every three
+// digits; the signs are those of the user's regional settings.
 QString conGrupos(double p_dblValor, int p_intDecimales) {
+    const QLocale regional;
     QString fijo = plat::formatFixed(std::fabs(p_dblValor), p_intDecimales);
     QString entero = fijo.section(u'.', 0, 0), decimales = fijo.section(u'.', 1, 1);
-    for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, u'.');
+    for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, regional.groupSeparator());
     QString r = entero;
-    if (p_intDecimales > 0) r += u',' + decimales;
+    if (p_intDecimales > 0) r += regional.decimalPoint() + decimales;
     const bool cero = fijo.count(u'0') + fijo.count(u'.') == fijo.size();
     return (p_dblValor < 0 && !cero ? u"-"_qs : QString()) + r;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -350,6 +351,14 @@ void F_CAB::Txt_LostFocus() {
         PAN_MEM(c);
         MEM_PAN(c);
     });
+}
+
+void F_CAB::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        return;
+    }
+    VentanaAnexo::keyPressEvent(e);
 }
 
 void F_CAB::Cmd_Click(int p_intIndice) {

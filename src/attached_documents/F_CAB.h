@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 
 namespace common {
@@ -45,6 +46,9 @@ class F_CAB : public VentanaAnexo {
 
   protected:
     void Form_Load() override;
+    // No button is the cancel one, so Escape closes nothing; the title bar's
+    // close box still cancels.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     struct Nombres {

@@ -164,10 +164,10 @@ void ImprimirHojasAdicionales(const QString& p_strTexto, bool p_booDocumentacion
                                        : (p_booDocumentacion ? u"Documentación"_qs : u"Alegaciones"_qs) +
                                              u": hojas adicionales"_qs;
         informe.Literal_Total.clear();
-        // The sheets go to the printer the user chose, with the footer in the
-        // document's language.
+        // The sheets go to the printer the user chose. Their footer is the
+        // Castilian one whatever the document's language: the report is given
+        // no language.
         informe.strImpresora = p_strImpresora;
-        informe.strIdioma = euskera ? u"EUS"_qs : QString();
         informe.AddLineaCabecera();
         informe.AddItemCabecera(euskera ? u"IFZ: "_qs : u"NIF: "_qs, 5);
         informe.AddItemCabecera(p_strNif, 10);

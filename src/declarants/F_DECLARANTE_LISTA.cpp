@@ -328,7 +328,7 @@ void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice) {
         for (const auto& campo : identidad) documento->AsignarCampo(false, QString::fromLatin1(campo.clave), campo.valor);
         documento->AsignarCampo(true, QStringLiteral("NOM"), texto("NOMBRE_REP"));
         if (p_intIndice != 3) documento->strOrgano = mensaje(QStringLiteral("PAN"), 63, strIdioma);
-        documento->Mostrar(strIdioma, QStringLiteral("182"), shell::booMarcaPruebas());
+        documento->Mostrar(strIdioma, QStringLiteral("182"), shell::booVersionPruebas());
     });
 }
 

@@ -141,9 +141,9 @@ bool clsValidaciones182::booValidarDatosPresentador(DatosObjetos& d, ColeccionEr
             return false;
         });
     }
-    // The representative's name must differ from the presenter's own name.
+    // The presenter's representative must not be its contact person.
     conPaso([&] {
-        return booValidarRepresentante(texto(d, PRESENTADOR, QStringLiteral("NOM_REP")), nombre,
+        return booValidarRepresentante(texto(d, PRESENTADOR, QStringLiteral("NOM_REP")), contacto,
                                        texto(d, PRESENTADOR, QStringLiteral("CARGO_REP")), PRESENTADOR, nif, e);
     });
     conPaso([&] { return booValidarFechaFirma(d, QStringLiteral("6"), nif, e); });
@@ -348,8 +348,13 @@ bool clsValidaciones182::booValidarTopesImportes(const ValoresMAO& p_MAO, const 
             if (a.strTag(gestor, p_strObjeto) != p_TipoRegistro) return true;
             const QString descripcion = plat::trimBlanks(gestor.strDescripcion(p_strObjeto, propiedad, strIdioma()));
             const int32_t num = a.lngNumero(gestor, p_strObjeto);
-            if (num <= 2 || num > 17)
-                throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+            // The limit of a wider field does not fit a 64-bit amount of ten-thousandths.
+            if (num < 2 || num > 16)
+                throw plat::Error(QStringLiteral("La definición de la propiedad '%1' del objeto '%2' da al importe "
+                                                 "%3 cifras; se admiten de 2 a 16")
+                                      .arg(propiedad, p_strObjeto)
+                                      .arg(num),
+                                  plat::err::Overflow);
             int64_t potencia = 1;
             for (int i = 0; i < num - 2; ++i) potencia *= 10;
             const plat::Amount tope = plat::Amount::fromRaw(potencia * plat::Amount::Scale - 100);

@@ -66,6 +66,9 @@ T* miembro(const std::map<int, T*>& p_Arreglo, int p_intIndice) {
     return it == p_Arreglo.end() ? nullptr : it->second;
 }
 
+// Whether an option was selected when the press that clicks it began.
+constexpr const char* kYaMarcada = "tessalYaMarcada";
+
 constexpr Portadora kPortadoras[4] = {{3, {"A", "B", ""}}, {8, {"E", "D", ""}}, {9, {"1", "0", ""}}, {11, {"S", "N", ""}}};
 
 }  // namespace
@@ -198,8 +201,16 @@ void F_CONSULTAS::CrearOpciones(QGroupBox* p_Marco, int p_intGrupo, const QStrin
                                                     p_left[i], p_top[i], i == 2 && p_width < 1000 ? 1000 : p_width,
                                                     255, p_strCaptions[i]);
         m_opt[p_intGrupo][i] = opcion;
+        // An option that becomes selected (by the user or by code) clicks; so
+        // does a click on the option that already was, which changes nothing
+        // and so toggles nothing.
         connect(opcion, &QRadioButton::toggled, this, [this, p_intGrupo, i](bool marcada) {
             if (marcada) Opt_Click(p_intGrupo, i);
+        });
+        connect(opcion, &QRadioButton::pressed, this,
+                [opcion] { opcion->setProperty(kYaMarcada, opcion->isChecked()); });
+        connect(opcion, &QRadioButton::clicked, this, [this, opcion, p_intGrupo, i] {
+            if (opcion->property(kYaMarcada).toBool()) Opt_Click(p_intGrupo, i);
         });
     }
 }

@@ -424,7 +424,7 @@ void Mdi::DocumentoAnexo(bool p_booRequerimiento) {
     });
     plat::trap(titulo, [&] {
         if (documento)
-            documento->Mostrar(m_strIdioma, QStringLiteral("182"), booMarcaPruebas());
+            documento->Mostrar(m_strIdioma, QStringLiteral("182"), booVersionPruebas());
     });
     plat::trap(titulo, [&] { documento.reset(); });
 }

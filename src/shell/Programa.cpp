@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "platform/Ini.h"
-#include "platform/NumberText.h"
+#include "objects/clsgestorObjetos.h"
 #include "platform/Paths.h"
 
 namespace shell {
@@ -22,10 +21,8 @@ QString strFicheroINIPrograma() {
         plat::paths::join(plat::paths::programFolder(), strNombrePrograma() + QStringLiteral(".INI")));
 }
 
-bool booMarcaPruebas() {
-    return plat::upper(plat::trimBlanks(plat::ini::getString(strFicheroINIPrograma(), QStringLiteral("Opciones"),
-                                                             QStringLiteral("MarcaPruebas"), QStringLiteral("N")))) ==
-           QLatin1String("S");
+bool booVersionPruebas() {
+    return objects::clsgestorObjetos::VersionRevision() > 0;
 }
 
 }  // namespace shell

@@ -9,8 +9,9 @@ namespace shell {
 QString strNombrePrograma();
 // The program INI, found without regard to case when it exists.
 QString strFicheroINIPrograma();
-// Whether printed attached documents carry the draft mark: only when the
-// program INI says so ([Opciones] "MarcaPruebas" = "S"), never by itself.
-bool booMarcaPruebas();
+// A test build: its version's revision is above 0 (a released version has
+// revision 0). Such a build titles its main window "(Test v...)" and opens
+// the attached documents with their draft mark.
+bool booVersionPruebas();
 
 }  // namespace shell

@@ -306,9 +306,11 @@ QString F_PANTALLA_VISOR::strRegistroXML(const QString& p_strLinea) {
     plat::trap(QStringLiteral("Registro XML"), [&] {
         const QString linea = plat::trimBlanks(p_strLinea);
         if (linea.isEmpty()) return;
+        // Values travel as received and may hold "<": the record ends at the
+        // closing tag, the last one of the line.
         const qsizetype desde = linea.indexOf(QLatin1Char('>')) + 1;
-        const qsizetype hasta = linea.indexOf(QLatin1Char('<'), desde);
-        if (hasta < 0) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), 5);
+        const qsizetype hasta = linea.lastIndexOf(QLatin1Char('<'));
+        if (hasta < desde) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), 5);
         registro = linea.mid(desde, hasta - desde);
     });
     return registro;

@@ -50,7 +50,8 @@ class F_PANTALLA_VISOR : public QWidget {
     // One printout line of a record from its field values and the field
     // definitions of its type; without values, the type's header line.
     QString strComponerRegistro(const recordformat::Valores* p_Valores, const recordformat::Valores& p_Definiciones);
-    // The record between the tags of a line of the filing text.
+    // The record of a line of the filing text: from its first tag to its
+    // closing tag, the last "<" of the line.
     static QString strRegistroXML(const QString& p_strLinea);
 
     void cmd_Click(int p_intIndice);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QLocale>
 
 #include "Entorno.h"
 #include "attached_documents/clsInformeBase.h"
@@ -13,7 +14,20 @@ using namespace anexos_test;
 
 namespace {
 
+// The user's regional settings for the life of a test.
+class Regional {
+  public:
+    explicit Regional(const QLocale& p_Locale) { QLocale::setDefault(p_Locale); }
+    ~Regional() { QLocale::setDefault(m_antes); }
+
+  private:
+    QLocale m_antes;
+};
+
+const QLocale kEspañol(QLocale::Spanish, QLocale::Spain);
+
 TEST(FInformes, JustifyAndFormat) {
+    const Regional regional(kEspañol);
     struct Justificado {
         QString texto;
         int alineacion, ancho;
@@ -45,6 +59,15 @@ TEST(FInformes, JustifyAndFormat) {
              {32, plat::Value(u"2004-12-21"_qs), u"21/12/2004"_qs},
              {32, plat::Value(u"0"_qs), QString()},
              {31, plat::Value(int32_t(7)), u"7"_qs},
+         })
+        EXPECT_EQ(FInformes::strFormatearValor(f.tipo, f.valor), f.esperado) << f.tipo;
+    // The pattern groups the digits; the regional settings give the signs.
+    const Regional ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const Formato& f : std::vector<Formato>{
+             {33, plat::Value(1234567.5), u"1,234,568"_qs},
+             {34, plat::Value(plat::Amount::fromDouble(1234.5)), u"1,234.50"_qs},
+             {34, plat::Value(-1234567.25), u"-1,234,567.25"_qs},
+             {36, plat::Value(u"3.14159"_qs), u"3.142"_qs},
          })
         EXPECT_EQ(FInformes::strFormatearValor(f.tipo, f.valor), f.esperado) << f.tipo;
     EXPECT_EQ(clsInformeBase::CalcularNumLineas(u"uno\r\ndos\r\n"_qs, 100), 2);
@@ -118,6 +141,7 @@ TEST_F(Informe, ALongTextBreaksAtBlanksAndGoesOnOnANewPageWithItsHeader) {
 }
 
 TEST_F(Informe, ATableTotalsItsColumnsAndCentresTheLiteral) {
+    const Regional regional(kEspañol);
     auto filas = std::make_shared<FilasInforme>();
     for (const auto& [nombre, importe] : {std::pair{u"UNO"_qs, 10.5}, std::pair{u"DOS"_qs, 20.25},
                                            std::pair{u"TRES"_qs, 1000.0}}) {

@@ -46,6 +46,14 @@ class Ventanas : public Entorno {
         for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
         return r;
     }
+    // A header window of the document, shown as its main window shows it.
+    void mostrar(F_CAB& v, const std::shared_ptr<clsDocumentoAnexo>& d, const QString& idioma, bool alta) {
+        v.strIdioma = idioma;
+        v.booAlta = alta;
+        v.strModelo = u"182"_qs;
+        v.PasarClase(d);
+        v.show();
+    }
     // A requirement answer whose header is stored.
     std::shared_ptr<clsRequerimiento> requerimientoConCabecera(int32_t numero) {
         auto d = std::make_shared<clsRequerimiento>();
@@ -103,11 +111,7 @@ TEST_F(Ventanas, ANewHeaderOffersTheListsAndIsStoredAsNew) {
     d->colConceptos.add(u"182 - Declaración de donativos"_qs);
     d->strOrgano = u"Servicio de Tributos"_qs;
     F_CAB v(TipoDocumento::Requerimiento);
-    v.strIdioma = u"C"_qs;
-    v.booAlta = true;
-    v.strModelo = u"182"_qs;
-    v.PasarClase(d);
-    v.show();
+    mostrar(v, d, u"C"_qs, true);
     sinCajas();
     EXPECT_EQ(v.windowTitle(), u"Datos del requerimiento"_qs);
     EXPECT_EQ(leer(&v, 0), u"Servicio de Tributos"_qs);
@@ -138,11 +142,7 @@ TEST_F(Ventanas, ANewHeaderOffersTheListsAndIsStoredAsNew) {
 TEST_F(Ventanas, AStoredHeaderIsShownAndUpdated) {
     auto d = requerimientoConCabecera(3);
     F_CAB v(TipoDocumento::Requerimiento);
-    v.strIdioma = u"E"_qs;
-    v.booAlta = false;
-    v.strModelo = u"182"_qs;
-    v.PasarClase(d);
-    v.show();
+    mostrar(v, d, u"E"_qs, false);
     sinCajas();
     EXPECT_EQ(leer(&v, 2), u"R-77"_qs);
     EXPECT_EQ(v.cbo(1)->currentText(), u"2003"_qs);
@@ -153,6 +153,30 @@ TEST_F(Ventanas, AStoredHeaderIsShownAndUpdated) {
     EXPECT_EQ(filas(u"SELECT NUM_REQ, PER_DES FROM REQUERIMIENTO WHERE SECUENCIA = 3"_qs),
               QStringList{u"R-78|Urtekoa"_qs});
     tessal_test::expectCaptionsFit(&v, u"E"_qs);
+}
+
+TEST_F(Ventanas, EscapeLeavesEveryHeaderWindowOpen) {
+    const std::pair<TipoDocumento, std::shared_ptr<clsDocumentoAnexo>> tipos[] = {
+        {TipoDocumento::Requerimiento, std::make_shared<clsRequerimiento>()},
+        {TipoDocumento::Rectificacion, std::make_shared<clsRectificacion>()},
+        {TipoDocumento::Recurso, std::make_shared<clsRecurso>()}};
+    for (const auto& [tipo, documento] : tipos) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        documento->lngSecuencia = 1;
+        F_CAB v(tipo);
+        mostrar(v, documento, u"C"_qs, true);
+        sinCajas();
+        for (QWidget* foco : {static_cast<QWidget*>(&v), static_cast<QWidget*>(v.cbo(1))}) {
+            ASSERT_TRUE(foco);
+            QTest::keyClick(foco, Qt::Key_Escape);
+            EXPECT_TRUE(v.isVisible()) << foco->objectName().toStdString();
+        }
+        // The title bar's close box still closes it, storing nothing.
+        v.close();
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_FALSE(v.booAceptar);
+        sinCajas();
+    }
 }
 
 TEST_F(Ventanas, ThePersonsWindowShowsTheCallersPersonsAndStoresThemWithTheDocument) {
@@ -459,9 +483,12 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     EXPECT_TRUE(paginas.contains(u"ZURALDE"_qs));
     EXPECT_TRUE(paginas.contains(u"250,00"_qs));
     const QString hojas = hojasPdf[2].simplified();
+    // The footer of the sheets is the Castilian one in both languages.
     for (const QString& t : {u"Berraztertzeko errekurtsoa"_qs, u"Agiria: orri gehigarriak"_qs, u"IFZ:"_qs,
-                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Orr. 1 / 1"_qs})
+                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Pág. 1 / 1"_qs,
+                             QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
         EXPECT_TRUE(hojas.contains(t)) << t.toStdString() << "\n" << hojas.toStdString();
+    EXPECT_FALSE(hojas.contains(u"Orr."_qs));
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString(6600, u'a')), 2);
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString()), 0);
 }

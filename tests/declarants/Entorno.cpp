@@ -71,7 +71,7 @@ objects::InstanciaObjetoPtr Entorno::presentador(const QString& nif, const QStri
                      {"TIPO_CONTACTO", u"O"_qs},
                      {"NOM_CONTACTO", u"PEREZ RUIZ LUIS"_qs},
                      {"TEL_CONTACTO", u"944111111"_qs},
-                     {"NOMBRE_REP", u"PEREZ RUIZ LUIS"_qs},
+                     {"NOMBRE_REP", u"ARRIETA SOLA KOLDO"_qs},
                      {"CARGO_REP", u"GERENTE"_qs}});
 }
 

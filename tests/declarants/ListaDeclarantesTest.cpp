@@ -18,6 +18,7 @@
 #include "declarants/clsPresentador.h"
 #include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
+#include "objects/clsgestorObjetos.h"
 #include "platform/Ini.h"
 #include "platform/jet/Jet.h"
 #include "shell/Programa.h"
@@ -327,11 +328,13 @@ TEST_F(ListaDeclarantes, TheAttachedDocumentsTakeTheSelectedDeclarantsIdentity) 
                                   u"organo="_qs + shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 63, u"E"_qs),
                                   u"conceptos=1"_qs, u"E 182"_qs}));
     visto.clear();
-    // The draft mark follows the program's setting, as from the main window.
+    // The draft mark follows the version's revision, as from the main window,
+    // whatever the program INI says.
     plat::ini::writeString(shell::strFicheroINIPrograma(), u"Opciones"_qs, u"MarcaPruebas"_qs, u"S"_qs);
     lista->mnuDocAdjuntos_Click(3);
     EXPECT_TRUE(visto.contains(u"organo="_qs)) << "an appeal is addressed to no body";
-    EXPECT_TRUE(visto.contains(u"E 182 pruebas"_qs)) << visto.join(u',').toStdString();
+    EXPECT_TRUE(visto.contains(objects::clsgestorObjetos::VersionRevision() > 0 ? u"E 182 pruebas"_qs : u"E 182"_qs))
+        << visto.join(u',').toStdString();
     shell::proveedores() = {};
     sinCajas();
 }

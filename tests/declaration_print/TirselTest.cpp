@@ -75,8 +75,8 @@ const Caso kCasos[] = {
          cuadrar(p);
      }},
     {"PresenterRepresentativeMissing", "992", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = QString(); }},
-    {"PresenterRepresentativeIsTheName", "994", "GRV",
-     [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = pre0(p)[u"NOMBRE"_qs]; }},
+    {"PresenterRepresentativeIsTheContact", "994", "GRV",
+     [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs].toLower(); }},
     {"PresenterRepresentativePositionMissing", "996", "GRV", [](Presentacion& p) { pre6(p)[u"CARGO_REP"_qs] = QString(); }},
     {"PresenterRepresentativeOfOneWord", "998", "GRV", [](Presentacion& p) { pre6(p)[u"NOM_REP"_qs] = u"KOLDO"_qs; }},
     {"PresenterSignatureBefore2004", "760", "AVI", [](Presentacion& p) { pre6(p)[u"FIRMA_ANO_6"_qs] = u"2003"_qs; }},
@@ -357,13 +357,39 @@ TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {
     }
 }
 
-TEST(TirselRun, PresenterRepresentativeMayShareTheContactName) {
-    // The representative must differ from the presenter's own name, not from its contact.
+TEST(TirselRun, PresenterRepresentativeMayShareThePresentersName) {
+    // The representative must differ from the presenter's contact, not from its name.
     Carpeta c;
     Presentacion p = colectiva();
-    pre6(p)[u"NOM_REP"_qs] = pre6(p)[u"NOM_CONTACTO"_qs];
+    pre6(p)[u"NOM_REP"_qs] = pre0(p)[u"NOMBRE"_qs];
     const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
     EXPECT_TRUE(e.graves().isEmpty()) << e.codigos().join(u' ').toStdString();
+}
+
+TEST(TirselRun, AmountLimitFollowsTheWidthOfItsDefinition) {
+    // The first declaration's cash total is 125,50, the second's 0,75; only
+    // the width that the definition gives the amount changes.
+    struct Caso {
+        const char* num;
+        bool excede;     // a "750" finding
+        bool definicion; // refused as a faulty definition, in a box
+    };
+    for (const Caso& caso : {Caso{"2", true, false}, Caso{"5", false, false}, Caso{"16", false, false},
+                             Caso{"17", false, true}, Caso{"1", false, true}}) {
+        SCOPED_TRACE(caso.num);
+        Carpeta c;
+        cambiarDiccionario(c, u"DEC_182"_qs, u"IMP_DON_DIN"_qs, 9, QString::fromLatin1(caso.num));
+        Presentacion p = colectiva();
+        ASSERT_EQ(tot8(p)[u"IMP_DON_DIN"_qs], u"12550"_qs);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
+        ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+        EXPECT_EQ(e.contiene(u"750"_qs), caso.excede) << e.codigos().join(u' ').toStdString();
+        const bool caja = e.registro.contains(u"Validar Topes Importes"_qs) &&
+                          e.registro.contains(u"da al importe %1 cifras"_qs.arg(QString::fromLatin1(caso.num)));
+        EXPECT_EQ(caja, caso.definicion) << e.registro.toStdString();
+        // Either fault leaves no outputs.
+        EXPECT_EQ(e.estado == 0, !caso.excede && !caso.definicion) << e.codigos().join(u' ').toStdString();
+    }
 }
 
 TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {

@@ -123,7 +123,11 @@ TEST_F(Pdf, PicturesGoWithTheObjectWhenAsked) {
         ASSERT_TRUE(tessal_test::canReadPdf417());
         auto read = tessal_test::readPdf417(QImage(picture));
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->index, -1);  // one block: a plain symbol
+        // One block: a plain symbol, with no structured-append fields (the
+        // encoder writes the control block only into sequences of two or more).
+        EXPECT_EQ(read->index, -1);
+        EXPECT_EQ(read->count, -1);
+        EXPECT_TRUE(read->fileId.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(picture));
     EXPECT_TRUE(tempFiles().isEmpty());

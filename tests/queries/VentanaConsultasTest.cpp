@@ -237,6 +237,33 @@ TEST_F(VentanaConsultas, TheDeclarantsRegimeDecidesWhichFiltersApply) {
     sinCajas();
 }
 
+TEST_F(VentanaConsultas, AClickOnTheOptionAlreadySelectedRunsItsEnablingStep) {
+    // After another declarant is chosen, what its regime switched is put
+    // right by a click on the option that was selected all along.
+    abrir();
+    ASSERT_TRUE(w->Opt(1, 2)->isChecked());
+    w->Cbo()->setCurrentIndex(1);
+    ASSERT_EQ(w->lngRegFiscal(), 2);
+    ASSERT_TRUE(t(6)->isEnabled()) << "the declarant choice leaves the amount range alone";
+    w->Opt(1, 2)->click();
+    EXPECT_FALSE(t(6)->isEnabled());
+    EXPECT_FALSE(t(7)->isEnabled());
+    EXPECT_FALSE(habilitado("lbl", 3));
+
+    w->Cbo()->setCurrentIndex(0);
+    ASSERT_EQ(w->lngRegFiscal(), 1);
+    w->Opt(3, 1)->click();
+    EXPECT_FALSE(t(12)->isEnabled());
+    w->Cbo()->setCurrentIndex(1);
+    w->Cbo()->setCurrentIndex(0);
+    ASSERT_TRUE(t(12)->isEnabled()) << "the regime switches the year on again";
+    w->Opt(3, 1)->click();
+    EXPECT_FALSE(t(12)->isEnabled());
+    EXPECT_FALSE(habilitado("lbl", 8));
+    EXPECT_EQ(t(11)->Text(), u"N"_qs) << "the carrier holds the selected option's value";
+    sinCajas();
+}
+
 TEST_F(VentanaConsultas, ClearingEmptiesTheFiltersButKeepsTheDeclarant) {
     abrir();
     teclear(2, u"garcia"_qs);

@@ -284,7 +284,7 @@ class Camino : public Carretera {
             p.opt(1)->click();
             llenar(p, {{13, QStringLiteral("PEREZ RUIZ LUIS")},
                        {14, QStringLiteral("944111111")},
-                       {12, QStringLiteral("PEREZ RUIZ LUIS")},
+                       {12, QStringLiteral("ARRIETA SOLA KOLDO")},
                        {15, QStringLiteral("GERENTE")}});
             tessal_test::expectCaptionsFit(&p, QStringLiteral("C"));
             p.cmd(0)->click();

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "catalogues/clsGestorAyuda.h"
+#include "objects/clsgestorObjetos.h"
 #include "platform/Ini.h"
 #include "screens/Controles.h"
 #include "shell/Globales.h"
@@ -263,11 +264,15 @@ TEST_F(VentanaPrincipal, ViewerAttachedDocumentsHelpAndTheHelpDesk) {
     mdi->mnuRecurso_Click();
     EXPECT_EQ(r.llamadas, (QStringList{u"Requerimiento C 182 pruebas=no conceptos=%1 organo=%2"_qs.arg(pan(62), pan(63)),
                                        u"Recurso E 182 pruebas=no conceptos=%1 organo="_qs.arg(pan(62, u"E"_qs))}));
-    // The draft mark only under the explicit setting, whatever the version.
-    plat::ini::writeString(shell::strFicheroINIPrograma(), u"Opciones"_qs, u"MarcaPruebas"_qs, u"s"_qs);
+    // The draft mark follows the version's revision, as the title does; no
+    // setting of the program INI turns it on in a released build.
+    plat::ini::writeString(shell::strFicheroINIPrograma(), u"Opciones"_qs, u"MarcaPruebas"_qs, u"S"_qs);
+    const bool pruebas = objects::clsgestorObjetos::VersionRevision() > 0;
+    EXPECT_EQ(mdi->windowTitle().contains(u"(Test v"_qs), pruebas) << mdi->windowTitle().toStdString();
     r.llamadas.clear();
     mdi->mnuRecurso_Click();
-    EXPECT_EQ(r.llamadas, QStringList{u"Recurso E 182 pruebas=si conceptos=%1 organo="_qs.arg(pan(62, u"E"_qs))});
+    EXPECT_EQ(r.llamadas, QStringList{u"Recurso E 182 pruebas=%1 conceptos=%2 organo="_qs.arg(
+                              pruebas ? u"si"_qs : u"no"_qs, pan(62, u"E"_qs))});
 
     QList<QUrl> abiertas;
     catalogues::clsGestorAyuda::setAbridor([&](const QUrl& u) {

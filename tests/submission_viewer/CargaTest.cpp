@@ -193,6 +193,30 @@ TEST_F(Carga, AnArchiveShowsTheRecordsOfTheTaggedLinesOfItsFirstMember) {
     sinCajas();
 }
 
+TEST_F(Carga, ARecordOfAnArchiveRunsToItsClosingTagWhateverItHolds) {
+    // The filing text carries values as received, "<" and ">" among them.
+    struct Caso {
+        QString linea, registro;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {u"<SUBREG ORDEN=\"1\">A<B</SUBREG>"_qs, u"A<B"_qs},
+             {u"  <SUBREG>X <> Y</SUBREG>  "_qs, u"X <> Y"_qs},
+             {u"<SUBREG>UNO</SUBREG>"_qs, u"UNO"_qs},
+             {u"<SUBREG></SUBREG>"_qs, QString()},
+             {u"   "_qs, QString()},
+         })
+        EXPECT_EQ(F_PANTALLA_VISOR::strRegistroXML(c.linea), c.registro) << c.linea.toStdString();
+    sinCajas();
+    EXPECT_TRUE(F_PANTALLA_VISOR::strRegistroXML(u"<SUBREG>SIN CIERRE"_qs).isEmpty());
+    EXPECT_EQ(titulos(), QStringList{u"Registro XML"_qs});
+
+    const QStringList texto = {u"<SUBREG ORDEN=\"1\">"_qs + r("A", "A<B>C") + u"</SUBREG>"_qs,
+                               u"<SUBREG ORDEN=\"2\">"_qs + r("B", "X<Y") + u"</SUBREG>"_qs};
+    buscar(*w, archivo(u"PRESENTACION.182"_qs, {{u"OZKNET.TXT"_qs, texto}}));
+    sinCajas();
+    EXPECT_EQ(arbol(w->Arbol()), (QStringList{u"K_1 Alfa: A<B>C"_qs, u"  K_2 Beta: X<Y"_qs}));
+}
+
 TEST_F(Carga, TheArchiveIsKnownByTheExtensionOfTheInternetMaskInAnyCase) {
     const QStringList texto = {u"<SUBREG>"_qs + r("A", "UNO") + u"</SUBREG>"_qs};
     visor->strMascaraFicInternet = u"*.Int"_qs;
