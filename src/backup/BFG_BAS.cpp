@@ -46,8 +46,10 @@ QStringList ProblemasIntegridad(const QString& p_strBaseDatos) {
         auto db = AbrirDefensiva(p_strBaseDatos, false);
         problemas = db->integrityFaults(plat::jet::Database::Check::Full);
         db->close();
-    } catch (const std::exception& e) {
-        problemas << plat::faultText(e);
+    } catch (const plat::Error& e) {
+        // A file held by somebody else is no damaged file.
+        if (e.number() == plat::jet::jeterr::FileInUse || e.number() == plat::jet::jeterr::CannotOpen) throw;
+        problemas << e.description();
     }
     return problemas;
 }

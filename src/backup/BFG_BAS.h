@@ -27,8 +27,9 @@ plat::jet::DatabasePtr AbrirBaseCopia(const QString& p_strBaseDatos, bool p_booE
 bool booEsBaseDatos(const QString& p_strFichero);
 // What is damaged in a database file, opened shared, read-only and as
 // above: every page, record and index, each index against its table and each
-// reference against its record. Empty when it is whole; a file that cannot be
-// opened answers why. Shows nothing.
+// reference against its record. Empty when it is whole; a file that is no
+// database answers why. Shows nothing; throws when the file is in use or
+// cannot be opened at all.
 QStringList ProblemasIntegridad(const QString& p_strBaseDatos);
 
 }  // namespace backup::BFG_BAS

@@ -152,6 +152,20 @@ TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
     }
 }
 
+// A database that another holds exclusively cannot be checked: the save
+// fails on that, and does not call the file damaged.
+TEST_F(Guardar, ADatabaseHeldByAnotherIsNotCalledDamaged) {
+    auto otro = plat::jet::Database::open(t.datos(), true, false);
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = t.fuera(QStringLiteral("e.OZK"));
+    EXPECT_FALSE(g->booGuardarCopia(fichero));
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+    EXPECT_TRUE(vistas[0].startsWith(u"Salvar fichero: No se pudo usar"_qs)) << vistas[0].toStdString();
+    EXPECT_FALSE(QFile::exists(t.fuera(QStringLiteral("e.OZK"))));
+}
+
 // A key longer than its 40 columns is stored cut and never matches again: the
 // verification fails, and the file that was there stays as it was.
 TEST_F(Guardar, AFailedVerificationLeavesNoArchiveAndThePreviousOneWhole) {
