@@ -56,6 +56,14 @@ QString enDisco(const QString& p_strRuta) {
     return plat::paths::resolve(plat::trimBlanks(p_strRuta));
 }
 
+// The program's data files named ".mdb" are databases whatever their first
+// bytes say; any other file is one when it begins as a database does.
+bool esBaseDatos(const QString& p_strRuta) {
+    const QFileInfo fi(p_strRuta);
+    return fi.isFile() && (fi.suffix().compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0 ||
+                           BFG_BAS::booEsBaseDatos(p_strRuta));
+}
+
 // A line of the header with its CR LF, read without ever taking more than
 // the layout allows; `completa` tells whether it ended where it should.
 QByteArray leerLinea(QFile& p_Fichero, int p_intAncho, bool& p_booCompleta) {
@@ -181,6 +189,25 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
         const packaging::clsCompresorPkware compresor;
         for (const auto& fichero : m_colFicheros) {
             const QString origen = enDisco(strRutaMiembro((*fichero)(kSubruta), (*fichero)(kNombre)));
+            // A copy of a damaged database would hand the damage on to the
+            // day it is restored, over data that may be whole by then.
+            if (esBaseDatos(origen)) {
+                const QStringList problemas = BFG_BAS::ProblemasIntegridad(origen);
+                if (!problemas.isEmpty()) {
+                    const QString nombre = plat::trimBlanks((*fichero)(kNombre));
+                    MensajeOZK(QStringLiteral("La base de datos '") + nombre +
+                                   QStringLiteral("' está dañada y no se ha hecho la copia de seguridad, para no "
+                                                  "guardar datos dañados. Recupere una copia de seguridad "
+                                                  "anterior.\n\n") +
+                                   problemas.first(),
+                               QStringLiteral("'") + nombre +
+                                   QStringLiteral("' datu-basea hondatuta dago, eta ez da segurtasun-kopia egin, "
+                                                  "datu hondatuak ez gordetzeko. Berreskuratu lehenagoko "
+                                                  "segurtasun-kopia bat.\n\n") +
+                                   problemas.first());
+                    return;
+                }
+            }
             const QString comprimido = strTemporal();
             if (!compresor.bPKWCompress(origen, comprimido)) {
                 MensajeOZK(QStringLiteral("No se ha podido comprimir el fichero"),
@@ -470,6 +497,21 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strArchivo, c
     plat::trap(QStringLiteral("Aceptar Contenido"), [&] {
         p_strCopia = strTemporal();
         if (!booDescomprimirFichero(p_strCopia, p_strMiembro, p_lngTamOrig)) return;
+        // The quick check of the exercise's database below reads its pages,
+        // not whether its indexes still find its rows.
+        if (BFG_BAS::booEsBaseDatos(p_strCopia)) {
+            const QStringList problemas = BFG_BAS::ProblemasIntegridad(p_strCopia);
+            if (!problemas.isEmpty()) {
+                MensajeOZK(QStringLiteral("La copia de seguridad está dañada: la base de datos que contiene no "
+                                          "está entera y no se ha recuperado. Los datos actuales no han "
+                                          "cambiado.\n\n") +
+                               problemas.first(),
+                           QStringLiteral("Segurtasun-kopia hondatuta dago: daukan datu-basea ez dago osorik, "
+                                          "eta ez da berreskuratu. Oraingo datuak ez dira aldatu.\n\n") +
+                               problemas.first());
+                return;
+            }
+        }
         if (!BFG_BAS::booComprobarBaseDatos(p_strCopia, 2, kConsultaEjercicio)) {
             MensajeOZK(QStringLiteral(
                            "No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"),

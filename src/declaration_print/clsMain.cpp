@@ -532,6 +532,12 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
                 if (!p.booSeleccionarUnidad(aceptado)) fallido = true;
                 if (aceptado && !fallido) {
                     if (!p.booObtenerSalidas(booExistePresentador)) fallido = true;
+                } else if (!p.strFalloDisquete().isEmpty()) {
+                    // A destination was given and could not be written: that
+                    // is no missing choice, and the run has filed nothing.
+                    AnotarError(QStringLiteral("825"), GRV, 0, QString(), p.strFalloDisquete());
+                    AnotarError(QStringLiteral("800"), MEN, p.intNumeroDeclaracion(), p_strReferencia, complemento);
+                    fallido = true;
                 } else if (!aceptado) {
                     AnotarError(QStringLiteral("820"), QStringLiteral("AVI"), 0, QString(), QString());
                     fallido = true;

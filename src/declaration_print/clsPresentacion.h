@@ -70,6 +70,9 @@ class clsPresentacion {
     bool booValidar(ColeccionErrores& p_colErrores);
     bool booObtenerSalidas(bool p_booExistePresentador);
     bool booSeleccionarUnidad(bool& p_booAceptado);
+    // Why the diskette file could not be written (its reason and
+    // destination), after a booSeleccionarUnidad that stopped on it.
+    const QString& strFalloDisquete() const { return m_strFalloDisquete; }
     void CrearFicherosTemporales();
     bool booObtenerFicheroDisquette();
     bool booAsignarValoresPorDefecto();
@@ -113,6 +116,7 @@ class clsPresentacion {
     InstanciaObjeto& presentador();
 
     int16_t m_intTotalDiscos = 0;
+    QString m_strFalloDisquete;
 };
 
 }  // namespace declaration_print

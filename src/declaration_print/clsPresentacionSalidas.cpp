@@ -270,6 +270,7 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     bool bien = true;
+    m_strFalloDisquete.clear();
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
         if (!booObtenerFicheroDisquette()) {
@@ -288,6 +289,7 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         salida.m_GestorMensajes = clsGestorMensajes;
         if (!salida.booMostrar(m_intTotalDiscos, unidad)) bien = false;
         p_booAceptado = salida.BooAceptar;
+        m_strFalloDisquete = salida.strFalloEscritura;
     });
     return sinFallos && bien;
 }

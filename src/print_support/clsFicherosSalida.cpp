@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStorageInfo>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 
 #include "platform/Messages.h"
@@ -31,6 +34,53 @@ struct FalloSalida {
 const QString DestinoLleno = QStringLiteral("305");
 const QString UnidadNoPreparada = QStringLiteral("306");
 const QString RutaNoEncontrada = QStringLiteral("307");
+const QString SinEscritura = QStringLiteral("308");
+
+// The message of a failed write by its system error.
+QString codigoEscritura(int p_intErrno) {
+    switch (p_intErrno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return DestinoLleno;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SinEscritura;
+        default:
+            return RutaNoEncontrada;
+    }
+}
+
+// Copies a volume onto its place whole: every byte written, flushed and on
+// the disk before it counts, so that a full disk is never taken for a copy.
+void CopiarVolumen(const QString& p_strOrigen, const QString& p_strDestino) {
+    QFile origen(p_strOrigen);
+    if (!origen.open(QIODevice::ReadOnly)) throw plat::Error(origen.errorString());
+    const int fd = ::open(QFile::encodeName(p_strDestino).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                          0644);
+    if (fd < 0) throw FalloSalida{codigoEscritura(errno)};
+    struct Cerrar {
+        int fd;
+        ~Cerrar() {
+            if (fd >= 0) ::close(fd);
+        }
+    } cerrar{fd};
+    for (;;) {
+        const QByteArray bloque = origen.read(64 * 1024);
+        if (bloque.isEmpty()) break;
+        for (qsizetype hecho = 0; hecho < bloque.size();) {
+            const ssize_t n = ::write(fd, bloque.constData() + hecho, size_t(bloque.size() - hecho));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw FalloSalida{codigoEscritura(n < 0 ? errno : ENOSPC)};
+            hecho += n;
+        }
+    }
+    if (origen.error() != QFileDevice::NoError) throw plat::Error(origen.errorString());
+    if (::fsync(fd) != 0) throw FalloSalida{codigoEscritura(errno)};
+    cerrar.fd = -1;
+    if (::close(fd) != 0) throw FalloSalida{codigoEscritura(errno)};
+}
 
 bool esUnidad(const QString& p_strDestino) {
     return p_strDestino.size() == 2 && p_strDestino.at(1) == QLatin1Char(':');
@@ -64,6 +114,7 @@ QString clsFicherosSalida::strMensaje(const QString& p_strCodigo) const {
 bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_strUnidad) {
     bool resultado = true;
     m_intVolumenes = 0;
+    strFalloEscritura.clear();
     int64_t tamaño = 0;
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
@@ -141,15 +192,16 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                 codigo = ultimoCodigo;
             }
             reloj.quitar();
+            const QString texto = strMensaje(codigo) + QStringLiteral(": ") + p_strDestino;
             const int r =
-                plat::msgBox(strMensaje(codigo) + QStringLiteral(": ") + p_strDestino,
-                             plat::mb::RetryCancel | plat::mb::Critical, QStringLiteral("Generar Ficheros"));
+                plat::msgBox(texto, plat::mb::RetryCancel | plat::mb::Critical, QStringLiteral("Generar Ficheros"));
             if (r == plat::mb::Retry) {
                 reloj.poner();
                 continue;
             }
             BooAceptar = false;
             fallo = true;
+            strFalloEscritura = texto;
             return false;
         }
     };
@@ -174,6 +226,11 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         if (!volumenTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw plat::Error(volumenTemporal.errorString());
     };
+    // What the temporary volume could not take shows when it is flushed.
+    auto cerrarTemporal = [&] {
+        if (!volumenTemporal.flush()) throw plat::Error(volumenTemporal.errorString());
+        volumenTemporal.close();
+    };
     auto copiar = [&] {
         // The target folder, or the drive, must be there.
         const QString carpeta = plat::paths::folderOf(objetivo);
@@ -181,12 +238,11 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             throw FalloSalida{esUnidad(p_strDestino) ? UnidadNoPreparada : RutaNoEncontrada};
         const QString parcial = objetivo + QStringLiteral(".~tmp");
         QFile::remove(parcial);
-        if (!QFile::copy(ficTemporal, parcial)) {
+        try {
+            CopiarVolumen(ficTemporal, parcial);
+        } catch (...) {
             QFile::remove(parcial);
-            const QStorageInfo disco(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
-            if (disco.isValid() && disco.bytesAvailable() < QFileInfo(ficTemporal).size())
-                throw FalloSalida{DestinoLleno};
-            throw FalloSalida{RutaNoEncontrada};
+            throw;
         }
         QFile::remove(objetivo);
         if (!QFile::rename(parcial, objetivo)) {
@@ -220,7 +276,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         ++lineasVolumen;
         if (fallo) break;
         if (cuenta >= TamañoDisco) {
-            volumenTemporal.close();
+            if (!paso(cerrarTemporal)) break;
             if (!paso(copiar)) break;
             ++volumenes;
             cuenta = 0;
@@ -231,6 +287,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             if (!paso(abrirTemporal)) break;
         }
     }
+    if (!fallo && volumenTemporal.isOpen()) paso(cerrarTemporal);
     volumenTemporal.close();
     origen.close();
     // The last volume is written whatever it holds, and an empty file gets

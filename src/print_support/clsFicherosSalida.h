@@ -23,6 +23,10 @@ class clsFicherosSalida {
     int16_t intFicheroDisco = 0;
     QString strIdioma = QStringLiteral("C");
     bool BooAceptar = false;
+    // Why the copy stopped when a volume could not be written and the user
+    // gave up: the text of its message (full, drive not ready, path not
+    // found, not writable) and the destination. Empty otherwise.
+    QString strFalloEscritura;
 
     // Copies strFicheroDisco to p_strUnidad (empty: the user chooses) and
     // answers in p_intTotalDiscos the number of volumes written. False when

@@ -6,6 +6,7 @@
 #include "common/BFG_FIC.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/jet/Jet.h"
 #include "platform/Trap.h"
 #include "screens/F_INICIO.h"
 #include "screens/RegistroVentanas.h"
@@ -14,6 +15,7 @@
 #include "shell/Mdi.h"
 #include "shell/Programa.h"
 #include "shell/Tessal_MAIN.h"
+#include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "shell/Ventanas.h"
 
@@ -100,7 +102,7 @@ bool Main() {
             inicio->show();
         }
 
-        if (!booCargarGestores(inicio.get())) return;
+        if (!booCargarGestores(inicio.get(), idioma)) return;
         ok = true;
     });
     if (inicio) plat::quietly([&] { inicio->Descargar(); });
@@ -121,7 +123,7 @@ bool Main() {
     return false;
 }
 
-bool booCargarGestores(screens::F_INICIO* p_Inicio) {
+bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma) {
     const QString programa = plat::paths::programFolder();
     const QString referencia = seguido(programa, QStringLiteral("\\TessalR04.mdb"));
     auto mensaje = [&](const QString& texto) {
@@ -147,10 +149,20 @@ bool booCargarGestores(screens::F_INICIO* p_Inicio) {
     gobjBDEscritura = std::make_shared<storage::clsInterfazAlmacDAO36>();
     if (!gobjBDEscritura->booConectar(seguido(gstrCarpetaTrabajo, QStringLiteral("\\TessalW04.mdb")), false, false))
         return false;
+    // A damaged file opens well and fails at its first damaged page, which
+    // could be days later; told now, and started all the same, the user can
+    // reach the restore that mends it.
+    bool danada = false;
+    plat::quietly([&] {
+        danada = !gobjBDEscritura->Dtb->integrityFaults(plat::jet::Database::Check::Quick, 1).isEmpty();
+    });
 
     mensaje(QStringLiteral("Cargando el gestor de mensajes"));
     gobjGestorMensajes = std::make_shared<catalogues::clsGestorMensajes>();
     if (!gobjGestorMensajes->booInicializar(referencia, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
+    if (danada)
+        plat::msgBox(strObtenerMensaje(QStringLiteral("PAN"), 92, p_strIdioma), plat::mb::Exclamation,
+                     QStringLiteral("Orveldia"));
 
     mensaje(QStringLiteral("Cargando el gestor de pantallas"));
     if (!gobjGestorPantallas->booCargarGestorPantallas(gobjBDLectura.get())) return false;

@@ -37,8 +37,9 @@ void PonerDibujoInicio(screens::F_INICIO& p_Inicio);
 // network databases. gobjGestorPantallas must exist. Each step names itself
 // in the window's message line (when there is a window); false at the first
 // step that fails, after its own message. What was created stays for
-// LiberarObjetos.
-bool booCargarGestores(screens::F_INICIO* p_Inicio);
+// LiberarObjetos. A data database found damaged is said in p_strIdioma, and
+// the start goes on.
+bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma = QStringLiteral("C"));
 
 // The seven lookup lists of the reference database into gcolListas, in
 // their order; false at the first that is refused (the rest are not loaded).

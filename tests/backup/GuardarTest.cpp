@@ -14,6 +14,7 @@
 #include "platform/dcl/Dcl.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
+#include "support/DamagedDatabase.h"
 
 namespace {
 
@@ -100,6 +101,69 @@ TEST_F(Guardar, ASourceThatCannotBeCompressedWritesNoArchive) {
     EXPECT_FALSE(g->booGuardarCopia(ruta));
     EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu"_qs);
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// A damaged database is not saved: its archive would bring the damage back
+// over data that may be whole by the day it is restored.
+TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
+    const QString ruta = t.fuera(QStringLiteral("d.OZK"));
+    QString fichero = ruta;
+    {
+        auto g = t.gestor();
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        ASSERT_TRUE(g->booGuardarCopia(fichero));
+    }
+    const QByteArray anterior = tessal_test::readAll(ruta);
+    const QByteArray sana = tessal_test::readAll(t.datos());
+    struct Caso {
+        const char* dano;
+        std::function<void(const QString&)> danar;
+        const char* idioma;
+        QString caja;
+    } casos[] = {
+        {"cut by three bytes", [](const QString& r) { tessal_test::cutShort(r, 3); }, "C",
+         u"OZK: La base de datos 'TessalW04.mdb' está dañada y no se ha hecho la copia de seguridad"_qs},
+        {"an index that no longer matches its table",
+         [](const QString& r) {
+             tessal_test::replaceInRootPage(r, u"sqlite_autoindex_PERSONAS_1"_qs, "G22222222", "G22222220");
+         },
+         "E", u"OZK: 'TessalW04.mdb' datu-basea hondatuta dago, eta ez da segurtasun-kopia egin"_qs},
+        {"a page that is no page", [](const QString& r) { tessal_test::spoilRootPage(r, u"DONANTE"_qs); }, "C",
+         u"OZK: La base de datos 'TessalW04.mdb' está dañada"_qs},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dano);
+        {
+            QFile f(t.datos());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(sana);
+        }
+        c.danar(t.datos());
+        auto g = t.gestor();
+        g->strIdioma = QString::fromLatin1(c.idioma);
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        fichero = ruta;
+        EXPECT_FALSE(g->booGuardarCopia(fichero));
+        const QStringList vistas = cajas();
+        ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+        EXPECT_TRUE(vistas[0].startsWith(c.caja)) << vistas[0].toStdString();
+        EXPECT_EQ(tessal_test::readAll(ruta), anterior);
+        EXPECT_EQ(restos(QFileInfo(ruta).absolutePath()), QStringList{QStringLiteral("d.OZK")});
+    }
+}
+
+// A database that another holds exclusively cannot be checked: the save
+// fails on that, and does not call the file damaged.
+TEST_F(Guardar, ADatabaseHeldByAnotherIsNotCalledDamaged) {
+    auto otro = plat::jet::Database::open(t.datos(), true, false);
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = t.fuera(QStringLiteral("e.OZK"));
+    EXPECT_FALSE(g->booGuardarCopia(fichero));
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+    EXPECT_TRUE(vistas[0].startsWith(u"Salvar fichero: No se pudo usar"_qs)) << vistas[0].toStdString();
+    EXPECT_FALSE(QFile::exists(t.fuera(QStringLiteral("e.OZK"))));
 }
 
 // A key longer than its 40 columns is stored cut and never matches again: the

@@ -12,6 +12,7 @@
 #include "Copias.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
+#include "support/DamagedDatabase.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
     for (qsizetype i = 185 + 40; i < 185 + 60; ++i) corrupta[i] = static_cast<char>(~corrupta[i]);
     QByteArray sinFin = backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd}});
     sinFin.chop(1);
+    // Databases whose pages read well while their keys no longer find their rows.
+    auto estropeada = [&](const char* p_Nombre, const std::function<void(const QString&)>& p_Danar) {
+        const QString ruta = t.fuera(QString::fromLatin1(p_Nombre));
+        QFile::remove(ruta);
+        EXPECT_TRUE(QFile::copy(t.datos(), ruta));
+        p_Danar(ruta);
+        return backup_test::archivo(backup_test::kClave,
+                                    {{QString(), u"TessalW04.mdb"_qs, tessal_test::readAll(ruta)}});
+    };
+    const QByteArray cortada = estropeada("cortada.mdb", [](const QString& r) { tessal_test::cutShort(r, 3); });
+    const QByteArray indice = estropeada("indice.mdb", [](const QString& r) {
+        tessal_test::replaceInRootPage(r, u"sqlite_autoindex_DECLARANTE_1"_qs, "G11111111", "G11111110");
+    });
 
     const QString danada =
         u"Recuperar cabeceras: El fichero no es una copia de seguridad completa: sus longitudes no "
@@ -146,6 +160,9 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
     const QString fuera =
         u"Recuperar cabeceras: La copia de seguridad contiene un fichero que quedaría fuera de la carpeta de datos: "_qs;
     const QString noDescomprime = u"OZK: No se ha podido descomprimir el fichero"_qs;
+    const QString noEntera =
+        u"OZK: La copia de seguridad está dañada: la base de datos que contiene no está entera y no se ha "
+        u"recuperado. Los datos actuales no han cambiado."_qs;
     struct Caso {
         const char* que;
         QByteArray bytes;
@@ -173,6 +190,8 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
         {"member that expands beyond its stated length",
          backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd, -1, 1000}}), true,
          noDescomprime},
+        {"member database cut by three bytes", cortada, true, noEntera},
+        {"member database whose index no longer matches its table", indice, true, noEntera},
         {"member that is no database",
          backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, QByteArray(5000, 'x')}}),
          true, u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs},

@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include "support/SmallDisk.h"
 #include "Tirsel.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
@@ -340,6 +341,39 @@ TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
     EXPECT_EQ(e.errores.back().tipo, u"AVI"_qs);
     EXPECT_NE(e.estado, 0);
     EXPECT_TRUE(documentos(c).isEmpty());
+}
+
+// A drive that was given but cannot take the diskette file is no missing
+// choice: the error file says why, as a grave finding, and nothing is filed.
+TEST(TirselRun, ADisketteFileThatCannotBeWrittenIsGraveWithItsReason) {
+    using tessal_test::SmallDisk;
+    const struct {
+        const char* como;
+        SmallDisk::State estado;
+        QString motivo;
+    } casos[] = {
+        {"full", SmallDisk::State::Full, u"El disco de destino está lleno: "_qs},
+        {"read-only", SmallDisk::State::ReadOnly,
+         u"No se puede escribir en el destino: es de solo lectura o no hay permiso: "_qs},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        SmallDisk disco(caso.estado);
+        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        Carpeta c;
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"UNIDAD"_qs, disco.path()}}));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"825"_qs, u"800"_qs})) << e.registro.toStdString();
+        ASSERT_GE(e.errores.size(), 2u);
+        EXPECT_EQ(e.errores[1].tipo, u"GRV"_qs);
+        // Read back from its lines of 80, the description loses the blank where one line ends.
+        auto sinBlancos = [](QString t) { return t.remove(u' '); };
+        EXPECT_EQ(sinBlancos(e.errores[1].descripcion),
+                  sinBlancos(u"No se ha podido escribir el fichero del disquete: "_qs + caso.motivo + disco.path()));
+        EXPECT_NE(e.estado, 0);
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_FALSE(QDir(disco.path()).entryList({u"DO2004*"_qs}, QDir::Files).size());
+    }
 }
 
 TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {

@@ -14,6 +14,7 @@
 #include "print_support/clsGestorProgreso.h"
 #include "print_support/frmProgreso.h"
 #include "print_support/frmSeleccionarUnidad.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 using namespace print_support;
@@ -150,6 +151,7 @@ TEST_F(Disco, AFailedCopyAsksRetryOrCancelAndNeverDeletesTheSource) {
         EXPECT_EQ(tessal_test::readAll(f), escritos);
         ASSERT_EQ(rec->shown.size(), 1u);
         EXPECT_EQ(rec->shown[0].text, u"No se encuentra la ruta: "_qs + ausente);
+        EXPECT_EQ(salida.strFalloEscritura, rec->shown[0].text);
         EXPECT_EQ(rec->shown[0].title, u"Generar Ficheros"_qs);
         EXPECT_EQ(rec->shown[0].style, plat::mb::RetryCancel | plat::mb::Critical);
     }
@@ -168,6 +170,44 @@ TEST_F(Disco, AFailedCopyAsksRetryOrCancelAndNeverDeletesTheSource) {
     EXPECT_EQ(discos, 1);
     EXPECT_EQ(tessal_test::readAll(ausente + u"/DO2004"_qs), escritos);
     EXPECT_FALSE(QFile::exists(f));
+}
+
+// A destination that cannot take the file: the box and the failure both
+// say why, nothing half written stays there and the source is kept whole.
+TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
+    using tessal_test::SmallDisk;
+    const struct {
+        const char* como;
+        SmallDisk::State estado;
+        QString motivo;
+    } casos[] = {
+        {"full", SmallDisk::State::Full, u"El destino está lleno: "_qs},
+        {"read-only", SmallDisk::State::ReadOnly, u"No se puede escribir en el destino: "_qs},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        SmallDisk disco(c.estado);
+        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        const QStringList antes = QDir(disco.path()).entryList(QDir::Files);
+        plat::ScopedRecordingMessages rec;
+        rec->scriptAnswer(plat::mb::Cancel);
+        const QString f = fuente(10, 250);
+        int16_t discos = -1;
+        EXPECT_FALSE(salida.booMostrar(discos, disco.path()));
+        EXPECT_FALSE(salida.BooAceptar);
+        EXPECT_EQ(discos, 0);
+        EXPECT_EQ(salida.strFalloEscritura, c.motivo + disco.path());
+        ASSERT_EQ(rec->shown.size(), 1u);
+        EXPECT_EQ(rec->shown[0].text, salida.strFalloEscritura);
+        EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files), antes);
+        EXPECT_EQ(tessal_test::readAll(f), original);
+    }
+    // The next copy that goes through leaves no reason behind.
+    plat::ScopedRecordingMessages rec;
+    fuente(3, 250);
+    int16_t discos = -1;
+    EXPECT_TRUE(salida.booMostrar(discos, destino));
+    EXPECT_TRUE(salida.strFalloEscritura.isEmpty());
 }
 
 TEST_F(Disco, DiskDrivesPromptForEachNewDisk) {

@@ -19,6 +19,7 @@
 #include "shell/Tessal_MAIN_Arranque.h"
 #include "shell/VarGlobal.h"
 #include "support/ConMensajes.h"
+#include "support/DamagedDatabase.h"
 
 namespace {
 
@@ -159,6 +160,34 @@ TEST_F(Arranque, ANetworkInstallationKeepsItsTemplateCurrent) {
     EXPECT_EQ(marcas(), 0);
     EXPECT_EQ(preguntas.veces, 1);
     sinCajas();
+}
+
+// A damaged data database is said at once, in the user's language, with the
+// way to mend it; the program starts all the same, so the restore is at hand.
+TEST_F(Arranque, ADamagedDataDatabaseIsToldAndTheStartGoesOn) {
+    tessal_test::spoilRootPage(c.ruta(u"TessalW04.mdb"_qs), u"DONANTE"_qs);
+    const struct {
+        const char* idioma;
+        QString caja;
+    } casos[] = {
+        {"C", u"Orveldia: La base de datos de los declarantes está dañada: puede que falten datos o que algunos no "
+              u"se encuentren. Para repararla, recupere una copia de seguridad en el menú Utilidades (Recuperar "
+              u"Copia de Seguridad)."_qs},
+        {"E", u"Orveldia: Aitortzaileen datu-basea hondatuta dago: baliteke datu batzuk falta izatea edo ez "
+              u"aurkitzea. Konpontzeko, berreskuratu segurtasun-kopia bat Tresnak menuan (Segurtasun-kopia "
+              u"berreskuratu)."_qs},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        escribir(u"Opciones"_qs, u"Idioma"_qs, QString::fromLatin1(caso.idioma));
+        arrancar();
+        ASSERT_EQ(msgs->shown.size(), 1u);
+        EXPECT_EQ(msgs->shown[0].style, plat::mb::Exclamation);
+        EXPECT_EQ(cajas(), QStringList{caso.caja});
+        EXPECT_TRUE(shell::Mdi::principal()->isVisible());
+        EXPECT_EQ(globales(), 12);
+        cerrar();
+    }
 }
 
 struct Fallo {

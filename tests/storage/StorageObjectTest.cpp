@@ -284,8 +284,9 @@ TEST_F(Storage, APreparedStatementKeepsTheDuplicateKeyRule) {
     EXPECT_FALSE(huerfano->booClaveDuplicada());
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Error de grabación en Base de Datos "));
-    EXPECT_EQ(boxes->shown[0].text, plat::jet::errorText(plat::jet::jeterr::MissingRelated) +
-                                        QStringLiteral("\r\n\r\n") + huerfano->strSQL());
+    // The engine's text names the database, then the statement follows.
+    EXPECT_EQ(boxes->shown[0].text, plat::jet::errorText(plat::jet::jeterr::MissingRelated) + u" ("_qs + path +
+                                        u")\r\n\r\n"_qs + huerfano->strSQL());
     boxes->clear();
     EXPECT_FALSE(alm.Preparar(QStringLiteral("INSERT INTO NADA VALUES (?)"), false));
     EXPECT_TRUE(boxes->shown.empty());
@@ -311,15 +312,15 @@ TEST_F(Storage, EjecutarSQLAndTheDuplicateKeyRule) {
         alm.booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE='OTRA' WHERE NIF='A1'"), true, false));
     EXPECT_FALSE(alm.booClaveDuplicada());
 
-    // Any other failure shows the engine's text, two line breaks and the statement.
+    // Any other failure shows the engine's text with the database, two line breaks and the statement.
     const QString orphan = QStringLiteral("INSERT INTO DONANTE VALUES ('Z9', 1, 'X')");
     EXPECT_FALSE(alm.booEjecutarSQL(orphan, true, false));
     EXPECT_FALSE(alm.booClaveDuplicada());
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Error de grabación en Base de Datos "));
     EXPECT_EQ(boxes->shown[0].style, plat::mb::Information);
-    EXPECT_EQ(boxes->shown[0].text,
-              plat::jet::errorText(plat::jet::jeterr::MissingRelated) + QStringLiteral("\r\n\r\n") + orphan);
+    EXPECT_EQ(boxes->shown[0].text, plat::jet::errorText(plat::jet::jeterr::MissingRelated) + u" ("_qs + path +
+                                        u")\r\n\r\n"_qs + orphan);
     boxes->clear();
     EXPECT_FALSE(alm.booEjecutarSQL(orphan, false, true));
     EXPECT_TRUE(boxes->shown.empty());

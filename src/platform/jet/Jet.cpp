@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/NumberText.h"
@@ -105,7 +106,7 @@ QString after(const QString& msg, const QString& prefix) {
 }
 
 // The engine's fault for an SQLite failure; `sql` tells a delete apart.
-[[noreturn]] void fail(sqlite3* db, int rc, const QString& sql = QString(), const QString& file = QString()) {
+plat::Error faultOf(sqlite3* db, int rc, const QString& sql, const QString& file) {
     int ext = db ? sqlite3_extended_errcode(db) : rc;
     if ((ext & 0xff) != (rc & 0xff)) ext = rc;
     QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -113,39 +114,50 @@ QString after(const QString& msg, const QString& prefix) {
         case SQLITE_CONSTRAINT_PRIMARYKEY:
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_ROWID:
-            throw error(jeterr::DuplicateKey);
+            return error(jeterr::DuplicateKey);
         case SQLITE_CONSTRAINT_FOREIGNKEY:
-            throw error(firstWord(sql) == QLatin1String("DELETE") ? jeterr::RelatedRecords
+            return error(firstWord(sql) == QLatin1String("DELETE") ? jeterr::RelatedRecords
                                                                   : jeterr::MissingRelated);
         case SQLITE_CONSTRAINT_NOTNULL:
-            throw error(jeterr::NullField, after(msg, QStringLiteral("failed:")));
+            return error(jeterr::NullField, after(msg, QStringLiteral("failed:")));
         case SQLITE_CONSTRAINT_CHECK:
-            throw error(jeterr::ValidationRule);
+            return error(jeterr::ValidationRule);
         default:
             break;
     }
     switch (ext & 0xff) {
         case SQLITE_READONLY:
-            throw error(jeterr::ReadOnly);
+            return error(jeterr::ReadOnly);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            throw error(jeterr::Locked);
+            return error(jeterr::Locked);
         case SQLITE_NOTADB:
-            throw error(jeterr::NotADatabase, file);
+            return error(jeterr::NotADatabase, file);
         case SQLITE_CORRUPT:
-            throw error(CorruptDatabase, file);
+            return error(CorruptDatabase, file);
         case SQLITE_CANTOPEN:
-            throw error(jeterr::CannotOpen, file);
+            return error(jeterr::CannotOpen, file);
         case SQLITE_ERROR:
             if (msg.startsWith(QLatin1String("no such table:")))
-                throw error(jeterr::TableNotFound, after(msg, QStringLiteral("no such table:")));
+                return error(jeterr::TableNotFound, after(msg, QStringLiteral("no such table:")));
             if (msg.startsWith(QLatin1String("no such column:")))
-                throw error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
+                return error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
             break;
         default:
             break;
     }
-    throw plat::Error(msg, jeterr::Reserved);
+    return plat::Error(msg, jeterr::Reserved);
+}
+
+// The fault of a statement, naming the database file it ran on: a user
+// who is told that a database is damaged must be told which one.
+[[noreturn]] void fail(sqlite3* db, int rc, const QString& sql = QString(), const QString& file = QString()) {
+    QString name = file;
+    if (name.isEmpty() && db)
+        if (const char* f = sqlite3_db_filename(db, "main"); f && *f) name = QFile::decodeName(f);
+    plat::Error e = faultOf(db, rc, sql, name);
+    if (name.isEmpty() || e.description().contains(name)) throw e;
+    throw plat::Error(e.description() + QStringLiteral(" (") + name + QLatin1Char(')'), e.number());
 }
 
 struct Stmt {
@@ -1013,6 +1025,32 @@ std::optional<QueryDef> Database::queryDef(const QString& name) {
     }
     q.m_db = shared_from_this();
     return q;
+}
+
+QStringList Database::integrityFaults(Check depth, int limit) {
+    QStringList faults;
+    const int most = std::max(limit, 1);
+    try {
+        Reader pages = openReader(QStringLiteral("PRAGMA %1(%2)")
+                                      .arg(depth == Check::Full ? QLatin1String("integrity_check")
+                                                                : QLatin1String("quick_check"))
+                                      .arg(most));
+        std::vector<Field> row;
+        while (faults.size() < most && pages.next(row))
+            if (row.empty() || row[0].toText().compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                faults << (row.empty() ? QString() : row[0].toText());
+        pages.close();
+        if (depth == Check::Full) {
+            Reader references = openReader(QStringLiteral("PRAGMA foreign_key_check"));
+            while (faults.size() < most && references.next(row))
+                faults << QStringLiteral("%1: la fila %2 no tiene su registro relacionado en %3")
+                              .arg(row[0].toText(), row[1].toText(), row[2].toText());
+        }
+    } catch (const plat::Error& e) {
+        // A file too damaged to be read through says so on the way.
+        faults << e.description();
+    }
+    return faults;
 }
 
 void Database::beginTrans() {

@@ -9,7 +9,8 @@
 //   whole database) and a busy database is waited for a while.
 // - Faults are plat::Error with the engine's error numbers: 3022 duplicate
 //   key, 3201 missing related record, 3200 a delete of a record that others
-//   refer to, and the rest of `jeterr`.
+//   refer to, and the rest of `jeterr`. A fault of a statement names the
+//   database file it ran on.
 // - Stored queries are views and the rows of table QUERYDEFS (NAME, SQL):
 //   a parameterised SELECT whose parameters are written ":NAME" and bound by
 //   name (without the colon, case-insensitive).
@@ -320,6 +321,13 @@ class Database : public std::enable_shared_from_this<Database> {
     // Views first, then the stored parameterised queries.
     std::optional<QueryDef> queryDef(const QString& name);
     QStringList queryNames();
+
+    // What is damaged in the file, at most `limit` findings; empty when it is
+    // whole. The quick check reads every page and record; the full one also
+    // compares each index with its table and looks for the related record of
+    // every reference, which is what a lookup by key relies on.
+    enum class Check { Quick, Full };
+    QStringList integrityFaults(Check depth, int limit = 10);
 
     // Nested transactions; closing the database rolls back what is pending.
     void beginTrans();

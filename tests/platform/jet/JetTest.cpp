@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/jet/Jet.h"
+#include "support/DamagedDatabase.h"
 #include "support/TestSupport.h"
 
 using plat::jet::Database;
@@ -435,4 +436,72 @@ TEST(JetCreate, AnEmptyScriptStillMakesADatabase) {
     QString bad = dir.file(QStringLiteral("Mala.mdb"));
     EXPECT_NE(errorOf([&] { Database::create(bad, QStringLiteral("CREATE TABLE")); }), 0);
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// The quick check finds a page that is no page; only the full one finds an
+// index that no longer matches its table, or a reference without its record.
+TEST_F(Jet, TheChecksFindTheDamageEachIsMadeFor) {
+    struct Caso {
+        const char* damage;
+        std::function<void(const QString&)> make;
+        bool quick, full;
+    } casos[] = {
+        {"none", [](const QString&) {}, false, false},
+        {"a key changed in an index page",
+         [](const QString& p) {
+             tessal_test::replaceInRootPage(p, QStringLiteral("sqlite_autoindex_PERSONAS_1"), "B2", "B3");
+         },
+         false, true},
+        {"a reference without its record",
+         [](const QString& p) {
+             QFile::remove(p);
+             Database::create(p, kSchema + QStringLiteral("PRAGMA foreign_keys=OFF; "
+                                                          "INSERT INTO DONANTE VALUES ('Z9', 1);"));
+         },
+         false, true},
+        {"a page header overwritten",
+         [](const QString& p) { tessal_test::spoilRootPage(p, QStringLiteral("DONANTE")); }, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.damage);
+        QFile::remove(path);
+        Database::create(path, kSchema);
+        c.make(path);
+        auto db = Database::open(path, false, true);
+        EXPECT_EQ(!db->integrityFaults(Database::Check::Quick).isEmpty(), c.quick);
+        const QStringList full = db->integrityFaults(Database::Check::Full);
+        EXPECT_EQ(!full.isEmpty(), c.full) << full.join(u'\n').toStdString();
+        EXPECT_LE(full.size(), 10);
+    }
+}
+
+// A statement that meets a damaged page names the file in its fault, so the
+// user knows which database to mend.
+TEST_F(Jet, AFaultOfAStatementNamesItsDatabaseFile) {
+    tessal_test::spoilRootPage(path, QStringLiteral("DONANTE"));
+    auto db = Database::open(path, false, false);
+    const QString real = QFileInfo(path).absoluteFilePath();
+    for (const char* sql : {"SELECT * FROM DONANTE", "DELETE FROM DONANTE"}) {
+        SCOPED_TRACE(sql);
+        try {
+            if (QLatin1String(sql).startsWith(QLatin1String("SELECT")))
+                db->openSnapshot(QString::fromLatin1(sql));
+            else
+                db->execute(QString::fromLatin1(sql));
+            ADD_FAILURE() << "no fault";
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.number(), 3049);
+            EXPECT_TRUE(e.description().contains(u"'"_qs + real + u"'"_qs)) << e.description().toStdString();
+        }
+    }
+    // A fault without a place for the name in its text gets it after the text.
+    db->close();
+    auto lectura = Database::open(path, false, true);
+    try {
+        lectura->execute(QStringLiteral("INSERT INTO PERSONAS VALUES ('D4', 'X', 1)"));
+        ADD_FAILURE() << "no fault";
+    } catch (const plat::Error& e) {
+        EXPECT_EQ(e.number(), jeterr::ReadOnly);
+        EXPECT_TRUE(e.description().endsWith(u" ("_qs + real + u")"_qs)) << e.description().toStdString();
+    }
 }
