@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -18,6 +19,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
+#include <deque>
 
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -30,7 +32,13 @@ namespace {
 constexpr double kPdfMarginPoints = 12;  // 1/6 inch, as a laser printer leaves
 constexpr int kPdfResolution = 1200;
 constexpr double kPointsPerTwip = 1.0 / 20.0;
-constexpr int kAndResolution = 300;  // vector pictures combined by AND are rasterised so
+// Vector pictures reach the sheet as images of this resolution: made once
+// per document, so that a form drawn on every page is stored once.
+constexpr int kPictureResolution = 300;
+// Images made for the document under way that are kept for reuse; a few
+// page kinds at most, each a full sheet.
+constexpr size_t kKeptImages = 6;
+constexpr size_t kKeptPictures = 16;
 
 QString& defaultOverride() {
     static QString s;
@@ -52,6 +60,22 @@ QString withoutTrailing(QString p) {
 }
 [[noreturn]] void printerError(const QString& what) {
     throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
+}
+
+// How a vector picture becomes an image: over a clear ground, so that what
+// lies under it still shows; over white when it is the first thing on its
+// sheet (nothing lies under it, and no clear parts need storing); or over
+// white and then made a mask that darkens like AND.
+enum class Ground { Clear, Sheet, And };
+
+// A picture file's bytes name it: the same picture drawn again (on another
+// page, or under another name) is the same entry.
+QByteArray pictureDigest(const QString& path) {
+    QFile f(paths::resolve(path.trimmed()));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
 }
 
 struct PaperCode {
@@ -185,6 +209,21 @@ struct Printer::Impl {
     std::unique_ptr<QPrinter> job;
     QPainter painter;
     QString jobFile;
+    // Pictures of the document under way, by their bytes, and the images
+    // made of them; the PDF engine stores an image drawn again only once.
+    struct Loaded {
+        QByteArray digest;
+        std::shared_ptr<Picture> picture;
+    };
+    struct Made {
+        QByteArray digest;
+        QSize pixels;
+        Ground ground;
+        QImage image;
+    };
+    std::deque<Loaded> loaded;
+    quint64 unnamed = 0;
+    std::deque<Made> made;
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
@@ -298,6 +337,8 @@ struct Printer::Impl {
 
     void reset() {
         job.reset();
+        loaded.clear();
+        made.clear();
         jobFile.clear();
         page = 1;
         pageHasContent = breakPending = false;
@@ -368,32 +409,68 @@ struct Printer::Impl {
         }
     }
 
+    // The picture of that file, loaded once per document.
+    const Picture& load(const QString& path, QByteArray* digest) {
+        *digest = pictureDigest(path);
+        if (!digest->isEmpty())
+            for (const Loaded& l : loaded)
+                if (l.digest == *digest) return *l.picture;
+        auto pic = std::make_shared<Picture>(Picture::load(path));
+        if (digest->isEmpty()) *digest = QByteArray::number(qulonglong(++unnamed)) + path.toUtf8();
+        if (loaded.size() >= kKeptPictures) loaded.pop_front();
+        loaded.push_back({*digest, pic});
+        return *pic;
+    }
+    // An image of the picture for the document, made on first use.
+    const QImage& image(const Picture& pic, const QByteArray& digest, const QSize& pixels, Ground ground) {
+        for (const Made& m : made)
+            if (m.digest == digest && m.pixels == pixels && m.ground == ground) return m.image;
+        QImage image;
+        switch (ground) {
+            case Ground::And:
+                image = andMask(pic.toImage(pixels, Qt::white));
+                break;
+            case Ground::Sheet:
+                image = pic.toImage(pixels, Qt::white);
+                break;
+            case Ground::Clear:
+                image = pic.toImage(pixels, Qt::transparent);
+                break;
+        }
+        if (made.size() >= kKeptImages) made.pop_front();
+        made.push_back({digest, pixels, ground, std::move(image)});
+        return made.back().image;
+    }
+
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
         if (mode != prn::PictureCopy && mode != prn::PictureAnd) invalidValue(QStringLiteral("picture mode"));
-        const Picture pic = Picture::load(path);
+        QByteArray digest;
+        const Picture& pic = load(path, &digest);
         if (ownSize) {
             width = pic.sizeTwips().width();
             height = pic.sizeTwips().height();
         }
         if (width < 0 || height < 0) invalidValue(QStringLiteral("picture size"));
         if (width == 0 || height == 0) return;
+        const bool blankSheet = !pageHasContent;
         ensurePage();
         const QRectF target(px(left), px(top), px(width), px(height));
-        if (mode == prn::PictureCopy) {
+        if (mode == prn::PictureCopy && !pic.isVector()) {
             pic.paint(painter, target);
             return;
         }
         QSize pixels;
         if (pic.isVector()) {
-            const double dpi = std::min(resolution, kAndResolution);
+            const double dpi = std::min(resolution, kPictureResolution);
             pixels = QSize(std::max(1, int(std::lround(width * dpi / TwipsPerInch))),
                            std::max(1, int(std::lround(height * dpi / TwipsPerInch))));
         } else {
             pixels = QSize(int(std::lround(pic.sizeTwips().width() / 15)),
                            int(std::lround(pic.sizeTwips().height() / 15)));
         }
-        painter.drawImage(target, andMask(pic.toImage(pixels)));
+        const Ground ground = mode == prn::PictureAnd ? Ground::And : blankSheet ? Ground::Sheet : Ground::Clear;
+        painter.drawImage(target, image(pic, digest, pixels, ground));
     }
 };
 

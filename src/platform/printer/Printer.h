@@ -131,7 +131,9 @@ class Printer {
     void printText(const QString& text);
 
     // Paints a picture file with its top-left corner at (x, y), at its own
-    // size (Picture.h), or into the rectangle given.
+    // size (Picture.h), or into the rectangle given. A vector picture reaches
+    // the sheet as an image of 300 dots per inch, made once per document, so
+    // that a form drawn on every page is stored in the file once.
     void drawPicture(const QString& path, double x, double y, int mode = prn::PictureCopy);
     void drawPicture(const QString& path, double x, double y, double width, double height,
                      int mode = prn::PictureCopy);
