@@ -1,5 +1,6 @@
 #include "platform/printer/Printer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <deque>
 
 #include "platform/Error.h"
@@ -61,6 +64,81 @@ QString withoutTrailing(QString p) {
 [[noreturn]] void printerError(const QString& what) {
     throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
 }
+
+// The file a document is written to. The PDF engine does not look at what
+// its writes return, so this device keeps the first failure itself, and the
+// file is only taken as written when every byte reached the disk.
+class CheckedFile : public QIODevice {
+  public:
+    explicit CheckedFile(const QString& path) : m_path(path) {}
+    ~CheckedFile() override {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    bool start() {
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (m_fd < 0) return false;
+        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    // The engine closes its device when the document ends; the descriptor
+    // stays for finish().
+    void close() override {
+        if (isOpen()) QIODevice::close();
+    }
+
+    // Writes out what is left, forces it to the disk and checks the file:
+    // empty when it is whole, else why it is not.
+    QString finish() {
+        flushBuffer();
+        if (m_fd < 0) return QStringLiteral("the file was not open");
+        if (m_errno == 0 && ::fsync(m_fd) != 0) m_errno = errno;
+        if (::close(m_fd) != 0 && m_errno == 0) m_errno = errno;
+        m_fd = -1;
+        if (m_errno != 0) return QString::fromLocal8Bit(std::strerror(m_errno));
+        struct stat st {};
+        if (::stat(QFile::encodeName(m_path).constData(), &st) != 0 || st.st_size != m_written || m_written == 0)
+            return QStringLiteral("the file on disk is not the size written");
+        QFile back(m_path);
+        if (!back.open(QIODevice::ReadOnly) || !back.seek(std::max<qint64>(0, m_written - 32)) ||
+            !back.read(32).contains("%%EOF"))
+            return QStringLiteral("the document has no end");
+        return {};
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_errno != 0) return -1;
+        m_buffer.append(data, len);
+        if (m_buffer.size() >= kChunk) flushBuffer();
+        return m_errno == 0 ? len : -1;
+    }
+
+  private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    void flushBuffer() {
+        const char* p = m_buffer.constData();
+        qsizetype left = m_buffer.size();
+        while (left > 0 && m_errno == 0) {
+            const ssize_t n = ::write(m_fd, p, size_t(left));
+            if (n < 0) {
+                if (errno != EINTR) m_errno = errno;
+                continue;
+            }
+            if (n == 0) m_errno = ENOSPC;
+            p += n;
+            left -= n;
+            m_written += n;
+        }
+        m_buffer.clear();
+    }
+    QString m_path;
+    int m_fd = -1;
+    int m_errno = 0;
+    qint64 m_written = 0;
+    QByteArray m_buffer;
+};
 
 // How a vector picture becomes an image: over a clear ground, so that what
 // lies under it still shows; over white when it is the first thing on its
@@ -206,7 +284,8 @@ struct Printer::Impl {
     QString lastOutput;
 
     // The open document.
-    std::unique_ptr<QPrinter> job;
+    std::unique_ptr<CheckedFile> out;
+    std::unique_ptr<QPdfWriter> job;
     QPainter painter;
     QString jobFile;
     // Pictures of the document under way, by their bytes, and the images
@@ -304,16 +383,17 @@ struct Printer::Impl {
         jobFile = reserve.fileName();
         reserve.close();
 
-        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job->setOutputFormat(QPrinter::PdfFormat);
-        job->setResolution(resolution);
-        job->setFullPage(false);
-        job->setPageLayout(layout());
-        job->setDocName(effectiveJobName());
-        job->setCreator(QCoreApplication::applicationName());
-        job->setOutputFileName(jobFile);
-        if (!painter.begin(job.get())) {
+        out = std::make_unique<CheckedFile>(jobFile);
+        if (out->start()) {
+            job = std::make_unique<QPdfWriter>(out.get());
+            job->setResolution(resolution);
+            job->setPageLayout(layout());
+            job->setTitle(effectiveJobName());
+            job->setCreator(QCoreApplication::applicationName());
+        }
+        if (!job || !painter.begin(job.get())) {
             job.reset();
+            out.reset();
             QFile::remove(jobFile);
             fail(QStringLiteral("cannot start the document on ") + device);
         }
@@ -335,8 +415,20 @@ struct Printer::Impl {
         pageHasContent = true;
     }
 
+    // Ends the painting and the file: empty when the document is whole on
+    // the disk, else why not.
+    QString close() {
+        const bool ended = painter.end();
+        job.reset();
+        QString why = out ? out->finish() : QStringLiteral("the file was not open");
+        if (why.isEmpty() && !ended) why = QStringLiteral("the document could not be ended");
+        out.reset();
+        return why;
+    }
+
     void reset() {
         job.reset();
+        out.reset();
         loaded.clear();
         made.clear();
         jobFile.clear();
@@ -668,12 +760,13 @@ void Printer::endDoc() {
         if (failed) printerError(QStringLiteral("the document could not be written"));
         return;
     }
-    const bool written = d->painter.end() && !failed;
+    QString why = d->close();
+    if (why.isEmpty() && failed) why = QStringLiteral("a part of it was lost");
     const QString file = d->jobFile;
     d->reset();
-    if (!written) {
+    if (!why.isEmpty()) {
         QFile::remove(file);
-        printerError(QStringLiteral("the document could not be written"));
+        printerError(QStringLiteral("the document could not be written (") + why + QLatin1Char(')'));
     }
     if (d->pdf) {
         d->lastOutput = publish(file, paths::folderOf(file));
@@ -685,7 +778,7 @@ void Printer::endDoc() {
 void Printer::killDoc() {
     d->failed = false;
     if (d->painter.isActive()) {
-        d->painter.end();
+        d->close();
         QFile::remove(d->jobFile);
     }
     d->reset();

@@ -147,7 +147,10 @@ class Printer {
     // Ends the document: a PDF printer's file is written, a queue's job sent.
     // Nothing happens when nothing was drawn. A document that could not be
     // started, or lost a page, fails here too (482), and nothing is written,
-    // so that whoever only looks at the end still learns of it.
+    // so that whoever only looks at the end still learns of it. The file is
+    // written under a temporary name and takes its own only when whole: every
+    // write done, forced to the disk, its size and its closing mark as
+    // written; otherwise (a full disk) it is removed and the end fails (482).
     void endDoc();
     // Abandons the document: nothing is written or sent.
     void killDoc();
