@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <functional>
 
 #include "Certel.h"
@@ -149,33 +150,21 @@ TEST(CertelImpresion, ACertificateThatCannotBePrintedFailsTheRun) {
 // A certificate whose document the disk cannot hold is not printed: it
 // closes with "099", the run with "103" and a failing status, and no
 // document, whole or cut, is left where the printer writes.
-namespace {
-void sinDocumento(const Carpeta& c, const Ejecucion& e) {
-    EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
-    EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
-    EXPECT_EQ(e.estado, 1);
-    EXPECT_EQ(QDir(c.ruta(QStringLiteral("PDF"))).entryList(QDir::Files | QDir::Hidden), QStringList());
-}
-}  // namespace
-
-TEST(CertelImpresion, ACertificateOnAFullDiskFailsAndLeavesNoDocument) {
-    Carpeta c;
-    const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(base())));
-    tessal_test::DiscoPequeno disco(c.ruta(QStringLiteral("PDF")), "16k");
-    if (!disco.montado()) GTEST_SKIP() << "no tmpfs can be mounted here; the refused write stands in";
-    sinDocumento(c, ejecutar(c, parametros));
-}
-
-TEST(CertelImpresion, ACertificateWhoseWriteFailsFailsAndLeavesNoDocument) {
-    Carpeta c;
-    const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(base())));
-    Ejecucion e;
-    {
-        // Room for the program's small files, not for a printed page.
-        tessal_test::LimiteEscritura limite(48 * 1024);
-        e = ejecutar(c, parametros);
+TEST(CertelImpresion, ACertificateTheDiskCannotHoldFailsAndLeavesNoDocument) {
+    for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
+        SCOPED_TRACE(tessal_test::nombre(forma));
+        Carpeta c;
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(base())));
+        const bool hecho = tessal_test::sinSitio<Ejecucion>(
+            forma, c.ruta(QStringLiteral("PDF")), [&] { return ejecutar(c, parametros); },
+            [&](const Ejecucion& e) {
+                EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
+                EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
+                EXPECT_EQ(e.estado, 1);
+                EXPECT_EQ(QDir(c.ruta(QStringLiteral("PDF"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+            });
+        if (!hecho) std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
     }
-    sinDocumento(c, e);
 }
 
 TEST(CertelImpresion, DataLinesReachThePageInHostCharacters) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <functional>
 
 #include <sys/resource.h>
@@ -406,35 +407,23 @@ TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {
     EXPECT_NE(e.estado, 0);
 }
 
-namespace {
 // Outputs the disk cannot hold end the run with "800" and a failing status,
 // and leave no document, whole or cut, where the printer writes.
-void sinDocumentos(Carpeta& c, const Ejecucion& e) {
-    ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
-    EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString();
-    EXPECT_NE(e.estado, 0);
-    EXPECT_EQ(QDir(c.ruta(u"PDF"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
-}
-}  // namespace
-
-TEST(TirselRun, OutputsOnAFullDiskAreNoSuccessAndLeaveNoDocument) {
-    Carpeta c;
-    const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
-    tessal_test::DiscoPequeno disco(c.ruta(u"PDF"_qs), "16k");
-    if (!disco.montado()) GTEST_SKIP() << "no tmpfs can be mounted here; the refused write stands in";
-    sinDocumentos(c, ejecutar(c, parametros));
-}
-
-TEST(TirselRun, OutputsWhoseWriteFailsAreNoSuccessAndLeaveNoDocument) {
-    Carpeta c;
-    const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
-    Ejecucion e;
-    {
-        // Room for the diskette and error files, not for a printed page.
-        tessal_test::LimiteEscritura limite(48 * 1024);
-        e = ejecutar(c, parametros);
+TEST(TirselRun, OutputsTheDiskCannotHoldAreNoSuccessAndLeaveNoDocument) {
+    for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
+        SCOPED_TRACE(tessal_test::nombre(forma));
+        Carpeta c;
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
+        const bool hecho = tessal_test::sinSitio<Ejecucion>(
+            forma, c.ruta(u"PDF"_qs), [&] { return ejecutar(c, parametros); },
+            [&](const Ejecucion& e) {
+                ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+                EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString();
+                EXPECT_NE(e.estado, 0);
+                EXPECT_EQ(QDir(c.ruta(u"PDF"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
+            });
+        if (!hecho) std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
     }
-    sinDocumentos(c, e);
 }
 
 TEST(TirselRun, AFileOfBlankLinesOnlyHoldsNothingToFile) {

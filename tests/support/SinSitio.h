@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <csignal>
+#include <functional>
 
 namespace tessal_test {
 
@@ -62,5 +63,33 @@ class LimiteEscritura {
     void (*m_senal)(int) = nullptr;
     bool m_levantado = false;
 };
+
+// The two ways, for a table of cases.
+enum class SinSitio { DiscoPequeno, EscrituraLimitada };
+inline const char* nombre(SinSitio forma) {
+    return forma == SinSitio::DiscoPequeno ? "a small file system" : "a write refused past a file size";
+}
+
+// Runs `ejecutar`, a program that prints into `carpeta`, with too little
+// room in the way given (16 KB of file system, or no file past 48 KB: room
+// for a program's small files, not for a printed page), and then `comprobar`
+// while `carpeta` is still as the program left it. False when the way
+// cannot be set up on this machine.
+template <class R>
+bool sinSitio(SinSitio forma, const QString& carpeta, const std::function<R()>& ejecutar,
+              const std::function<void(const R&)>& comprobar) {
+    if (forma == SinSitio::DiscoPequeno) {
+        DiscoPequeno disco(carpeta, "16k");
+        if (!disco.montado()) return false;
+        comprobar(ejecutar());
+        return true;
+    }
+    const R hecho = [&] {
+        LimiteEscritura limite(48 * 1024);
+        return ejecutar();
+    }();
+    comprobar(hecho);
+    return true;
+}
 
 }  // namespace tessal_test
