@@ -12,43 +12,21 @@
 #include <vector>
 
 #include "Bench.h"
+#include "Tirsel.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
-#include "recordformat/clsProcesadorFicheros.h"
-#include "validators/clsValNIF.h"
 
 namespace {
+
+using bench::Campos;
+using bench::copiarCarpeta;
+using bench::Generador;
+using bench::nifValido;
 
 constexpr int kDonantes = 100000;
 constexpr int kRuns = 3;
 
 const QString kStage = QString::fromUtf8(TESSAL_STAGE_DIR) + QStringLiteral("/MODIMP");
-
-QString nifValido(const QString& cuerpo) {
-    for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
-        validators::clsValNIF v;
-        v.setStrValor(cuerpo + c);
-        if (v.booVal_Correcto()) return cuerpo + c;
-    }
-    return cuerpo;
-}
-
-using Campos = std::vector<std::pair<const char*, QString>>;
-
-class Generador {
-  public:
-    explicit Generador(const QString& formatos) { m_p.booFormatos_Cargar(formatos); }
-    QString linea(const char* formato, const Campos& campos) {
-        const QString f = QString::fromLatin1(formato);
-        QString l = m_p.strGenerarRegistroValDefecto(f);
-        for (const auto& [nombre, valor] : campos)
-            m_p.booFTO_AsignarValor(l, valor, QString::fromLatin1(nombre), QString(), 0, f);
-        return l;
-    }
-
-  private:
-    recordformat::clsProcesadorFicheros m_p;
-};
 
 // A presenter (when there is more than one declaration) and `declaraciones`
 // declarations sharing `kDonantes` donors of 100.00 each.
@@ -115,25 +93,9 @@ QStringList datos(Generador& g, int declaraciones) {
     return l;
 }
 
-void copiarCarpeta(const QString& origen, const QString& destino) {
-    QDir().mkpath(destino);
-    for (const QFileInfo& f : QDir(origen).entryInfoList(QDir::Files))
-        QFile::copy(f.filePath(), destino + QLatin1Char('/') + f.fileName());
-}
-
 // One run of the program; false when it did not produce its outputs.
 bool ejecutar(const QString& carpeta, const QString& parametros) {
-    QProcess p;
-    auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("TESSAL_PROGRAM_FOLDER"), carpeta);
-    entorno.insert(QStringLiteral("TESSAL_PDF_FOLDER"), carpeta + QStringLiteral("/PDF"));
-    entorno.insert(QStringLiteral("TESSAL_DEFAULT_PRINTER"), QStringLiteral("PDF"));
-    entorno.insert(QStringLiteral("TESSAL_WINDOWS_FOLDER"), carpeta + QStringLiteral("/win"));
-    p.setProcessEnvironment(entorno);
-    p.start(kStage + QStringLiteral("/Tirsel"), {parametros});
-    p.waitForFinished(-1);
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return bench::ejecutarTirsel(kStage + QStringLiteral("/Tirsel"), carpeta, parametros);
 }
 
 bool herramienta(const QString& programa, const QStringList& argumentos, const QString& carpeta) {

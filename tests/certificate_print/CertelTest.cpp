@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <functional>
 
 #include "Certel.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "support/SinSitio.h"
 #include "support/TestSupport.h"
 
 using namespace certel_test;
@@ -143,6 +145,26 @@ TEST(CertelImpresion, ACertificateThatCannotBePrintedFailsTheRun) {
     EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
     EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
     EXPECT_EQ(e.estado, 1);
+}
+
+// A certificate whose document the disk cannot hold is not printed: it
+// closes with "099", the run with "103" and a failing status, and no
+// document, whole or cut, is left where the printer writes.
+TEST(CertelImpresion, ACertificateTheDiskCannotHoldFailsAndLeavesNoDocument) {
+    for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
+        SCOPED_TRACE(tessal_test::nombre(forma));
+        Carpeta c;
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(base())));
+        const bool hecho = tessal_test::sinSitio<Ejecucion>(
+            forma, c.ruta(QStringLiteral("PDF")), [&] { return ejecutar(c, parametros); },
+            [&](const Ejecucion& e) {
+                EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
+                EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
+                EXPECT_EQ(e.estado, 1);
+                EXPECT_EQ(QDir(c.ruta(QStringLiteral("PDF"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+            });
+        if (!hecho) std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
+    }
 }
 
 TEST(CertelImpresion, DataLinesReachThePageInHostCharacters) {

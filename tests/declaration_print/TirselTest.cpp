@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <functional>
 
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include "Tirsel.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
+#include "support/SinSitio.h"
 #include "validators/clsValNIF.h"
 
 using namespace tirsel_test;
@@ -463,6 +465,25 @@ TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {
     ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
     EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
     EXPECT_NE(e.estado, 0);
+}
+
+// Outputs the disk cannot hold end the run with "800" and a failing status,
+// and leave no document, whole or cut, where the printer writes.
+TEST(TirselRun, OutputsTheDiskCannotHoldAreNoSuccessAndLeaveNoDocument) {
+    for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
+        SCOPED_TRACE(tessal_test::nombre(forma));
+        Carpeta c;
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
+        const bool hecho = tessal_test::sinSitio<Ejecucion>(
+            forma, c.ruta(u"PDF"_qs), [&] { return ejecutar(c, parametros); },
+            [&](const Ejecucion& e) {
+                ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
+                EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString();
+                EXPECT_NE(e.estado, 0);
+                EXPECT_EQ(QDir(c.ruta(u"PDF"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
+            });
+        if (!hecho) std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
+    }
 }
 
 TEST(TirselRun, AFileOfBlankLinesOnlyHoldsNothingToFile) {

@@ -87,10 +87,10 @@ void Picture::paint(QPainter& painter, const QRectF& target) const {
     }
 }
 
-QImage Picture::toImage(const QSize& pixels) const {
+QImage Picture::toImage(const QSize& pixels, const QColor& ground) const {
     if (!m_svg) return m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage image(pixels, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    QImage image(pixels, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     m_svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));

@@ -1,6 +1,7 @@
 #pragma once
-// A picture file as the printer paints it: SVG drawn as vectors, PNG, BMP and
-// JPEG as images. Sizes are twips.
+// A picture file as it is painted: SVG drawn as vectors (or made an image of
+// a given size), PNG, BMP and JPEG as images. Sizes are twips.
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -28,8 +29,9 @@ class Picture {
 
     // Paints the picture over `target` (device coordinates of the painter).
     void paint(QPainter& painter, const QRectF& target) const;
-    // The picture as an image of the given pixel size.
-    QImage toImage(const QSize& pixels) const;
+    // The picture as an image of the given pixel size; a vector picture is
+    // drawn over the ground colour (clear: what it leaves stays clear).
+    QImage toImage(const QSize& pixels, const QColor& ground = Qt::white) const;
 
   private:
     Picture() = default;

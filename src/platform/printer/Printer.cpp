@@ -1,8 +1,10 @@
 #include "platform/printer/Printer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -18,6 +21,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <deque>
 
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -30,7 +35,13 @@ namespace {
 constexpr double kPdfMarginPoints = 12;  // 1/6 inch, as a laser printer leaves
 constexpr int kPdfResolution = 1200;
 constexpr double kPointsPerTwip = 1.0 / 20.0;
-constexpr int kAndResolution = 300;  // vector pictures combined by AND are rasterised so
+// Vector pictures reach the sheet as images of this resolution: made once
+// per document, so that a form drawn on every page is stored once.
+constexpr int kPictureResolution = 300;
+// Images made for the document under way that are kept for reuse; a few
+// page kinds at most, each a full sheet.
+constexpr size_t kKeptImages = 6;
+constexpr size_t kKeptPictures = 16;
 
 QString& defaultOverride() {
     static QString s;
@@ -52,6 +63,97 @@ QString withoutTrailing(QString p) {
 }
 [[noreturn]] void printerError(const QString& what) {
     throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
+}
+
+// The file a document is written to. The PDF engine does not look at what
+// its writes return, so this device keeps the first failure itself, and the
+// file is only taken as written when every byte reached the disk.
+class CheckedFile : public QIODevice {
+  public:
+    explicit CheckedFile(const QString& path) : m_path(path) {}
+    ~CheckedFile() override {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    bool start() {
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (m_fd < 0) return false;
+        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    // The engine closes its device when the document ends; the descriptor
+    // stays for finish().
+    void close() override {
+        if (isOpen()) QIODevice::close();
+    }
+
+    // Writes out what is left, forces it to the disk and checks the file:
+    // empty when it is whole, else why it is not.
+    QString finish() {
+        flushBuffer();
+        if (m_fd < 0) return QStringLiteral("the file was not open");
+        if (m_errno == 0 && ::fsync(m_fd) != 0) m_errno = errno;
+        if (::close(m_fd) != 0 && m_errno == 0) m_errno = errno;
+        m_fd = -1;
+        if (m_errno != 0) return QString::fromLocal8Bit(std::strerror(m_errno));
+        struct stat st {};
+        if (::stat(QFile::encodeName(m_path).constData(), &st) != 0 || st.st_size != m_written || m_written == 0)
+            return QStringLiteral("the file on disk is not the size written");
+        QFile back(m_path);
+        if (!back.open(QIODevice::ReadOnly) || !back.seek(std::max<qint64>(0, m_written - 32)) ||
+            !back.read(32).contains("%%EOF"))
+            return QStringLiteral("the document has no end");
+        return {};
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_errno != 0) return -1;
+        m_buffer.append(data, len);
+        if (m_buffer.size() >= kChunk) flushBuffer();
+        return m_errno == 0 ? len : -1;
+    }
+
+  private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    void flushBuffer() {
+        const char* p = m_buffer.constData();
+        qsizetype left = m_buffer.size();
+        while (left > 0 && m_errno == 0) {
+            const ssize_t n = ::write(m_fd, p, size_t(left));
+            if (n < 0) {
+                if (errno != EINTR) m_errno = errno;
+                continue;
+            }
+            if (n == 0) m_errno = ENOSPC;
+            p += n;
+            left -= n;
+            m_written += n;
+        }
+        m_buffer.clear();
+    }
+    QString m_path;
+    int m_fd = -1;
+    int m_errno = 0;
+    qint64 m_written = 0;
+    QByteArray m_buffer;
+};
+
+// How a vector picture becomes an image: over a clear ground, so that what
+// lies under it still shows; over white when it is the first thing on its
+// sheet (nothing lies under it, and no clear parts need storing); or over
+// white and then made a mask that darkens like AND.
+enum class Ground { Clear, Sheet, And };
+
+// A picture file's bytes name it: the same picture drawn again (on another
+// page, or under another name) is the same entry.
+QByteArray pictureDigest(const QString& path) {
+    QFile f(paths::resolve(path.trimmed()));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
 }
 
 struct PaperCode {
@@ -182,9 +284,25 @@ struct Printer::Impl {
     QString lastOutput;
 
     // The open document.
-    std::unique_ptr<QPrinter> job;
+    std::unique_ptr<CheckedFile> out;
+    std::unique_ptr<QPdfWriter> job;
     QPainter painter;
     QString jobFile;
+    // Pictures of the document under way, by their bytes, and the images
+    // made of them; the PDF engine stores an image drawn again only once.
+    struct Loaded {
+        QByteArray digest;
+        std::shared_ptr<Picture> picture;
+    };
+    struct Made {
+        QByteArray digest;
+        QSize pixels;
+        Ground ground;
+        QImage image;
+    };
+    std::deque<Loaded> loaded;
+    quint64 unnamed = 0;
+    std::deque<Made> made;
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
@@ -265,16 +383,17 @@ struct Printer::Impl {
         jobFile = reserve.fileName();
         reserve.close();
 
-        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job->setOutputFormat(QPrinter::PdfFormat);
-        job->setResolution(resolution);
-        job->setFullPage(false);
-        job->setPageLayout(layout());
-        job->setDocName(effectiveJobName());
-        job->setCreator(QCoreApplication::applicationName());
-        job->setOutputFileName(jobFile);
-        if (!painter.begin(job.get())) {
+        out = std::make_unique<CheckedFile>(jobFile);
+        if (out->start()) {
+            job = std::make_unique<QPdfWriter>(out.get());
+            job->setResolution(resolution);
+            job->setPageLayout(layout());
+            job->setTitle(effectiveJobName());
+            job->setCreator(QCoreApplication::applicationName());
+        }
+        if (!job || !painter.begin(job.get())) {
             job.reset();
+            out.reset();
             QFile::remove(jobFile);
             fail(QStringLiteral("cannot start the document on ") + device);
         }
@@ -296,8 +415,22 @@ struct Printer::Impl {
         pageHasContent = true;
     }
 
+    // Ends the painting and the file: empty when the document is whole on
+    // the disk, else why not.
+    QString close() {
+        const bool ended = painter.end();
+        job.reset();
+        QString why = out ? out->finish() : QStringLiteral("the file was not open");
+        if (why.isEmpty() && !ended) why = QStringLiteral("the document could not be ended");
+        out.reset();
+        return why;
+    }
+
     void reset() {
         job.reset();
+        out.reset();
+        loaded.clear();
+        made.clear();
         jobFile.clear();
         page = 1;
         pageHasContent = breakPending = false;
@@ -368,32 +501,68 @@ struct Printer::Impl {
         }
     }
 
+    // The picture of that file, loaded once per document.
+    const Picture& load(const QString& path, QByteArray* digest) {
+        *digest = pictureDigest(path);
+        if (!digest->isEmpty())
+            for (const Loaded& l : loaded)
+                if (l.digest == *digest) return *l.picture;
+        auto pic = std::make_shared<Picture>(Picture::load(path));
+        if (digest->isEmpty()) *digest = QByteArray::number(qulonglong(++unnamed)) + path.toUtf8();
+        if (loaded.size() >= kKeptPictures) loaded.pop_front();
+        loaded.push_back({*digest, pic});
+        return *pic;
+    }
+    // An image of the picture for the document, made on first use.
+    const QImage& image(const Picture& pic, const QByteArray& digest, const QSize& pixels, Ground ground) {
+        for (const Made& m : made)
+            if (m.digest == digest && m.pixels == pixels && m.ground == ground) return m.image;
+        QImage image;
+        switch (ground) {
+            case Ground::And:
+                image = andMask(pic.toImage(pixels, Qt::white));
+                break;
+            case Ground::Sheet:
+                image = pic.toImage(pixels, Qt::white);
+                break;
+            case Ground::Clear:
+                image = pic.toImage(pixels, Qt::transparent);
+                break;
+        }
+        if (made.size() >= kKeptImages) made.pop_front();
+        made.push_back({digest, pixels, ground, std::move(image)});
+        return made.back().image;
+    }
+
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
         if (mode != prn::PictureCopy && mode != prn::PictureAnd) invalidValue(QStringLiteral("picture mode"));
-        const Picture pic = Picture::load(path);
+        QByteArray digest;
+        const Picture& pic = load(path, &digest);
         if (ownSize) {
             width = pic.sizeTwips().width();
             height = pic.sizeTwips().height();
         }
         if (width < 0 || height < 0) invalidValue(QStringLiteral("picture size"));
         if (width == 0 || height == 0) return;
+        const bool blankSheet = !pageHasContent;
         ensurePage();
         const QRectF target(px(left), px(top), px(width), px(height));
-        if (mode == prn::PictureCopy) {
+        if (mode == prn::PictureCopy && !pic.isVector()) {
             pic.paint(painter, target);
             return;
         }
         QSize pixels;
         if (pic.isVector()) {
-            const double dpi = std::min(resolution, kAndResolution);
+            const double dpi = std::min(resolution, kPictureResolution);
             pixels = QSize(std::max(1, int(std::lround(width * dpi / TwipsPerInch))),
                            std::max(1, int(std::lround(height * dpi / TwipsPerInch))));
         } else {
             pixels = QSize(int(std::lround(pic.sizeTwips().width() / 15)),
                            int(std::lround(pic.sizeTwips().height() / 15)));
         }
-        painter.drawImage(target, andMask(pic.toImage(pixels)));
+        const Ground ground = mode == prn::PictureAnd ? Ground::And : blankSheet ? Ground::Sheet : Ground::Clear;
+        painter.drawImage(target, image(pic, digest, pixels, ground));
     }
 };
 
@@ -591,12 +760,13 @@ void Printer::endDoc() {
         if (failed) printerError(QStringLiteral("the document could not be written"));
         return;
     }
-    const bool written = d->painter.end() && !failed;
+    QString why = d->close();
+    if (why.isEmpty() && failed) why = QStringLiteral("a part of it was lost");
     const QString file = d->jobFile;
     d->reset();
-    if (!written) {
+    if (!why.isEmpty()) {
         QFile::remove(file);
-        printerError(QStringLiteral("the document could not be written"));
+        printerError(QStringLiteral("the document could not be written (") + why + QLatin1Char(')'));
     }
     if (d->pdf) {
         d->lastOutput = publish(file, paths::folderOf(file));
@@ -608,7 +778,7 @@ void Printer::endDoc() {
 void Printer::killDoc() {
     d->failed = false;
     if (d->painter.isActive()) {
-        d->painter.end();
+        d->close();
         QFile::remove(d->jobFile);
     }
     d->reset();

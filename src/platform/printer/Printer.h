@@ -131,7 +131,9 @@ class Printer {
     void printText(const QString& text);
 
     // Paints a picture file with its top-left corner at (x, y), at its own
-    // size (Picture.h), or into the rectangle given.
+    // size (Picture.h), or into the rectangle given. A vector picture reaches
+    // the sheet as an image of 300 dots per inch, made once per document, so
+    // that a form drawn on every page is stored in the file once.
     void drawPicture(const QString& path, double x, double y, int mode = prn::PictureCopy);
     void drawPicture(const QString& path, double x, double y, double width, double height,
                      int mode = prn::PictureCopy);
@@ -145,7 +147,10 @@ class Printer {
     // Ends the document: a PDF printer's file is written, a queue's job sent.
     // Nothing happens when nothing was drawn. A document that could not be
     // started, or lost a page, fails here too (482), and nothing is written,
-    // so that whoever only looks at the end still learns of it.
+    // so that whoever only looks at the end still learns of it. The file is
+    // written under a temporary name and takes its own only when whole: every
+    // write done, forced to the disk, its size and its closing mark as
+    // written; otherwise (a full disk) it is removed and the end fails (482).
     void endDoc();
     // Abandons the document: nothing is written or sent.
     void killDoc();

@@ -153,3 +153,103 @@ TEST(PictureMask, AndOverWhiteIsThePictureAndWhiteIsClear) {
     EXPECT_NEAR(qGreen(c), 100, 2);
     EXPECT_NEAR(qBlue(c), 50, 2);
 }
+
+namespace {
+
+// The image rows of `pdfimages -list`: page, width, x-ppi and object of each.
+struct Fila {
+    int pagina, ancho, ppp, objeto;
+};
+std::vector<Fila> imagenes(const QString& pdf) {
+    std::vector<Fila> filas;
+    const QStringList lineas =
+        tessal_test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (const QString& l : lineas) {
+        const QStringList c = l.simplified().split(QLatin1Char(' '));
+        if (c.size() >= 13 && c[2] == u"image")
+            filas.push_back({c[0].toInt(), c[3].toInt(), c[12].toInt(), c[10].toInt()});
+    }
+    return filas;
+}
+
+// A sheet-sized form: a frame, a black box in its top left quarter and a
+// caption; everything else is clear.
+QByteArray formulario(const char* relleno = "#000000") {
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"7in\" height=\"10in\" viewBox=\"0 0 700 1000\">"
+                      "<rect x=\"5\" y=\"5\" width=\"690\" height=\"990\" fill=\"none\" stroke=\"#1d3461\" stroke-width=\"4\"/>"
+                      "<rect x=\"50\" y=\"50\" width=\"200\" height=\"200\" fill=\"") +
+           relleno +
+           "\"/><text x=\"50\" y=\"400\" font-family=\"Liberation Sans\" font-size=\"30\">Hoja resumen</text></svg>";
+}
+
+}  // namespace
+
+TEST_F(Pictures, AFormOnEveryPageIsStoredOnceAndThePagesKeepTheirText) {
+    ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("pdfimages")));
+    const QString form = work.write(QStringLiteral("FORM.SVG"), formulario());
+    auto& p = printer();
+    p.setFontName(QStringLiteral("Courier New"));
+    for (int hoja = 1; hoja <= 4; ++hoja) {
+        p.drawPicture(form, 0, 0);
+        p.setCurrentX(1440);
+        p.setCurrentY(7200);
+        p.print(QStringLiteral("Donante %1").arg(hoja));
+        p.newPage();
+    }
+    p.endDoc();
+    const QString file = p.lastOutputFile();
+
+    // One image object, shown on each page, fine enough for print.
+    const std::vector<Fila> filas = imagenes(file);
+    ASSERT_EQ(filas.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(filas[size_t(i)].pagina, i + 1);
+        EXPECT_EQ(filas[size_t(i)].objeto, filas[0].objeto);
+        EXPECT_EQ(filas[size_t(i)].ppp, 300);
+        EXPECT_EQ(filas[size_t(i)].ancho, 2100);
+    }
+    // The printed values are still text, each on its page.
+    for (int hoja = 1; hoja <= 4; ++hoja)
+        EXPECT_EQ(pdfLines(file, hoja), QStringList{QStringLiteral("Donante %1").arg(hoja)}) << hoja;
+    // The form lies where it was drawn: its box at 0.5 to 2.5 inches.
+    const QImage page = pdfPage(file, work.path(), 4);
+    EXPECT_LT(grayAt(page, 36 + 72, 36 + 72), 30);
+    EXPECT_GT(grayAt(page, 36 + 160, 36 + 72), 225);
+}
+
+TEST_F(Pictures, APictureIsKnownByItsContentNotByItsName) {
+    const QString form = work.write(QStringLiteral("FORM.SVG"), formulario());
+    auto& p = printer();
+    p.drawPicture(form, 0, 0);
+    p.newPage();
+    // Rewritten under the same name: the new picture shows.
+    work.write(QStringLiteral("FORM.SVG"), formulario("#ffffff"));
+    p.drawPicture(form, 0, 0);
+    p.newPage();
+    // The first picture again, under another name: stored once.
+    p.drawPicture(work.write(QStringLiteral("OTRO.SVG"), formulario()), 0, 0);
+    p.endDoc();
+    const QString file = p.lastOutputFile();
+
+    EXPECT_LT(grayAt(pdfPage(file, work.path(), 1), 36 + 72, 36 + 72), 30);
+    EXPECT_GT(grayAt(pdfPage(file, work.path(), 2), 36 + 72, 36 + 72), 225);
+    EXPECT_LT(grayAt(pdfPage(file, work.path(), 3), 36 + 72, 36 + 72), 30);
+    const std::vector<Fila> filas = imagenes(file);
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_NE(filas[1].objeto, filas[0].objeto);
+    EXPECT_EQ(filas[2].objeto, filas[0].objeto);
+}
+
+TEST_F(Pictures, WhatAVectorPictureLeavesClearStillShowsWhatLiesUnder) {
+    auto& p = printer();
+    // A grey box, then the form over it: the box shows through the form's
+    // clear parts, and the form's own box lies over it.
+    p.setForeColor(QColor(128, 128, 128));
+    p.box(0, 0, 7200, 7200, true);
+    p.drawPicture(work.write(QStringLiteral("FORM.SVG"), formulario()), 0, 0);
+    p.endDoc();
+    const QImage page = pdfPage(p.lastOutputFile(), work.path());
+    EXPECT_NEAR(grayAt(page, 36 + 160, 36 + 72), 128, 12);
+    EXPECT_LT(grayAt(page, 36 + 72, 36 + 72), 30);
+    EXPECT_GT(grayAt(page, 420, 36 + 72), 225);
+}

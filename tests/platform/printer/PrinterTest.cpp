@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -11,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
+#include "support/SinSitio.h"
 #include "support/TestSupport.h"
 
 using namespace printer_test;
@@ -395,4 +397,66 @@ TEST_F(PdfPrinter, ADocumentLeftOpenIsEndedByAnotherChoiceOrByTheProgramsEnd) {
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Documento_0001.pdf")})
         << "no unfinished file left behind";
+}
+
+namespace {
+
+// A picture no compression makes small: a document holding it needs some
+// 200 KB of disk.
+QString noisyPng(const tessal_test::TempFolder& dir) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    const QString path = dir.file(QStringLiteral("ruido.png"));
+    image.save(path);
+    return path;
+}
+
+}  // namespace
+
+class PdfSinSitio : public PdfPrinter {
+  protected:
+    // A document too big for the disk fails at its end, and neither it nor
+    // a part of it is left in the folder; once there is room, the next
+    // document is whole under the first number.
+    void comprobar(const QString& carpeta, const std::function<void()>& hacerSitio) {
+        plat::setPdfFolder(carpeta);
+        auto& p = printer();
+        p.print(QStringLiteral("Certificado de donativos"));
+        p.drawPicture(ruido, 1440, 1440);
+        try {
+            p.endDoc();
+            ADD_FAILURE() << "a document the disk could not hold was reported written";
+        } catch (const plat::Error& e) {
+            EXPECT_EQ(e.number(), plat::prn::PrinterError);
+        }
+        hacerSitio();
+        EXPECT_FALSE(p.documentOpen());
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(p.lastOutputFile().isEmpty());
+
+        p.print(QStringLiteral("Con sitio"));
+        ASSERT_NO_THROW(p.endDoc());
+        EXPECT_EQ(p.lastOutputFile(), carpeta + QStringLiteral("/Documento_0001.pdf"));
+        EXPECT_EQ(pdfLines(p.lastOutputFile()), QStringList{QStringLiteral("Con sitio")});
+        EXPECT_TRUE(tessal_test::readAll(p.lastOutputFile()).trimmed().endsWith("%%EOF"));
+    }
+    const QString ruido = noisyPng(work);
+};
+
+TEST_F(PdfSinSitio, OnASmallFileSystemOfItsOwn) {
+    const QString carpeta = work.file(QStringLiteral("punto"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    tessal_test::DiscoPequeno disco(carpeta, "64k");
+    if (!disco.montado()) GTEST_SKIP() << "no tmpfs can be mounted here; the refused write below stands in";
+    comprobar(carpeta, [&] { disco.agrandar("4m"); });
+}
+
+TEST_F(PdfSinSitio, WhenAWriteFails) {
+    tessal_test::LimiteEscritura limite(48 * 1024);
+    comprobar(out.path(), [&] { limite.levantar(); });
 }
