@@ -14,7 +14,7 @@ const NombresDocumento& clsRequerimiento::Nombres() {
          u"REQ_DOCUMENTACION"_qs, u"PERSONA_CONTRIBUYENTE_REQ"_qs, u"PERSONA_REPRESENTANTE_REQ"_qs},
         u"CONTESTACION_REQUERIMIENTO"_qs,
         u"Contestación a Requerimiento"_qs,
-        u"Agindei erantzuna"_qs,
+        u"Errekerimenduari erantzuna"_qs,
         u"Requerimiento"_qs,
         u"Mostrar Requerimiento"_qs,
         u"Nuevo Requerimiento"_qs,

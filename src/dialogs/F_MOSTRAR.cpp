@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -159,6 +160,15 @@ void F_MOSTRAR::resizeEvent(QResizeEvent* e) {
     }
     plat::quietly([&] { setWidth(m_cboImpresoras, m_disp.cboAncho + dx); });
     plat::quietly([&] { setLeft(m_cmd, m_disp.cmdLeft + dx); });
+}
+
+// A viewer is read and left: Escape closes it as its close button does.
+void F_MOSTRAR::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void F_MOSTRAR::closeEvent(QCloseEvent* e) {

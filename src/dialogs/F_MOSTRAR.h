@@ -52,6 +52,7 @@ class F_MOSTRAR : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     int m_intEstilo = 1;

@@ -53,7 +53,7 @@ void ctrlLista::cmdImprimirLista_Click() {
         if (plat::msgBox(strTexto(119), plat::mb::YesNo) == plat::mb::No) return;
     }
     plat::Printer& prn = plat::printer();
-    const QString tituloAplicacion = QGuiApplication::applicationDisplayName();
+    const QString tituloAplicacion = plat::applicationTitle();
     const QString trabajo = prn.jobName();
     QString nombre;
     if (!plat::trimBlanks(strTituloImpresion).isEmpty())
@@ -61,12 +61,12 @@ void ctrlLista::cmdImprimirLista_Click() {
     else if (!plat::trimBlanks(strSubTituloImpresion).isEmpty())
         nombre = strSubTituloImpresion;
     if (!nombre.isEmpty()) {
-        QGuiApplication::setApplicationDisplayName(nombre);
+        plat::setApplicationTitle(nombre);
         prn.setJobName(nombre);
     }
     ImprimirLista(strTituloImpresion, strSubTituloImpresion, strTituloModelo, TipoImpresion == 0,
                   intTamañoFuenteImpresion, colTotalesImpresion);
-    QGuiApplication::setApplicationDisplayName(tituloAplicacion);
+    plat::setApplicationTitle(tituloAplicacion);
     prn.setJobName(trabajo);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/FileLock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -33,6 +34,39 @@ bool FileLock::open(const QString& path, bool create) {
 bool FileLock::tryLock(Mode mode) {
     if (m_fd < 0) return false;
     return setLock(m_fd, mode == Mode::Shared ? F_RDLCK : F_WRLCK);
+}
+
+bool FileLock::stillAtPath() const {
+    if (m_fd < 0) return false;
+    struct stat open {}, named{};
+    if (::fstat(m_fd, &open) != 0) return false;
+    if (::stat(QFile::encodeName(m_path).constData(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool FileLock::lockPath(const QString& path, Mode mode) {
+    int refused = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!open(path, true)) return false;
+        if (tryLock(mode)) {
+            if (stillAtPath()) return true;
+            // Removed by its last holder between our open and our lock: the name is free again.
+            close();
+            continue;
+        }
+        const bool replaced = !stillAtPath();
+        close();
+        // A last holder takes the file whole for an instant while it removes it; only a lock
+        // refused again on the file that the path still names means that somebody holds it.
+        if (!replaced && ++refused >= 3) return false;
+        ::usleep(2000);
+    }
+    return false;
+}
+
+void FileLock::closeRemovingIfLast() {
+    if (m_fd >= 0 && setLock(m_fd, F_WRLCK) && stillAtPath()) ::unlink(QFile::encodeName(m_path).constData());
+    close();
 }
 
 void FileLock::unlock() {

@@ -24,6 +24,17 @@ public:
     int descriptor() const { return m_fd; }
     const QString& path() const { return m_path; }
 
+    // Opens (creating it) and locks the file that the path names, making sure
+    // that the locked file is still the one the path names: a holder that
+    // removes the file as it lets go cannot leave us a lock on a file nobody
+    // else will ever see.
+    bool lockPath(const QString& path, Mode mode);
+    // Whether the open file is still the one its path names.
+    bool stillAtPath() const;
+    // Lets go of the lock; the file is removed first when nobody else holds
+    // a lock on it, so that lock files do not outlive their last user.
+    void closeRemovingIfLast();
+
     // Whether anybody holds a lock on the file (false when it is missing).
     static bool isLocked(const QString& path);
 

@@ -19,10 +19,10 @@ const QString TituloCarga = QStringLiteral("Carga del procesador de impresión")
 class TituloAplicacion {
   public:
     explicit TituloAplicacion(const QString& p_strTitulo)
-        : m_anterior(QGuiApplication::applicationDisplayName()) {
-        QGuiApplication::setApplicationDisplayName(p_strTitulo);
+        : m_anterior(plat::applicationTitle()) {
+        plat::setApplicationTitle(p_strTitulo);
     }
-    ~TituloAplicacion() { QGuiApplication::setApplicationDisplayName(m_anterior); }
+    ~TituloAplicacion() { plat::setApplicationTitle(m_anterior); }
 
   private:
     QString m_anterior;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/NumberText.h"
+#include "platform/StandardTexts.h"
 #include "platform/Trap.h"
 #include "print_support/FuncModuloImpresion.h"
 #include "print_support/frmProgreso.h"
@@ -37,6 +38,8 @@ frmProgreso& clsGestorProgreso::cargada() const {
 
 void clsGestorProgreso::setStrIdioma(const QString& p_strIdioma) {
     m_frm->strIdioma = p_strIdioma;
+    // The print program's own dialogs (its questions, the diskette unit) speak the run's language too.
+    plat::useStandardTexts(p_strIdioma.left(1));
 }
 
 void clsGestorProgreso::Mostrar() {

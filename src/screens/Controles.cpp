@@ -401,7 +401,7 @@ class AdaptadorMenu : public Adaptador {
         if (m == u"Name")
             out = a->objectName();
         else if (m == u"Caption")
-            out = a->text();
+            out = a->isSeparator() ? QStringLiteral("-") : a->text();
         else if (m == u"Enabled")
             out = a->isEnabled();
         else if (m == u"Visible")
@@ -418,9 +418,12 @@ class AdaptadorMenu : public Adaptador {
     }
     bool escribir(QObject* c, const QString& m, const QVariant& v) const override {
         auto* a = static_cast<QAction*>(c);
-        if (m == u"Caption")
-            a->setText(v.toString());
-        else if (m == u"Enabled")
+        if (m == u"Caption") {
+            // "-" makes the entry a separator, which carries no text of its own.
+            const QString caption = v.toString();
+            a->setSeparator(caption == u"-");
+            a->setText(caption == u"-" ? QString() : caption);
+        } else if (m == u"Enabled")
             a->setEnabled(logico(v, c, m));
         else if (m == u"Visible")
             a->setVisible(logico(v, c, m));

@@ -378,7 +378,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     namespace conv = common::FuncConversionYColecciones;
     auto paso = [&](const auto& f) { return plat::trap(tituloCarga(), f); };
     plat::Printer& prn = plat::printer();
-    const QString tituloAplicacion = QGuiApplication::applicationDisplayName();
+    const QString tituloAplicacion = plat::applicationTitle();
     const QString trabajo = prn.jobName();
     paso([&] {
         QString nombre;
@@ -387,7 +387,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         else if (!p_strTitulo2.trimmed().isEmpty())
             nombre = p_strTitulo2.trimmed();
         if (!nombre.isEmpty()) {
-            QGuiApplication::setApplicationDisplayName(nombre);
+            plat::setApplicationTitle(nombre);
             prn.setJobName(nombre);
         }
     });
@@ -510,7 +510,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
     }
     paso([&] { prn.endDoc(); });
     if (cursor) QApplication::restoreOverrideCursor();
-    QGuiApplication::setApplicationDisplayName(tituloAplicacion);
+    plat::setApplicationTitle(tituloAplicacion);
     plat::quietly([&] { prn.setJobName(trabajo); });
 }
 

@@ -146,6 +146,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         std::filesystem::rename(QFile::encodeName(temporal).toStdString(),
                                 QFile::encodeName(destino).toStdString(), error);
         if (error) throw plat::Error(QString::fromLocal8Bit(error.message()), 75);
+        uso.closeRemovingIfLast();
         temporal.clear();
         return true;
     });

@@ -16,6 +16,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/StandardTexts.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
 #include "screens/RegistroVentanas.h"
@@ -138,7 +139,11 @@ QMenu* Mdi::submenu(QMenu* p_Padre, const char* p_strNombre, const char* p_strCa
 QAction* Mdi::accion(QMenu* p_Menu, const char* p_strNombre, int p_intIndice, const char* p_strCaption,
                      void (Mdi::*p_Manejador)()) {
     auto* a = new QAction(QString::fromUtf8(p_strCaption), p_Menu);
-    if (a->text() == u"-") a->setSeparator(true);
+    // A caption of "-" makes the entry a separator; a separator keeps no text, which some styles would draw.
+    if (a->text() == u"-") {
+        a->setSeparator(true);
+        a->setText(QString());
+    }
     screens::nombrar(a, QString::fromLatin1(p_strNombre), p_intIndice);
     if (p_Manejador) connect(a, &QAction::triggered, this, p_Manejador);
     p_Menu->addAction(a);
@@ -151,6 +156,7 @@ QAction* Mdi::Menu(const QString& p_strNombre, int p_intIndice) const {
 
 void Mdi::setStrIdioma(const QString& p_strIdioma) {
     m_strIdioma = p_strIdioma.trimmed().toUpper() == u"E" ? QStringLiteral("E") : QStringLiteral("C");
+    plat::useStandardTexts(m_strIdioma);
 }
 
 void Mdi::ActualizarComandos() {
@@ -372,6 +378,7 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma) {
     plat::quietly([&] {
         if (m_strIdioma == p_strIdioma) return;
         m_strIdioma = p_strIdioma;
+        plat::useStandardTexts(m_strIdioma);
         CaptionsDePantalla(gobjGestorPantallas.get(), this, QStringLiteral("MDI"), m_strIdioma, false);
         common::B_Utilidades_Comun::AgregarVersionTitulo(this, objects::clsgestorObjetos::VersionMajor(),
                                                          objects::clsgestorObjetos::VersionMinor(),

@@ -6,6 +6,7 @@
 #include "common/BFG_FIC.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/StandardTexts.h"
 #include "platform/jet/Jet.h"
 #include "platform/Trap.h"
 #include "screens/F_INICIO.h"
@@ -61,6 +62,8 @@ bool Main() {
 
         idioma = common::B_Utilidades_Comun::strLeerINI(programa, nombreIni, QStringLiteral("Opciones"),
                                                         QStringLiteral("Idioma"), QStringLiteral("C"));
+        plat::useStandardTexts(idioma);
+        PonerIconoPrograma();
 
         {
             ClsConfInstalacion instalacion;

@@ -1,6 +1,9 @@
 #include "shell/Ventanas.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
@@ -26,6 +29,27 @@ void PonerDibujo(QLabel* p_Imagen, const QString& p_strFichero) {
     plat::quietly([&] {
         const plat::Picture dibujo = plat::Picture::load(plat::paths::join(plat::paths::programFolder(), p_strFichero));
         p_Imagen->setPixmap(QPixmap::fromImage(dibujo.toImage(p_Imagen->size())));
+    });
+}
+
+void PonerIconoPrograma() {
+    plat::quietly([&] {
+        const plat::Picture dibujo =
+            plat::Picture::load(plat::paths::join(plat::paths::programFolder(), QStringLiteral("_WMF/EMBLEMA.svg")));
+        const QSizeF propio = dibujo.sizeTwips();
+        if (propio.isEmpty()) return;
+        QIcon icono;
+        for (int lado : {16, 24, 32, 48, 64, 128}) {
+            // Drawn whole and centred in a square, since the emblem is taller than wide.
+            const QSize dentro = propio.scaled(lado, lado, Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+            QImage cuadro(lado, lado, QImage::Format_ARGB32_Premultiplied);
+            cuadro.fill(Qt::transparent);
+            QPainter pintor(&cuadro);
+            pintor.drawImage(QPoint((lado - dentro.width()) / 2, (lado - dentro.height()) / 2), dibujo.toImage(dentro));
+            pintor.end();
+            icono.addPixmap(QPixmap::fromImage(cuadro));
+        }
+        QApplication::setWindowIcon(icono);
     });
 }
 

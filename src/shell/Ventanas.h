@@ -23,6 +23,11 @@ void CaptionsDePantalla(screens::clsGestorPantallas* p_Gestor, QWidget* p_Form, 
 // at the label's size; a missing or unreadable picture leaves it empty.
 void PonerDibujo(QLabel* p_Imagen, const QString& p_strFichero);
 
+// Every window of the program, and the workspace's maximised children, carry
+// the authority's emblem from the program folder's artwork instead of Qt's
+// own logo; a missing picture leaves the toolkit's icon.
+void PonerIconoPrograma();
+
 // Centres a window on the screen it is on.
 void CentrarEnPantalla(QWidget* p_Form);
 

@@ -1,7 +1,5 @@
 #include "shell/clsGestorRed.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -38,16 +36,6 @@ bool booNombreUsuarioValido(const QString& p_strNombre) {
     return m.hasMatch() && m.captured(1).toInt() >= 1;
 }
 
-// Whether the open file is still the one the path names: a file removed or
-// replaced after it was opened no longer identifies anybody.
-bool booSigueEnLaRuta(const plat::FileLock& f) {
-    struct stat abierto {
-    }, enRuta{};
-    if (::fstat(f.descriptor(), &abierto) != 0) return false;
-    if (::stat(QFile::encodeName(f.path()).constData(), &enRuta) != 0) return false;
-    return abierto.st_dev == enRuta.st_dev && abierto.st_ino == enRuta.st_ino;
-}
-
 enum class Toma { Tomado, Ocupado, Imposible };
 
 // Opens (creating it) and locks the identity file exclusively. Whoever holds
@@ -60,7 +48,7 @@ Toma TomarFichero(plat::FileLock& f, const QString& p_strRuta) {
             f.close();
             return Toma::Ocupado;
         }
-        if (booSigueEnLaRuta(f)) return Toma::Tomado;
+        if (f.stillAtPath()) return Toma::Tomado;
         // Removed by its last owner between our open and our lock: try the name again.
         f.close();
     }
@@ -71,7 +59,7 @@ Toma TomarFichero(plat::FileLock& f, const QString& p_strRuta) {
 // can take the name of a file that is about to disappear.
 void SoltarFichero(plat::FileLock& f) {
     if (!f.isOpen()) return;
-    if (booSigueEnLaRuta(f)) QFile::remove(f.path());
+    if (f.stillAtPath()) QFile::remove(f.path());
     f.close();
 }
 

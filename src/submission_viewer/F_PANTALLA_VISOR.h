@@ -50,6 +50,10 @@ class F_PANTALLA_VISOR : public QWidget {
     // One printout line of a record from its field values and the field
     // definitions of its type; without values, the type's header line.
     QString strComponerRegistro(const recordformat::Valores* p_Valores, const recordformat::Valores& p_Definiciones);
+    // The same line, with the position after each field's blank in p_Limites: where a printed line that is
+    // wider than the sheet may be carried on.
+    QString strComponerRegistro(const recordformat::Valores* p_Valores, const recordformat::Valores& p_Definiciones,
+                                QList<qsizetype>& p_Limites);
     // The record of a line of the filing text: from its first tag to its
     // closing tag, the last "<" of the line.
     static QString strRegistroXML(const QString& p_strLinea);

@@ -1,5 +1,6 @@
 // The printout of the viewer window: every shown record of the file, one
 // line each, under a header of its type's field descriptions.
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,11 @@ QString numeroGeneral(double p_dblNumero) {
 }
 
 // Prints one line; a line wider than the sheet goes on over the next lines,
-// each after the same indent, so that no field is cut off at the edge.
-void imprimirLinea(bool p_booNegrita, const QString& p_strSangria, const QString& p_strTexto, int32_t p_lngTamano) {
+// each after the same indent, so that no field is cut off at the edge. It
+// breaks at the last field limit that fits, and only inside a field wider
+// than the whole line.
+void imprimirLinea(bool p_booNegrita, const QString& p_strSangria, const QString& p_strTexto, int32_t p_lngTamano,
+                   const QList<qsizetype>& p_Limites) {
     plat::Printer& p = plat::printer();
     qsizetype caben = 0;
     plat::quietly([&] {
@@ -63,8 +67,18 @@ void imprimirLinea(bool p_booNegrita, const QString& p_strSangria, const QString
         dialogs::BFG_IMP::ImprimirCadena(p_booNegrita, p_strSangria + p_strTexto, p_lngTamano);
         return;
     }
-    for (qsizetype desde = 0; desde < p_strTexto.size(); desde += caben)
-        dialogs::BFG_IMP::ImprimirCadena(p_booNegrita, p_strSangria + p_strTexto.mid(desde, caben), p_lngTamano);
+    for (qsizetype desde = 0; desde < p_strTexto.size();) {
+        qsizetype hasta = std::min(desde + caben, p_strTexto.size());
+        if (hasta < p_strTexto.size())
+            for (auto it = p_Limites.crbegin(); it != p_Limites.crend(); ++it)
+                if (*it > desde && *it <= hasta) {
+                    hasta = *it;
+                    break;
+                }
+        dialogs::BFG_IMP::ImprimirCadena(p_booNegrita, p_strSangria + p_strTexto.mid(desde, hasta - desde),
+                                         p_lngTamano);
+        desde = hasta;
+    }
 }
 
 }  // namespace
@@ -108,6 +122,14 @@ QString F_PANTALLA_VISOR::strCelda(const recordformat::Valores& p_Definicion, co
 
 QString F_PANTALLA_VISOR::strComponerRegistro(const recordformat::Valores* p_Valores,
                                               const recordformat::Valores& p_Definiciones) {
+    QList<qsizetype> limites;
+    return strComponerRegistro(p_Valores, p_Definiciones, limites);
+}
+
+QString F_PANTALLA_VISOR::strComponerRegistro(const recordformat::Valores* p_Valores,
+                                              const recordformat::Valores& p_Definiciones,
+                                              QList<qsizetype>& p_Limites) {
+    p_Limites.clear();
     QString linea;
     if (!plat::trap(QStringLiteral("Componer Registro"), [&] {
             for (int i = 1; i <= p_Definiciones.count(); ++i) {
@@ -120,9 +142,12 @@ QString F_PANTALLA_VISOR::strComponerRegistro(const recordformat::Valores* p_Val
                     linea += strCelda(d, recordformat::textoValor(v.item(QStringLiteral("VALOR"))), ancho);
                 }
                 linea += QLatin1Char(' ');
+                p_Limites << linea.size();
             }
-        }))
+        })) {
         linea.clear();
+        p_Limites.clear();
+    }
     return linea;
 }
 
@@ -160,15 +185,24 @@ void F_PANTALLA_VISOR::Imprimir(const QString& p_strFichero) {
         const QString sangria(2 * nivel, QLatin1Char(' '));
         if (primero || tipo != anterior) {
             dialogs::BFG_IMP::ImprimirCadena(true, QString(), 7);
-            const QString cabecera = strComponerRegistro(nullptr, definiciones);
-            imprimirLinea(true, sangria, cabecera, tamano);
-            imprimirLinea(true, sangria, QString(plat::trimBlanks(cabecera).size(), QLatin1Char('-')), tamano);
+            QList<qsizetype> limites;
+            const QString cabecera = strComponerRegistro(nullptr, definiciones, limites);
+            imprimirLinea(true, sangria, cabecera, tamano, limites);
+            // The underline stands under the header's text: its limits are the header's, from its first letter.
+            const qsizetype inicio = cabecera.size() - QString(cabecera).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+            QList<qsizetype> limitesRaya;
+            for (qsizetype l : limites)
+                if (l > inicio) limitesRaya << l - inicio;
+            imprimirLinea(true, sangria, QString(plat::trimBlanks(cabecera).size(), QLatin1Char('-')), tamano,
+                          limitesRaya);
         }
         primero = false;
         anterior = tipo;
         recordformat::Valores valores;
         if (!motor.booFTO_CamposValoresCOL(linea, valores, tipo)) break;
-        imprimirLinea(false, sangria, strComponerRegistro(&valores, definiciones), tamano);
+        QList<qsizetype> limites;
+        const QString registro = strComponerRegistro(&valores, definiciones, limites);
+        imprimirLinea(false, sangria, registro, tamano, limites);
     }
 }
 

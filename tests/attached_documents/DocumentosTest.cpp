@@ -359,7 +359,7 @@ TEST_F(Almacen, TheAppealsMarksBecomePrintMarksAndThePeriodItsText) {
     const std::vector<Caso> casos = {{"S", "X"}, {" s", "X"}, {"N", ""}, {"", ""}, {"X", ""}};
     const QStringList marcas = {u"RECU_LIQ_ING_DEV"_qs, u"RECU_PROV_APRE"_qs, u"RECU_EMBARGOS"_qs, u"RECU_SEGURO"_qs,
                                 u"RECU_AVAL"_qs};
-    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         auto c = objetos(d, {{u"PERIODO"_qs, u"1"_qs}});
         for (size_t i = 0; i < casos.size(); ++i)
             poner(u"RECURSO"_qs, marcas[int(i)], QString::fromLatin1(casos[i].marca), *c.item(1));

@@ -56,7 +56,7 @@ class Validaciones : public Entorno {
         if (msgs->shown.empty()) return QString();
         const auto caja = msgs->shown.front();
         EXPECT_EQ(caja.title, titulo);
-        for (const QString tip : {u"GRV"_qs, u"AVI"_qs})
+        for (const QString& tip : {u"GRV"_qs, u"AVI"_qs})
             for (int cod = 1; cod <= 6; ++cod) {
                 const QString m = gobjGestorMensajes->strMensaje(tip, cod, u"C"_qs);
                 if (m.isEmpty() || !caja.text.startsWith(m)) continue;

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/Picture.h"
 #include "platform/printer/Printer.h"
 #include "print_support/ClsProcesadorImpresion.h"
@@ -194,4 +195,21 @@ TEST(Laminas, EveryPagePictureIsAnSvgThatFitsTheSheet) {
             EXPECT_NEAR(p.sizeTwips().height(), kAlto, 1) << f.toStdString();
         }
     }
+}
+
+// The tax concept that the main program offers its attached documents is printed whole on each of their pages.
+TEST(Laminas, TheOfferedTaxConceptFitsEveryAttachedDocumentPage) {
+    auto db = plat::jet::Database::open(tessal_test::stage(u"TessalR04.mdb"_qs), false, true);
+    auto filas = db->openSnapshot(u"SELECT TXT_CAS, TXT_EUS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = 62"_qs);
+    ASSERT_EQ(filas.recordCount(), 1);
+    int campos = 0;
+    for (const Campo& c : camposDe(tessal_test::stage(u"_AX/_PRN/DEF_IMP_AX.TXT"_qs))) {
+        if (!c.propiedad.endsWith(u"_CONC_IMP"_qs)) continue;
+        ++campos;
+        for (int idioma = 0; idioma < 2; ++idioma) {
+            const QString concepto = filas.at(0, idioma).toText();
+            EXPECT_LE(concepto.size(), c.longitud) << c.propiedad.toStdString() << ": " << concepto.toStdString();
+        }
+    }
+    EXPECT_EQ(campos, 6) << "answer, rectification and appeal, each in both languages";
 }

@@ -255,8 +255,9 @@ TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
                 EXPECT_TRUE(texto.contains(l)) << l.toStdString();
             }
         }
-        if (colectivaSiNo)
+        if (colectivaSiNo) {
             EXPECT_TRUE(texto.contains(u">"_qs + p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NIF"_qs) + u"<"_qs));
+        }
         // The header names the file's origin as the declarations' records carry it.
         EXPECT_TRUE(texto.contains(u"<ORIGEN>Y</ORIGEN>"_qs));
         // The seal: the digest of the inner text under the sealing key.

@@ -27,7 +27,7 @@ const QString kLarga = QString::fromUtf8(
     "administración no admite en el fichero");
 
 TEST(AspectoDialogos, ErrorTreeShowsLongFindingsWhole) {
-    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         plat::ScopedRecordingMessages cajas;
         dialogs::clsArbolErrores arbol;
         arbol.AgregarGrupo(u"Declarante: "_qs + kDeclarante, u"D1"_qs, QString(), true, u"INFORMATIVO"_qs);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "dialogs/BFG_IMP.h"
@@ -101,6 +102,18 @@ TEST_F(Mostrar, ModalShowReturnsWhenClosed) {
     });
     f.MostrarModal();
     EXPECT_TRUE(visto);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Mostrar, EscapeInTheTextClosesTheModalViewer) {
+    F_MOSTRAR f;
+    f.AddMensaje(QStringLiteral("x"));
+    QTimer::singleShot(0, &f, [&] {
+        QTest::keyClick(f.txtMensajes(), Qt::Key_Escape);
+        // Never left hanging when the key did nothing.
+        QTimer::singleShot(0, &f, [&] { if (f.isVisible()) { ADD_FAILURE() << "still open"; f.close(); } });
+    });
+    f.MostrarModal();
     EXPECT_FALSE(f.isVisible());
 }
 

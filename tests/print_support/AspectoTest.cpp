@@ -60,7 +60,7 @@ TEST(AspectoImpresion, ParameterDialogShowsItsFileButtons) {
 
 TEST(AspectoImpresion, ProgressBarStaysInItsBoxAndItsPercentageReads) {
     plat::ScopedRecordingMessages cajas;
-    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         clsGestorProgreso g;
         g.setStrIdioma(idioma);
         g.setStrTituloProceso(u"Tirsel - Modelo 182"_qs);

@@ -243,7 +243,13 @@ TEST_F(Paginas, FieldsLandAtTheirPositionsAligned) {
     const printer_test::PdfInfo info = printer_test::pdfInfo(f);
     EXPECT_EQ(info.pages, 1);
     EXPECT_EQ(info.title, u"Certificado de Donativos (182)"_qs);
-    EXPECT_NE(QGuiApplication::applicationDisplayName(), u"Certificado de Donativos (182)"_qs);
+    EXPECT_NE(plat::applicationTitle(), u"Certificado de Donativos (182)"_qs);
+    // Qt's display name was never set, so no window title gets a print's title or the program's name appended:
+    // it still follows the application's name.
+    const QString nombre = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Otro_nombre"_qs);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Otro_nombre");
+    QCoreApplication::setApplicationName(nombre);
 
     const auto ps = palabras(f);
     const double letra = 0.6 * 8;  // a character of Courier New at 8 points
@@ -298,9 +304,9 @@ TEST_F(Paginas, AMissingValueShowsItsCounterAndDrawsNothing) {
 }
 
 TEST_F(Paginas, AnUnknownPageShowsTwoBoxesAndPrintsNothing) {
-    const QString titulo = QGuiApplication::applicationDisplayName();
+    const QString titulo = plat::applicationTitle();
     proc.ImprimirPagina(*valores({}), u"99999"_qs, u"Otro título"_qs, true);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), titulo);
+    EXPECT_EQ(plat::applicationTitle(), titulo);
     ASSERT_EQ(rec->shown.size(), 2u);
     EXPECT_EQ(rec->shown[0].title, u"Imprimir Documento"_qs);
     EXPECT_EQ(rec->shown[1].text, u"No se encuentra la página cuyo código es '99999'"_qs);

@@ -34,7 +34,7 @@ class Aspecto : public ConMensajes {
 };
 
 TEST_F(Aspecto, PickListInBothLanguages) {
-    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         int filasVistas = 0;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QUrl>
 
 #include "catalogues/clsGestorAyuda.h"
@@ -20,6 +21,7 @@
 #include "shell/Programa.h"
 #include "shell/ProveedoresPrueba.h"
 #include "shell/Tessal_MAIN_Registros.h"
+#include "shell/Ventanas.h"
 #include "support/ConMensajes.h"
 #include "support/Look.h"
 
@@ -136,6 +138,40 @@ TEST_F(VentanaPrincipal, TheLanguageSwitchRecaptionsTheWindowAndIsKeptInTheINI) 
     EXPECT_EQ(mdi->windowTitle(), tituloC);
     EXPECT_EQ(caption("MnuRetenedor"), u"&Declarante");
     EXPECT_EQ(idiomaIni(), u"C");
+    sinCajas();
+}
+
+TEST_F(VentanaPrincipal, SeparatorsShowNoTextAndChildWindowsCarryTheProgramsEmblem) {
+    shell::PonerIconoPrograma();
+    const QIcon programa = QApplication::windowIcon();
+    ASSERT_FALSE(programa.isNull());
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        abrir(idioma);
+        // The two entries captioned "-" in every language are lines, with no text a style could draw.
+        for (QAction* a : {mdi->Menu(u"MnuRet"_qs, 2), mdi->Menu(u"mnuSeparador"_qs)}) {
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isSeparator());
+            EXPECT_TRUE(a->text().isEmpty()) << a->text().toStdString();
+            EXPECT_EQ(screens::leerMiembro(a, u"Caption"_qs).toString(), u"-");
+        }
+        auto* util = mdi->Menu(u"mnuUtil"_qs)->menu();
+        ASSERT_NE(util, nullptr);
+        util->popup(mdi->mapToGlobal(QPoint(40, 20)));
+        QApplication::processEvents();
+        tessal_test::saveScreenshot(util, u"MDI_Utilidades_"_qs + idioma);
+        util->hide();
+
+        // A maximised child shows its icon in the menu bar: the emblem, not the toolkit's logo.
+        auto* hijo = new QWidget;
+        QMdiSubWindow* sub = mdi->AreaMdi()->addSubWindow(hijo);
+        sub->showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(sub->windowIcon().cacheKey(), programa.cacheKey());
+        EXPECT_EQ(mdi->windowIcon().cacheKey(), programa.cacheKey());
+        tessal_test::saveScreenshot(mdi.get(), u"MDI_hija_maximizada_"_qs + idioma);
+        sub->close();
+        delete sub;
+    }
     sinCajas();
 }
 

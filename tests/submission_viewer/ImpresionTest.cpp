@@ -124,6 +124,47 @@ TEST_F(Impresion, EachTypeBlockHasItsHeaderAndAnEmptyTreePrintsNothing) {
                            u"T Nombre     Num"_qs, u"----------------"_qs, u"A CUATRO      10"_qs}));
 }
 
+TEST_F(Impresion, ALineWiderThanTheSheetBreaksBetweenFieldsAlikeInHeaderUnderlineAndRecords) {
+    // Fifteen fields of 20 characters: 316 characters, more than a landscape line holds at 5 points.
+    QStringList formatos = {u"P|-|TIPO|TXT|1|P|S|Tipo|S|||"_qs};
+    QString registro = u"P"_qs;
+    for (int i = 1; i <= 15; ++i) {
+        const QString n = u"%1"_qs.arg(i, 2, 10, QLatin1Char('0'));
+        formatos << u"P|-|"_qs + (i == 15 ? u"TXT"_qs : u"C"_qs + n) + u"|TXT|20| | |Campo"_qs + n + u"| |||"_qs;
+        registro += (u"VALOR"_qs + n).leftJustified(20);
+    }
+    auto v = entorno.visor(entorno.escribir(u"F.TXT"_qs, formatos),
+                           entorno.baseDatos(std::vector<visor_test::Tipo>{
+                               {u"P"_qs, u"RAIZ"_qs, u"RAIZ"_qs, u"N"_qs, u"TXT"_qs, u"P"_qs, u"P"_qs}}));
+    ASSERT_TRUE(v->booInicializar());
+    auto w = visor_test::ventana(*v);
+    visor_test::buscar(*w, entorno.escribir(u"datos.txt"_qs, {registro}));
+    w->cmd_Click(F_PANTALLA_VISOR::kImprimir);
+    sinCajas();
+    ASSERT_EQ(documentos().size(), 1);
+    const QStringList lineas = printer_test::pdfLines(documentos()[0]);
+    // Header, underline and record each over the same number of lines.
+    ASSERT_EQ(lineas.size() % 3, 0) << lineas.join(u'\n').toStdString();
+    const qsizetype n = lineas.size() / 3;
+    ASSERT_GE(n, 2) << lineas.join(u'\n').toStdString();
+    int campos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString cabecera = lineas[i], raya = lineas[n + i], datos = lineas[2 * n + i];
+        SCOPED_TRACE(cabecera.toStdString());
+        // No field name or value is cut: every word is whole.
+        for (const QString& palabra : cabecera.split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(palabra == u"T" || (palabra.startsWith(u"Campo"_qs) && palabra.size() == 7)) << palabra.toStdString();
+            if (palabra != u"T") ++campos;
+        }
+        for (const QString& palabra : datos.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(palabra == u"P" || (palabra.startsWith(u"VALOR"_qs) && palabra.size() == 7)) << palabra.toStdString();
+        // The underline's piece stands under its header's piece.
+        EXPECT_EQ(raya, QString(raya.size(), u'-'));
+        EXPECT_GE(raya.size(), cabecera.trimmed().size());
+    }
+    EXPECT_EQ(campos, 15);
+}
+
 TEST_F(Impresion, APrintedDisketteFileIsReadBackWithEveryRecordAndItsAmounts) {
     tirsel_test::Carpeta c;
     const tirsel_test::Ejecucion e = tirsel_test::ejecutar(

@@ -25,7 +25,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 4, '&Ordenar por nombre',
                '&Izenez ordenatu'),
     ('PAN', 5, 'Contestaciones a requerimientos',
-               'Agindeien erantzunak'),
+               'Errekerimenduen erantzunak'),
     ('PAN', 6, 'Documentos guardados:',
                'Gordetako agiriak:'),
     ('PAN', 7, 'Escritos de rectificación',

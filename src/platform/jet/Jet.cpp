@@ -798,7 +798,9 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
 
     auto lock = std::make_unique<plat::FileLock>();
     if (lock->open(lockFileOf(real), true)) {
-        if (!lock->tryLock(exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared))
+        lock->close();
+        if (!lock->lockPath(lockFileOf(real),
+                            exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared))
             throw error(jeterr::FileInUse, path);
         m_lock = std::move(lock);
     } else if (exclusive || !readOnly) {
@@ -875,6 +877,8 @@ void Database::close() {
         m_db = nullptr;
     }
     m_depth = 0;
+    // The lock file goes with its last user, as the database's own lock file would.
+    if (m_lock) m_lock->closeRemovingIfLast();
     m_lock.reset();
 }
 

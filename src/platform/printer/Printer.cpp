@@ -370,7 +370,7 @@ struct Printer::Impl {
 
     QString effectiveJobName() const {
         if (!jobName.isEmpty()) return jobName;
-        return QGuiApplication::applicationDisplayName();
+        return applicationTitle();
     }
 
     void begin() {
@@ -798,6 +798,21 @@ void Printer::setJobName(const QString& name) {
 }
 QString Printer::lastOutputFile() const {
     return d->lastOutput;
+}
+
+namespace {
+QString& tituloAplicacion() {
+    static QString titulo;
+    return titulo;
+}
+}  // namespace
+
+QString applicationTitle() {
+    return tituloAplicacion().isEmpty() ? QCoreApplication::applicationName() : tituloAplicacion();
+}
+
+void setApplicationTitle(const QString& title) {
+    tituloAplicacion() = title;
 }
 
 Printer& printer() {

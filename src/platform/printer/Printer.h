@@ -159,7 +159,7 @@ class Printer {
     bool documentOpen() const;
 
     // The name of the print job (and of the PDF document); when empty, the
-    // application's display name. Read when a document begins.
+    // application title. Read when a document begins.
     QString jobName() const;
     void setJobName(const QString& name);
 
@@ -173,5 +173,11 @@ class Printer {
 
 // The current printer of the process.
 Printer& printer();
+
+// The application title that names print jobs without a name of their own:
+// the program's name unless a print run sets another for its duration. Kept
+// apart from Qt's display name, which Qt would append to every window title.
+QString applicationTitle();
+void setApplicationTitle(const QString& title);
 
 }  // namespace plat

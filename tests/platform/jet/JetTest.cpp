@@ -363,6 +363,33 @@ TEST_F(Jet, ExclusiveAndSharedExcludeEachOther) {
     }
 }
 
+TEST_F(Jet, TheLockFileGoesWithItsLastUserAndStillExcludesUntilThen) {
+    const QString ldb = plat::jet::lockFileOf(path);
+    {
+        auto a = Database::open(path, false, false);
+        auto b = Database::open(path, false, true);
+        EXPECT_TRUE(QFile::exists(ldb));
+        a->close();
+        // b still uses the database: its lock file stays and still keeps an exclusive user out.
+        EXPECT_TRUE(QFile::exists(ldb));
+        EXPECT_EQ(errorOf([&] { Database::open(path, true, false); }), jeterr::FileInUse);
+    }
+    EXPECT_FALSE(QFile::exists(ldb));
+    {
+        auto x = Database::open(path, true, false);
+        EXPECT_TRUE(QFile::exists(ldb));
+        EXPECT_EQ(errorOf([&] { Database::open(path, false, true); }), jeterr::FileInUse);
+    }
+    EXPECT_FALSE(QFile::exists(ldb));
+    // Opened, closed and opened again many times over, as the programs do: each opening is its own.
+    for (int i = 0; i < 20; ++i) {
+        auto a = Database::open(path, false, false);
+        auto b = Database::open(path, false, true);
+        EXPECT_EQ(errorOf([&] { Database::open(path, true, false); }), jeterr::FileInUse);
+    }
+    EXPECT_FALSE(QFile::exists(ldb));
+}
+
 TEST_F(Jet, ExclusiveOpenWaitsForAnotherProcessToLetGo) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
