@@ -200,7 +200,7 @@ TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
         ASSERT_EQ(rec->shown.size(), 1u);
         EXPECT_EQ(rec->shown[0].text, salida.strFalloEscritura);
         EXPECT_EQ(QDir(disco.path()).entryList(QDir::Files), antes);
-        EXPECT_EQ(tessal_test::readAll(f), original);
+        EXPECT_EQ(tessal_test::readAll(f), escritos);
     }
     // The next copy that goes through leaves no reason behind.
     plat::ScopedRecordingMessages rec;
