@@ -113,7 +113,7 @@ void F_IMPORTAR::AgregarHallazgos(const QString& p_strClave, plat::Collection<QS
         if (!objGesImportacion || !objGesImportacion->objArbolErrores) return;
         const dialogs::clsGrupoErroresPtr* grupo = objGesImportacion->objArbolErrores->colErrores->find(p_strClave);
         if (!grupo) return;
-        for (const dialogs::EntradaErrorArbolPtr& e : *(*grupo)->colErrores) {
+        for (const dialogs::EntradaErrorArbolPtr& e : (*grupo)->colErrores()) {
             QString texto = e->count() >= 1 ? e->item(1) : QString();
             const QString campo = e->count() >= 2 ? e->item(2).trimmed() : QString();
             const QString valor = e->count() >= 3 ? e->item(3).trimmed() : QString();

@@ -333,7 +333,7 @@ class Reglas : public Importador {
     QString hallazgos() {
         QStringList t;
         for (const auto& grupo : *gestorMinimo.objArbolErrores->colErrores)
-            for (const auto& e : *grupo->colErrores) t << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
+            for (const auto& e : grupo->colErrores()) t << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
         return t.join(u"\n"_qs);
     }
     const objects::InstanciaObjeto& cacheado(const QString& nif) { return *importador->colDeclarantes().item(nif); }
