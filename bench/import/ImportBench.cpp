@@ -2,7 +2,9 @@
 // import wizard with the program's importer: the validation run and the
 // import run, set against the sqlite3 program importing the same person and
 // donor rows as CSV in one transaction. The peak memory after a file of a
-// fifth of the size shows that the runs stream their records.
+// fifth of the size shows that the runs stream their records; the heap that
+// the error tree holds (a group for every record) and the time to prune it
+// show what the error list costs.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,10 +13,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <malloc.h>
 #include <chrono>
 #include <cstdio>
 
 #include "Bench.h"
+#include "dialogs/clsArbolErrores.h"
 #include "donors/clsImportador.h"
 #include "import/F_IMPORTAR.h"
 #include "import/clsGesImportacion.h"
@@ -115,6 +119,9 @@ struct Resultado {
     double validacion = 0;
     bool correcto = false;
     QString donantes;
+    int grupos = 0;
+    double arbolMegabytes = 0;
+    double poda = 0;
 };
 
 Resultado importar(const QString& programa, const QString& fichero) {
@@ -140,6 +147,14 @@ Resultado importar(const QString& programa, const QString& fichero) {
     ventana.cmd_Click(1);
     r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     r.correcto = ventana.booImportacionCorrecta;
+    // No record has a finding: pruning frees the whole tree.
+    r.grupos = gestor.objArbolErrores->colErrores->count();
+    const size_t enUso = mallinfo2().uordblks;
+    const auto poda = std::chrono::steady_clock::now();
+    gestor.objArbolErrores->EliminarNodosVacios(gestor.objGestorMensajes);
+    r.poda = std::chrono::duration<double>(std::chrono::steady_clock::now() - poda).count();
+    r.arbolMegabytes = static_cast<double>(enUso - std::min(enUso, mallinfo2().uordblks)) / (1024.0 * 1024.0);
+    if (!gestor.objArbolErrores->colErrores->isEmpty()) r.correcto = false;
     r.donantes = shell::gobjBDEscritura->Dtb->openSnapshot(u"SELECT COUNT(*) FROM DONANTE"_qs).at(0, 0).toText();
     return r;
 }
@@ -209,6 +224,10 @@ int main(int argc, char** argv) {
     bench::note("of which the validation run: " + std::to_string(r.validacion) + " s");
     bench::note("peak memory after 20,000 donors: " + std::to_string(static_cast<int>(memoriaPequeno)) +
                 " MB; after 100,000: " + std::to_string(static_cast<int>(bench::peakRssMegabytes())) + " MB");
+    bench::note("error tree of the 100,000 donors: " + std::to_string(r.grupos) + " groups in " +
+                std::to_string(r.arbolMegabytes) + " MB of heap (" +
+                std::to_string(static_cast<int>(r.arbolMegabytes * 1024 * 1024 / std::max(r.grupos, 1))) +
+                " bytes a group); pruned in " + std::to_string(r.poda) + " s");
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;
 }

@@ -172,7 +172,7 @@ void F_ARBOL_ERRORES::Form_Load() {
                     ponerImagen(nodo, grupo->intImagen());
                 });
             }
-            for (const EntradaErrorArbolPtr& e : *grupo->colErrores) {
+            for (const EntradaErrorArbolPtr& e : grupo->colErrores()) {
                 plat::trap(titulo, [&] {
                     const QString mensaje = e->item(1), campo = e->item(2), valor = e->item(3);
                     QString linea;

@@ -1,7 +1,9 @@
 #include "dialogs/clsArbolErrores.h"
 
 #include <QApplication>
-#include <deque>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "dialogs/Controles.h"
 #include "dialogs/F_ARBOL_ERRORES.h"
@@ -21,6 +23,11 @@ QString clave(const QString& s) {
 
 }  // namespace
 
+const plat::Collection<EntradaErrorArbolPtr>& clsGrupoErrores::colErrores() const {
+    static const plat::Collection<EntradaErrorArbolPtr> ninguno;
+    return m_colErrores ? *m_colErrores : ninguno;
+}
+
 int16_t clsGrupoErrores::intImagen() const {
     const QString tipo = clave(strTipoGrupo);
     if (tipo == QLatin1String("INFORMATIVO")) return 3;
@@ -35,20 +42,34 @@ void clsGrupoErrores::AgregarError(const QString& p_strMensaje, const QString& p
     entrada->add(plat::trimBlanks(p_strMensaje));
     entrada->add(plat::trimBlanks(p_strCampo));
     entrada->add(plat::trimBlanks(p_strValor));
-    colErrores->add(entrada);
+    if (!m_colErrores) m_colErrores = std::make_unique<plat::Collection<EntradaErrorArbolPtr>>();
+    m_colErrores->add(entrada);
+}
+
+void clsGrupoErrores::AgregarHijo(const QString& p_strClave) {
+    m_colHijos.append(p_strClave);
 }
 
 int32_t clsGrupoErrores::lngNumeroErrores(const GruposErrores& p_colErrores) const {
     int32_t total = 0;
     const bool ok = plat::trap(QStringLiteral("lngNumeroErrores"), [&] {
-        total = colErrores->count();
-        for (const QString& hijo : *colHijos) total += p_colErrores(hijo)->lngNumeroErrores(p_colErrores);
+        total = colErrores().count();
+        for (const QString& hijo : colHijos()) total += p_colErrores(hijo)->lngNumeroErrores(p_colErrores);
     });
     return ok ? total : 0;
 }
 
 void clsGrupoErrores::EliminarHijo(const QString& p_strClave) {
-    plat::trap(QStringLiteral("Eliminar Hijo"), [&] { colHijos->remove(clave(p_strClave)); });
+    plat::trap(QStringLiteral("Eliminar Hijo"), [&] {
+        const QString buscada = plat::foldKey(clave(p_strClave));
+        for (qsizetype i = 0; i < m_colHijos.size(); ++i) {
+            if (plat::foldKey(m_colHijos.at(i)) == buscada) {
+                m_colHijos.removeAt(i);
+                return;
+            }
+        }
+        throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+    });
 }
 
 clsArbolErrores::clsArbolErrores() {
@@ -69,6 +90,8 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
     grupo->strClavePadre = clave(p_strClavePadre);
     grupo->booDesplegado = p_booDesplegado;
     grupo->strDescripcion = p_strTexto;
+    // A text made by concatenation keeps room to grow; a tree of many groups keeps only the text.
+    grupo->strDescripcion.squeeze();
     grupo->strTipoGrupo = p_strTipoGrupo;
     // Pruning relies on every group having a key.
     if (grupo->strClave.isEmpty()) {
@@ -89,7 +112,9 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
             plat::mb::Information, QString());
         return;
     }
-    (*padre)->colHijos->tryAdd(grupo->strClave, grupo->strClave);
+    // One copy of the parent's key for all its children.
+    if ((*padre)->strClave == grupo->strClavePadre) grupo->strClavePadre = (*padre)->strClave;
+    (*padre)->AgregarHijo(grupo->strClave);
 }
 
 void clsArbolErrores::AgregarColeccionErrores(const QString& p_strClaveGrupo,
@@ -140,29 +165,52 @@ void clsArbolErrores::EliminarNodosVacios(const clsGesMSG& p_objGesMensajes) {
 
     bool fallo = false;
     while (!fallo) {
-        std::deque<std::pair<QString, QString>> vacios;
+        // The pass marks its empty groups; it keeps nothing else per group.
+        std::vector<clsGrupoErrores*> vacios;
         for (int i = 1; i <= grupos->count(); ++i) {
             if (!plat::trap(titulo, [&] {
-                    const clsGrupoErrores& g = *grupos->item(i);
-                    if (g.colHijos->isEmpty() && g.colErrores->isEmpty())
-                        vacios.emplace_back(g.strClave, g.strClavePadre);
+                    clsGrupoErrores& g = *grupos->item(i);
+                    if (g.colHijos().isEmpty() && g.colErrores().isEmpty()) {
+                        g.m_booVacio = true;
+                        vacios.push_back(&g);
+                    }
                 }))
                 fallo = true;
             paso();
         }
         if (vacios.empty()) break;
-        for (const auto& vacio : vacios) {
+        // Each parent and the collection are rewritten once per pass: taking
+        // the groups out one by one would shift all those behind each, which
+        // a tree with a group per record cannot afford.
+        std::vector<clsGrupoErrores*> padres;
+        std::unordered_set<const clsGrupoErrores*> vistos;
+        for (clsGrupoErrores* g : vacios) {
             if (!plat::trap(titulo, [&] {
-                    if (!vacio.second.isEmpty()) grupos->item(vacio.second)->EliminarHijo(vacio.first);
+                    if (g->strClavePadre.isEmpty()) return;
+                    clsGrupoErrores* padre = grupos->item(g->strClavePadre).get();
+                    if (vistos.insert(padre).second) padres.push_back(padre);
                 }))
                 fallo = true;
             paso();
         }
-        while (!vacios.empty()) {
-            if (!plat::trap(titulo, [&] { grupos->remove(vacios.front().first); })) fallo = true;
-            vacios.pop_front();
-            paso();
+        for (clsGrupoErrores* padre : padres) {
+            padre->m_colHijos.removeIf([&](const QString& hijo) {
+                const clsGrupoErroresPtr* h = grupos->find(hijo);
+                if (!h || !(*h)->m_booVacio) return false;
+                (*h)->m_booDesenlazado = true;
+                return true;
+            });
         }
+        // One that was not among its parent's children: told as a single removal tells it.
+        for (clsGrupoErrores* g : vacios) {
+            if (g->m_booDesenlazado || g->strClavePadre.isEmpty()) continue;
+            if (const clsGrupoErroresPtr* padre = grupos->find(g->strClavePadre)) (*padre)->EliminarHijo(g->strClave);
+        }
+        GruposErrores quedan;
+        for (int i = 1; i <= grupos->count(); ++i)
+            if (!grupos->item(i)->m_booVacio) quedan.add(grupos->item(i), grupos->keyRef(i));
+        *grupos = std::move(quedan);
+        for (size_t i = 0; i < vacios.size(); ++i) paso();
     }
     avance.Descargar(false);
 }

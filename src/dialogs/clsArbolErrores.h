@@ -3,6 +3,7 @@
 // one flat collection in order of addition, each knowing its parent's key and
 // its children's keys, errors held by their group, under a limit of errors.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +22,11 @@ class clsGrupoErrores;
 using clsGrupoErroresPtr = std::shared_ptr<clsGrupoErrores>;
 using GruposErrores = plat::Collection<clsGrupoErroresPtr>;
 
+// A group is little more than its key, its parent's key and its text: a run
+// may give every record a group, most of them without errors, so the errors'
+// collection is made only when the first one comes, and the children are
+// a plain list of their keys (the tree links each group once, and finds
+// them by key only when pruning).
 class clsGrupoErrores {
   public:
     QString strClave;
@@ -28,16 +34,27 @@ class clsGrupoErrores {
     QString strDescripcion;
     bool booDesplegado = false;
     QString strTipoGrupo;
-    // The children's keys, each keyed by itself.
-    plat::CollectionPtr<QString> colHijos = plat::newCollection<QString>();
-    plat::CollectionPtr<EntradaErrorArbolPtr> colErrores = plat::newCollection<EntradaErrorArbolPtr>();
+
+    // The children's keys, in the order they were linked.
+    const QStringList& colHijos() const { return m_colHijos; }
+    const plat::Collection<EntradaErrorArbolPtr>& colErrores() const;
 
     // 3 "INFORMATIVO", 2 "GRUPO", 1 "ERROR", 0 any other type.
     int16_t intImagen() const;
     void AgregarError(const QString& p_strMensaje, const QString& p_strCampo, const QString& p_strValor);
+    // Links a child's key (the tree links each group once).
+    void AgregarHijo(const QString& p_strClave);
     // The errors of this group and of every group below it.
     int32_t lngNumeroErrores(const GruposErrores& p_colErrores) const;
     void EliminarHijo(const QString& p_strClave);
+
+  private:
+    friend class clsArbolErrores;
+    // Marks of a pruning pass: empty, and unlinked from its parent.
+    bool m_booVacio = false;
+    bool m_booDesenlazado = false;
+    QStringList m_colHijos;
+    std::unique_ptr<plat::Collection<EntradaErrorArbolPtr>> m_colErrores;
 };
 
 class clsArbolErrores {

@@ -356,9 +356,10 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
                                                p_strClave + QStringLiteral("_DON"), p_strClave, true,
                                                QStringLiteral("GRUPO"));
     });
-    // The engine's corrections are shown with the record; the wizard takes
-    // such a record and tells the user so.
-    paso([&] { p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones); });
+    paso([&] {
+        p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones);
+        if (!p_colModificaciones.isEmpty()) resultado = false;
+    });
     paso([&] {
         if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
                 return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
@@ -405,23 +406,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         ++m_lngDonantesValidados;
     });
     if (!declarante) return false;
-    // A donor's node is made only for its findings: the error list shows no
-    // empty node, and a file of many donors does not fill the tree.
-    dialogs::ColeccionErrores hallazgos;
-    paso([&] {
-        for (const dialogs::EntradaErrorArbolPtr& e : p_colModificaciones) hallazgos.add(e);
-    });
-    paso([&] {
-        std::shared_ptr<catalogues::clsListaErrores> lista =
-            requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-        if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
-        if (requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
-                .booValidarDonante(*r.donante, *declarante, strIdioma, *lista, false))
-            return;
-        resultado = false;
-        M::booObtenerColeccion(*lista, strIdioma, hallazgos);
-    });
-    if (hallazgos.isEmpty()) return resultado;
+    // Every donor has its node under its declarant's donors, findings or not.
     paso([&] {
         const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
                                                   : texto(kDonante, "NOMBRE", *r.donante);
@@ -429,7 +414,17 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
                                                    QStringLiteral(": ") + plat::trimBlanks(nombre),
                                                p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,
                                                QStringLiteral("INFORMATIVO"));
-        p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, hallazgos);
+    });
+    paso([&] {
+        p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, p_colModificaciones);
+        if (!p_colModificaciones.isEmpty()) resultado = false;
+    });
+    paso([&] {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
+                    .booValidarDonante(*r.donante, *declarante, strIdioma, l, false);
+            }))
+            resultado = false;
     });
     return resultado;
 }

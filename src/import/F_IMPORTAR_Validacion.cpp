@@ -3,11 +3,12 @@
 // the importer when it is a record of an entity, counted, shown and kept, or
 // rejected into the log "Importacion.Log".
 //
-// A line whose length is not its format's is refused (a line cut short or
-// run long would otherwise pass for the record its type names), and a record
-// with findings is not kept for the import run but rejected with its findings
-// in the log, so that nothing with findings is stored without the user being
-// told.
+// A record the importer validates with findings is kept like a correct one:
+// the user learns of it from the erroneous counter and the error list. Only
+// what the importer rejects, and lines that are of no entity or do not pass
+// their format's check, stay out. A line whose length is not its format's
+// does not pass (cut short or run long, it would otherwise pass for the
+// record its type names).
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -113,7 +114,7 @@ void F_IMPORTAR::AgregarHallazgos(const QString& p_strClave, plat::Collection<QS
         if (!objGesImportacion || !objGesImportacion->objArbolErrores) return;
         const dialogs::clsGrupoErroresPtr* grupo = objGesImportacion->objArbolErrores->colErrores->find(p_strClave);
         if (!grupo) return;
-        for (const dialogs::EntradaErrorArbolPtr& e : *(*grupo)->colErrores) {
+        for (const dialogs::EntradaErrorArbolPtr& e : (*grupo)->colErrores()) {
             QString texto = e->count() >= 1 ? e->item(1) : QString();
             const QString campo = e->count() >= 2 ? e->item(2).trimmed() : QString();
             const QString valor = e->count() >= 3 ? e->item(3).trimmed() : QString();
@@ -306,18 +307,17 @@ void F_IMPORTAR::ProcesarFichero() {
                                 sumar(lblRechazados.at(i));
                                 mensajes.add(entidad.strMensajeRechazo);
                                 AgregarHallazgos(clave, mensajes);
-                            } else if (!correcto) {
-                                // Findings: told in the log, not stored.
-                                sumar(lblErroneos.at(i));
-                                hallazgos = true;
-                                mensajes.add(strTextoMensaje(QStringLiteral("M_REGISTRO_CON_ERRORES")));
-                                AgregarHallazgos(clave, mensajes);
                             } else {
                                 if (existe) booExistenRegistros = true;
                                 const bool corregido = !modificaciones.isEmpty();
                                 AlmacenarDato(valores, entidad, clave, clavePadre, corregido);
                                 AgregarFilaGrid(linea, nombreFormato, GrdEntidad.at(i), nombreFormato);
-                                sumar(lblCorrectos.at(i));
+                                if (correcto) {
+                                    sumar(lblCorrectos.at(i));
+                                } else {
+                                    sumar(lblErroneos.at(i));
+                                    hallazgos = true;
+                                }
                                 booHayCorrectos = true;
                                 if (corregido) hallazgos = true;
                             }

@@ -69,8 +69,8 @@ class clsDatoImp {
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
-    // Taken although the importer found something to tell (the engine's
-    // corrections, for one): the import run says so when it stores it.
+    // Taken with values the engine corrected: the import run says so when it
+    // stores it.
     bool booConHallazgos = false;
 };
 using clsDatoImpPtr = std::shared_ptr<clsDatoImp>;

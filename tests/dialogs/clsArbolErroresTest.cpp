@@ -36,7 +36,7 @@ TEST_F(Arbol, ErrorsBeyondTheLimitAreRefusedAndFlagged) {
     EXPECT_TRUE(arbol.booAgregarError(QStringLiteral("NO_HAY"), QStringLiteral("502"), QString(), QString()));
     EXPECT_TRUE(arbol.booDemasiadosErrores);
     EXPECT_EQ(arbol.lngNumErrores, 500);
-    EXPECT_EQ(arbol.colErrores->item(1)->colErrores->count(), 500);
+    EXPECT_EQ(arbol.colErrores->item(1)->colErrores().count(), 500);
     EXPECT_TRUE(boxes->shown.empty());
 
     arbol.lngNumeroMaximoErrores = 2;
@@ -54,7 +54,7 @@ TEST_F(Arbol, KeysAreTrimmedAndUpperCasedButLookedUpAsPassed) {
     ASSERT_EQ(claves(arbol), QStringList{QStringLiteral("K_1")});
     EXPECT_TRUE(arbol.booAgregarError(QStringLiteral("k_1"), QStringLiteral(" m "), QStringLiteral(" c "),
                                       QStringLiteral(" v ")));
-    const auto& e = *arbol.colErrores->item(1)->colErrores->item(1);
+    const auto& e = *arbol.colErrores->item(1)->colErrores().item(1);
     EXPECT_EQ(e(1), QStringLiteral("m"));
     EXPECT_EQ(e(2), QStringLiteral("c"));
     EXPECT_EQ(e(3), QStringLiteral("v"));
@@ -79,7 +79,7 @@ TEST_F(Arbol, DuplicateKeysAndMissingParents) {
     EXPECT_EQ(claves(arbol),
               (QStringList{QStringLiteral("K_1"), QStringLiteral("K_2"), QStringLiteral("K_3")}));
     EXPECT_EQ(arbol.colErrores->item(1)->strDescripcion, QStringLiteral("Uno"));
-    EXPECT_EQ(arbol.colErrores->item(1)->colHijos->keys(), QStringList{QStringLiteral("K_2")});
+    EXPECT_EQ(arbol.colErrores->item(1)->colHijos(), QStringList{QStringLiteral("K_2")});
     EXPECT_EQ(arbol.colErrores->item(3)->strClavePadre, QStringLiteral("K_9"));
     ASSERT_EQ(boxes->shown.size(), 3u);
     EXPECT_EQ(boxes->shown[0].text, QStringLiteral("Ya existe un grupo de errores con la clave 'K_1'"));
@@ -110,7 +110,7 @@ TEST_F(Arbol, PicturesAndCountsOfGroups) {
     EXPECT_EQ(arbol.colErrores->item(1)->lngNumeroErrores(*arbol.colErrores), 3);
     EXPECT_EQ(arbol.colErrores->item(2)->lngNumeroErrores(*arbol.colErrores), 2);
     // A child key that names no group.
-    arbol.colErrores->item(2)->colHijos->add(QStringLiteral("X"), QStringLiteral("X"));
+    arbol.colErrores->item(2)->AgregarHijo(QStringLiteral("X"));
     // The group that holds it counts 0; its parent still counts its own error.
     EXPECT_EQ(arbol.colErrores->item(2)->lngNumeroErrores(*arbol.colErrores), 0);
     EXPECT_EQ(arbol.colErrores->item(1)->lngNumeroErrores(*arbol.colErrores), 1);
@@ -118,7 +118,7 @@ TEST_F(Arbol, PicturesAndCountsOfGroups) {
     EXPECT_EQ(boxes->shown.back().title, QStringLiteral("lngNumeroErrores"));
     boxes->clear();
     arbol.colErrores->item(2)->EliminarHijo(QStringLiteral(" x "));
-    EXPECT_EQ(arbol.colErrores->item(2)->colHijos->keys(), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(arbol.colErrores->item(2)->colHijos(), QStringList{QStringLiteral("B")});
     arbol.colErrores->item(2)->EliminarHijo(QStringLiteral("Z"));
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Eliminar Hijo"));
@@ -135,7 +135,7 @@ TEST_F(Arbol, CollectionsAreCompletedInPlaceAndStopAtAFailure) {
     col.add(entero);
     arbol.AgregarColeccionErrores(QStringLiteral("g"), col);
     EXPECT_EQ(corto->count(), 3);
-    const auto& errores = *arbol.colErrores->item(1)->colErrores;
+    const auto& errores = arbol.colErrores->item(1)->colErrores();
     ASSERT_EQ(errores.count(), 2);
     EXPECT_EQ(errores(1)->item(2), QString());
     EXPECT_EQ(errores(2)->item(3), QStringLiteral("v"));
@@ -170,14 +170,44 @@ TEST_F(Arbol, PruningKeepsEveryAncestorOfAnErrorHoweverDeep) {
     arbol.booAgregarError(QStringLiteral("N"), QStringLiteral("fallo"), QString(), QString());
     arbol.EliminarNodosVacios(*msg);
     EXPECT_EQ(claves(arbol), (QStringList{QStringLiteral("R"), QStringLiteral("H"), QStringLiteral("N")}));
-    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("R"))->colHijos->keys(),
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("R"))->colHijos(),
               QStringList{QStringLiteral("H")});
-    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("H"))->colHijos->keys(),
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("H"))->colHijos(),
               QStringList{QStringLiteral("N")});
     EXPECT_TRUE(boxes->shown.empty());
     // The progress window is gone.
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(Arbol, PruningAmongManySiblingsKeepsTheSurvivorsInTheirOrder) {
+    // A declarant's donors, as an import gives them: a group each, findings on a few.
+    const QString g = QStringLiteral("GRUPO");
+    arbol.AgregarGrupo(QStringLiteral("declarante"), QStringLiteral("K_1"), QString(), true, g);
+    arbol.AgregarGrupo(QStringLiteral("donantes"), QStringLiteral("K_1_DON"), QStringLiteral("K_1"), true, g);
+    QStringList conError;
+    for (int i = 2; i <= 3001; ++i) {
+        const QString k = QStringLiteral("K_%1").arg(i);
+        arbol.AgregarGrupo(k, k, QStringLiteral("k_1_don"), true, QStringLiteral("INFORMATIVO"));
+        if (i == 2 || i == 1500 || i == 3001) {
+            arbol.booAgregarError(k, QStringLiteral("fallo"), QString(), QString());
+            conError << k;
+        }
+    }
+    // A group takes its parent's key as that parent holds it.
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("K_2"))->strClavePadre, QStringLiteral("K_1_DON"));
+    arbol.EliminarNodosVacios(*msg);
+    EXPECT_EQ(claves(arbol), QStringList({QStringLiteral("K_1"), QStringLiteral("K_1_DON")}) + conError);
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("K_1_DON"))->colHijos(), conError);
+    EXPECT_EQ(arbol.colErrores->item(QStringLiteral("K_1"))->lngNumeroErrores(*arbol.colErrores), 3);
+    // Every group empty after all: the whole tree goes.
+    arbol.Inicializar();
+    arbol.AgregarGrupo(QStringLiteral("declarante"), QStringLiteral("K_1"), QString(), true, g);
+    for (int i = 2; i <= 50; ++i)
+        arbol.AgregarGrupo(QStringLiteral("d"), QStringLiteral("K_%1").arg(i), QStringLiteral("K_1"), true, g);
+    arbol.EliminarNodosVacios(*msg);
+    EXPECT_TRUE(arbol.colErrores->isEmpty());
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(Arbol, PruningStopsAfterThePassThatFailed) {

@@ -1,6 +1,7 @@
 // The program's importer of declarants and donors driven through the import
 // wizard on a copy of the program folder: a file written from stored
-// declarants comes back the same, bad lines are rejected with their reasons,
+// declarants comes back the same, lines that fail their format are rejected
+// with their reasons while records with findings are stored and listed,
 // a failure half-way leaves the database as it was, and the donors of a
 // stored declarant are added to or replaced.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "screens/clsFlexGrid.h"
 #include "shell/VarGlobal.h"
 #include "support/Look.h"
 #include "support/ProgramaImpresion.h"
@@ -201,37 +203,69 @@ TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDa
     EXPECT_EQ(donantes(), antesDonantes);
 }
 
-TEST_F(Importador, WrongLengthBadNifUnknownRecordAndUnreadableAmountAreRejectedWithTheirReasons) {
+TEST_F(Importador, RecordsWithFindingsAreKeptListedAndStoredAndOnlyLinesThatFailTheirFormatStayOut) {
     const QString bueno = lineaDonante(kNifOtraAsociacion, nif(1), u"GIL PEREZ ANA"_qs);
     QString importe = lineaDonante(kNifOtraAsociacion, nif(4), u"GIL PEREZ MAR"_qs);
     importe.replace(83, 13, u"99999999999Z9"_qs);
-    const QStringList lineas = {lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs),
+    // Only a blank number, which the engine corrects.
+    QString corregido = lineaDonante(kNifOtraAsociacion, nif(6), u"GIL PEREZ ROSA"_qs);
+    corregido.replace(99, 4, u"    "_qs);
+    // The declarant has a finding of its own: an address without its postal code.
+    const QStringList lineas = {lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs, {{u"CP"_qs, QString()}}),
                                 bueno,
                                 lineaDonante(kNifOtraAsociacion, nif(2), u"GIL PEREZ LUIS"_qs).left(249),
                                 lineaDonante(kNifOtraAsociacion, u"12345678A"_qs, u"GIL PEREZ EVA"_qs),
                                 u"7"_qs + lineaDonante(kNifOtraAsociacion, nif(3), u"GIL PEREZ JON"_qs).mid(1),
                                 importe,
+                                corregido,
                                 lineaDonante(kNifOtraAsociacion, nif(5), u"GIL PEREZ IKER"_qs)};
     validar(lineas);
-    const QStringList l = log();
-    // Four entries, in file order, each its line and its reasons.
+    const QString todo = log().join(u'\n');
+    // The log holds the two lines that fail their format, each with its reasons.
     QStringList cabeceras;
-    for (const QString& x : l)
-        if (x.size() > 9 && !x.left(7).trimmed().isEmpty() && x.left(7).trimmed().toInt() > 0) cabeceras << x.mid(9, 83);
-    // Each line as it was checked: the unreadable amount was taken as zero.
-    EXPECT_EQ(cabeceras, (QStringList{lineas[2].left(83), lineas[3].left(83), lineas[4].left(83), lineas[5].left(83)}))
-        << l.join(u"\n"_qs).toStdString();
-    const QString todo = l.join(u'\n');
+    for (const QString& x : log())
+        if (x.size() > 9 && x.left(7).trimmed().toInt() > 0) cabeceras << x.mid(9, 83);
+    EXPECT_EQ(cabeceras, (QStringList{lineas[2].left(83), lineas[4].left(83)})) << todo.toStdString();
     EXPECT_TRUE(todo.contains(codigo("M_LONGITUD_REGISTRO") + u" (249 / 250)"_qs)) << todo.toStdString();
     EXPECT_TRUE(todo.contains(codigo("M_FORMATO_NO_TRATABLE"))) << todo.toStdString();
-    EXPECT_TRUE(todo.contains(u"12345678A"_qs)) << todo.toStdString();
-    EXPECT_TRUE(todo.contains(u"Importe del donativo, en céntimos: 99999999999Z9"_qs)) << todo.toStdString();
-    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"4"_qs);
+    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"2"_qs);
+    // Processed, correct, erroneous, rejected: the declarant and three donors have findings.
+    auto contadores = [&](int i) {
+        return QStringList{ventana->lblProcesados.at(i)->text(), ventana->lblCorrectos.at(i)->text(),
+                           ventana->lblErroneos.at(i)->text(), ventana->lblRechazados.at(i)->text()};
+    };
+    EXPECT_EQ(contadores(0), (QStringList{u"1"_qs, u"0"_qs, u"1"_qs, u"0"_qs}));
+    EXPECT_EQ(contadores(1), (QStringList{u"5"_qs, u"2"_qs, u"3"_qs, u"0"_qs}));
+    EXPECT_EQ(ventana->GrdEntidad.at(1)->Rows(), 6);
+    EXPECT_TRUE(ventana->cmd[1]->isEnabled());
+    EXPECT_TRUE(ventana->cmd[4]->isEnabled());
+
+    // The error list: the declarant, its donors' group, every donor under it,
+    // and the findings under the record that has them.
+    QStringList arbol;
+    QString hallazgos;
+    for (const auto& g : *gestor->objArbolErrores->colErrores) {
+        arbol << g->strClave + u" < "_qs + g->strClavePadre + u": "_qs + g->strDescripcion +
+                     (g->colErrores().isEmpty() ? QString() : u" *"_qs);
+        for (const auto& e : g->colErrores()) hallazgos += g->strClave + u" "_qs + e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3) + u'\n';
+    }
+    const QString don = msg("GRP", 4) + u": "_qs;
+    EXPECT_EQ(arbol, (QStringList{u"K_1 < : "_qs + msg("GRP", 2) + u": CORO DE LA VILLA *"_qs,
+                                  u"K_1_DON < K_1: "_qs + msg("GRP", 3) + u": "_qs,
+                                  u"K_2 < K_1_DON: "_qs + don + u"GIL PEREZ ANA"_qs,
+                                  u"K_3 < K_1_DON: "_qs + don + u"GIL PEREZ EVA *"_qs,
+                                  u"K_4 < K_1_DON: "_qs + don + u"GIL PEREZ MAR *"_qs,
+                                  u"K_5 < K_1_DON: "_qs + don + u"GIL PEREZ ROSA *"_qs,
+                                  u"K_6 < K_1_DON: "_qs + don + u"GIL PEREZ IKER"_qs}));
+    EXPECT_TRUE(hallazgos.contains(u"K_3 "_qs) && hallazgos.contains(u"12345678A"_qs)) << hallazgos.toStdString();
+    EXPECT_TRUE(hallazgos.contains(u"K_4 "_qs) && hallazgos.contains(u"Importe del donativo, en céntimos / 99999999999Z9"_qs))
+        << hallazgos.toStdString();
 
     importar();
     ASSERT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(filas(u"SELECT COUNT(*) FROM DECLARANTE WHERE NIF = '%1'"_qs.arg(kNifOtraAsociacion)), QStringList{u"1"_qs});
     EXPECT_EQ(filas(u"SELECT NIF FROM DONANTE WHERE NIF_DEC = '%1' ORDER BY NIF"_qs.arg(kNifOtraAsociacion)),
-              (QStringList{nif(1), nif(5)}));
+              (QStringList{u"12345678A"_qs, nif(1), nif(4), nif(5), nif(6)}));
 }
 
 TEST_F(Importador, AFailureHalfWayLeavesTheDatabaseAsItWasAndSaysSo) {
@@ -333,7 +367,7 @@ class Reglas : public Importador {
     QString hallazgos() {
         QStringList t;
         for (const auto& grupo : *gestorMinimo.objArbolErrores->colErrores)
-            for (const auto& e : *grupo->colErrores) t << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
+            for (const auto& e : grupo->colErrores()) t << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
         return t.join(u"\n"_qs);
     }
     const objects::InstanciaObjeto& cacheado(const QString& nif) { return *importador->colDeclarantes().item(nif); }

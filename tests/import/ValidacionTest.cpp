@@ -138,7 +138,7 @@ TEST_F(Validacion, OnceEverythingIsRejectedEachLaterLineCarriesBothTexts) {
     EXPECT_TRUE(a.ventana->cmd[1]->isEnabled());
 }
 
-TEST_F(Validacion, LinesThatDoNotFitTheirRecordOrHaveFindingsAreRejectedWithTheirReasons) {
+TEST_F(Validacion, LinesThatDoNotFitTheirRecordAreRejectedAndRecordsWithFindingsAreKept) {
     Asistente a;
     a.importador->validar = [](shell::DatosImportacion& d, const QString& objeto, shell::IImportacion& g, QString& clave,
                                QString&, bool&, bool&, dialogs::ColeccionErrores& correcciones) {
@@ -166,23 +166,48 @@ TEST_F(Validacion, LinesThatDoNotFitTheirRecordOrHaveFindingsAreRejectedWithThei
     a.validar(a.datos(lineas));
     auto& v = *a.ventana;
     EXPECT_EQ(a.contadores(1), (QList<int>{3, 1, 2, 0}));
-    EXPECT_EQ(v.lblRechazados.at(99)->text(), u"5"_qs);
-    EXPECT_EQ(v.colDatos->count(), 2);
+    EXPECT_EQ(v.lblRechazados.at(99)->text(), u"3"_qs);
+    // Kept in file order and shown, findings or not.
+    EXPECT_EQ(v.colDatos->count(), 4);
+    auto lector = v.colDatos->leer();
+    QStringList guardados;
+    while (const auto d = lector.siguiente()) {
+        const QString* nombre = d->colMac->find(d->strEntidad == u"DONANTE"_qs ? u"K_206"_qs : u"K_104"_qs);
+        guardados << d->strClave + u' ' + (nombre ? nombre->trimmed() : QString());
+    }
+    EXPECT_EQ(guardados, (QStringList{u"K_1 UNO"_qs, u"K_2 NIF MALO"_qs, u"K_3 IMPORTE"_qs, u"K_4 BUENO"_qs}));
+    EXPECT_EQ(v.GrdEntidad.at(1)->Rows(), 4);
+    EXPECT_EQ(v.GrdEntidad.at(1)->TextMatrix(1, 6).trimmed(), u"NIF MALO"_qs);
+    EXPECT_TRUE(v.cmd[1]->isEnabled());
     EXPECT_TRUE(v.cmd[4]->isEnabled());
     const auto e = entradas(a.log());
-    ASSERT_EQ(e.size(), 5);
+    ASSERT_EQ(e.size(), 3);
     const QString longitud = texto(a, "M_LONGITUD_REGISTRO");
     const QString noTratable = texto(a, "M_FORMATO_NO_TRATABLE");
     EXPECT_EQ(e[0].mid(1), (QStringList{longitud + u" (249 / 250)"_qs, noTratable}));
     EXPECT_EQ(e[1].mid(1), (QStringList{longitud + u" (251 / 250)"_qs, noTratable}));
     EXPECT_EQ(e[2].mid(1), QStringList{noTratable});
-    EXPECT_EQ(e[3].mid(1), (QStringList{texto(a, "M_REGISTRO_CON_ERRORES"),
-                                        u"NIF incorrecto (NIF del donante: 11111111X)"_qs}));
-    ASSERT_EQ(e[4].size(), 3);
-    EXPECT_EQ(e[4][1], texto(a, "M_REGISTRO_CON_ERRORES"));
-    EXPECT_TRUE(e[4][2].contains(u"Importe del donativo"_qs)) << e[4][2].toStdString();
     // The log names the lines as they were checked.
     EXPECT_TRUE(e[2][0].endsWith(u"9182"_qs + bueno.mid(4)));
+}
+
+TEST_F(Validacion, AFileWhoseEveryRecordHasFindingsCanStillBeImported) {
+    Asistente a;
+    a.importador->validar = [](shell::DatosImportacion&, const QString&, shell::IImportacion&, QString&, QString&,
+                               bool&, bool&, dialogs::ColeccionErrores&) { return false; };
+    a.validar(a.datos({a.declarante(u"A0000001A"_qs, u"UNO"_qs), a.donante(u"A0000001A"_qs, u"11111111H"_qs, u"D"_qs),
+                       a.donante(u"A0000001A"_qs, u"22222222J"_qs, u"E"_qs)}));
+    auto& v = *a.ventana;
+    // The donors are validated under their declarant, not refused for want of it.
+    EXPECT_EQ(a.importador->llamadas, (QStringList{u"formato F_ENT.TXT"_qs, u"validar DECLARANTE K_1"_qs,
+                                                   u"validar DONANTE K_2 K_1"_qs, u"validar DONANTE K_3 K_1"_qs}));
+    EXPECT_EQ(a.contadores(0), (QList<int>{1, 0, 1, 0}));
+    EXPECT_EQ(a.contadores(1), (QList<int>{2, 0, 2, 0}));
+    EXPECT_EQ(v.colDatos->count(), 3);
+    EXPECT_TRUE(v.cmd[1]->isEnabled());
+    EXPECT_TRUE(v.cmd[4]->isEnabled());
+    EXPECT_FALSE(v.cmd[3]->isEnabled());
+    EXPECT_TRUE(a.log().isEmpty());
 }
 
 TEST_F(Validacion, LinesAreTakenInCapitalsWithoutAccentsAndAsciiFilesFromTheirCodePage) {

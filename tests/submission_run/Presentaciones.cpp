@@ -173,7 +173,7 @@ void Presentaciones::responder(const Opciones& o, Ejecucion& e, const std::funct
         if (w->objectName() == u"F_ARBOL_ERRORES" && gestor && gestor->objArbolErrores()) {
             for (const dialogs::clsGrupoErroresPtr& grupo : *gestor->objArbolErrores()->colErrores) {
                 QStringList partes{grupo->strDescripcion};
-                for (const dialogs::EntradaErrorArbolPtr& error : *grupo->colErrores) partes << error->item(1);
+                for (const dialogs::EntradaErrorArbolPtr& error : grupo->colErrores()) partes << error->item(1);
                 e.arbol << partes.join(u'|');
             }
         }
