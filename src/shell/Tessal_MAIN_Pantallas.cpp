@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "common/TextoHost.h"
 #include "common/ctlTextBox.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -104,9 +105,12 @@ bool booBuscarCampo(common::ctlTextBox& p_Caja, const QString& p_strLista, const
         if (!gcolListas) sinObjeto("gcolListas");
         const storage::ListaDescripcionesPtr& lista = gcolListas->item(p_strLista);
         if (!lista) sinObjeto("lista");
+        // In host form, so that "MALAGA" typed without its accent finds "MÁLAGA".
+        const QString buscado = common::TextoHost::strFormaHost(texto);
+        if (buscado.isEmpty()) return true;
         for (const storage::ElementoDescripcion& e : *lista) {
             const QString descripcion = plat::trimBlanks(castellano ? e.DES_CAS : e.DES_EUS);
-            if (plat::upper(descripcion.left(texto.size())) == texto) {
+            if (common::TextoHost::strFormaHost(descripcion).left(buscado.size()) == buscado) {
                 p_Caja.setText(plat::upper(descripcion));
                 break;
             }
