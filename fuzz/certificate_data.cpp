@@ -44,7 +44,7 @@ const fuzz::SeedMaker seeds([](const QString& folder) {
     for (int vez = 0; vez < 2; ++vez)
         for (const char* tipo : {"R01", "R04", "R05", "P00IM", "P00N0", "P00MR", "P00TX"})
             todo += plat::encode(p.strMAVAC_FTO(QString::fromLatin1(tipo))) + "\r\n";
-    todo += "R01  G53000002FUNDACION\r\nR04               182CVITORIA\r\nR05  11111111H         GARCIA LOPEZ ANA\r\n"
+    todo += "R01  G53000002FUNDACION\r\nR04               182CZURALDE\r\nR05  11111111H         GARCIA LOPEZ ANA\r\n"
             "P00IM0990+0000000010000\r\nP00TX0991A\r\nP00N00992+000002004\r\nP00MR0993X\r\n";
     QFile f(folder + QStringLiteral("/certificados.txt"));
     if (f.open(QIODevice::WriteOnly)) f.write(todo);

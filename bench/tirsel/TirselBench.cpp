@@ -59,7 +59,7 @@ QStringList datos(Generador& g, int declaraciones) {
     QStringList l;
     const Campos domicilio = {{"SIGLAS", QStringLiteral("CL")}, {"VIA", QStringLiteral("MAYOR")},
                               {"NUMERO", QStringLiteral("5")},  {"CP", QStringLiteral("20001")},
-                              {"MUNICIPIO", QStringLiteral("DONOSTIA")}, {"PROVINCIA_COD", QStringLiteral("20")}};
+                              {"MUNICIPIO", QStringLiteral("LANDOTZA")}, {"PROVINCIA_COD", QStringLiteral("20")}};
     if (declaraciones > 1) {
         Campos r0 = {{"EJERCICIO", QStringLiteral("2004")}, {"NIF", nifPre},
                      {"NOMBRE", QStringLiteral("ASESORIA FISCAL NORTE SL")}};
@@ -74,7 +74,7 @@ QStringList datos(Generador& g, int declaraciones) {
                            {"CARGO_REP", QStringLiteral("GERENTE")},
                            {"TOT_DECLARANTES", QString::number(declaraciones)},
                            {"TOT_DONANTES", QString::number(kDonantes)},
-                           {"FIRMA_LOC_6", QStringLiteral("DONOSTIA")},
+                           {"FIRMA_LOC_6", QStringLiteral("LANDOTZA")},
                            {"FIRMA_DIA_6", QStringLiteral("20")},
                            {"FIRMA_MES_6", QStringLiteral("ENERO")},
                            {"FIRMA_ANO_6", QStringLiteral("2005")}});
@@ -96,7 +96,7 @@ QStringList datos(Generador& g, int declaraciones) {
                            {"NOMBRE_DEC_8", QStringLiteral("ASOCIACION AMIGOS DEL MONTE")},
                            {"TOT_DON", QString::number(porDeclaracion)},
                            {"IMP_DON_DIN", QString::number(qint64(porDeclaracion) * 10000)},
-                           {"FIRMA_LOC_8", QStringLiteral("DONOSTIA")},
+                           {"FIRMA_LOC_8", QStringLiteral("LANDOTZA")},
                            {"FIRMA_DIA_8", QStringLiteral("15")},
                            {"FIRMA_MES_8", QStringLiteral("ENERO")},
                            {"FIRMA_ANO_8", QStringLiteral("2005")}});

@@ -27,7 +27,7 @@ namespace {
 constexpr int32_t kAncho = 6600, kAlto = 2370;
 const QString kSeccion = QStringLiteral("Telvane");
 // The host of the service's login pages; the pages themselves are fixed.
-const QString kServidor = QStringLiteral("https://telvane.orveldia.eus");
+const QString kServidor = QStringLiteral("https://telvane.orveldia.example");
 
 F_TELVANE::Abridor& abridor() {
     static F_TELVANE::Abridor a = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

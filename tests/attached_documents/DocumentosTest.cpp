@@ -91,7 +91,7 @@ TEST_F(Entrada, TheDeclarantListGivesACompletedTaxpayerAndARepresentativeName) {
     documento.AsignarNombre(u"ASOCIACIÓN DE AMIGOS"_qs);
     documento.AsignarCPO(u"01001"_qs);
     documento.AsignarDomicilio(u"CL MAYOR"_qs);
-    documento.AsignarMunicipio(u"VITORIA"_qs);
+    documento.AsignarMunicipio(u"ZURALDE"_qs);
     documento.AsignarEscalera(u"B"_qs);
     documento.AsignarPuerta(u"D"_qs);
     documento.AsignarNumero(QString());

@@ -114,17 +114,17 @@ TEST_F(Impresora, TheDateIsTypedAsDigitsAndTheSeparatorsComeByThemselves) {
 TEST_F(Impresora, LeavingAFieldShowsItsValueAsItWillBeUsed) {
     F_IMPRESORA d;
     abrir(d, u"C"_qs);
-    escribir(txt(d, 0), u"  vitoria"_qs);
-    EXPECT_EQ(txt(d, 0)->text(), u"  VITORIA"_qs) << "typed letters are capitals";
+    escribir(txt(d, 0), u"  zuralde"_qs);
+    EXPECT_EQ(txt(d, 0)->text(), u"  ZURALDE"_qs) << "typed letters are capitals";
     salir(txt(d, 0));
-    EXPECT_EQ(txt(d, 0)->text(), u"VITORIA"_qs);
+    EXPECT_EQ(txt(d, 0)->text(), u"ZURALDE"_qs);
     escribir(txt(d, 1), u"0"_qs);
     salir(txt(d, 1));
     EXPECT_EQ(txt(d, 1)->text(), u"1"_qs);
     escribir(txt(d, 1), u"02"_qs);
     salir(txt(d, 1));
     EXPECT_EQ(txt(d, 1)->text(), u"2"_qs);
-    EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"VITORIA"_qs);
+    EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"ZURALDE"_qs);
     sinCajas();
 }
 
@@ -135,7 +135,7 @@ TEST_F(Impresora, AcceptChecksPlaceDateAndCopiesAndKeepsTheDialogOpenOnAFinding)
     EXPECT_EQ(cajas(), QStringList{u"Opciones de Impresión: Falta dato obligatorio"_qs});
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.booAceptarPulsado);
-    escribir(txt(d, 0), u"Vitoria"_qs);
+    escribir(txt(d, 0), u"Zuralde"_qs);
     escribir(txt(d, 3), u"31022004"_qs);
     cmd(d, 0)->click();
     EXPECT_EQ(cajas(), QStringList{u"Opciones de Impresión: Fecha incorrecta"_qs});
@@ -150,7 +150,7 @@ TEST_F(Impresora, AcceptChecksPlaceDateAndCopiesAndKeepsTheDialogOpenOnAFinding)
     EXPECT_TRUE(d.booAceptarPulsado);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.strValorParametro(u"FEC"_qs), u"29/02/2004"_qs);
-    EXPECT_EQ(ini("Localidad"), u"VITORIA"_qs);
+    EXPECT_EQ(ini("Localidad"), u"ZURALDE"_qs);
     EXPECT_EQ(ini("Interesado"), u"1"_qs);
     EXPECT_EQ(ini("Administracion"), u"1"_qs);
     EXPECT_EQ(ini("Impresora"), plat::pdfPrinterName());
@@ -158,12 +158,12 @@ TEST_F(Impresora, AcceptChecksPlaceDateAndCopiesAndKeepsTheDialogOpenOnAFinding)
 }
 
 TEST_F(Impresora, TheLastOptionsComeBackAndAPrinterNoLongerThereIsIgnored) {
-    plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Localidad"_qs, u"BILBAO"_qs);
+    plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Localidad"_qs, u"BETIZARRA"_qs);
     plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Interesado"_qs, u"3"_qs);
     plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Impresora"_qs, u"Una impresora retirada"_qs);
     F_IMPRESORA d;
     abrir(d, u"C"_qs);
-    EXPECT_EQ(txt(d, 0)->text(), u"BILBAO"_qs);
+    EXPECT_EQ(txt(d, 0)->text(), u"BETIZARRA"_qs);
     EXPECT_EQ(txt(d, 1)->text(), u"3"_qs);
     EXPECT_EQ(impresoras(d)->currentData().toString(), plat::defaultPrinter());
     cmd(d, 1)->click();
@@ -179,8 +179,8 @@ TEST_F(Impresora, AnOptionKeyOutsideTheFiveIsRefused) {
     EXPECT_EQ(cajas(), QStringList{u"Let Parametro: Intentaba insertar una Clave FIN incorrecta"_qs});
     EXPECT_TRUE(d.strValorParametro(u"FIN"_qs).isEmpty());
     EXPECT_EQ(cajas(), QStringList{u"Get Parametros: No existe la clave: FIN"_qs});
-    d.setStrValorParametro(u"loc"_qs, u"IRUN"_qs);
-    EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"IRUN"_qs);
+    d.setStrValorParametro(u"loc"_qs, u"URDA"_qs);
+    EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"URDA"_qs);
 }
 
 TEST_F(Impresora, TheSharedProcedureGivesTheOptionsOnlyWhenAccepted) {
@@ -197,12 +197,12 @@ TEST_F(Impresora, TheSharedProcedureGivesTheOptionsOnlyWhenAccepted) {
         auto* d = qobject_cast<F_IMPRESORA*>(QApplication::activeModalWidget());
         if (!d) return;
         auto* t = qobject_cast<QLineEdit*>(screens::buscarControl(d, u"txt"_qs, 0));
-        t->setText(u"Donostia"_qs);
+        t->setText(u"Landotza"_qs);
         qobject_cast<QLineEdit*>(screens::buscarControl(d, u"txt"_qs, 1))->setText(u"2"_qs);
         qobject_cast<QPushButton*>(screens::buscarControl(d, u"Cmd"_qs, 0))->click();
     });
     EXPECT_TRUE(PRINCIPAL::booRecuperarDatosImpresion(u"E"_qs, lugar, fecha, impresora, copias));
-    EXPECT_EQ(lugar, u"DONOSTIA"_qs);
+    EXPECT_EQ(lugar, u"LANDOTZA"_qs);
     EXPECT_EQ(fecha, QDate::currentDate().toString(u"yyyy/MM/dd"_qs));
     EXPECT_EQ(impresora, plat::pdfPrinterName());
     EXPECT_EQ(copias, 2);

@@ -37,7 +37,7 @@ class Validaciones : public Entorno {
         auto i = nuevo(o);
         const Valores valores = {{rol + u"NIF"_qs, kNifAsociacion}, {rol + u"NOM"_qs, u"ASOCIACIÓN"_qs},
                                  {rol + u"VIA"_qs, u"CL MAYOR 1"_qs},  {rol + u"CPO"_qs, u"01001"_qs},
-                                 {rol + u"MUN"_qs, u"VITORIA"_qs},     {rol + u"PRO"_qs, u"ORVELDA"_qs},
+                                 {rol + u"MUN"_qs, u"ZURALDE"_qs},     {rol + u"PRO"_qs, u"ORVELDA"_qs},
                                  {u"CONC_IMP"_qs, u"182"_qs},          {u"EJERCICIO"_qs, plat::Value(int32_t(2004))},
                                  {u"PERIODO"_qs, u"1"_qs},             {u"ORGANO"_qs, u"Servicio"_qs}};
         for (const auto& [k, v] : valores) poner(o, p + k, v, *i);

@@ -160,7 +160,7 @@ TEST_F(Ventanas, ThePersonsWindowShowsTheCallersPersonsAndStoresThemWithTheDocum
     auto titular = std::make_shared<DatosPersonaDocumento>();
     for (const auto& [k, v] : {std::pair{"NIF", kNifAsociacion}, std::pair{"NOM", u"ASOCIACIÓN DE AMIGOS"_qs},
                                std::pair{"VIA", u"CL MAYOR"_qs}, std::pair{"CPO", u"01001"_qs},
-                               std::pair{"MUN", u"VITORIA"_qs}, std::pair{"PRO", u"ORVELDA"_qs}})
+                               std::pair{"MUN", u"ZURALDE"_qs}, std::pair{"PRO", u"ORVELDA"_qs}})
         titular->add(v, QLatin1String(k));
     PRINCIPAL::CompletarPersona(*titular);
     auto representante = std::make_shared<DatosPersonaDocumento>();
@@ -275,7 +275,7 @@ TEST_F(Ventanas, AnAppealIsEnteredSectionBySectionAndTakenUpAgain) {
     documento.AsignarNombre(u"ASOCIACIÓN DE AMIGOS"_qs);
     documento.AsignarDomicilio(u"CL MAYOR"_qs);
     documento.AsignarCPO(u"01001"_qs);
-    documento.AsignarMunicipio(u"VITORIA"_qs);
+    documento.AsignarMunicipio(u"ZURALDE"_qs);
     documento.AsignarProvincia(u"ORVELDA"_qs);
     QStringList pasos;
     cuando([&](QWidget* w) {
@@ -311,7 +311,7 @@ TEST_F(Ventanas, AnAppealIsEnteredSectionBySectionAndTakenUpAgain) {
         });
         pulsar(principal, 3);
         cuando([&](QWidget* opciones) {
-            control<QLineEdit>(opciones, "txt", 0)->setText(u"Vitoria"_qs);
+            control<QLineEdit>(opciones, "txt", 0)->setText(u"Zuralde"_qs);
             pulsar(opciones, 0, "Cmd");
         });
         pulsar(principal, 5);
@@ -335,7 +335,7 @@ TEST_F(Ventanas, AnAppealIsEnteredSectionBySectionAndTakenUpAgain) {
     ASSERT_EQ(pdf.size(), 1);
     const QString t = textoPdf(pdf[0]).simplified();
     for (const QString& e : {u"L-2004-9"_qs, u"Servicio de Tributos"_qs, u"Certificados de las donaciones."_qs,
-                             u"VITORIA"_qs, kNifAsociacion})
+                             u"ZURALDE"_qs, kNifAsociacion})
         EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
 }
 
@@ -379,7 +379,7 @@ TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
     documento.AsignarNombre(u"ASOCIACIÓN DE AMIGOS"_qs);
     documento.AsignarDomicilio(u"CL MAYOR"_qs);
     documento.AsignarCPO(u"01001"_qs);
-    documento.AsignarMunicipio(u"VITORIA"_qs);
+    documento.AsignarMunicipio(u"ZURALDE"_qs);
     documento.AsignarProvincia(u"ORVELDA"_qs);
     QString alegaciones;
     for (int i = 1; i <= 20; ++i) alegaciones += u"Alegación número %1 del interesado.\r\n"_qs.arg(i);
@@ -404,7 +404,7 @@ TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
         pulsar(principal, 2);
         pasos << QString::number(control<QPushButton>(principal, "cmd", 4)->isEnabled());
         cuando([&](QWidget* opciones) {
-            control<QLineEdit>(opciones, "txt", 0)->setText(u"Vitoria"_qs);
+            control<QLineEdit>(opciones, "txt", 0)->setText(u"Zuralde"_qs);
             pulsar(opciones, 0, "Cmd");
         });
         pulsar(principal, 4);
@@ -419,7 +419,7 @@ TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
     ASSERT_EQ(hojasPdf.size(), 2);
     const QString pagina = hojasPdf[0].simplified(), hojas = hojasPdf[1].simplified();
     for (const QString& t : {kNifAsociacion, u"ASOCIACIÓN DE AMIGOS"_qs, u"R-1"_qs, u"Alegación número 17"_qs,
-                             u"VITORIA "_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
+                             u"ZURALDE "_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
         EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
     EXPECT_FALSE(pagina.contains(u"número 18"_qs));
     for (const QString& t : {u"Contestación a Requerimiento"_qs, u"Alegaciones: hojas adicionales"_qs,
@@ -431,7 +431,7 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     clsRecurso d;
     d.lngSecuencia = 6;
     sql(u"INSERT INTO PERSONAS (NIF, NOMBRE, VIA, COD_POSTAL, MUNICIPIO, PROVINCIA) VALUES "
-        "('%1', 'ASOCIACIÓN', 'KALE NAGUSIA', '01001', 'GASTEIZ', 'ORVELDA')"_qs.arg(kNifAsociacion));
+        "('%1', 'ASOCIACIÓN', 'KALE NAGUSIA', '01001', 'ARBELDI', 'ORVELDA')"_qs.arg(kNifAsociacion));
     QString largo;
     for (int i = 1; i <= 30; ++i) largo += u"Agiri zerrendaren %1. lerroa.\r\n"_qs.arg(i);
     sql(u"INSERT INTO RECURSO (SECUENCIA, NIF_REC, ORGANO, NUM_LIQ, CONC_IMP, EJERCICIO, PERIODO, SANCION, "
@@ -442,7 +442,7 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     d.Tratar(c, u"E"_qs);
     ASSERT_TRUE(d.booValidar(*c.item(u"RECURSO"_qs), u"E"_qs, nullptr, QString())) << cajas().join(u'\n').toStdString();
     cuando([&](QWidget* opciones) {
-        control<QLineEdit>(opciones, "txt", 0)->setText(u"Gasteiz"_qs);
+        control<QLineEdit>(opciones, "txt", 0)->setText(u"Arbeldi"_qs);
         control<QLineEdit>(opciones, "txt", 1)->setText(u"1"_qs);
         pulsar(opciones, 0, "Cmd");
     });
@@ -456,7 +456,7 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     EXPECT_TRUE(paginas.contains(u"Alegazio laburra."_qs));
     EXPECT_TRUE(paginas.contains(u"16. lerroa"_qs));
     EXPECT_FALSE(paginas.contains(u"17. lerroa"_qs));
-    EXPECT_TRUE(paginas.contains(u"GASTEIZ"_qs));
+    EXPECT_TRUE(paginas.contains(u"ARBELDI"_qs));
     EXPECT_TRUE(paginas.contains(u"250,00"_qs));
     const QString hojas = hojasPdf[2].simplified();
     for (const QString& t : {u"Berraztertzeko errekurtsoa"_qs, u"Agiria: orri gehigarriak"_qs, u"IFZ:"_qs,

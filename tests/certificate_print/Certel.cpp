@@ -40,7 +40,7 @@ Certificado certificado(const QString& nifDonante, const QString& nombre, qint64
         {QStringLiteral("VIA_ENT"), QStringLiteral("MAYOR")},
         {QStringLiteral("NUMERO_ENT"), QStringLiteral("5")},
         {QStringLiteral("CP_ENT"), QStringLiteral("01001")},
-        {QStringLiteral("MUNICIPIO_ENT"), QStringLiteral("VITORIA-GASTEIZ")},
+        {QStringLiteral("MUNICIPIO_ENT"), QStringLiteral("ZURALDE-ARBELDI")},
         {QStringLiteral("PRO_COD_ENT"), QStringLiteral("1")},
         {QStringLiteral("PROVINCIA_ENT"), QStringLiteral("ARABA")},
     };
@@ -48,7 +48,7 @@ Certificado certificado(const QString& nifDonante, const QString& nombre, qint64
         {QStringLiteral("REFERENCIA"), referencia},
         {QStringLiteral("MODELO"), QStringLiteral("182")},
         {QStringLiteral("IDIOMA"), QStringLiteral("C")},
-        {QStringLiteral("LOCALIDAD"), QStringLiteral("VITORIA-GASTEIZ")},
+        {QStringLiteral("LOCALIDAD"), QStringLiteral("ZURALDE-ARBELDI")},
         {QStringLiteral("DIA"), QStringLiteral("15")},
         {QStringLiteral("MES"), QStringLiteral("ENERO")},
         {QStringLiteral("ANYO"), QStringLiteral("2005")},

@@ -97,7 +97,7 @@ TEST(CertelImpresion, ThreeCertificatesGiveOnePagePerCopyWithEachDonorAndTheEnti
         for (const QString& hoja : hojas) {
             EXPECT_EQ(hoja, hojas[0]);
             for (const QString& t : {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")],
-                                     nifEntidad(), kNombreEntidad, QStringLiteral("VITORIA-GASTEIZ"),
+                                     nifEntidad(), kNombreEntidad, QStringLiteral("ZURALDE-ARBELDI"),
                                      QStringLiteral("15 ENERO 2005"), QStringLiteral("V1.0 1-2004")})
                 EXPECT_TRUE(hoja.contains(t)) << i << ": " << t.toStdString() << "\n" << hoja.toStdString();
         }

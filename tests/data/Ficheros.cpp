@@ -136,7 +136,7 @@ Declaracion::Declaracion(const objects::clsgestorObjetos& g) {
     s(u"DECLARANTE", u"PISO", u"3"_qs, dec);
     s(u"DECLARANTE", u"MANO", u"C"_qs, dec);
     s(u"DECLARANTE", u"CP", u"01001"_qs, dec);
-    s(u"DECLARANTE", u"MUNICIPIO", u"VITORIA-GASTEIZ"_qs, dec);
+    s(u"DECLARANTE", u"MUNICIPIO", u"ZURALDE-ARBELDI"_qs, dec);
     n(u"DECLARANTE", u"PROVINCIA_COD", 1, dec);
     s(u"DECLARANTE", u"PROVINCIA", u"ÁLAVA"_qs, dec);
     s(u"DECLARANTE", u"NOM_CONTACTO", u"RUIZ PEREZ ANA"_qs, dec);

@@ -96,7 +96,7 @@ TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
     esperado[u"DEC_182.TOT_DON"_qs] = u"2"_qs;
     esperado[u"DEC_182.IMP_DON_DIN"_qs] = u"125,50"_qs;
     esperado[u"DEC_182.CP_IMP"_qs] = u"20001"_qs;
-    esperado[u"DEC_182.IMP_FIRMA"_qs] = u"DONOSTIA, 15 ENERO 2005"_qs;
+    esperado[u"DEC_182.IMP_FIRMA"_qs] = u"LANDOTZA, 15 ENERO 2005"_qs;
     esperado[u"DEC_182.FIRMA_DTE"_qs] = u"JON ETXEBERRIA"_qs;
     esperado[u"DEC_182.CARGO_DTE"_qs] = u"PRESIDENTE"_qs;
     esperado[u"DEC_182.COL_DECLARANTE"_qs] = u"X"_qs;
@@ -122,7 +122,7 @@ TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
     EXPECT_FALSE(e.registro.contains(u"Valor Campo"_qs)) << e.registro.toStdString();
     // Labels: the presenter's address and the record count.
     const QString etiqueta = textoPagina(docs[1], 1);
-    EXPECT_TRUE(etiqueta.contains(u"AVLIBERTAD 12,20004,DON"_qs)) << etiqueta.toStdString();
+    EXPECT_TRUE(etiqueta.contains(u"AVLIBERTAD 12,20004,LAN"_qs)) << etiqueta.toStdString();
     EXPECT_TRUE(etiqueta.contains(u"1/1"_qs)) << etiqueta.toStdString();
     // No barcode picture is left behind.
     EXPECT_TRUE(QDir(c.ruta(u"tmp"_qs)).entryList(QDir::Files).isEmpty())

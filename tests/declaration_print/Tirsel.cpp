@@ -52,7 +52,7 @@ Declaracion declaracion(const QString& nif, const QString& referencia, std::vect
         {QStringLiteral("PISO"), QStringLiteral("2")},
         {QStringLiteral("MANO"), QStringLiteral("D")},
         {QStringLiteral("CP"), QStringLiteral("20001")},
-        {QStringLiteral("MUNICIPIO"), QStringLiteral("DONOSTIA")},
+        {QStringLiteral("MUNICIPIO"), QStringLiteral("LANDOTZA")},
         {QStringLiteral("PROVINCIA_COD"), QStringLiteral("20")},
         {QStringLiteral("PROVINCIA"), QStringLiteral("GIPUZKOA")},
         {QStringLiteral("TEL_CONTACTO"), QStringLiteral("943000000")},
@@ -73,7 +73,7 @@ Declaracion declaracion(const QString& nif, const QString& referencia, std::vect
         {QStringLiteral("CARGO_DEC"), QStringLiteral("PRESIDENTE")},
     };
     d.r8[QStringLiteral("DEC_182")] = {
-        {QStringLiteral("FIRMA_LOC_8"), QStringLiteral("DONOSTIA")},
+        {QStringLiteral("FIRMA_LOC_8"), QStringLiteral("LANDOTZA")},
         {QStringLiteral("FIRMA_DIA_8"), QStringLiteral("15")},
         {QStringLiteral("FIRMA_MES_8"), QStringLiteral("ENERO")},
         {QStringLiteral("FIRMA_ANO_8"), QStringLiteral("2005")},
@@ -121,7 +121,7 @@ Presentacion colectiva() {
         {QStringLiteral("PISO"), QStringLiteral("1")},
         {QStringLiteral("PUERTA"), QStringLiteral("A")},
         {QStringLiteral("CP"), QStringLiteral("20004")},
-        {QStringLiteral("MUNICIPIO"), QStringLiteral("DONOSTIA")},
+        {QStringLiteral("MUNICIPIO"), QStringLiteral("LANDOTZA")},
         {QStringLiteral("PROVINCIA_COD"), QStringLiteral("20")},
         {QStringLiteral("PROVINCIA"), QStringLiteral("GIPUZKOA")},
     };
@@ -135,7 +135,7 @@ Presentacion colectiva() {
         {QStringLiteral("NOM_REP"), QStringLiteral("KOLDO ARRIETA")},
         {QStringLiteral("CARGO_REP"), QStringLiteral("GERENTE")},
         {QStringLiteral("CARGO_PRE"), QStringLiteral("ASESOR")},
-        {QStringLiteral("FIRMA_LOC_6"), QStringLiteral("DONOSTIA")},
+        {QStringLiteral("FIRMA_LOC_6"), QStringLiteral("LANDOTZA")},
         {QStringLiteral("FIRMA_DIA_6"), QStringLiteral("20")},
         {QStringLiteral("FIRMA_MES_6"), QStringLiteral("ENERO")},
         {QStringLiteral("FIRMA_ANO_6"), QStringLiteral("2005")},

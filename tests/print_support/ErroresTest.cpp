@@ -68,7 +68,7 @@ TEST(DescomponerDescripcion, BreaksBetweenWordsAndCutsLongWords) {
 TEST_F(Errores, EachFindingBecomesFixedWidthLinesThatReadBackAsErrorRecords) {
     const QString texto =
         u"El NIF del declarante no es correcto y debe corregirse antes de presentar la declaración ante la "
-        "Hacienda Foral"_qs;
+        "Hacienda local"_qs;
     ASSERT_EQ(texto.size(), 111);
     ASSERT_TRUE(grabar(3, u"090"_qs, u"GRV"_qs, texto, u"REF-1"_qs));
     ASSERT_TRUE(grabar(4, u"120"_qs, u"AVI"_qs, u"Aviso corto"_qs, u"REF-2"_qs));

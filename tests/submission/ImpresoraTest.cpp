@@ -67,22 +67,22 @@ TEST_F(Impresora, AFirstRunOffersDefaultsAndWantsAPlace) {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.focusWidget(), d.txt(0));
         EXPECT_EQ(cajas(), QStringList{u"Opciones de Impresión: Falta dato obligatorio"_qs});
-        escribir(d, d.txt(0), u"bilbao"_qs);
-        EXPECT_EQ(d.txt(0)->text(), u"BILBAO"_qs);
+        escribir(d, d.txt(0), u"zuralde"_qs);
+        EXPECT_EQ(d.txt(0)->text(), u"ZURALDE"_qs);
         d.Cmd(0)->click();
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(d.booAceptarPulsado);
-    EXPECT_EQ(d.strValorParametro(u"loc"_qs), u"BILBAO"_qs);
+    EXPECT_EQ(d.strValorParametro(u"loc"_qs), u"ZURALDE"_qs);
     const plat::ini::Document ini(ozk());
-    EXPECT_EQ(ini.value(u"OPCIONES IMPRESION"_qs, u"Localidad"_qs), u"BILBAO"_qs);
+    EXPECT_EQ(ini.value(u"OPCIONES IMPRESION"_qs, u"Localidad"_qs), u"ZURALDE"_qs);
     EXPECT_EQ(ini.value(u"OPCIONES IMPRESION"_qs, u"Interesado"_qs), u"1"_qs);
     EXPECT_EQ(ini.value(u"OPCIONES IMPRESION"_qs, u"Impresora"_qs), plat::printer().deviceName());
     EXPECT_TRUE(ini.value(u"OPCIONES IMPRESION"_qs, u"Fecha"_qs).isEmpty()) << "the date is not remembered";
 
     // The next showing starts from what was remembered.
     F_IMPRESORA otra;
-    mostrar(otra, [&] { EXPECT_EQ(otra.txt(0)->text(), u"BILBAO"_qs); });
+    mostrar(otra, [&] { EXPECT_EQ(otra.txt(0)->text(), u"ZURALDE"_qs); });
     EXPECT_FALSE(otra.booAceptarPulsado);
     sinCajas();
 }
@@ -101,7 +101,7 @@ TEST_F(Impresora, ChecksDatesAndCopiesBeforeAccepting) {
         {"29/02/2004", "", "2a", nullptr, 0},
         {"", "1", "1", "Falta dato obligatorio", 3},
     };
-    plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Localidad"_qs, u"Donostia"_qs);
+    plat::ini::writeString(ozk(), u"OPCIONES IMPRESION"_qs, u"Localidad"_qs, u"Landotza"_qs);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fecha);
         F_IMPRESORA d;
@@ -121,7 +121,7 @@ TEST_F(Impresora, ChecksDatesAndCopiesBeforeAccepting) {
             EXPECT_EQ(d.strValorParametro(u"INT"_qs), u"0"_qs);
             EXPECT_EQ(d.strValorParametro(u"ADM"_qs), u"2"_qs);
             EXPECT_EQ(d.strValorParametro(u"FEC"_qs), u"29/02/2004"_qs);
-            EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"DONOSTIA"_qs);
+            EXPECT_EQ(d.strValorParametro(u"LOC"_qs), u"LANDOTZA"_qs);
         }
     }
     sinCajas();
@@ -147,7 +147,7 @@ TEST_F(Impresora, CertificatesHaveOneCopiesBoxAndTheChecksExcludeEachOther) {
         EXPECT_TRUE(d.Chk(3)->isChecked());
         tessal_test::expectCaptionsFit(&d, u"E"_qs);
         tessal_test::saveScreenshot(&d, u"F_IMPRESORA_certificados_E"_qs);
-        d.txt(0)->setText(u"BILBO"_qs);
+        d.txt(0)->setText(u"BETIZARRA"_qs);
         d.Cmd(0)->click();
     });
     EXPECT_TRUE(d.booAceptarPulsado);
