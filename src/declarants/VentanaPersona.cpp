@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "common/B_Utilidades_Comun.h"
-#include "common/TextoHost.h"
 #include "common/ctlTextBox.h"
 #include "declarants/Comun.h"
 #include "declarants/VentanaHija.h"
@@ -179,19 +178,11 @@ VentanaPersona::CajaProvincia VentanaPersona::Provincia() const {
 void VentanaPersona::MostrarProvincia(objects::DatosObjetos& p_Datos) {
     const CajaProvincia p = Provincia();
     common::ctlTextBox* caja = txt(p.indice);
-    if (!caja || !shell::gcolListas || !shell::gcolListas->contains(p.lista)) return;
-    const objects::InstanciaObjeto& instancia = Instancia(p_Datos);
+    if (!caja) return;
     int32_t codigo = 0;
-    gestorObjetos().RecuperarValor(m_strObjeto, p.codigo, codigo, instancia);
-    if (codigo == 0) return;
-    const QString texto = caja->Text();
-    for (const storage::ElementoDescripcion& e : *shell::gcolListas->item(p.lista)) {
-        if (plat::roundToLong(plat::leadingNumber(e.CODIGO)) != codigo) continue;
-        // A text that names another province stays as stored, for the checks to show.
-        if (common::TextoHost::booIgualesEnHost(texto, e.DES_CAS) || common::TextoHost::booIgualesEnHost(texto, e.DES_EUS))
-            caja->setText(plat::upper(plat::trimBlanks(strIdioma == u"E" ? e.DES_EUS : e.DES_CAS)));
-        return;
-    }
+    gestorObjetos().RecuperarValor(m_strObjeto, p.codigo, codigo, Instancia(p_Datos));
+    const QString nombre = M::strNombreProvincia(p.lista, codigo, caja->Text(), strIdioma);
+    if (nombre != caja->Text()) caja->setText(nombre);
 }
 
 void VentanaPersona::PAN_MEM(objects::DatosObjetos& p_Datos) {

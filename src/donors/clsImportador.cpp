@@ -3,7 +3,6 @@
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
 #include "common/BFG_FOR.h"
-#include "common/TextoHost.h"
 #include "declarants/Comun.h"
 #include "declarants/clsDeclarante.h"
 #include "declvalidation/clsGesVal182.h"
@@ -191,16 +190,10 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
     paso([&] {
         // A file in host form carries the province without its accents: the
         // list's name of the code, in the import's language, is stored.
-        const int32_t codigo = entero(kDeclarante, "PROVINCIA_COD", p_Declarante);
-        if (codigo == 0 || !shell::gcolListas || !shell::gcolListas->contains(QStringLiteral("PROVINCIAS"))) return;
-        const QString provincia = texto(kDeclarante, "PROVINCIA", p_Declarante);
-        for (const storage::ElementoDescripcion& e : *shell::gcolListas->item(QStringLiteral("PROVINCIAS"))) {
-            if (plat::leadingNumber(e.CODIGO) != codigo) continue;
-            if (common::TextoHost::booIgualesEnHost(provincia, e.DES_CAS) ||
-                common::TextoHost::booIgualesEnHost(provincia, e.DES_EUS))
-                poner(kDeclarante, "PROVINCIA", strIdioma == u"E" ? e.DES_EUS : e.DES_CAS, p_Declarante);
-            break;
-        }
+        poner(kDeclarante, "PROVINCIA",
+              M::strNombreProvincia(QStringLiteral("PROVINCIAS"), entero(kDeclarante, "PROVINCIA_COD", p_Declarante),
+                                    texto(kDeclarante, "PROVINCIA", p_Declarante), strIdioma),
+              p_Declarante);
     });
     paso([&] {
         nombre = M::strFormatearNombre(texto(kDeclarante, "NOMBRE", p_Declarante), texto(kDeclarante, "NIF", p_Declarante));

@@ -119,6 +119,24 @@ bool booBuscarCampo(common::ctlTextBox& p_Caja, const QString& p_strLista, const
     });
 }
 
+QString strNombreProvincia(const QString& p_strLista, int32_t p_lngCodigo, const QString& p_strTexto,
+                           const QString& p_strIdioma) {
+    QString nombre = p_strTexto;
+    plat::quietly([&] {
+        if (p_lngCodigo == 0 || !gcolListas || !gcolListas->contains(p_strLista)) return;
+        const storage::ListaDescripcionesPtr& lista = gcolListas->item(p_strLista);
+        if (!lista) return;
+        for (const storage::ElementoDescripcion& e : *lista) {
+            if (plat::roundToLong(plat::leadingNumber(e.CODIGO)) != p_lngCodigo) continue;
+            if (common::TextoHost::booIgualesEnHost(p_strTexto, e.DES_CAS) ||
+                common::TextoHost::booIgualesEnHost(p_strTexto, e.DES_EUS))
+                nombre = plat::upper(plat::trimBlanks(p_strIdioma == u"E" ? e.DES_EUS : e.DES_CAS));
+            return;
+        }
+    });
+    return nombre;
+}
+
 bool booObtenerColeccion(catalogues::clsListaErrores& p_Lista, const QString& p_strIdioma,
                          dialogs::ColeccionErrores& p_Filas) {
     return plat::trap(QStringLiteral("booObtenerColeccion"), [&] {
