@@ -8,8 +8,9 @@ JOBS   ?= $(shell nproc)
 .DEFAULT_GOAL := help
 
 help:
-	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage"
-	@echo "             and starts the main program from it"
+	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage,"
+	@echo "             brings the user's installation (~/.local/share/Tessal 2004) up to date from it"
+	@echo "             and starts the main program there"
 	@echo "make test    installs what is missing, builds and runs every test headless"
 	@echo "make bench   builds the benchmarks optimised and prints each one's time against its limit"
 	@echo "make fuzz    installs clang, builds the fuzz targets with the sanitizers and runs each"

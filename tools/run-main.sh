@@ -1,8 +1,6 @@
 #!/bin/sh
-# Starts the main program from the staged program folder.
+# Starts the main program from the user's own installation, first brought up
+# to date from the staged program folder (tools/user-install.sh).
 stage="$1"
-if [ ! -x "$stage/Tessal_2004" ]; then
-  echo "The main program Tessal_2004 is not built yet; nothing to start." >&2
-  exit 1
-fi
-cd "$stage" && exec ./Tessal_2004
+dest="$("$(dirname "$0")/user-install.sh" "$stage")" || exit 1
+cd "$dest" && exec ./Tessal_2004

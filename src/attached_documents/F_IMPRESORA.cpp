@@ -156,7 +156,7 @@ void F_IMPRESORA::Form_Load() {
         m_cboImpresoras->clear();
         const QString predeterminada = plat::defaultPrinter();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(nombre);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
             if (nombre == predeterminada) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
         if (m_cboImpresoras->count() == 0) m_Cmd[0]->setEnabled(false);
@@ -207,7 +207,7 @@ void F_IMPRESORA::CargarControles() {
         // A printer that is no longer installed leaves the default selected.
         const QString impresora = plat::findPrinter(m_colValores.item(u"IMP"_qs));
         if (impresora.isEmpty()) return;
-        const int i = m_cboImpresoras->findText(impresora, Qt::MatchFixedString);
+        const int i = m_cboImpresoras->findData(impresora);
         if (i >= 0) m_cboImpresoras->setCurrentIndex(i);
     });
 }
@@ -217,7 +217,7 @@ void F_IMPRESORA::RecogerControles() {
     plat::quietly([&] { m_colValores.item(u"INT"_qs) = numeroCopias(m_txt[1]->text()); });
     plat::quietly([&] { m_colValores.item(u"ADM"_qs) = numeroCopias(m_txt[2]->text()); });
     plat::quietly([&] { m_colValores.item(u"FEC"_qs) = plat::trimBlanks(m_txt[3]->text()); });
-    plat::quietly([&] { m_colValores.item(u"IMP"_qs) = m_cboImpresoras->currentText(); });
+    plat::quietly([&] { m_colValores.item(u"IMP"_qs) = m_cboImpresoras->currentData().toString(); });
 }
 
 bool F_IMPRESORA::booDatoObligatorio(const QString& p_strClave, QLineEdit* p_txt) {

@@ -25,6 +25,7 @@
 #include "shell/AccesoExclusivo.h"
 #include "shell/Mdi.h"
 #include "shell/Programa.h"
+#include "shell/Tessal_MAIN_Pantallas.h"
 #include "shell/VarGlobal.h"
 #include "shell/Ventanas.h"
 #include "storage/clsInterfazAlmacDAO36.h"
@@ -303,6 +304,8 @@ void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice) {
         };
         int32_t numero = 0;
         gestorObjetos().RecuperarValor(kObjeto, QStringLiteral("NUMERO"), numero, *declarante);
+        int32_t provincia = 0;
+        gestorObjetos().RecuperarValor(kObjeto, QStringLiteral("PROVINCIA_COD"), provincia, *declarante);
 
         const shell::Proveedores& p = shell::proveedores();
         std::unique_ptr<shell::IDocumentoAnexo> documento;
@@ -323,7 +326,7 @@ void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndice) {
             {"PTA", texto("MANO")},
             {"NUM", numero == 0 ? QString() : QString::number(numero)},
             {"PISO", texto("PISO")},
-            {"PRO", texto("PROVINCIA")},
+            {"PRO", shell::Tessal_MAIN::strNombreProvincia(QStringLiteral("PROVINCIAS"), provincia, texto("PROVINCIA"), strIdioma)},
         };
         for (const auto& campo : identidad) documento->AsignarCampo(false, QString::fromLatin1(campo.clave), campo.valor);
         documento->AsignarCampo(true, QStringLiteral("NOM"), texto("NOMBRE_REP"));

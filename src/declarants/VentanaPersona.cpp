@@ -164,10 +164,25 @@ void VentanaPersona::MEM_PAN(objects::DatosObjetos& p_Datos) {
     const QString titulo = QStringLiteral("MEM->PAN");
     booCargando = true;
     booPaso(titulo, [&] { Interfaz().booMEM_PAN(this, p_Datos, gestorObjetos(), strIdioma); });
+    booPaso(titulo, [&] { MostrarProvincia(p_Datos); });
     booPaso(titulo, [&] { MEM_PAN_Propio(p_Datos); });
     booCargando = false;
     booTextoModificado = false;
     booNifModificado = false;
+}
+
+VentanaPersona::CajaProvincia VentanaPersona::Provincia() const {
+    return {9, QStringLiteral("PROVINCIA_COD"), QStringLiteral("PROVINCIAS")};
+}
+
+void VentanaPersona::MostrarProvincia(objects::DatosObjetos& p_Datos) {
+    const CajaProvincia p = Provincia();
+    common::ctlTextBox* caja = txt(p.indice);
+    if (!caja) return;
+    int32_t codigo = 0;
+    gestorObjetos().RecuperarValor(m_strObjeto, p.codigo, codigo, Instancia(p_Datos));
+    const QString nombre = M::strNombreProvincia(p.lista, codigo, caja->Text(), strIdioma);
+    if (nombre != caja->Text()) caja->setText(nombre);
 }
 
 void VentanaPersona::PAN_MEM(objects::DatosObjetos& p_Datos) {

@@ -115,6 +115,16 @@ class VentanaPersona : public QWidget {
     // (MEM_PAN_Propio); the change flags end cleared.
     virtual void MEM_PAN(objects::DatosObjetos& p_Datos);
     virtual void MEM_PAN_Propio(objects::DatosObjetos&) {}
+    // The province box, the property of the stored code and the list that
+    // names it. The box shows the code's name in the window's language, so
+    // that a record typed in the other language reads in this one.
+    struct CajaProvincia {
+        int indice;
+        QString codigo;
+        QString lista;
+    };
+    virtual CajaProvincia Provincia() const;
+    void MostrarProvincia(objects::DatosObjetos& p_Datos);
     // Screen to memory, always into a fresh instance: the bound controls,
     // the window's own values (PAN_MEM_Propio), the province code from its
     // name, the five-digit postcode, the cleaned names and Calcular.

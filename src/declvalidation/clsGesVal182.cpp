@@ -1,6 +1,7 @@
 #include "declvalidation/clsGesVal182.h"
 
 #include "common/BFG_STR.h"
+#include "common/TextoHost.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -152,22 +153,10 @@ bool clsGesVal182::booValidarSiglasDe(const QString& obj, const InstanciaObjeto&
 bool clsGesVal182::booValidarProvinciaYCodigoPostal(const QString& obj, const InstanciaObjeto& p,
                                                     const QString& idioma, clsListaErrores& errores) {
     bool ok = true;
-    QString provincia = texto(obj, u"PROVINCIA"_qs, p);
-    if (!plat::trimBlanks(provincia).isEmpty()) {
-        bool correcta = false;
+    if (!plat::trimBlanks(texto(obj, u"PROVINCIA"_qs, p)).isEmpty()) {
         int32_t codigo = 0;
-        QString buscada = provincia;
-        booValidarProvincia(lista(u"PROVINCIAS"_qs), buscada, correcta, idioma, codigo, false);
-        if (!correcta) {
-            reportar(errores, 65, obj, u"PROVINCIA"_qs, provincia);
+        if (!booValidarProvinciaGuardada(obj, p, u"PROVINCIAS"_qs, u"PROVINCIA_COD"_qs, idioma, errores, codigo))
             ok = false;
-        } else {
-            int32_t guardado = entero(obj, u"PROVINCIA_COD"_qs, p);
-            if (guardado != codigo) {
-                reportar(errores, 65, obj, u"PROVINCIA_COD"_qs, QString::number(guardado));
-                ok = false;
-            }
-        }
     }
     QString cp = plat::trimBlanks(texto(obj, u"CP"_qs, p));
     if (!cp.isEmpty()) {
@@ -185,6 +174,41 @@ bool clsGesVal182::booValidarProvinciaYCodigoPostal(const QString& obj, const In
         }
     }
     return ok;
+}
+
+bool clsGesVal182::booValidarProvinciaGuardada(const QString& obj, const InstanciaObjeto& i,
+                                               const QString& nombreLista, const QString& propiedadCodigo,
+                                               const QString& idioma, clsListaErrores& errores,
+                                               int32_t& p_lngCodigo) {
+    const QString provincia = texto(obj, u"PROVINCIA"_qs, i);
+    const int32_t guardado = entero(obj, propiedadCodigo, i);
+    const ListaDescripciones& provincias = lista(nombreLista);
+    if (guardado != 0) {
+        for (const auto& item : provincias) {
+            if (plat::roundToLong(plat::leadingNumber(item.CODIGO)) != guardado) continue;
+            if (common::TextoHost::booIgualesEnHost(provincia, item.DES_CAS) ||
+                common::TextoHost::booIgualesEnHost(provincia, item.DES_EUS)) {
+                p_lngCodigo = guardado;
+                return true;
+            }
+            break;
+        }
+    }
+    bool correcta = false;
+    int32_t codigo = 0;
+    QString buscada = provincia;
+    booValidarProvincia(provincias, buscada, correcta, idioma, codigo, false);
+    if (!correcta) {
+        reportar(errores, 65, obj, u"PROVINCIA"_qs, provincia);
+        p_lngCodigo = 0;
+        return false;
+    }
+    p_lngCodigo = codigo;
+    if (guardado != codigo) {
+        reportar(errores, 65, obj, propiedadCodigo, QString::number(guardado));
+        return false;
+    }
+    return true;
 }
 
 bool clsGesVal182::booValidarTelefonoContacto(const QString& obj, const InstanciaObjeto& p, clsListaErrores& errores) {
@@ -314,22 +338,9 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
     paso([&] {
         QString provincia = texto(obj, u"PROVINCIA"_qs, don);
         if (plat::trimBlanks(provincia).isEmpty()) return true;
-        bool bien = true;
-        bool correcta = false;
         int32_t codigo = 0;
-        QString buscada = provincia;
-        booValidarProvincia(lista(u"PROVINCIAS_DON"_qs), buscada, correcta, p_strIdioma, codigo, false);
-        if (!correcta) {
-            reportar(errores, 65, obj, u"PROVINCIA"_qs, provincia);
-            bien = false;
-            codigo = 0;
-        } else {
-            int32_t guardado = entero(obj, u"COD_PRO"_qs, don);
-            if (guardado != codigo) {
-                reportar(errores, 65, obj, u"COD_PRO"_qs, QString::number(guardado));
-                bien = false;
-            }
-        }
+        bool bien =
+            booValidarProvinciaGuardada(obj, don, u"PROVINCIAS_DON"_qs, u"COD_PRO"_qs, p_strIdioma, errores, codigo);
         if (nif == kNifSinIdentificar && codigo != 99) {
             reportar(errores, 104, obj, u"PROVINCIA"_qs, provincia);
             bien = false;
@@ -703,7 +714,7 @@ bool clsGesVal182::booValidarProvincia(const ListaDescripciones& p_colProvincias
         const bool cas = p_strIdioma == QLatin1String("C");
         const bool eus = p_strIdioma == QLatin1String("E");
         if (!p_booCodProvincia && !cas && !eus) return false;
-        const QString buscada = norm(p_strProvincia);
+        const QString buscada = common::TextoHost::strFormaHost(p_strProvincia);
         for (const auto& item : p_colProvincias) {
             if (p_booCodProvincia) {
                 if (plat::roundToLong(plat::leadingNumber(item.CODIGO)) == p_lngCodProvincia) {
@@ -711,7 +722,7 @@ bool clsGesVal182::booValidarProvincia(const ListaDescripciones& p_colProvincias
                     p_strProvincia = cas ? item.DES_CAS : item.DES_EUS;
                     break;
                 }
-            } else if ((cas ? item.DES_CAS : item.DES_EUS) == buscada) {
+            } else if (common::TextoHost::strFormaHost(cas ? item.DES_CAS : item.DES_EUS) == buscada) {
                 p_booCorrecta = true;
                 p_lngCodProvincia = plat::roundToLong(plat::leadingNumber(item.CODIGO));
                 break;

@@ -103,6 +103,15 @@ private:
     // and declarant share; answer false when they found anything.
     bool booValidarProvinciaYCodigoPostal(const QString& objeto, const InstanciaObjeto& instancia,
                                           const QString& idioma, clsListaErrores& lista);
+    // The stored province of a record: its stored code, when the list has it
+    // and the stored text is that code's description in either language, so
+    // that a record keeps its province whatever language it was typed in;
+    // else the text looked up in the language. Reports code 65 on the text
+    // or on the code property as the rule says; `p_lngCodigo` is the code
+    // found (0 when none).
+    bool booValidarProvinciaGuardada(const QString& objeto, const InstanciaObjeto& instancia, const QString& lista,
+                                     const QString& propiedadCodigo, const QString& idioma,
+                                     clsListaErrores& errores, int32_t& p_lngCodigo);
     // The number of a presenter or declarant: the number for a person
     // without one never passes.
     bool booValidarNifTitular(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista,

@@ -214,7 +214,7 @@ void F_ARBOL_ERRORES::CargarComboImpresoras() {
     m_cboImpresoras->clear();
     const QString actual = plat::trimBlanks(plat::printer().deviceName());
     for (const QString& nombre : plat::installedPrinters()) {
-        m_cboImpresoras->addItem(nombre);
+        m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
         if (plat::trimBlanks(nombre).compare(actual, Qt::CaseInsensitive) == 0)
             m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
     }
@@ -223,7 +223,7 @@ void F_ARBOL_ERRORES::CargarComboImpresoras() {
 
 void F_ARBOL_ERRORES::SeleccionarImpresora() {
     if (m_cboImpresoras->currentIndex() < 0) return;
-    const QString nombre = plat::findPrinter(m_cboImpresoras->currentText());
+    const QString nombre = plat::findPrinter(m_cboImpresoras->currentData().toString());
     if (!nombre.isEmpty()) plat::printer().select(nombre);
 }
 

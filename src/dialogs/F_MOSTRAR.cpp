@@ -108,7 +108,7 @@ void F_MOSTRAR::Form_Load() {
         m_cboImpresoras->clear();
         const QString actual = plat::printer().deviceName();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(nombre);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
             if (nombre == actual) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
     });
@@ -134,7 +134,7 @@ void F_MOSTRAR::cmd_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     plat::quietly([&] {
         if (m_cboImpresoras->currentIndex() < 0) return;
-        const QString nombre = plat::findPrinter(m_cboImpresoras->currentText());
+        const QString nombre = plat::findPrinter(m_cboImpresoras->currentData().toString());
         if (!nombre.isEmpty()) plat::printer().select(nombre);
     });
     if (colMensajes->count() > 0) {

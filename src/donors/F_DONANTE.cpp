@@ -253,6 +253,10 @@ void F_DONANTE::Form_Activate() {
 
 // ---- Transfers ----
 
+declarants::VentanaPersona::CajaProvincia F_DONANTE::Provincia() const {
+    return {3, QStringLiteral("COD_PRO"), QStringLiteral("PROVINCIAS_DON")};
+}
+
 void F_DONANTE::MEM_PAN_Propio(objects::DatosObjetos& p_Datos) {
     const objects::InstanciaObjeto& d = Instancia(p_Datos);
     QString codRep = strValor(d, QStringLiteral("COD_REP"));

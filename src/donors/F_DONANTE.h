@@ -53,6 +53,7 @@ class F_DONANTE : public declarants::VentanaPersona {
     void SalirNif() override;
     bool booNifRechazado(const QString&) override { return false; }
     declarants::ListaSeleccion Lista(int p_intIndice) const override;
+    CajaProvincia Provincia() const override;
     bool booValidar(objects::DatosObjetos& p_Datos, QString& p_strPropiedad) override;
     bool booGrabar(objects::DatosObjetos& p_Datos) override;
     void OtroBoton(int p_intIndice) override;

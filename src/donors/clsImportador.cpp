@@ -188,6 +188,14 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
     }
     QString nombre, contacto;
     paso([&] {
+        // A file in host form carries the province without its accents: the
+        // list's name of the code, in the import's language, is stored.
+        poner(kDeclarante, "PROVINCIA",
+              M::strNombreProvincia(QStringLiteral("PROVINCIAS"), entero(kDeclarante, "PROVINCIA_COD", p_Declarante),
+                                    texto(kDeclarante, "PROVINCIA", p_Declarante), strIdioma),
+              p_Declarante);
+    });
+    paso([&] {
         nombre = M::strFormatearNombre(texto(kDeclarante, "NOMBRE", p_Declarante), texto(kDeclarante, "NIF", p_Declarante));
         poner(kDeclarante, "NOMBRE", nombre, p_Declarante);
     });

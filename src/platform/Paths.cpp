@@ -16,6 +16,10 @@ QString& windowsOverride() {
     static QString s;
     return s;
 }
+QString& userOverride() {
+    static QString s;
+    return s;
+}
 QString withoutTrailing(QString p) {
     while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
     return p;
@@ -40,6 +44,24 @@ QString windowsFolder() {
     return folder;
 }
 void setWindowsFolder(const QString& folder) { windowsOverride() = withoutTrailing(normalize(folder)); }
+
+QString userFolder() {
+    if (!userOverride().isEmpty()) return userOverride();
+    const QString env = withoutTrailing(normalize(qEnvironmentVariable("TESSAL_USER_FOLDER")));
+    if (!env.isEmpty()) return env;
+    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documentos.isEmpty()) documentos = QDir::homePath();
+    return join(documentos, QStringLiteral("Tessal 2004"));
+}
+void setUserFolder(const QString& folder) { userOverride() = withoutTrailing(normalize(folder)); }
+
+QString displayPath(const QString& path) {
+    const QString p = normalize(path);
+    const QString home = withoutTrailing(QDir::homePath());
+    if (home.size() > 1 && (p == home || p.startsWith(home + QLatin1Char('/'))))
+        return QLatin1Char('~') + p.mid(home.size());
+    return p;
+}
 
 QString systemFolder() {
     QString s = resolve(join(windowsFolder(), QStringLiteral("System32")));

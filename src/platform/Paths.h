@@ -15,6 +15,15 @@ void setProgramFolder(const QString& folder);
 QString windowsFolder();
 void setWindowsFolder(const QString& folder);
 
+// The user's own folder of what the programs give them to keep or carry (the
+// PDF printer's documents, the diskette files): "Tessal 2004" under the
+// user's documents folder. TESSAL_USER_FOLDER or setUserFolder override.
+// Not created here.
+QString userFolder();
+void setUserFolder(const QString& folder);
+// The path as a user reads it: the home folder written "~".
+QString displayPath(const QString& path);
+
 // The system folder: "System32" under the Windows folder.
 QString systemFolder();
 

@@ -123,8 +123,13 @@ bool frmCargarParametros::booCrearControles() {
             QWidget* control = nullptr;
             if (entrada == QStringLiteral("PRI")) {
                 QComboBox* cbo = elemento(m_cbo, indice);
-                cbo->addItems(plat::installedPrinters());
-                cbo->setEditText(valor);
+                for (const QString& impresora : plat::installedPrinters())
+                    cbo->addItem(plat::printerCaption(impresora), impresora);
+                const int elegida = cbo->findData(plat::findPrinter(valor));
+                if (elegida >= 0)
+                    cbo->setCurrentIndex(elegida);
+                else
+                    cbo->setEditText(valor);
                 control = cbo;
             } else {
                 QLineEdit* txt = elemento(m_txt, indice);
@@ -178,7 +183,12 @@ void frmCargarParametros::cmdAceptar_Click() {
         for (size_t i = 1; i < m_txt.size(); ++i)
             if (m_txt[i]) escribir(m_txt[i], m_txt[i]->text());
         for (size_t i = 1; i < m_cbo.size(); ++i)
-            if (m_cbo[i]) escribir(m_cbo[i], m_cbo[i]->currentText());
+            if (m_cbo[i]) {
+                // A listed printer is kept by its device name, a typed one as typed.
+                const QComboBox* c = m_cbo[i];
+                const bool listada = c->currentIndex() >= 0 && c->currentText() == c->itemText(c->currentIndex());
+                escribir(m_cbo[i], listada ? c->itemData(c->currentIndex()).toString() : c->currentText());
+            }
     });
     if (!escrito) {
         booAceptar = false;

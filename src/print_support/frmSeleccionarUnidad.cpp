@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "print_support/FuncModuloImpresion.h"
 
 namespace print_support {
@@ -76,14 +78,13 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Seleccionar Unidad de Destino _"));
-    setFixedSize(pixels(4575), pixels(2280));
+    setFixedSize(pixels(7200), pixels(2280));
     BFG_WIN::PonerVentanaEncima(this);
 
     lblTotalDiscos = new QLabel(this);
     lblTotalDiscos->setObjectName(QStringLiteral("lblTotalDiscos"));
     lblTotalDiscos->setAlignment(Qt::AlignCenter);
-    situar(lblTotalDiscos, 1200, 360, 3015, 255);
-    setIdioma(QStringLiteral("C"));
+    situar(lblTotalDiscos, 1200, 360, 5760, 255);
 
     for (int i = 0; i < 2; ++i) {
         imgIcono[i] = new QLabel(this);
@@ -96,40 +97,82 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent) : QDialog(parent) {
     cboUnidad = new QComboBox(this);
     cboUnidad->setObjectName(QStringLiteral("cboUnidad"));
     cboUnidad->setEditable(false);
-    situar(cboUnidad, 1200, 1080, 3135, 315);
+    situar(cboUnidad, 1200, 1080, 5760, 315);
 
     const QFont pequeña = plat::windowFont(QStringLiteral("Small Fonts"), 6.75);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar _"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setDefault(true);
     cmdAceptar->setFont(pequeña);
-    situar(cmdAceptar, 2160, 1560, 1035, 375);
+    situar(cmdAceptar, 4785, 1560, 1035, 375);
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar _"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     cmdCancelar->setFont(pequeña);
-    situar(cmdCancelar, 3300, 1560, 1035, 375);
+    situar(cmdCancelar, 5925, 1560, 1035, 375);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     connect(this, &QDialog::rejected, this, [this] { BooAceptar = false; });
 
-    // The writable mounted volumes stand for the drives.
+    // The user's own folder first, then the writable removable media.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady() || v.isReadOnly()) continue;
-        const QString nombre = v.displayName();
-        const QString texto = nombre.isEmpty() || nombre == v.rootPath()
-                                  ? v.rootPath()
-                                  : v.rootPath() + QStringLiteral(" [") + nombre + QLatin1Char(']');
-        cboUnidad->addItem(texto, v.rootPath());
-    }
-    if (cboUnidad->count() > 0) cboUnidad->setCurrentIndex(0);
+    const QString propia = strCarpetaDisquetes();
+    QDir().mkpath(propia);
+    m_Destinos << propia;
+    QStringList montajes;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && !v.isReadOnly()) montajes << v.rootPath();
+    QString usuario = qEnvironmentVariable("USER");
+    if (usuario.isEmpty()) usuario = QDir::home().dirName();
+    m_Destinos << MediosDelUsuario(montajes, usuario);
+    setIdioma(QStringLiteral("C"));
     QApplication::restoreOverrideCursor();
+}
+
+QString frmSeleccionarUnidad::strCarpetaDisquetes() {
+    return plat::paths::join(plat::paths::userFolder(), QStringLiteral("Disquetes"));
+}
+
+QStringList frmSeleccionarUnidad::MediosDelUsuario(const QStringList& p_Montajes, const QString& p_strUsuario) {
+    QStringList medios;
+    if (p_strUsuario.isEmpty()) return medios;
+    const QStringList raices = {QStringLiteral("/media/") + p_strUsuario + QLatin1Char('/'),
+                                QStringLiteral("/run/media/") + p_strUsuario + QLatin1Char('/')};
+    for (const QString& m : p_Montajes) {
+        QString punto = QDir::cleanPath(plat::paths::normalize(m));
+        for (const QString& r : raices)
+            if (punto.startsWith(r) && punto.size() > r.size() && !medios.contains(punto)) medios << punto;
+    }
+    return medios;
+}
+
+QString frmSeleccionarUnidad::strEspacioLibre(qint64 p_lngBytes) {
+    constexpr qint64 kMB = 1024 * 1024;
+    constexpr qint64 kGB = 1024 * kMB;
+    if (p_lngBytes < 0) p_lngBytes = 0;
+    if (p_lngBytes < kGB) return QString::number(p_lngBytes / kMB) + QStringLiteral(" MB");
+    const qint64 decimas = (p_lngBytes * 10 + kGB / 2) / kGB;
+    return QString::number(decimas / 10) + QLatin1Char(',') + QString::number(decimas % 10) + QStringLiteral(" GB");
 }
 
 void frmSeleccionarUnidad::setIdioma(const QString& p_strIdioma) {
     const bool castellano = plat::upper(plat::trimBlanks(p_strIdioma)) == QStringLiteral("C");
     lblTotalDiscos->setText(castellano ? QStringLiteral("1.44 MB Diskette 1/")
                                        : QStringLiteral("1.44 MB-ko disketea 1/"));
+    m_booCastellano = castellano;
+    Rellenar();
+}
+
+void frmSeleccionarUnidad::Rellenar() {
+    const QString elegida = cboUnidad->currentData().toString();
+    cboUnidad->clear();
+    for (const QString& carpeta : m_Destinos) {
+        const QString libre = strEspacioLibre(QStorageInfo(carpeta).bytesAvailable());
+        cboUnidad->addItem(plat::paths::displayPath(carpeta) + QStringLiteral(" (") + libre +
+                               (m_booCastellano ? QStringLiteral(" libres)") : QStringLiteral(" libre)")),
+                           carpeta);
+    }
+    const int i = cboUnidad->findData(elegida);
+    cboUnidad->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 QString frmSeleccionarUnidad::strDestino() const {

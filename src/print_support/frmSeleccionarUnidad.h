@@ -1,8 +1,11 @@
 #pragma once
 // The choice of the destination of the diskette file. On this platform a
-// destination is a folder (a mounted volume or any folder chosen); the
-// caller also accepts drive names such as "A:".
+// destination is a folder: the user's own folder for diskette files (the
+// default, created when missing) or a removable medium mounted for the user,
+// each listed with its free space. The caller also accepts drive names such
+// as "A:".
 #include <QDialog>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -38,11 +41,26 @@ class frmSeleccionarUnidad : public QDialog {
     // entry such as "c: [SYSTEM]" the drive up to its ":", upper-cased.
     QString strDestino() const;
 
+    // The user's folder for diskette files: "Disquetes" in the user's folder.
+    static QString strCarpetaDisquetes();
+    // Of the mount points given, those of removable media mounted for the
+    // user: the folders under /media/<user>/ and /run/media/<user>/.
+    static QStringList MediosDelUsuario(const QStringList& p_Montajes, const QString& p_strUsuario);
+    // Free space as the list shows it: "12,3 GB", "850 MB".
+    static QString strEspacioLibre(qint64 p_lngBytes);
+
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
   protected:
     void showEvent(QShowEvent* e) override;
+
+  private:
+    // The destinations' folders, the user's first, and the language they are
+    // captioned in.
+    QStringList m_Destinos;
+    bool m_booCastellano = true;
+    void Rellenar();
 };
 
 }  // namespace print_support

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "common/TextoHost.h"
 #include "common/ctlTextBox.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -104,15 +105,36 @@ bool booBuscarCampo(common::ctlTextBox& p_Caja, const QString& p_strLista, const
         if (!gcolListas) sinObjeto("gcolListas");
         const storage::ListaDescripcionesPtr& lista = gcolListas->item(p_strLista);
         if (!lista) sinObjeto("lista");
+        // In host form, so that "MALAGA" typed without its accent finds "MÁLAGA".
+        const QString buscado = common::TextoHost::strFormaHost(texto);
+        if (buscado.isEmpty()) return true;
         for (const storage::ElementoDescripcion& e : *lista) {
             const QString descripcion = plat::trimBlanks(castellano ? e.DES_CAS : e.DES_EUS);
-            if (plat::upper(descripcion.left(texto.size())) == texto) {
+            if (common::TextoHost::strFormaHost(descripcion).left(buscado.size()) == buscado) {
                 p_Caja.setText(plat::upper(descripcion));
                 break;
             }
         }
         return true;
     });
+}
+
+QString strNombreProvincia(const QString& p_strLista, int32_t p_lngCodigo, const QString& p_strTexto,
+                           const QString& p_strIdioma) {
+    QString nombre = p_strTexto;
+    plat::quietly([&] {
+        if (p_lngCodigo == 0 || !gcolListas || !gcolListas->contains(p_strLista)) return;
+        const storage::ListaDescripcionesPtr& lista = gcolListas->item(p_strLista);
+        if (!lista) return;
+        for (const storage::ElementoDescripcion& e : *lista) {
+            if (plat::roundToLong(plat::leadingNumber(e.CODIGO)) != p_lngCodigo) continue;
+            if (common::TextoHost::booIgualesEnHost(p_strTexto, e.DES_CAS) ||
+                common::TextoHost::booIgualesEnHost(p_strTexto, e.DES_EUS))
+                nombre = plat::upper(plat::trimBlanks(p_strIdioma == u"E" ? e.DES_EUS : e.DES_CAS));
+            return;
+        }
+    });
+    return nombre;
 }
 
 bool booObtenerColeccion(catalogues::clsListaErrores& p_Lista, const QString& p_strIdioma,

@@ -26,6 +26,13 @@ namespace shell::Tessal_MAIN {
 // description of the list begins with it, that whole description.
 bool booBuscarCampo(common::ctlTextBox& p_Caja, const QString& p_strLista, const QString& p_strIdioma);
 
+// A stored province as the language names it: the description in the
+// language of the code in that province list, when the stored text names
+// that code in either language (in host form); otherwise the stored text as
+// it is, for the checks to show.
+QString strNombreProvincia(const QString& p_strLista, int32_t p_lngCodigo, const QString& p_strTexto,
+                           const QString& p_strIdioma);
+
 // One row per finding (error text, field description, field value; each only
 // when not empty) in the order the list hands its first finding out; the
 // list is emptied as it goes. The rows collection is not emptied first.

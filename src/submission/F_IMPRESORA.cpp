@@ -234,7 +234,7 @@ void F_IMPRESORA::Form_Load() {
         m_cboImpresoras->clear();
         const QString actual = plat::printer().deviceName();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(nombre);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
             if (nombre == actual) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
         m_Cmd[0]->setEnabled(m_cboImpresoras->count() > 0);
@@ -276,7 +276,7 @@ void F_IMPRESORA::MostrarValores() {
         m_txt[2]->setText(m_colParametros(QStringLiteral("ADM")));
         m_txt[3]->setText(m_colParametros(QStringLiteral("FEC")));
         m_txtFichero->setText(m_colParametros(QStringLiteral("FIN")));
-        const int i = m_cboImpresoras->findText(m_colParametros(QStringLiteral("IMP")), Qt::MatchExactly);
+        const int i = m_cboImpresoras->findData(m_colParametros(QStringLiteral("IMP")));
         if (i >= 0 && !m_colParametros(QStringLiteral("IMP")).isEmpty()) m_cboImpresoras->setCurrentIndex(i);
     });
 }
@@ -285,7 +285,7 @@ void F_IMPRESORA::RecogerValores() {
     plat::quietly([&] {
         m_colParametros(QStringLiteral("LOC")) = plat::upper(plat::trimBlanks(m_txt[0]->text()));
         m_colParametros(QStringLiteral("FEC")) = plat::trimBlanks(m_txt[3]->text());
-        m_colParametros(QStringLiteral("IMP")) = m_cboImpresoras->currentText();
+        m_colParametros(QStringLiteral("IMP")) = m_cboImpresoras->currentData().toString();
         m_colParametros(QStringLiteral("INT")) = numeroCopias(m_txt[1]->text());
         m_colParametros(QStringLiteral("ADM")) = numeroCopias(m_txt[2]->text());
         m_colParametros(QStringLiteral("FIN")) = plat::trimBlanks(m_txtFichero->text());

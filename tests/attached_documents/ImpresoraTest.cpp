@@ -65,7 +65,7 @@ TEST_F(Impresora, AFirstRunOffersTodayOneCopyAndTheDefaultPrinter) {
     EXPECT_TRUE(txt(d, 0)->text().isEmpty());
     EXPECT_EQ(txt(d, 3)->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
     EXPECT_EQ(txt(d, 1)->text(), u"1"_qs);
-    EXPECT_EQ(impresoras(d)->currentText(), plat::pdfPrinterName());
+    EXPECT_EQ(impresoras(d)->currentData().toString(), plat::pdfPrinterName());
     EXPECT_EQ(lbl(d, 1)->text(), u"Número de copias"_qs);
     EXPECT_FALSE(txt(d, 2)->isVisible());
     EXPECT_FALSE(lbl(d, 2)->isVisible());
@@ -165,7 +165,7 @@ TEST_F(Impresora, TheLastOptionsComeBackAndAPrinterNoLongerThereIsIgnored) {
     abrir(d, u"C"_qs);
     EXPECT_EQ(txt(d, 0)->text(), u"VILLAURDA"_qs);
     EXPECT_EQ(txt(d, 1)->text(), u"3"_qs);
-    EXPECT_EQ(impresoras(d)->currentText(), plat::defaultPrinter());
+    EXPECT_EQ(impresoras(d)->currentData().toString(), plat::defaultPrinter());
     cmd(d, 1)->click();
     EXPECT_FALSE(d.booAceptarPulsado);
     EXPECT_EQ(ini("Interesado"), u"3"_qs) << "Cancel writes nothing";

@@ -111,6 +111,37 @@ TEST_F(VentanaDeclarante, AStoredDeclarantKeepsItsNumberAndIsUpdated) {
     sinCajas();
 }
 
+// The stored code is the province: a declarant typed in one language opens
+// in the other under that language's name and is accepted as it stands.
+TEST_F(VentanaDeclarante, AStoredProvinceShowsInTheWindowsLanguageAndStaysValid) {
+    const struct {
+        QString guardada, idioma, mostrada;
+    } casos[] = {
+        {u"ÁLAVA"_qs, u"E"_qs, u"ARABA"_qs},
+        {u"ARABA"_qs, u"C"_qs, u"ÁLAVA"_qs},
+        // As a file in host form left it.
+        {u"ALAVA"_qs, u"C"_qs, u"ÁLAVA"_qs},
+        {u"ÁLAVA"_qs, u"C"_qs, u"ÁLAVA"_qs},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.guardada + u" in "_qs + c.idioma).toStdString());
+        datos(u"DELETE FROM DECLARANTE"_qs);
+        datos(u"DELETE FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifAsociacion));
+        grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
+        datos(u"UPDATE PERSONAS SET PRO_DES = '%1', PRO_COD = 1, COD_POS = '01001' WHERE NIF = '%2'"_qs.arg(
+            c.guardada, kNifAsociacion));
+        abrir(kNifAsociacion, c.idioma);
+        EXPECT_EQ(t(9)->Text(), c.mostrada);
+        v->cmd(0)->click();
+        EXPECT_TRUE(v->booAceptar) << cajas().join(u'|').toStdString();
+        sinCajas();
+        EXPECT_EQ(filas(u"SELECT PRO_DES, PRO_COD FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifAsociacion)),
+                  QStringList{c.mostrada + u"|1"_qs});
+        delete v;
+        v = nullptr;
+    }
+}
+
 TEST_F(VentanaDeclarante, TheNumberBoxRefusesOrOffersTheStoredPerson) {
     grabarDeclarante(kNifOtraAsociacion, u"OTROS AMIGOS"_qs);
     datos(u"INSERT INTO PERSONAS (NIF, NOMBRE, VIA, NUMERO, PRO_DES, MUN_DES, COD_POS) VALUES "

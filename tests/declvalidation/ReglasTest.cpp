@@ -230,8 +230,8 @@ TEST_F(Reglas, Presentador) {
         {"natural person, three words between double blanks",
          {{"NIF", u"12345678Z"_qs}, {"NOMBRE", u"PEREZ  GIL  ANA"_qs}, {"TIPO_CONTACTO", u"P"_qs}}, {}},
         {"unknown street type", {{"SIGLAS", u"zz"_qs}}, {{65, u"SIGLAS"_qs, u"ZZ"_qs}}},
-        {"province in the other language", {{"PROVINCIA", u"MADRIL"_qs}, {"PROVINCIA_COD", int32_t(28)}},
-         {{65, u"PROVINCIA"_qs, u"MADRIL"_qs}}},
+        {"province in the other language, under its code",
+         {{"PROVINCIA", u"MADRIL"_qs}, {"PROVINCIA_COD", int32_t(28)}}, {}},
         {"province code differs", {{"PROVINCIA_COD", int32_t(0)}}, {{65, u"PROVINCIA_COD"_qs, u"0"_qs}}},
         {"postal code not numeric", {{"CP", u"01A01"_qs}}, {{88, u"CP"_qs, u"01A01"_qs}}},
         {"postal code of four digits", {{"CP", u"0100"_qs}}, {{88, u"CP"_qs, u"0100"_qs}}},
@@ -378,6 +378,52 @@ TEST_F(Reglas, Totales) {
         bool b = val.booValidarTotalesDeclarante(o, u"C"_qs, *lista);
         EXPECT_EQ(hallazgos(), c.esperados) << c.importe;
         EXPECT_EQ(a && b, c.esperados.empty());
+    }
+}
+
+// A record keeps its province whatever language it was typed in: the stored
+// code decides, the text only has to be that code's name in host form.
+TEST_F(Reglas, AStoredProvinceIsItsCodeInEitherLanguage) {
+    const struct {
+        const char* idioma;
+        QString texto;
+        int32_t codigo;
+        const char* campo;  // the finding's property, none when empty
+        QString valor;
+    } casos[] = {
+        {"C", u"ÁLAVA"_qs, 1, "", {}},
+        {"E", u"ÁLAVA"_qs, 1, "", {}},
+        {"C", u"ARABA"_qs, 1, "", {}},
+        {"E", u" alava "_qs, 1, "", {}},
+        // Without a code the text is looked up in the language, as typed.
+        {"E", u"ARABA"_qs, 0, "CODIGO", u"0"_qs},
+        {"C", u"ARABA"_qs, 0, "PROVINCIA", u"ARABA"_qs},
+        // Another province's name under the code.
+        {"E", u"ALACANT"_qs, 1, "CODIGO", u"1"_qs},
+        {"C", u"ALACANT"_qs, 1, "PROVINCIA", u"ALACANT"_qs},
+    };
+    for (const auto& c : casos) {
+        const QString idioma = QString::fromLatin1(c.idioma);
+        const std::string nombre = (idioma + u' ' + c.texto + u' ' + QString::number(c.codigo)).toStdString();
+        auto esperado = [&](const QString& propiedadCodigo) {
+            std::vector<Hallazgo> h;
+            const QString campo = QString::fromLatin1(c.campo);
+            if (!campo.isEmpty()) h.push_back({65, campo == u"CODIGO" ? propiedadCodigo : campo, c.valor});
+            return h;
+        };
+        nuevaLista();
+        auto d = declarante();
+        poner(u"DECLARANTE"_qs, d, "PROVINCIA", c.texto);
+        poner(u"DECLARANTE"_qs, d, "PROVINCIA_COD", c.codigo);
+        EXPECT_EQ(val.booValidarDeclarante(d, idioma, *lista), esperado(u"PROVINCIA_COD"_qs).empty()) << nombre;
+        EXPECT_EQ(hallazgos(), esperado(u"PROVINCIA_COD"_qs)) << nombre;
+
+        nuevaLista();
+        auto don = donante();
+        poner(u"DONANTE"_qs, don, "PROVINCIA", c.texto);
+        poner(u"DONANTE"_qs, don, "COD_PRO", c.codigo);
+        EXPECT_EQ(val.booValidarDonante(don, declarante(), idioma, *lista), esperado(u"COD_PRO"_qs).empty()) << nombre;
+        EXPECT_EQ(hallazgos(), esperado(u"COD_PRO"_qs)) << nombre;
     }
 }
 

@@ -75,7 +75,8 @@ TEST_F(ArbolVentana, LoadsTextsPrintersNodesAndPictures) {
     auto v = cargar();
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Lista de errores"));
     EXPECT_EQ(v->cmdSalir()->text(), QStringLiteral("Salir"));
-    EXPECT_EQ(v->cboImpresoras()->currentText(), plat::pdfPrinterName());
+    EXPECT_EQ(v->cboImpresoras()->currentData().toString(), plat::pdfPrinterName());
+    EXPECT_EQ(v->cboImpresoras()->currentText(), plat::printerCaption(plat::pdfPrinterName()));
     EXPECT_EQ(v->cboImpresoras()->count(), plat::installedPrinters().size());
     EXPECT_TRUE(v->cmdImprimir()->isEnabled());
     EXPECT_EQ(v->lngTamaLetraListado, 8);

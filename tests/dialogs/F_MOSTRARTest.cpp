@@ -54,7 +54,7 @@ TEST_F(Mostrar, TextStyleShowsAddedLinesThenTheFile) {
     EXPECT_EQ(f.colMensajes->count(), 4);
     const QString t = f.txtMensajes()->toPlainText();
     EXPECT_EQ(QString(t).remove(QLatin1Char('\r')), QStringLiteral("primera\nuno\ndos año\ntres\n"));
-    EXPECT_EQ(f.cboImpresoras()->currentText(), plat::pdfPrinterName());
+    EXPECT_EQ(f.cboImpresoras()->currentData().toString(), plat::pdfPrinterName());
     EXPECT_TRUE(f.cmd()->isEnabled());
     EXPECT_TRUE(boxes->shown.empty());
 }

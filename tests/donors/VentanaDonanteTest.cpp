@@ -255,6 +255,32 @@ TEST_F(VentanaDonante, StoredDonorsKeepTheirKeysAndANumberlessOneIsRenamed) {
               QStringList{u"ANONIMO DE SIEMPRE"_qs});
 }
 
+// A donor picked in one language opens in the other under that language's
+// name of its stored code, and is accepted as it stands.
+TEST_F(VentanaDonante, AStoredProvinceShowsInTheWindowsLanguageAndStaysValid) {
+    ASSERT_TRUE(grabar(donante(nifPersona(20000002), u"SOLA GIL ANE"_qs)));
+    const struct {
+        QString guardada;
+        int32_t codigo;
+        QString idioma, mostrada;
+    } casos[] = {
+        {u"ÁLAVA"_qs, 1, u"E"_qs, u"ARABA"_qs},
+        {u"ATZERRIA"_qs, 99, u"C"_qs, u"EXTRANJERO"_qs},
+        {u"MALAGA"_qs, 29, u"C"_qs, u"MÁLAGA"_qs},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.guardada + u" in "_qs + c.idioma).toStdString());
+        datos(u"UPDATE DONANTE SET PRO_DES = '%1', COD_PRO = %2"_qs.arg(c.guardada).arg(c.codigo));
+        abrir(1, c.idioma);
+        EXPECT_EQ(b(3)->Text(), c.mostrada);
+        v->cmd(0)->click();
+        EXPECT_TRUE(v->booAceptar) << cajas().join(u'|').toStdString();
+        sinCajas();
+        EXPECT_EQ(filas(u"SELECT PRO_DES, COD_PRO FROM DONANTE"_qs),
+                  QStringList{c.mostrada + u'|' + QString::number(c.codigo)});
+    }
+}
+
 TEST_F(VentanaDonante, TheFiscalRegimeAndTheMarksEnableTheirControls) {
     conCertificados();
     const struct {

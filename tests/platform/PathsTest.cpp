@@ -24,6 +24,29 @@ TEST(Paths, SeparatorsAndCaseInsensitiveLookup) {
     EXPECT_TRUE(paths::tempFolder().endsWith(QLatin1Char('/')));
 }
 
+TEST(Paths, TheUserFolderIsASettingAndReadsWithTheHomeAsTilde) {
+    tessal_test::TempFolder dir;
+    paths::setUserFolder(dir.path() + QStringLiteral("/"));
+    EXPECT_EQ(paths::userFolder(), dir.path());
+    EXPECT_FALSE(QDir(paths::userFolder()).exists(QStringLiteral("x"))) << "only named, never filled";
+    paths::setUserFolder(QString());
+    const QByteArray antes = qgetenv("TESSAL_USER_FOLDER");
+    qunsetenv("TESSAL_USER_FOLDER");
+    EXPECT_TRUE(paths::userFolder().endsWith(QStringLiteral("/Tessal 2004")));
+    qputenv("TESSAL_USER_FOLDER", antes);
+
+    const QString home = QDir::homePath();
+    const struct {
+        QString ruta, leida;
+    } casos[] = {
+        {home + QStringLiteral("/Documentos/Tessal 2004"), QStringLiteral("~/Documentos/Tessal 2004")},
+        {home, QStringLiteral("~")},
+        {home + QStringLiteral("x/Tessal"), home + QStringLiteral("x/Tessal")},
+        {QStringLiteral("/media/ana/USB"), QStringLiteral("/media/ana/USB")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(paths::displayPath(c.ruta), c.leida) << c.ruta.toStdString();
+}
+
 TEST(Paths, WindowsFolderIsASetting) {
     tessal_test::TempFolder dir;
     paths::setWindowsFolder(dir.path() + QStringLiteral("/"));

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTimer>
 #include <functional>
 
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "print_support/clsFicherosSalida.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorProgreso.h"
@@ -297,6 +300,60 @@ TEST(SeleccionarUnidad, ADriveEntryGivesItsDriveUpperCased) {
     d.cboUnidad->addItem(u"/media/usb [USB]"_qs, u"/media/usb"_qs);
     d.cboUnidad->setCurrentIndex(1);
     EXPECT_EQ(d.strDestino(), u"/media/usb"_qs);
+}
+
+TEST(SeleccionarUnidad, TheUsersOwnFolderComesFirstCreatedAndChosenWithItsFreeSpace) {
+    tessal_test::TempFolder usuario;
+    plat::paths::setUserFolder(usuario.file(u"Tessal 2004"_qs));
+    const QString propia = usuario.file(u"Tessal 2004/Disquetes"_qs);
+    {
+        frmSeleccionarUnidad d;
+        EXPECT_TRUE(QFileInfo(propia).isDir()) << "created when missing";
+        ASSERT_GE(d.cboUnidad->count(), 1);
+        EXPECT_EQ(d.cboUnidad->currentIndex(), 0);
+        EXPECT_EQ(d.strDestino(), propia);
+        const QString libre = frmSeleccionarUnidad::strEspacioLibre(QStorageInfo(propia).bytesAvailable());
+        EXPECT_EQ(d.cboUnidad->currentText(), propia + u" ("_qs + libre + u" libres)"_qs);
+        for (int i = 0; i < d.cboUnidad->count(); ++i)
+            EXPECT_NE(d.cboUnidad->itemData(i).toString(), u"/"_qs) << "the root folder is nobody's diskette";
+
+        // Captioned again in Basque, the choice kept.
+        const int ultima = d.cboUnidad->count() - 1;
+        d.cboUnidad->setCurrentIndex(ultima);
+        const QString elegida = d.strDestino();
+        d.setIdioma(u"E"_qs);
+        EXPECT_EQ(d.cboUnidad->currentIndex(), ultima);
+        EXPECT_EQ(d.strDestino(), elegida);
+        EXPECT_TRUE(d.cboUnidad->itemText(0).endsWith(u" libre)"_qs)) << d.cboUnidad->itemText(0).toStdString();
+    }
+    // An existing folder is taken as it is.
+    QFile(propia + u"/DO2004.001"_qs).open(QIODevice::WriteOnly);
+    frmSeleccionarUnidad otra;
+    EXPECT_TRUE(QFileInfo::exists(propia + u"/DO2004.001"_qs));
+    plat::paths::setUserFolder(QString());
+}
+
+TEST(SeleccionarUnidad, RemovableMediaAreTheUsersMountsUnderMediaOnly) {
+    const QStringList montajes = {u"/"_qs,
+                                  u"/home"_qs,
+                                  u"/media/ana/USB16"_qs,
+                                  u"/media/ana"_qs,
+                                  u"/run/media/ana/KINGSTON 8"_qs,
+                                  u"/media/luis/OTRO"_qs,
+                                  u"/mnt/usb"_qs,
+                                  u"/media/anabel/USB"_qs,
+                                  u"/media/ana/USB16/"_qs};
+    EXPECT_EQ(frmSeleccionarUnidad::MediosDelUsuario(montajes, u"ana"_qs),
+              (QStringList{u"/media/ana/USB16"_qs, u"/run/media/ana/KINGSTON 8"_qs}));
+    EXPECT_TRUE(frmSeleccionarUnidad::MediosDelUsuario(montajes, QString()).isEmpty());
+
+    const struct {
+        qint64 bytes;
+        const char* texto;
+    } espacios[] = {{0, "0 MB"}, {1457664, "1 MB"}, {900LL << 20, "900 MB"}, {1LL << 30, "1,0 GB"},
+                    {(123LL << 30) / 10, "12,3 GB"}, {-1, "0 MB"}};
+    for (const auto& e : espacios)
+        EXPECT_EQ(frmSeleccionarUnidad::strEspacioLibre(e.bytes).toStdString(), e.texto) << e.bytes;
 }
 
 TEST_F(Disco, WithoutWindowsTheDestinationChoiceCountsAsCancelled) {

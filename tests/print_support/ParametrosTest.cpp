@@ -258,7 +258,9 @@ TEST_F(Parametros, TheDialogBuildsOneRowPerEnteredParameterAndWritesThemOnAccept
     frmCargarParametros otra;
     ASSERT_TRUE(abrir(otra));
     EXPECT_EQ(otra.txtEntradaParametro(1)->text(), u"datos.txt"_qs);
-    EXPECT_EQ(otra.cboLista(5)->currentText(), u"PDF"_qs);
+    // The printer shows under its caption and is kept by its device name.
+    EXPECT_EQ(otra.cboLista(5)->currentText(), plat::printerCaption(u"PDF"_qs));
+    EXPECT_EQ(otra.cboLista(5)->currentData().toString(), u"PDF"_qs);
     otra.txtEntradaParametro(1)->setText(u"otro.txt"_qs);
     otra.cmdCancelar_Click();
     EXPECT_FALSE(otra.booAceptar);

@@ -101,9 +101,10 @@ Declarante coro() {
              {2, QStringLiteral("PZ")},
              {3, QStringLiteral("NUEVA")},
              {4, QStringLiteral("3")},
-             {9, QStringLiteral("ORVELDA")},
-             {10, QStringLiteral("ARRIBAS")},
-             {11, QStringLiteral("53140")},
+             // Typed without its accent, as the list shows it.
+             {9, QStringLiteral("MALAGA")},
+             {10, QStringLiteral("VILLAURDA")},
+             {11, QStringLiteral("29140")},
              {12, QStringLiteral("IBARRA SOLA JON")},
              {15, QStringLiteral("SECRETARIO")}},
             true};
@@ -751,6 +752,42 @@ class CaminoEntero : public Camino {
     void importacion() {
         const QStringList antes = declaraciones();
         ASSERT_FALSE(antes.isEmpty());
+        borrarDeclaraciones();
+        if (HasFatalFailure()) return;
+        importar(m_strDatos, QStringLiteral("road_importacion"));
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(declaraciones(), antes);
+
+        // The diskette file into a database without the declarants' persons
+        // either: its texts are in host form ("MALAGA"), its provinces the same.
+        const QStringList provincias = provinciasGuardadas();
+        EXPECT_TRUE(provincias.join(u' ').contains(u"MÁLAGA|29"_qs)) << provincias.join(u' ').toStdString();
+        borrarDeclaraciones();
+        if (HasFatalFailure()) return;
+        int estado = -1;
+        tessal_test::runTool(QStringLiteral("sqlite3"),
+                             {datos(), u"DELETE FROM PERSONAS WHERE NIF IN ('%1', '%2')"_qs.arg(kNifMuseo, kNifCoro)},
+                             &estado);
+        ASSERT_EQ(estado, 0);
+        ASSERT_FALSE(m_strDisquete.isEmpty());
+        QStringList lineas;
+        ASSERT_TRUE(plat::readLines(m_strDisquete, &lineas));
+        EXPECT_TRUE(lineas.join(u'\n').contains(u"MALAGA"_qs)) << lineas.join(u'\n').toStdString();
+        importar(m_strDisquete, QStringLiteral("road_importacion_disquete"));
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(provinciasGuardadas(), provincias);
+    }
+
+    // Each declarant's province and each donor's, as stored.
+    QStringList provinciasGuardadas() const {
+        return sqlite(datos(), QStringLiteral("SELECT D.NIF, P.PRO_DES, P.PRO_COD FROM DECLARANTE D "
+                                              "JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF")) +
+               sqlite(datos(), QStringLiteral("SELECT NIF_DEC, NIF, PRO_DES, COD_PRO FROM DONANTE "
+                                              "ORDER BY NIF_DEC, NIF, COD_REP"));
+    }
+
+    // Both declarations deleted through the declarant list.
+    void borrarDeclaraciones() {
         ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
         for (const QString& nif : {kNifMuseo, kNifCoro}) {
             F_DECLARANTE_LISTA* l = lista();
@@ -766,8 +803,10 @@ class CaminoEntero : public Camino {
         lista()->cmd(4)->click();
         QApplication::processEvents();
         EXPECT_TRUE(sqlite(datos(), QStringLiteral("SELECT COUNT(*) FROM DONANTE")) == QStringList{u"0"_qs});
+    }
 
-        const QString fichero = m_strDatos;
+    // A file imported through the import wizard, every record taken.
+    void importar(const QString& fichero, const QString& captura) {
         ASSERT_TRUE(QFile::exists(fichero));
         bool vista = false, correcta = false;
         cuando<import::F_IMPORTAR>([&](import::F_IMPORTAR& w) {
@@ -776,14 +815,13 @@ class CaminoEntero : public Camino {
             w.txt->setText(QDir::toNativeSeparators(fichero));
             for (int paso = 0; paso < 3; ++paso) w.cmd_Click(1);
             correcta = w.booImportacionCorrecta;
-            tessal_test::saveScreenshot(&w, QStringLiteral("road_importacion"));
+            tessal_test::saveScreenshot(&w, captura);
             w.cmd_Click(2);
         });
         ASSERT_TRUE(menu(QStringLiteral("MnuImportacion")));
         ASSERT_TRUE(vista);
         EXPECT_TRUE(correcta) << cajas().join(u'|').toStdString();
         cajas();
-        EXPECT_EQ(declaraciones(), antes);
     }
 
     // A backup of the data, the data database damaged on disk, and the

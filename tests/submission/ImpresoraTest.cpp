@@ -62,7 +62,7 @@ TEST_F(Impresora, AFirstRunOffersDefaultsAndWantsAPlace) {
         EXPECT_EQ(d.txt(1)->text(), u"1"_qs);
         EXPECT_EQ(d.txt(2)->text(), u"1"_qs);
         EXPECT_EQ(d.txt(3)->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
-        EXPECT_EQ(d.cboImpresoras()->currentText(), plat::printer().deviceName());
+        EXPECT_EQ(d.cboImpresoras()->currentData().toString(), plat::printer().deviceName());
         d.Cmd(0)->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.focusWidget(), d.txt(0));

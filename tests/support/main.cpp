@@ -12,6 +12,12 @@ int main(int argc, char** argv) {
     QTemporaryDir pdf;
     qputenv("TESSAL_DEFAULT_PRINTER", "PDF");
     if (qEnvironmentVariableIsEmpty("TESSAL_PDF_FOLDER")) qputenv("TESSAL_PDF_FOLDER", pdf.path().toLocal8Bit());
+    // Nor do they read or fill the user's own folders, whatever the user's
+    // own use of the program left there.
+    QTemporaryDir usuario, windows;
+    if (qEnvironmentVariableIsEmpty("TESSAL_USER_FOLDER")) qputenv("TESSAL_USER_FOLDER", usuario.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("TESSAL_WINDOWS_FOLDER"))
+        qputenv("TESSAL_WINDOWS_FOLDER", windows.path().toLocal8Bit());
     QApplication app(argc, argv);
     plat::useApplicationFont();
     ::testing::InitGoogleTest(&argc, argv);

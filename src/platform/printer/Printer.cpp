@@ -227,8 +227,13 @@ QStringList installedPrinters() {
 }
 
 QString findPrinter(const QString& name) {
-    const QString wanted = name.trimmed();
+    QString wanted = name.trimmed();
     if (wanted.isEmpty()) return {};
+    // "PDF (folder)": the caption of the PDF printer, unless a queue has that name.
+    const QString pdfCaption = pdfPrinterName() + QStringLiteral(" (");
+    if (wanted.startsWith(pdfCaption, Qt::CaseInsensitive) && wanted.endsWith(QLatin1Char(')')) &&
+        !QPrinterInfo::availablePrinterNames().contains(wanted, Qt::CaseInsensitive))
+        wanted = pdfPrinterName();
     const QStringList list = installedPrinters();
     for (const QString& p : list)
         if (p.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return p;
@@ -256,7 +261,12 @@ QString pdfFolder() {
     if (!pdfFolderOverride().isEmpty()) return pdfFolderOverride();
     const QString env = withoutTrailing(qEnvironmentVariable("TESSAL_PDF_FOLDER"));
     if (!env.isEmpty()) return env;
-    return paths::join(paths::programFolder(), QStringLiteral("PDF"));
+    return paths::userFolder();
+}
+
+QString printerCaption(const QString& deviceName) {
+    if (deviceName.trimmed().compare(pdfPrinterName(), Qt::CaseInsensitive) != 0) return deviceName;
+    return pdfPrinterName() + QStringLiteral(" (") + paths::displayPath(pdfFolder()) + QLatin1Char(')');
 }
 void setPdfFolder(const QString& folder) {
     pdfFolderOverride() = withoutTrailing(folder);

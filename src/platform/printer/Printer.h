@@ -49,12 +49,17 @@ QStringList installedPrinters();
 QString defaultPrinter();
 void setDefaultPrinter(const QString& deviceName);
 // The installed printer whose device name equals `name`, both trimmed and
-// without regard to case; empty when there is none.
+// without regard to case; empty when there is none. The PDF printer's
+// caption (printerCaption) names it too, whatever folder it shows.
 QString findPrinter(const QString& name);
+// The printer as the print dialogs list it: the PDF printer with the folder
+// it writes into, "PDF (~/Documentos/Tessal 2004)"; any other by its name.
+QString printerCaption(const QString& deviceName);
 
 // Where the PDF printer writes: the setting (setPdfFolder, else the
-// environment variable TESSAL_PDF_FOLDER), else the folder "PDF" of the
-// program folder. Created when a document is written.
+// environment variable TESSAL_PDF_FOLDER), else the user's folder
+// (plat::paths::userFolder), one for every program. Created when a document
+// is written.
 QString pdfFolder();
 void setPdfFolder(const QString& folder);
 

@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/Fonts.h"
+#include "platform/Paths.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/SinSitio.h"
@@ -231,7 +232,32 @@ TEST_F(PdfPrinter, TheFolderIsASettingAndIsCreatedWhenNeeded) {
     qputenv("TESSAL_PDF_FOLDER", work.file(QStringLiteral("env")).toUtf8());
     EXPECT_EQ(plat::pdfFolder(), work.file(QStringLiteral("env")));
     qunsetenv("TESSAL_PDF_FOLDER");
-    EXPECT_TRUE(plat::pdfFolder().endsWith(QStringLiteral("/PDF")));
+    // Unset, every program writes into the user's one folder, never beside itself.
+    plat::paths::setUserFolder(work.file(QStringLiteral("usuario")));
+    EXPECT_EQ(plat::pdfFolder(), work.file(QStringLiteral("usuario")));
+    plat::paths::setProgramFolder(work.file(QStringLiteral("MODIMP")));
+    EXPECT_EQ(plat::pdfFolder(), work.file(QStringLiteral("usuario")));
+    plat::paths::setProgramFolder(QString());
+    plat::paths::setUserFolder(QString());
+}
+
+TEST_F(PdfPrinter, TheDialogsNameThePdfPrinterWithItsFolderAndTheNameFindsIt) {
+    plat::setPdfFolder(QDir::homePath() + QStringLiteral("/Documentos/Tessal 2004"));
+    EXPECT_EQ(plat::printerCaption(QStringLiteral("PDF")), QStringLiteral("PDF (~/Documentos/Tessal 2004)"));
+    plat::setPdfFolder(work.path());
+    const QString caption = plat::printerCaption(QStringLiteral("PDF"));
+    EXPECT_EQ(caption, QStringLiteral("PDF (") + work.path() + QStringLiteral(")"));
+    const struct {
+        QString nombre, encontrada;
+    } casos[] = {
+        {caption, QStringLiteral("PDF")},
+        // Kept in a file while the folder was another.
+        {QStringLiteral("pdf (~/Documents/Tessal 2004) "), QStringLiteral("PDF")},
+        {QStringLiteral("PDF (sin cerrar"), QString()},
+        {QStringLiteral("PDF"), QStringLiteral("PDF")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(plat::findPrinter(c.nombre), c.encontrada) << c.nombre.toStdString();
+    EXPECT_EQ(plat::printerCaption(QStringLiteral("Oficina 2")), QStringLiteral("Oficina 2"));
 }
 
 TEST_F(PdfPrinter, ADocumentThatCouldNotStartFailsAtItsEndAndTheNextStartsClean) {
