@@ -93,7 +93,7 @@ TEST(InstalacionUsuario, IsMadeUnderTheUserDataFolderAndRunningItLeavesTheStageA
 
     // A declarant stored in the installation, then the same build again.
     const QString datosBd = QDir(instalado).filePath(u"TessalW04.mdb"_qs);
-    sqlite(datosBd, u"INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES ('A01000009', 'ZURALDE KIROLAK', 'ÁLAVA', 1);"
+    sqlite(datosBd, u"INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES ('A01000009', 'ZURALDE KIROLAK', 'ORVELDA', 53);"
                     "INSERT INTO DECLARANTE (NIF) VALUES ('A01000009');"_qs);
     ASSERT_EQ(instalar(stage, datos.path()), instalado);
     EXPECT_EQ(sqlite(datosBd, u"SELECT NOMBRE FROM PERSONAS WHERE NIF = 'A01000009'"_qs), u"ZURALDE KIROLAK"_qs);

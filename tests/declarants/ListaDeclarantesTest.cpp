@@ -309,7 +309,7 @@ class DocumentoVisto : public shell::IDocumentoAnexo {
 TEST_F(ListaDeclarantes, TheAttachedDocumentsTakeTheSelectedDeclarantsIdentity) {
     grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
     // Typed in Castilian: the Basque document names the province in Basque.
-    datos(u"UPDATE PERSONAS SET NUMERO = 0, ESCALERA = '2', PISO = '3', MANO = 'B', PRO_DES = 'ÁLAVA', PRO_COD = 1 "
+    datos(u"UPDATE PERSONAS SET NUMERO = 0, ESCALERA = '2', PISO = '3', MANO = 'B', PRO_DES = 'MADRID', PRO_COD = 28 "
           u"WHERE NIF = '%1'"_qs.arg(kNifAsociacion));
     abrir();
     EXPECT_FALSE(lista->mnuDocAdjuntos(1)->isVisible());
@@ -325,7 +325,7 @@ TEST_F(ListaDeclarantes, TheAttachedDocumentsTakeTheSelectedDeclarantsIdentity) 
     lista->mnuDocAdjuntos_Click(2);
     EXPECT_EQ(visto, (QStringList{u"NIF="_qs + kNifAsociacion, u"NOM=AMIGOS"_qs, u"CPO=53001"_qs, u"VIA=CL MAYOR"_qs,
                                   u"MUN=ORVELDA"_qs, u"ESC=2"_qs, u"PTA=B"_qs, u"NUM="_qs, u"PISO=3"_qs,
-                                  u"PRO=ARABA"_qs, u"R:NOM=MARTIN SOLA EVA"_qs,
+                                  u"PRO=MADRIL"_qs, u"R:NOM=MARTIN SOLA EVA"_qs,
                                   u"organo="_qs + shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 63, u"E"_qs),
                                   u"conceptos=1"_qs, u"E 182"_qs}));
     visto.clear();

@@ -116,27 +116,28 @@ TEST_F(VentanaDeclarante, AStoredDeclarantKeepsItsNumberAndIsUpdated) {
 TEST_F(VentanaDeclarante, AStoredProvinceShowsInTheWindowsLanguageAndStaysValid) {
     const struct {
         QString guardada, idioma, mostrada;
+        int codigo;
     } casos[] = {
-        {u"ÁLAVA"_qs, u"E"_qs, u"ARABA"_qs},
-        {u"ARABA"_qs, u"C"_qs, u"ÁLAVA"_qs},
+        {u"MADRID"_qs, u"E"_qs, u"MADRIL"_qs, 28},
+        {u"MADRIL"_qs, u"C"_qs, u"MADRID"_qs, 28},
         // As a file in host form left it.
-        {u"ALAVA"_qs, u"C"_qs, u"ÁLAVA"_qs},
-        {u"ÁLAVA"_qs, u"C"_qs, u"ÁLAVA"_qs},
+        {u"MALAGA"_qs, u"C"_qs, u"MÁLAGA"_qs, 29},
+        {u"MÁLAGA"_qs, u"C"_qs, u"MÁLAGA"_qs, 29},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE((c.guardada + u" in "_qs + c.idioma).toStdString());
         datos(u"DELETE FROM DECLARANTE"_qs);
         datos(u"DELETE FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifAsociacion));
         grabarDeclarante(kNifAsociacion, u"AMIGOS"_qs);
-        datos(u"UPDATE PERSONAS SET PRO_DES = '%1', PRO_COD = 1, COD_POS = '01001' WHERE NIF = '%2'"_qs.arg(
-            c.guardada, kNifAsociacion));
+        datos(u"UPDATE PERSONAS SET PRO_DES = '%1', PRO_COD = %2, COD_POS = '%3' WHERE NIF = '%4'"_qs.arg(
+            c.guardada, QString::number(c.codigo), QString::number(c.codigo * 1000 + 1), kNifAsociacion));
         abrir(kNifAsociacion, c.idioma);
         EXPECT_EQ(t(9)->Text(), c.mostrada);
         v->cmd(0)->click();
         EXPECT_TRUE(v->booAceptar) << cajas().join(u'|').toStdString();
         sinCajas();
         EXPECT_EQ(filas(u"SELECT PRO_DES, PRO_COD FROM PERSONAS WHERE NIF = '%1'"_qs.arg(kNifAsociacion)),
-                  QStringList{c.mostrada + u"|1"_qs});
+                  QStringList{c.mostrada + u"|"_qs + QString::number(c.codigo)});
         delete v;
         v = nullptr;
     }

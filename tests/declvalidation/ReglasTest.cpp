@@ -95,7 +95,7 @@ std::shared_ptr<storage::ListaDescripciones> provincias() {
         const QString codigo = QString::number(c);
         storage::ElementoDescripcion e{codigo, u"PROVINCIA "_qs + codigo, codigo + u". PROBINTZIA"_qs};
         if (c == 28) e = {codigo, u"MADRID"_qs, u"MADRIL"_qs};
-        if (c == 29) e = {codigo, u"MALAGA"_qs, u"MALAGA"_qs};
+        if (c == 29) e = {codigo, u"MÁLAGA"_qs, u"MALAGA"_qs};
         if (c == 53) e = {codigo, u"ORVELDA"_qs, u"ORVELDA"_qs};
         l->add(e, u"K_"_qs + codigo);
     }
@@ -131,7 +131,9 @@ protected:
         listas->add(listaDe({{u"CL"_qs, u"CALLE"_qs, u"KALEA"_qs}, {u"AV"_qs, u"AVENIDA"_qs, u"ETORBIDEA"_qs}}),
                     u"SIGLAS"_qs);
         listas->add(provincias(), u"PROVINCIAS"_qs);
-        listas->add(listaDe({{u"53"_qs, u"ORVELDA"_qs, u"ORVELDA"_qs},
+        listas->add(listaDe({{u"28"_qs, u"MADRID"_qs, u"MADRIL"_qs},
+                             {u"29"_qs, u"MÁLAGA"_qs, u"MALAGA"_qs},
+                             {u"53"_qs, u"ORVELDA"_qs, u"ORVELDA"_qs},
                              {u"99"_qs, u"EXTRANJERO"_qs, u"ATZERRIA"_qs}}),
                     u"PROVINCIAS_DON"_qs);
         listas->add(listaDe({{u"F"_qs, u"FISICA"_qs, u"FISIKOA"_qs},
@@ -391,16 +393,18 @@ TEST_F(Reglas, AStoredProvinceIsItsCodeInEitherLanguage) {
         const char* campo;  // the finding's property, none when empty
         QString valor;
     } casos[] = {
-        {"C", u"ÁLAVA"_qs, 1, "", {}},
-        {"E", u"ÁLAVA"_qs, 1, "", {}},
-        {"C", u"ARABA"_qs, 1, "", {}},
-        {"E", u" alava "_qs, 1, "", {}},
+        {"C", u"MADRID"_qs, 28, "", {}},
+        {"E", u"MADRID"_qs, 28, "", {}},
+        {"C", u"MADRIL"_qs, 28, "", {}},
+        {"C", u"MÁLAGA"_qs, 29, "", {}},
+        {"E", u" málaga "_qs, 29, "", {}},
+        {"C", u" malaga "_qs, 29, "", {}},
         // Without a code the text is looked up in the language, as typed.
-        {"E", u"ARABA"_qs, 0, "CODIGO", u"0"_qs},
-        {"C", u"ARABA"_qs, 0, "PROVINCIA", u"ARABA"_qs},
+        {"E", u"MADRIL"_qs, 0, "CODIGO", u"0"_qs},
+        {"C", u"MADRIL"_qs, 0, "PROVINCIA", u"MADRIL"_qs},
         // Another province's name under the code.
-        {"E", u"ALACANT"_qs, 1, "CODIGO", u"1"_qs},
-        {"C", u"ALACANT"_qs, 1, "PROVINCIA", u"ALACANT"_qs},
+        {"E", u"MALAGA"_qs, 28, "CODIGO", u"28"_qs},
+        {"C", u"MADRIL"_qs, 29, "PROVINCIA", u"MADRIL"_qs},
     };
     for (const auto& c : casos) {
         const QString idioma = QString::fromLatin1(c.idioma);

@@ -264,7 +264,7 @@ TEST_F(VentanaDonante, AStoredProvinceShowsInTheWindowsLanguageAndStaysValid) {
         int32_t codigo;
         QString idioma, mostrada;
     } casos[] = {
-        {u"ÁLAVA"_qs, 1, u"E"_qs, u"ARABA"_qs},
+        {u"MADRID"_qs, 28, u"E"_qs, u"MADRIL"_qs},
         {u"ATZERRIA"_qs, 99, u"C"_qs, u"EXTRANJERO"_qs},
         {u"MALAGA"_qs, 29, u"C"_qs, u"MÁLAGA"_qs},
     };
