@@ -274,7 +274,7 @@ TEST_F(ListaDonantes, CaptionsInBothLanguages) {
                 << idioma.toStdString() << ": " << titulo.toStdString();
         }
         EXPECT_EQ(lista->windowTitle(), idioma == u"C" ? u"Donantes" : u"Emaileak");
-        tessal_test::saveScreenshot(lista, u"F_DONANTE_LISTA_abierta_"_qs + idioma);
+        tessal_test::saveScreenshot(lista, u"F_DONANTE_LISTA_"_qs + idioma);
     }
     sinCajas();
 }

@@ -118,7 +118,7 @@ TEST_F(VentanaConsultas, OpensOnTheFirstDeclarantWithEveryGroupOnAll) {
                 << idioma.toStdString() << ": " << titulo.toStdString();
         }
         buscar();
-        tessal_test::saveScreenshot(w.get(), u"F_CONSULTAS_buscado_"_qs + idioma);
+        tessal_test::saveScreenshot(w.get(), u"F_CONSULTAS_"_qs + idioma);
         sinCajas();
         w.reset();
     }
@@ -378,7 +378,7 @@ TEST_F(VentanaConsultas, TheSortOrderDialogOffersTheListedColumnsInTheWindowsLan
             tessal_test::expectCaptionsFit(&d, idioma);
             // The scroll bars follow the columns a moment after the dialog shows.
             QTest::qWait(100);
-            tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_abierto_"_qs + idioma);
+            tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_"_qs + idioma);
             d.cmd[1]->click();
         });
         w->Cmd(4)->click();

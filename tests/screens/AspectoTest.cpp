@@ -58,7 +58,7 @@ TEST_F(Aspecto, PickListInBothLanguages) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = qobject_cast<screens::F_LISTA*>(w); f && f->isVisible()) {
                     tessal_test::expectCaptionsFit(f, idioma);
-                    tessal_test::saveScreenshot(f, u"F_LISTA_"_qs + idioma);
+                    tessal_test::saveScreenshot(f, u"F_LISTA_descripciones_"_qs + idioma);
                     for (int r = 1; r < f->grdLista->Rows(); ++r) filasVistas += f->grdLista->RowIsVisible(r);
                     f->reject();
                 }

@@ -49,7 +49,7 @@ TEST(AvisoDeInicio, ShowsItsTextsOverTheArtworkAndClosesWithItsButton) {
     EXPECT_EQ(texto(puesto, "lblTitulo", 0), puesto.strTituloEus);
     EXPECT_EQ(texto(puesto, "lblMsg", 0), puesto.strMsgEus1);
     EXPECT_EQ(texto(puesto, "lblMsg", 2), puesto.strMsgCas1);
-    tessal_test::saveScreenshot(&puesto, u"F_ESCUDO_aviso"_qs);
+    tessal_test::saveScreenshot(&puesto, u"F_ESCUDO"_qs);
     auto* boton = qobject_cast<QPushButton*>(screens::buscarControl(&puesto, u"cmd"_qs, -1));
     ASSERT_NE(boton, nullptr);
     EXPECT_TRUE(boton->isDefault());

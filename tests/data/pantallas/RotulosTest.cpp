@@ -38,6 +38,15 @@ struct FilaIdioma {
 
 const QStringList kConRotulo = {u"LABEL"_qs, u"CHECK"_qs, u"OPTION"_qs, u"BOTON"_qs, u"FRAME"_qs};
 
+// Windows that show their content only once they run: their own tests keep
+// the screenshots of them, filled, so that none is kept here half made.
+const QStringList kFotoEnSuPrueba = {
+    u"F_DECLARANTE"_qs, u"F_DECLARANTE_LISTA"_qs, u"F_PRESENTADOR"_qs, u"F_DONANTE"_qs, u"F_DONANTE_LISTA"_qs,
+    u"F_ELEGIR_DONANTES"_qs, u"F_CONSULTAS"_qs, u"F_ORDENAR_CONSULTA"_qs, u"F_INICIO"_qs, u"F_ESCUDO"_qs,
+    u"F_RED"_qs, u"F_RUTA_BD"_qs, u"F_SELECDIRECT"_qs, u"F_IMPORTACION"_qs, u"F_INFORME_CS"_qs,
+    u"F_GUARDAR"_qs, u"F_ELEGIR"_qs, u"MDI"_qs,
+};
+
 // The faults of one screen, each a line that names screen, control and language.
 // With `captura`, a screenshot of the captioned window in each language.
 QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
@@ -53,7 +62,8 @@ QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
         std::unique_ptr<QWidget> ventana = fabrica->second();
         plat::ScopedRecordingMessages cajas;
         def.booInicializarPantalla(ventana.get(), idioma.codigo, false);
-        if (captura) tessal_test::saveScreenshot(ventana.get(), pantalla + u"_"_qs + idioma.codigo);
+        if (captura && !kFotoEnSuPrueba.contains(pantalla))
+            tessal_test::saveScreenshot(ventana.get(), pantalla + u"_"_qs + idioma.codigo);
         for (const auto& c : cajas->shown)
             out << pantalla + u", language "_qs + idioma.codigo + u": \""_qs + c.title + u": "_qs + c.text +
                        u"\""_qs;
