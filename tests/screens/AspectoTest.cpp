@@ -81,8 +81,8 @@ TEST_F(Aspecto, StartUpWindow) {
     f->strEjercicio = u"2004"_qs;
     f->show();
     f->setStrMensaje(u"Cargando el gestor de conexiones SQL"_qs);
+    // Its screenshot, with the artwork, is kept by the main program's tests.
     tessal_test::expectCaptionsFit(f.get(), u"C"_qs);
-    tessal_test::saveScreenshot(f.get(), u"F_INICIO_C"_qs);
 
     // The borderless window shows an edge that a light desktop sets off:
     // every side's outer pixel is dark.

@@ -70,7 +70,9 @@ TEST(VentanaDeInicio, TheStartUpWindowShowsTheArtworkUnderItsTexts) {
     ASSERT_NE(dibujo, nullptr);
     EXPECT_FALSE(dibujo->pixmap().isNull());
     EXPECT_EQ(inicio.strTextoMensaje(), u"Cargando el gestor de pantallas ...");
-    tessal_test::saveScreenshot(&inicio, u"F_INICIO_arranque"_qs);
+    // The window as the program shows it before any language is chosen.
+    tessal_test::expectCaptionsFit(&inicio, u"C"_qs);
+    tessal_test::saveScreenshot(&inicio, u"F_INICIO"_qs);
 }
 
 class Contacto : public tessal_test::ConMensajes {
