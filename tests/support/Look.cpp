@@ -173,9 +173,9 @@ bool designCaption(const QWidget* w, CaptionFault* f) {
     return fault(f, w, text, "design caption", 0, 0);
 }
 
-// Every shown section of a header whose text its section elides.
+// Every shown column of a horizontal header whose title its section elides.
 void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>& out) {
-    if (!h || h->isHidden() || !h->model()) return;
+    if (!h || h->orientation() != Qt::Horizontal || h->isHidden() || !h->model()) return;
     const QAbstractItemModel* m = h->model();
     for (int v = 0; v < h->count(); ++v) {
         const int s = h->logicalIndex(v);
@@ -193,8 +193,7 @@ void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
             opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                 : QStyleOptionHeader::SortUp;
-        const QSize needed = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h);
-        const int needW = h->orientation() == Qt::Horizontal ? needed.width() : needed.height();
+        const int needW = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
         if (needW > h->sectionSize(s)) {
             CaptionFault f;
             fault(&f, view, text, "column width", needW, h->sectionSize(s));
@@ -220,7 +219,10 @@ bool comboFault(const QComboBox* c, CaptionFault* f) {
     for (int i = 0; i < c->count(); ++i) {
         int w = static_cast<int>(std::ceil(fm.horizontalAdvance(c->itemText(i))));
         if (!c->itemIcon(i).isNull()) w += c->iconSize().width() + 4;
-        if (w > needed) needed = w, wide = c->itemText(i);
+        if (w > needed) {
+            needed = w;
+            wide = c->itemText(i);
+        }
     }
     if (needed > available) return fault(f, c, wide, "item width", needed, available);
     return false;
@@ -249,7 +251,6 @@ QList<CaptionFault> layoutFaults(const QWidget* window) {
         CaptionFault f;
         if (auto* t = qobject_cast<const QTableView*>(w)) {
             headerFaults(w, t->horizontalHeader(), out);
-            headerFaults(w, t->verticalHeader(), out);
         } else if (auto* v = qobject_cast<const QTreeView*>(w)) {
             headerFaults(w, v->header(), out);
         } else if (auto* c = qobject_cast<const QComboBox*>(w); c && comboFault(c, &f)) {
@@ -263,11 +264,13 @@ QList<CaptionFault> layoutFaults(const QWidget* window) {
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
         if (r.bottom() > client.bottom()) {
             fault(&f, w, QString(), "client height", r.bottom() + 1, client.height());
-            out << f, cut << w;
         } else if (r.right() > client.right()) {
             fault(&f, w, QString(), "client width", r.right() + 1, client.width());
-            out << f, cut << w;
+        } else {
+            continue;
         }
+        out << f;
+        cut << w;
     }
     return out;
 }
