@@ -31,11 +31,13 @@ const bool kRegistradas =
     screens::registrarVentana(u"F_REC_PERSONAS"_qs, [] { return ventanaDe("RECTIFICACION"); }) &&
     screens::registrarVentana(u"F_RECU_PERSONAS"_qs, [] { return ventanaDe("RECURSO"); });
 
+constexpr double kAltoCaja = 285;
+
 const char* const kClaves[] = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC", "PTA"};
 
 }  // namespace
 
-F_PERSONAS::F_PERSONAS(QWidget* parent) : VentanaAnexo(u"F_PERSONAS"_qs, 8865, 5760, parent) {
+F_PERSONAS::F_PERSONAS(QWidget* parent) : VentanaAnexo(u"F_PERSONAS"_qs, 8865, 5940, parent) {
     setWindowTitle(u"Recurso de reposición_"_qs);
     plat::quietly([&] {
         for (TipoDocumento t : {TipoDocumento::Requerimiento, TipoDocumento::Rectificacion, TipoDocumento::Recurso})
@@ -53,35 +55,36 @@ F_PERSONAS::F_PERSONAS(QWidget* parent) : VentanaAnexo(u"F_PERSONAS"_qs, 8865, 5
                        int lPta) {
         const std::vector<int> e(etiquetas);
         const Campo campos[] = {
-            {base + 0, e[0], "NIF_", 240, 480, 1575, false},
-            {base + 1, e[1], "Apellidos y nombre_", 1920, 480, 6495, false},
-            {base + 2, e[2], "Domicilio Fiscal:", 240, 1080, 4095, false},
-            {base + 3, e[3], "Nº portal_", 4440, 1080, 735, true},
-            {esc, lEsc, "Escalera_", 5280, 1080, 615, true},
-            {base + 4, e[4], "Piso_", 6000, 1080, 735, true},
-            {pta, lPta, "Puerta_", 6840, 1080, 615, true},
-            {base + 5, e[5], "Cod.Postal_", 7560, 1080, 855, false},
-            {base + 6, e[6], "Municipio_", 240, 1680, 1575, false},
-            {base + 7, e[7], "Provincia_", 1920, 1680, 1575, false},
-            {base + 8, e[8], "Teléfono_", 3600, 1680, 1575, false},
-            {base + 9, e[9], "e-mail_", 5280, 1680, 3135, false},
+            {base + 0, e[0], "NIF_", 240, 615, 1575, false},
+            {base + 1, e[1], "Apellidos y nombre_", 1920, 615, 6495, false},
+            {base + 2, e[2], "Domicilio Fiscal:", 240, 1215, 4095, false},
+            {base + 3, e[3], "Nº portal_", 4440, 1215, 735, true},
+            {esc, lEsc, "Escalera_", 5280, 1215, 615, true},
+            {base + 4, e[4], "Piso_", 6000, 1215, 735, true},
+            {pta, lPta, "Puerta_", 6840, 1215, 615, true},
+            {base + 5, e[5], "Cod.Postal_", 7560, 1215, 855, false},
+            {base + 6, e[6], "Municipio_", 240, 1815, 1575, false},
+            {base + 7, e[7], "Provincia_", 1920, 1815, 1575, false},
+            {base + 8, e[8], "Teléfono_", 3600, 1815, 1575, false},
+            {base + 9, e[9], "e-mail_", 5280, 1815, 3135, false},
         };
         for (const Campo& c : campos) {
-            QLabel* l = etiqueta(fra, u"lbl"_qs, c.etiqueta, QString::fromUtf8(c.diseño), c.l, c.t - 240, c.w, 195);
+            // Rows clear of the frame's title; boxes as high as the program's others.
+            QLabel* l = etiqueta(fra, u"lbl"_qs, c.etiqueta, QString::fromUtf8(c.diseño), c.l, c.t - 225, c.w, 195);
             if (c.centrada) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             if (c.caja == base + 5) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_txt[c.caja] = caja(fra, c.caja, c.l, c.t, c.w, 195);
+            m_txt[c.caja] = caja(fra, c.caja, c.l, c.t, c.w, kAltoCaja);
         }
     };
-    m_fra1 = marco(u"fra"_qs, 1, u"Recurrente_"_qs, 120, 120, 8655, 2655);
+    m_fra1 = marco(u"fra"_qs, 1, u"Recurrente_"_qs, 120, 120, 8655, 2775);
     persona(m_fra1, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 24, 25, 21, 22);
-    m_lblBanco = etiqueta(m_fra1, u"lbl"_qs, 20, u"Datos bancarios_"_qs, 240, 2040, 1575, 195);
+    m_lblBanco = etiqueta(m_fra1, u"lbl"_qs, 20, u"Datos bancarios_"_qs, 240, 2175, 1575, 195);
     const double banco[4][2] = {{240, 735}, {1080, 735}, {1920, 375}, {2400, 1815}};
-    for (int i = 0; i < 4; ++i) m_txt[i] = caja(m_fra1, i, banco[i][0], 2280, banco[i][1], 195);
-    m_fra2 = marco(u"fra"_qs, 2, u"Representante_"_qs, 120, 2880, 8655, 2175);
+    for (int i = 0; i < 4; ++i) m_txt[i] = caja(m_fra1, i, banco[i][0], 2400, banco[i][1], kAltoCaja);
+    m_fra2 = marco(u"fra"_qs, 2, u"Representante_"_qs, 120, 3000, 8655, 2235);
     persona(m_fra2, 14, {19, 18, 17, 16, 15, 14, 13, 12, 11, 10}, 26, 27, 23, 24);
     for (int i = 0; i < 2; ++i) {
-        m_cmd[i] = boton(u"cmd"_qs, i, i == 0 ? u"&Aceptar_"_qs : u"&Cancelar_"_qs, i == 0 ? 6320 : 7560, 5160, 1215,
+        m_cmd[i] = boton(u"cmd"_qs, i, i == 0 ? u"&Aceptar_"_qs : u"&Cancelar_"_qs, i == 0 ? 6320 : 7560, 5340, 1215,
                          495);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
@@ -134,7 +137,7 @@ void F_PERSONAS::Form_Load() {
         for (int i = 0; i < 4; ++i) m_txt[i]->setVisible(recurso);
         if (recurso) return;
         // Without the bank row the window closes the gap.
-        const int menos = screens::pixels(450);
+        const int menos = screens::pixels(540);
         m_fra1->resize(m_fra1->width(), m_fra1->height() - menos);
         setFixedSize(width(), height() - menos);
         for (QWidget* w : {static_cast<QWidget*>(m_fra2), static_cast<QWidget*>(m_cmd[0]),

@@ -4,10 +4,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "backup/BFG_BAS.h"
 #include "common/BFG_BAS.h"
@@ -184,6 +186,9 @@ bool F_INFORME_CS::booInicializarInforme() {
         referencia.reset();
         QString porDefecto;
         m_objLista.CargarConfiguracion(porDefecto);
+        // A column opens at least as wide as its title, whichever language a saved width was kept in.
+        for (int i = 0; i < LtCS->columnCount(); ++i)
+            LtCS->setColumnWidth(i, std::max(LtCS->columnWidth(i), LtCS->header()->sectionSizeHint(i)));
     });
     return ok;
 }

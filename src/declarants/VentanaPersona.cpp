@@ -120,6 +120,12 @@ void VentanaPersona::CrearBloquePersona(QWidget* p_Marco) {
     }
     CrearBoton(p_Marco, QStringLiteral("cmdL"), 0, QStringLiteral("..."), 690, 1110, 285, 285);
     CrearBoton(p_Marco, QStringLiteral("cmdL"), 1, QStringLiteral("..."), 3150, 1710, 285, 285);
+    // Each pick button takes the focus right after the box it fills, so the
+    // postcode's Tab goes on to the next frame.
+    QWidget::setTabOrder(txt(2), cmdL(0));
+    QWidget::setTabOrder(cmdL(0), txt(3));
+    QWidget::setTabOrder(txt(9), cmdL(1));
+    QWidget::setTabOrder(cmdL(1), txt(10));
 }
 
 void VentanaPersona::CrearBotonesAceptar(QWidget* p_Padre, double l, double t) {

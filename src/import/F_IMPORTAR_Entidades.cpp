@@ -198,6 +198,11 @@ void F_IMPORTAR::ConfigurarGrid(screens::clsFlexGrid* p_Grid, const clsEntidad& 
                 if (ancho < 500) ancho = 500;
             }
             p_Grid->setColWidth(c, ancho);
+            // A column is never narrower than its title: the grid scrolls instead.
+            if (ancho > 0) {
+                const int32_t titulo = p_Grid->horizontalHeader()->sectionSizeHint(c) * dialogs::TwipsPorPixel;
+                if (titulo > ancho) p_Grid->setColWidth(c, titulo);
+            }
             p_Grid->setColAlignment(c, texto(campo, 6).trimmed().toUpper() == QLatin1String("NUM") ? 7 : 1);
         });
     }

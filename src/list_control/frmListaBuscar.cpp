@@ -41,7 +41,8 @@ frmListaBuscar::frmListaBuscar(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         cboBuscar[i] = new QComboBox(this);
         screens::nombrar(cboBuscar[i], QStringLiteral("cboBuscar"), i);
-        screens::colocar(cboBuscar[i], 1095, i == 0 ? 585 : 1005, 2685, 315);
+        // As wide as the search box: the longest way of matching is a sentence in Basque.
+        screens::colocar(cboBuscar[i], 1095, i == 0 ? 585 : 1005, 3585, 315);
     }
     const double botones[3] = {165, 585, 1005};
     for (int i = 0; i < 3; ++i) {

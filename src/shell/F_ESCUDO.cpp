@@ -59,7 +59,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent)
 
     Picture1 = new QLabel(this);
     screens::nombrar(Picture1, QStringLiteral("Picture1"));
-    screens::colocar(Picture1, 0, 0, 9135, 6135);
+    screens::colocar(Picture1, 0, 0, 9090, 6135);
     Picture1->setScaledContents(true);
 
     QFrame* izquierda = panel(this, "fraEus", 60, 3930, 4515, 1485);

@@ -1,6 +1,10 @@
 #include "submission_viewer/F_DatoFormat.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "common/BFG_STR.h"
 #include "common/FuncConversionYColecciones.h"
@@ -134,6 +138,15 @@ void F_DatoFormat::CargarGridValorCampo(const recordformat::Valores& p_Valores,
     }
     plat::trap(titulo, [&] {
         if (m_Grid->Rows() > 2) m_Grid->RemoveItem(1);
+    });
+    // The field column widens to its longest name rather than cut it.
+    plat::trap(titulo, [&] {
+        const QFontMetricsF fm(m_Grid->font());
+        const int margen = m_Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Grid) + 1;
+        qreal ancho = 0;
+        for (int r = 1; r < m_Grid->Rows(); ++r) ancho = std::max(ancho, fm.horizontalAdvance(m_Grid->TextMatrix(r, 0)));
+        const int32_t necesario = static_cast<int32_t>(std::ceil(ancho) + 2 * margen) * dialogs::TwipsPorPixel;
+        if (necesario > m_Grid->ColWidth(0)) m_Grid->setColWidth(0, necesario);
     });
     plat::trap(titulo, [&] {
         QString cifra = plat::formatFixed(static_cast<double>(total), 0, true);

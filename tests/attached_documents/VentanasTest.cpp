@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +35,23 @@ using namespace attached_documents;
 using namespace anexos_test;
 
 namespace {
+
+// Every box shows a line of its font whole, and nothing inside a titled
+// frame stands on the frame's title.
+void esperarHolgura(const QWidget& v) {
+    for (const QGroupBox* g : v.findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(&v) || g->title().trimmed().isEmpty()) continue;
+        for (const QWidget* c : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisibleTo(&v) && !c->objectName().isEmpty())
+                EXPECT_GE(c->y(), g->contentsRect().top())
+                    << screens::strNombreControl(c).toStdString() << " under \"" << g->title().toStdString() << '"';
+    }
+    for (const common::ctlTextBox* t : v.findChildren<common::ctlTextBox*>()) {
+        const auto* linea = t->findChild<QLineEdit*>();
+        if (!t->isVisibleTo(&v) || !linea) continue;
+        EXPECT_GE(linea->height(), QFontMetrics(linea->font()).height() + 4) << screens::strNombreControl(t).toStdString();
+    }
+}
 
 class Ventanas : public Entorno {
   protected:
@@ -204,6 +222,8 @@ TEST_F(Ventanas, ThePersonsWindowShowsTheCallersPersonsAndStoresThemWithTheDocum
     EXPECT_EQ(leer(&v, 9), u"01001"_qs);
     EXPECT_EQ(leer(&v, 15), u"PÉREZ GIL, ANA"_qs);
     EXPECT_FALSE(v.txt(0)->isVisible()) << "no bank row outside an appeal";
+    esperarHolgura(v);
+    tessal_test::expectCaptionsFit(&v, u"C"_qs);
     tessal_test::saveScreenshot(&v, u"F_REQ_PERSONAS_uso"_qs);
     // Representative data without its NIF are refused.
     v.Cmd_Click(0);

@@ -155,7 +155,7 @@ TEST_F(Dialogos, CaptionsFitInBothLanguages) {
         g.show();
         EXPECT_EQ(g.cmd[1]->text(), i == u"E" ? u"&Ezeztatu"_qs : u"&Cancelar"_qs);
         tessal_test::expectCaptionsFit(&g, i);
-        tessal_test::saveScreenshot(&g, QStringLiteral("F_GUARDAR_prueba_") + i);
+        tessal_test::saveScreenshot(&g, QStringLiteral("F_GUARDAR_") + i);
         F_ELEGIR e;
         e.strIdioma = i;
         e.strPathDefecto = carpeta.path();
@@ -164,7 +164,7 @@ TEST_F(Dialogos, CaptionsFitInBothLanguages) {
         e.show();
         EXPECT_EQ(e.cmd[0]->text(), i == u"E" ? u"&Onartu"_qs : u"&Aceptar"_qs);
         tessal_test::expectCaptionsFit(&e, i);
-        tessal_test::saveScreenshot(&e, QStringLiteral("F_ELEGIR_prueba_") + i);
+        tessal_test::saveScreenshot(&e, QStringLiteral("F_ELEGIR_") + i);
     }
     sinCajas();
 }

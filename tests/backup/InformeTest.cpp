@@ -79,7 +79,7 @@ TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
                                                u"G22222222|FUNDACION DOS|MADRID|0|0,00"_qs}));
         EXPECT_EQ(f->LtCS->headerItem()->textAlignment(4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         tessal_test::expectCaptionsFit(f.get(), i);
-        tessal_test::saveScreenshot(f.get(), QStringLiteral("F_INFORME_CS_lleno_") + i);
+        tessal_test::saveScreenshot(f.get(), QStringLiteral("F_INFORME_CS_") + i);
         f->close();
         EXPECT_FALSE(f->BooActivo);
         EXPECT_FALSE(f->booAceptar);

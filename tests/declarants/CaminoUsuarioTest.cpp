@@ -47,6 +47,8 @@ class CaminoUsuario : public Entorno {
     }
     void arrancar() {
         mdi = std::make_unique<shell::Mdi>();
+        // The size of a maximised window on a common screen, as a user has it.
+        mdi->resize(1024, 768);
         mdi->show();
         QApplication::processEvents();
     }

@@ -170,6 +170,35 @@ TEST_F(VentanaPresentador, TheContactOptionsFillOrEmptyTheContact) {
     sinCajas();
 }
 
+// The name of the window's control that holds the focus ("txt(11)", "cmdL(0)" ...).
+QString conFoco(QWidget* ventana) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != ventana; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && w->property("indice").isValid())
+            return w->objectName() + u'(' + QString::number(w->property("indice").toInt()) + u')';
+    return QString();
+}
+
+TEST_F(VentanaPresentador, TabFollowsTheAddressAndLeavesThePostcodeForTheContact) {
+    abrir();
+    irA(t(0));
+    QStringList orden{conFoco(v)};
+    for (int i = 0; i < 30 && orden.size() == i + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString c = conFoco(v);
+        if (c != orden.first()) orden << c;
+    }
+    const QString visto = orden.join(u' ');
+    // Each pick button comes right after the box it fills.
+    EXPECT_TRUE(visto.contains(u"txt(2) cmdL(0) txt(3)"_qs)) << visto.toStdString();
+    EXPECT_TRUE(visto.contains(u"txt(9) cmdL(1) txt(10) txt(11)"_qs)) << visto.toStdString();
+    // From the postcode on to the contact, never back into the address.
+    const qsizetype cp = orden.indexOf(u"txt(11)"_qs);
+    ASSERT_GE(cp, 0) << visto.toStdString();
+    ASSERT_LT(cp + 1, orden.size()) << visto.toStdString();
+    EXPECT_TRUE(orden[cp + 1].startsWith(u"opt("_qs)) << visto.toStdString();
+    sinCajas();
+}
+
 TEST_F(VentanaPresentador, CaptionsInBothLanguages) {
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
         abrir(idioma);

@@ -40,6 +40,8 @@ class CaminoDonantes : public Donantes {
         });
         escudo.start(20);
         mdi = std::make_unique<shell::Mdi>();
+        // The size of a maximised window on a common screen, as a user has it.
+        mdi->resize(1024, 768);
         mdi->show();
         QApplication::processEvents();
     }

@@ -77,7 +77,11 @@ TEST_F(EleccionDonantes, TheListShowsTenCharactersOfIdentificationBeforeTheName)
     EXPECT_EQ(lineas(), (QStringList{u"X0000000T ANONIMO SIN NIF"_qs, nifPersona(80000001) + u" BASOA GIL ANE"_qs,
                                      u"NIF-MUY-LALARGO LARGO LUIS"_qs, nifPersona(80000003) + u" ZUBIRI ETXEBERRIA JON"_qs}));
     tessal_test::expectCaptionsFit(e, u"C"_qs);
-    tessal_test::saveScreenshot(e, u"F_ELEGIR_DONANTES_abierta_C"_qs);
+    tessal_test::saveScreenshot(e, u"F_ELEGIR_DONANTES_C"_qs);
+    abrir(u"E"_qs);
+    EXPECT_EQ(lineas().size(), 4);
+    tessal_test::expectCaptionsFit(e, u"E"_qs);
+    tessal_test::saveScreenshot(e, u"F_ELEGIR_DONANTES_E"_qs);
     sinCajas();
 }
 

@@ -449,7 +449,7 @@ TEST_F(VentanaDonante, CaptionsInBothLanguages) {
         tessal_test::expectCaptionsFit(v, idioma);
         EXPECT_EQ(v->windowTitle(), idioma == u"C" ? u"Datos del donante" : u"Emailearen datuak");
         EXPECT_EQ(v->lblDat(0)->text(), idioma == u"C" ? u"Declarante" : u"Aitortzailea");
-        tessal_test::saveScreenshot(v, u"F_DONANTE_abierta_"_qs + idioma);
+        tessal_test::saveScreenshot(v, u"F_DONANTE_"_qs + idioma);
     }
     sinCajas();
 }

@@ -72,7 +72,10 @@ Asistente::Asistente(const QString& p_strIdioma, bool p_booCargar) {
     if (!p_booCargar) return;
     plat::ScopedRecordingMessages cajas;
     EXPECT_TRUE(gestor->booInicializar(copia.file(u"TessalR04.mdb"_qs))) << cajas->texts().join(u'\n').toStdString();
-    EXPECT_TRUE(gestor->booAgregarFormato(u"GZT2003"_qs, prn, u"Fichero de declarantes y donantes"_qs, false, {}));
+    // The format's name as the main program hands it over, in the window's language.
+    const QString nombre = p_strIdioma == u"E" ? u"182 ereduko aitortzaileen eta emaileen fitxategia"_qs
+                                               : u"Fichero de declarantes y donantes del modelo 182"_qs;
+    EXPECT_TRUE(gestor->booAgregarFormato(u"GZT2003"_qs, prn, nombre, false, {}));
 }
 
 Asistente::~Asistente() {

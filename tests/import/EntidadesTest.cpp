@@ -90,7 +90,10 @@ TEST_F(Paneles, ColumnsFollowTheFieldsOfTheRecordFormat) {
     ASSERT_EQ(g.Cols(), 100);
     const double x = QFontMetricsF(v.font()).horizontalAdvance(u'X') * dialogs::TwipsPorPixel;
     EXPECT_EQ(g.TextMatrix(0, 0), u"Tipo"_qs);
-    EXPECT_NEAR(g.ColWidth(1), 500, dialogs::TwipsPorPixel);  // 2 characters: raised to 500
+    // 2 characters: raised to 500, and further to the width of its title.
+    EXPECT_GE(g.ColWidth(1), 500);
+    EXPECT_GT(g.ColWidth(1) / dialogs::TwipsPorPixel,
+              QFontMetricsF(g.horizontalHeader()->font()).horizontalAdvance(u"Importe"_qs));
     EXPECT_EQ(g.ColAlignment(1), 7);
     EXPECT_NEAR(g.ColWidth(2), std::lround(30 * x), dialogs::TwipsPorPixel);
     EXPECT_EQ(g.ColAlignment(2), 1);

@@ -6,12 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -108,17 +106,12 @@ TEST_F(VentanaConsultas, OpensOnTheFirstDeclarantWithEveryGroupOnAll) {
         EXPECT_TRUE(w->Opt(0, 0)->isEnabled());
         EXPECT_EQ(w->Lis()->topLevelItemCount(), 0);
         EXPECT_FALSE(w->windowTitle().endsWith(u'_'));
+        // The column titles come from the output rows, not the screen rows: the
+        // check covers them as the window shows them, before and after a search.
         tessal_test::expectCaptionsFit(w.get(), idioma);
-        // The column titles come from the output rows, not the screen rows.
-        const QHeaderView* h = w->Lis()->header();
-        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-        for (int c = 0; c < w->Lis()->columnCount(); ++c) {
-            const QString titulo = w->Lis()->headerItem()->text(c);
-            EXPECT_LE(h->fontMetrics().horizontalAdvance(titulo) + margen, w->Lis()->columnWidth(c))
-                << idioma.toStdString() << ": " << titulo.toStdString();
-        }
         buscar();
-        tessal_test::saveScreenshot(w.get(), u"F_CONSULTAS_buscado_"_qs + idioma);
+        tessal_test::expectCaptionsFit(w.get(), idioma);
+        tessal_test::saveScreenshot(w.get(), u"F_CONSULTAS_"_qs + idioma);
         sinCajas();
         w.reset();
     }
@@ -405,7 +398,7 @@ TEST_F(VentanaConsultas, TheSortOrderDialogOffersTheListedColumnsInTheWindowsLan
             tessal_test::expectCaptionsFit(&d, idioma);
             // The scroll bars follow the columns a moment after the dialog shows.
             QTest::qWait(100);
-            tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_abierto_"_qs + idioma);
+            tessal_test::saveScreenshot(&d, u"F_ORDENAR_CONSULTA_"_qs + idioma);
             d.cmd[1]->click();
         });
         w->Cmd(4)->click();

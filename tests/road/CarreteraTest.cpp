@@ -503,6 +503,7 @@ class CaminoEntero : public Camino {
             w.Cmd(3)->click();
             w.Cmd(0)->click();
             estado = w.lblEstado()->text();
+            tessal_test::expectCaptionsFit(&w, QStringLiteral("E"));
             tessal_test::saveScreenshot(&w, u"road_consulta_E"_qs);
             const QStringList antes = documentos();
             w.Cmd(1)->click();

@@ -40,7 +40,7 @@ TEST_F(Aspecto, PickListInBothLanguages) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = qobject_cast<screens::F_LISTA*>(w); f && f->isVisible()) {
                     tessal_test::expectCaptionsFit(f, idioma);
-                    tessal_test::saveScreenshot(f, u"F_LISTA_"_qs + idioma);
+                    tessal_test::saveScreenshot(f, u"F_LISTA_descripciones_"_qs + idioma);
                     for (int r = 1; r < f->grdLista->Rows(); ++r) filasVistas += f->grdLista->RowIsVisible(r);
                     f->reject();
                 }
@@ -63,8 +63,8 @@ TEST_F(Aspecto, StartUpWindow) {
     f->strEjercicio = u"2004"_qs;
     f->show();
     f->setStrMensaje(u"Cargando el gestor de conexiones SQL"_qs);
+    // Its screenshot, with the artwork, is kept by the main program's tests.
     tessal_test::expectCaptionsFit(f.get(), u"C"_qs);
-    tessal_test::saveScreenshot(f.get(), u"F_INICIO_C"_qs);
 
     // The borderless window shows an edge that a light desktop sets off:
     // every side's outer pixel is dark.

@@ -49,7 +49,7 @@ TEST(AvisoDeInicio, ShowsItsTextsOverTheArtworkAndClosesWithItsButton) {
     EXPECT_EQ(texto(puesto, "lblTitulo", 0), puesto.strTituloEus);
     EXPECT_EQ(texto(puesto, "lblMsg", 0), puesto.strMsgEus1);
     EXPECT_EQ(texto(puesto, "lblMsg", 2), puesto.strMsgCas1);
-    tessal_test::saveScreenshot(&puesto, u"F_ESCUDO_aviso"_qs);
+    tessal_test::saveScreenshot(&puesto, u"F_ESCUDO"_qs);
     auto* boton = qobject_cast<QPushButton*>(screens::buscarControl(&puesto, u"cmd"_qs, -1));
     ASSERT_NE(boton, nullptr);
     EXPECT_TRUE(boton->isDefault());
@@ -70,7 +70,9 @@ TEST(VentanaDeInicio, TheStartUpWindowShowsTheArtworkUnderItsTexts) {
     ASSERT_NE(dibujo, nullptr);
     EXPECT_FALSE(dibujo->pixmap().isNull());
     EXPECT_EQ(inicio.strTextoMensaje(), u"Cargando el gestor de pantallas ...");
-    tessal_test::saveScreenshot(&inicio, u"F_INICIO_arranque"_qs);
+    // The window as the program shows it before any language is chosen.
+    tessal_test::expectCaptionsFit(&inicio, u"C"_qs);
+    tessal_test::saveScreenshot(&inicio, u"F_INICIO"_qs);
 }
 
 class Contacto : public tessal_test::ConMensajes {

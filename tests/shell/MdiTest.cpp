@@ -46,6 +46,8 @@ class VentanaPrincipal : public tessal_test::ConMensajes {
     Mdi& abrir(const QString& idioma = u"C"_qs) {
         mdi = std::make_unique<Mdi>();
         mdi->setStrIdioma(idioma);
+        // The size of a maximised window on a common screen, as a user has it.
+        mdi->resize(1024, 768);
         mdi->show();
         QApplication::processEvents();
         return *mdi;

@@ -3,7 +3,9 @@
 // both languages; a record that no format identifies.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
 
 #include "Entorno.h"
 #include "screens/clsFlexGrid.h"
@@ -84,6 +86,22 @@ TEST_F(DatoFormat, EveryFieldIsARowAndTheFirstIsSelected) {
     tessal_test::expectCaptionsFit(f.get(), u"C"_qs);
     f->show();
     tessal_test::saveScreenshot(f.get(), u"F_DatoFormat_C"_qs);
+}
+
+TEST_F(DatoFormat, TheFieldColumnHoldsTheLongestFieldName) {
+    const QString largo = u"Teléfono de la persona de contacto"_qs;
+    auto v = entorno.visor(
+        entorno.escribir(u"G.TXT"_qs, {u"Q|-|TIPO|TXT|1|Q|S|Tipo de registro|S|||"_qs, u"Q|-|F1|TXT|9| | |%1| |||"_qs.arg(largo)}),
+        bd);
+    ASSERT_TRUE(v->booInicializar());
+    auto f = ventana(*v, u"Q945123456"_qs);
+    sinCajas();
+    const screens::clsFlexGrid& g = *f->GridValorCampo();
+    ASSERT_EQ(g.TextMatrix(2, 0), largo);
+    // The text and the cell's margins on both sides.
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    EXPECT_GE(g.columnWidth(0), QFontMetricsF(g.font()).horizontalAdvance(largo) + 2 * margen);
+    EXPECT_NEAR(g.ColWidth(1), 1600, 15);
 }
 
 TEST_F(DatoFormat, InBasqueAndForARecordNoFormatIdentifies) {

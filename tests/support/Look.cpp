@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QTreeView>
 #include <QTextDocument>
 #include <cmath>
 
@@ -165,7 +173,107 @@ bool designCaption(const QWidget* w, CaptionFault* f) {
     return fault(f, w, text, "design caption", 0, 0);
 }
 
+// Every shown column of a horizontal header whose title its section elides.
+void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>& out) {
+    if (!h || h->orientation() != Qt::Horizontal || h->isHidden() || !h->model()) return;
+    const QAbstractItemModel* m = h->model();
+    for (int v = 0; v < h->count(); ++v) {
+        const int s = h->logicalIndex(v);
+        if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+        const QString text = m->headerData(s, h->orientation(), Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty()) continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        if (const QVariant font = m->headerData(s, h->orientation(), Qt::FontRole); font.canConvert<QFont>())
+            opt.fontMetrics = QFontMetrics(qvariant_cast<QFont>(font));
+        opt.section = s;
+        opt.orientation = h->orientation();
+        opt.text = text;
+        opt.icon = qvariant_cast<QIcon>(m->headerData(s, h->orientation(), Qt::DecorationRole));
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+            opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                : QStyleOptionHeader::SortUp;
+        const int needW = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+        if (needW > h->sectionSize(s)) {
+            CaptionFault f;
+            fault(&f, view, text, "column width", needW, h->sectionSize(s));
+            f.control += QStringLiteral(", column ") + QString::number(s);
+            out << f;
+        }
+    }
+}
+
+bool comboFault(const QComboBox* c, CaptionFault* f) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.iconSize = c->iconSize();
+    opt.subControls = QStyle::SC_All;
+    const QRect edit = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetricsF fm(c->font());
+    // The label keeps a pixel from each side of the edit field.
+    const int available = edit.width() - 2;
+    QString wide;
+    int needed = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        int w = static_cast<int>(std::ceil(fm.horizontalAdvance(c->itemText(i))));
+        if (!c->itemIcon(i).isNull()) w += c->iconSize().width() + 4;
+        if (w > needed) {
+            needed = w;
+            wide = c->itemText(i);
+        }
+    }
+    if (needed > available) return fault(f, c, wide, "item width", needed, available);
+    return false;
+}
+
+bool insideScrolledArea(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+bool named(const QWidget* w) {
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
 }  // namespace
+
+QList<CaptionFault> layoutFaults(const QWidget* window) {
+    // A window that lays its controls out places them when it is shown or asked to.
+    if (QLayout* l = window->layout(); l && !window->isVisible()) l->activate();
+    QList<CaptionFault> out;
+    QList<const QWidget*> cut;
+    const QRect client = window->rect();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!named(w) || !w->isVisibleTo(window) || insideScrolledArea(w, window)) continue;
+        CaptionFault f;
+        if (auto* t = qobject_cast<const QTableView*>(w)) {
+            headerFaults(w, t->horizontalHeader(), out);
+        } else if (auto* v = qobject_cast<const QTreeView*>(w)) {
+            headerFaults(w, v->header(), out);
+        } else if (auto* c = qobject_cast<const QComboBox*>(w); c && comboFault(c, &f)) {
+            out << f;
+        }
+        // A control is named once, not again for each of its parts.
+        bool parentCut = false;
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            parentCut = parentCut || cut.contains(p);
+        if (parentCut) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (r.bottom() > client.bottom()) {
+            fault(&f, w, QString(), "client height", r.bottom() + 1, client.height());
+        } else if (r.right() > client.right()) {
+            fault(&f, w, QString(), "client width", r.right() + 1, client.width());
+        } else {
+            continue;
+        }
+        out << f;
+        cut << w;
+    }
+    return out;
+}
 
 bool captionFault(const QWidget* control, CaptionFault* f) {
     if (auto* l = qobject_cast<const QLabel*>(control)) return labelFault(l, f);
@@ -177,12 +285,11 @@ bool captionFault(const QWidget* control, CaptionFault* f) {
 QList<CaptionFault> captionFaults(const QWidget* window) {
     QList<CaptionFault> out;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-        if (!w->isVisibleTo(window)) continue;
+        if (!named(w) || !w->isVisibleTo(window)) continue;
         CaptionFault f;
         if (designCaption(w, &f) || captionFault(w, &f)) out << f;
     }
-    return out;
+    return out + layoutFaults(window);
 }
 
 QString describe(const CaptionFault& f, const QString& screen, const QString& language) {
@@ -190,6 +297,10 @@ QString describe(const CaptionFault& f, const QString& screen, const QString& la
                           language + QStringLiteral(": caption \"") + f.caption + QLatin1Char('"');
     if (f.what == QLatin1String("design caption"))
         return where + QStringLiteral(" is still the design caption");
+    if (f.what.startsWith(QLatin1String("client")))
+        return screen + QStringLiteral(", control ") + f.control + QStringLiteral(", language ") + language +
+               QStringLiteral(": cut off: needs ") + QString::number(f.needed) + QStringLiteral(" px of ") +
+               f.what + QStringLiteral(", has ") + QString::number(f.available);
     return where + QStringLiteral(" needs ") + QString::number(f.needed) + QStringLiteral(" px of ") +
            f.what + QStringLiteral(", has ") + QString::number(f.available);
 }

@@ -17,7 +17,8 @@ namespace tessal_test {
 struct CaptionFault {
     QString control;  // name, or name(index) for a member of a control array
     QString caption;
-    QString what;    // "width", "height", or "design caption" (one ending in "_")
+    QString what;    // "width", "height", "design caption" (one ending in "_"), or a layout fault's
+                     // "column width", "item width", "client height", "client width"
     int needed = 0;  // pixels the caption needs
     int available = 0;
 };
@@ -26,11 +27,19 @@ struct CaptionFault {
 // button, frame), or false when its caption fits. Controls of other kinds
 // always fit.
 bool captionFault(const QWidget* control, CaptionFault* fault);
-// Every named control that the window shows now, in creation order.
+// Every named control that the window shows now, in creation order, then the
+// window's layout faults.
 QList<CaptionFault> captionFaults(const QWidget* window);
 // "F_LISTA, control opt(1), language E: caption "..." needs 170 px of width, has 166".
 QString describe(const CaptionFault& fault, const QString& screen, const QString& language);
-// One test failure per fault of the window, named after the window's screen.
+// The faults of how the window lays out what it shows: a column header that
+// its section cuts ("column width"), a combo whose widest item its text area
+// cuts ("item width"), a control that the window's client area cuts off at
+// the bottom or the right ("client height", "client width"). Controls inside
+// a scrolled area are left to it.
+QList<CaptionFault> layoutFaults(const QWidget* window);
+// One test failure per fault of the window, captions and layout, named after
+// the window's screen.
 void expectCaptionsFit(const QWidget* window, const QString& language);
 
 // Grabs the widget into screenshots/NAME.png of the build folder and

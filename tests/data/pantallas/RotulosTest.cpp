@@ -6,11 +6,16 @@
 // in each language is kept.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <cmath>
 
 #include "platform/Messages.h"
@@ -33,6 +38,15 @@ struct FilaIdioma {
 
 const QStringList kConRotulo = {u"LABEL"_qs, u"CHECK"_qs, u"OPTION"_qs, u"BOTON"_qs, u"FRAME"_qs};
 
+// Windows that show their content only once they run: their own tests keep
+// the screenshots of them, filled, so that none is kept here half made.
+const QStringList kFotoEnSuPrueba = {
+    u"F_DECLARANTE"_qs, u"F_DECLARANTE_LISTA"_qs, u"F_PRESENTADOR"_qs, u"F_DONANTE"_qs, u"F_DONANTE_LISTA"_qs,
+    u"F_ELEGIR_DONANTES"_qs, u"F_CONSULTAS"_qs, u"F_ORDENAR_CONSULTA"_qs, u"F_INICIO"_qs, u"F_ESCUDO"_qs,
+    u"F_RED"_qs, u"F_RUTA_BD"_qs, u"F_SELECDIRECT"_qs, u"F_IMPORTACION"_qs, u"F_INFORME_CS"_qs,
+    u"F_GUARDAR"_qs, u"F_ELEGIR"_qs, u"MDI"_qs,
+};
+
 // The faults of one screen, each a line that names screen, control and language.
 // With `captura`, a screenshot of the captioned window in each language.
 QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
@@ -48,7 +62,8 @@ QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
         std::unique_ptr<QWidget> ventana = fabrica->second();
         plat::ScopedRecordingMessages cajas;
         def.booInicializarPantalla(ventana.get(), idioma.codigo, false);
-        if (captura) tessal_test::saveScreenshot(ventana.get(), pantalla + u"_"_qs + idioma.codigo);
+        if (captura && !kFotoEnSuPrueba.contains(pantalla))
+            tessal_test::saveScreenshot(ventana.get(), pantalla + u"_"_qs + idioma.codigo);
         for (const auto& c : cajas->shown)
             out << pantalla + u", language "_qs + idioma.codigo + u": \""_qs + c.title + u": "_qs + c.text +
                        u"\""_qs;
@@ -74,6 +89,8 @@ QStringList faltas(screens::clsDefinicionPantalla& def, bool captura = false) {
             if (auto* w = qobject_cast<QWidget*>(c); w && tessal_test::captionFault(w, &f))
                 out << tessal_test::describe(f, pantalla, idioma.codigo);
         }
+        for (const tessal_test::CaptionFault& f : tessal_test::layoutFaults(ventana.get()))
+            out << tessal_test::describe(f, pantalla, idioma.codigo);
     }
     return out;
 }
@@ -134,6 +151,73 @@ TEST(RotulosDePantalla, EachFaultNamesScreenControlLanguageAndWidths) {
     ASSERT_EQ(f.size(), esperadas.size()) << f.join(u"\n"_qs).toStdString();
     for (const QString& e : esperadas)
         EXPECT_EQ(f.filter(e).size(), 1) << e.toStdString() << "\nin\n" << f.join(u"\n"_qs).toStdString();
+}
+
+// A window that cuts a header, a combo item and two controls, beside
+// controls of each kind that it shows whole or does not show.
+TEST(RotulosDePantalla, LayoutFaultsNameEachCutHeaderComboAndControl) {
+    QWidget v;
+    v.setObjectName(u"F_PRUEBA_CORTES"_qs);
+    v.resize(400, 200);
+    auto* grid = new QTableWidget(2, 3, &v);
+    grid->setObjectName(u"grd"_qs);
+    grid->setGeometry(0, 0, 400, 80);
+    grid->setHorizontalHeaderLabels({u"Tipo de declaración"_qs, u"NIF"_qs, u"Apellidos y nombre o razón social"_qs});
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->setColumnWidth(0, 40);
+    grid->setColumnWidth(1, 120);
+    grid->setColumnWidth(2, 0);
+    grid->verticalHeader()->hide();
+    auto combo = [&](const char* nombre, int ancho) {
+        auto* c = new QComboBox(&v);
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->addItems({u"A"_qs, u"Modelo de declaración anual"_qs, u"B"_qs});
+        c->setGeometry(0, 90, ancho, 24);
+        return c;
+    };
+    combo("cboEstrecho", 80);
+    combo("cboAncho", 390);
+    auto* abajo = new QPushButton(u"Ok"_qs, &v);
+    abajo->setObjectName(u"cmdAbajo"_qs);
+    abajo->setGeometry(10, 180, 80, 30);
+    auto* derecha = new QPushButton(u"Ok"_qs, &v);
+    derecha->setObjectName(u"cmdDerecha"_qs);
+    derecha->setGeometry(350, 120, 60, 30);
+    auto* marco = new QGroupBox(&v);
+    marco->setObjectName(u"fraCortado"_qs);
+    marco->setGeometry(100, 150, 100, 60);
+    (new QLabel(u"x"_qs, marco))->setObjectName(u"lblDentroDelCortado"_qs);
+    auto* oculto = new QPushButton(&v);
+    oculto->setObjectName(u"cmdOculto"_qs);
+    oculto->setGeometry(0, 300, 10, 10);
+    oculto->hide();
+    auto* area = new QScrollArea(&v);
+    area->setObjectName(u"scrDesplazable"_qs);
+    area->setGeometry(220, 120, 100, 60);
+    auto* contenido = new QWidget;
+    contenido->resize(50, 500);
+    (new QPushButton(contenido))->setObjectName(u"cmdDesplazado"_qs);
+    contenido->findChild<QPushButton*>()->setGeometry(0, 400, 40, 20);
+    area->setWidget(contenido);
+
+    QStringList vistas;
+    for (const tessal_test::CaptionFault& f : tessal_test::layoutFaults(&v))
+        vistas << f.control + u" | "_qs + f.what + u" | "_qs + f.caption + u" | "_qs + QString::number(f.available);
+    const QStringList esperadas = {
+        u"grd, column 0 | column width | Tipo de declaración | 40"_qs,
+        u"cboEstrecho | item width | Modelo de declaración anual | "_qs,
+        u"cmdAbajo | client height |  | 200"_qs,
+        u"cmdDerecha | client width |  | 400"_qs,
+        u"fraCortado | client height |  | 200"_qs,
+    };
+    ASSERT_EQ(vistas.size(), esperadas.size()) << vistas.join(u"\n"_qs).toStdString();
+    for (int i = 0; i < esperadas.size(); ++i)
+        EXPECT_TRUE(vistas[i].startsWith(esperadas[i])) << vistas[i].toStdString();
+    const auto f = tessal_test::layoutFaults(&v);
+    EXPECT_EQ(tessal_test::describe(f[2], u"F_PRUEBA_CORTES"_qs, u"C"_qs),
+              u"F_PRUEBA_CORTES, control cmdAbajo, language C: cut off: needs 210 px of client height, has 200"_qs);
+    EXPECT_LT(f[1].available, f[1].needed);
 }
 
 TEST(RotulosDePantalla, ARowWithoutARegisteredWindowSaysHowToRegisterIt) {
