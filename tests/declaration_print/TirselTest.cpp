@@ -373,7 +373,13 @@ TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
     // same bytes cut into lines of the longest the program reads. Measured
     // against that run rather than a clean one, so that what the allocator
     // keeps of the memory freed on the way (a sanitizer's quarantine) counts
-    // in both.
+    // in both. AddressSanitizer's quarantine is also switched off for these
+    // runs: a full one hides a line held whole under what it keeps.
+    struct SinCuarentena {
+        const QByteArray antes = qgetenv("ASAN_OPTIONS");
+        SinCuarentena() { qputenv("ASAN_OPTIONS", antes + (antes.isEmpty() ? "" : ":") + "quarantine_size_mb=0"); }
+        ~SinCuarentena() { antes.isNull() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", antes); }
+    } sinCuarentena;
     auto mayorHijo = [] {
         rusage uso{};
         EXPECT_EQ(getrusage(RUSAGE_CHILDREN, &uso), 0);
