@@ -11,6 +11,7 @@ help:
 	@echo "make run     installs what is missing, builds and stages the program folder build/$(PRESET)/stage"
 	@echo "             and starts the main program from it"
 	@echo "make test    installs what is missing, builds and runs every test headless"
+	@echo "             (PRESET=asan: under AddressSanitizer and UndefinedBehaviorSanitizer)"
 	@echo "make fuzz    installs clang, builds the fuzz targets with the sanitizers and runs each"
 	@echo "             for FUZZ_TIME seconds (60), FUZZ_JOBS at a time (4)"
 
