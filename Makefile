@@ -12,6 +12,7 @@ help:
 	@echo "             brings the user's installation (~/.local/share/Tessal 2004) up to date from it"
 	@echo "             and starts the main program there"
 	@echo "make test    installs what is missing, builds and runs every test headless"
+	@echo "             (PRESET=asan: under AddressSanitizer and UndefinedBehaviorSanitizer)"
 	@echo "make bench   builds the benchmarks optimised and prints each one's time against its limit"
 	@echo "make fuzz    installs clang, builds the fuzz targets with the sanitizers and runs each"
 	@echo "             for FUZZ_TIME seconds (60), FUZZ_JOBS at a time (4)"

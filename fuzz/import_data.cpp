@@ -35,25 +35,29 @@ class Importador : public shell::IImportador {
     }
 };
 
+// The reference database, copied once into the private folder.
+const QString& baseReferencia() {
+    static const QString bd = [] {
+        plat::paths::setWindowsFolder(fuzz::folder(QStringLiteral("win")));
+        QFile r(fuzz::stage(QStringLiteral("TessalR04.mdb")));
+        r.open(QIODevice::ReadOnly);
+        return fuzz::file(QStringLiteral("R.mdb"), r.readAll());
+    }();
+    return bd;
+}
+
+// A manager of its own for each input: one kept for the process would end
+// after the application, in the exit's static destructors.
 struct Montaje {
     std::shared_ptr<Importador> importador = std::make_shared<Importador>();
     import::clsGesImportacion gestor;
     Montaje() {
-        fuzz::Input quiet;
-        plat::paths::setWindowsFolder(fuzz::folder(QStringLiteral("win")));
-        QFile r(fuzz::stage(QStringLiteral("TessalR04.mdb")));
-        r.open(QIODevice::ReadOnly);
-        const QString bd = fuzz::file(QStringLiteral("R.mdb"), r.readAll());
         gestor.objAppImportacion = importador;
-        gestor.booInicializar(bd);
+        gestor.booInicializar(baseReferencia());
         gestor.booAgregarFormato(QStringLiteral("GZT2003"), fuzz::stage(QStringLiteral("MODIMP/_PRN/F_ENT.TXT")),
                                  QStringLiteral("Fichero"), false, QString());
     }
 };
-Montaje& montaje() {
-    static Montaje m;
-    return m;
-}
 
 // A declarant with two donors, a presenter line and a line of nothing.
 const fuzz::SeedMaker seeds([](const QString& folder) {
@@ -75,10 +79,9 @@ const fuzz::SeedMaker seeds([](const QString& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input input;
-    Montaje& m = montaje();
+    Montaje m;
     const QByteArray bytes = fuzz::bytes(data, size);
     const QString fichero = fuzz::file(QStringLiteral("DATOS.TXT"), bytes);
-    m.importador->importados = 0;
     import::F_IMPORTAR ventana;
     ventana.objGesImportacion = &m.gestor;
     ventana.Mostrar();

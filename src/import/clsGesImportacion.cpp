@@ -57,7 +57,9 @@ void LiberarConAvance(const dialogs::clsGesMSG* p_Mensajes, const std::function<
     });
 }
 
-clsGesImportacion::~clsGesImportacion() {
+clsGesImportacion::~clsGesImportacion() = default;
+
+void clsGesImportacion::Liberar() {
     if (QCoreApplication::instance()) {
         QCoreApplication::processEvents();
         QThread::msleep(100);

@@ -21,6 +21,8 @@ class F_IMPORTAR;
 class clsGesImportacion : public shell::IImportacion {
   public:
     clsGesImportacion();
+    // Lets go quietly: it may run after the application is gone, so it opens
+    // no window (Liberar is the end of its use that shows one).
     ~clsGesImportacion() override;
     clsGesImportacion(const clsGesImportacion&) = delete;
     clsGesImportacion& operator=(const clsGesImportacion&) = delete;
@@ -44,6 +46,9 @@ class clsGesImportacion : public shell::IImportacion {
     bool booCargarEntidades(const plat::jet::DatabasePtr& p_Dtb);
     // Opens the wizard and returns once it has closed.
     void MostrarVentana() override;
+    // Lets go of the formats, entities, lists, error tree and importer while
+    // a progress window runs; the manager can then only be destroyed.
+    void Liberar() override;
     // A key of section "Importacion" of StrFicheroINI; empty on any failure.
     QString strParametroIni(const QString& p_strNombre) const;
     void setStrParametroIni(const QString& p_strNombre, const QString& p_strValor);

@@ -194,6 +194,7 @@ void Mdi::MnuImportacion_Click() {
         });
         EsperarComponente([&] { plat::trap(titulo, [&] { importacion->MostrarVentana(); }); });
         plat::trap(titulo, [&] {
+            importacion->Liberar();
             importacion.reset();
             importador.reset();
         });

@@ -185,6 +185,9 @@ class IImportacion {
                                    const QString& p_strAvisoFormato) = 0;
     // Returns when the wizard has closed.
     virtual void MostrarVentana() = 0;
+    // The end of the manager's use, with what the user sees of it (a progress
+    // window); its destructor then has nothing left to do.
+    virtual void Liberar() {}
 };
 
 // ClsPresentacion, the submission object.

@@ -431,26 +431,46 @@ TEST(TirselRun, AmountLimitFollowsTheWidthOfItsDefinition) {
 TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
     // A file that is not a data file at all (here megabytes without a line
     // end after the records) ends the run like any faulty line, without
-    // holding that line whole: the run takes no more memory than the same
-    // file without it.
+    // holding that line whole: the run takes no more memory than over the
+    // same bytes cut into lines of the longest the program reads. Measured
+    // against that run rather than a clean one, so that what the allocator
+    // keeps of the memory freed on the way (a sanitizer's quarantine) counts
+    // in both. AddressSanitizer's quarantine is also switched off for these
+    // runs: a full one hides a line held whole under what it keeps.
+    struct SinCuarentena {
+        const QByteArray antes = qgetenv("ASAN_OPTIONS");
+        SinCuarentena() { qputenv("ASAN_OPTIONS", antes + (antes.isEmpty() ? "" : ":") + "quarantine_size_mb=0"); }
+        ~SinCuarentena() { antes.isNull() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", antes); }
+    } sinCuarentena;
     auto mayorHijo = [] {
         rusage uso{};
         EXPECT_EQ(getrusage(RUSAGE_CHILDREN, &uso), 0);
         return static_cast<qint64>(uso.ru_maxrss) * 1024;  // KiB, largest child so far
     };
-    Carpeta c;
-    const QString datos = c.escribirDatos(c.lineas(colectiva()));
-    ASSERT_EQ(ejecutar(c, c.escribirParametros(datos)).estado, 0);
-    const qint64 base = mayorHijo();
     constexpr qint64 kCola = 16LL * 1024 * 1024;
-    {
+    constexpr qint64 kPieza = 32767;
+    Carpeta c;
+    const QStringList registros = c.lineas(colectiva());
+    ASSERT_EQ(ejecutar(c, c.escribirParametros(c.escribirDatos(registros))).estado, 0);
+    const QByteArray nada(kPieza, '\0');
+    auto conCola = [&](bool finales) {
+        const QString datos = c.escribirDatos(registros);
         QFile f(datos);
-        ASSERT_TRUE(f.resize(f.size() + kCola));
-    }
-    const Ejecucion e = ejecutar(c, c.escribirParametros(datos));
+        EXPECT_TRUE(f.open(QIODevice::Append));
+        for (qint64 escrito = 0; escrito < kCola; escrito += kPieza) {
+            f.write(nada.constData(), qMin(kPieza, kCola - escrito));
+            if (finales) f.write("\r\n");
+        }
+        return datos;
+    };
+    const Ejecucion enLineas = ejecutar(c, c.escribirParametros(conCola(true)));
+    ASSERT_TRUE(enLineas.hayErrores) << enLineas.registro.toStdString();
+    const qint64 base = mayorHijo();
+    const Ejecucion e = ejecutar(c, c.escribirParametros(conCola(false)));
     ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
     EXPECT_EQ(e.errores.front().codigo, u"780"_qs);
-    EXPECT_LT(mayorHijo(), base + kCola / 2) << "largest run without the tail: " << base;
+    EXPECT_EQ(e.codigos(), enLineas.codigos());
+    EXPECT_LT(mayorHijo(), base + kCola / 2) << "largest run over the tail in lines: " << base;
 }
 
 TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {

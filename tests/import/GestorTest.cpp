@@ -2,6 +2,11 @@
 // its lists and formats, its INI settings; and the entities' rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+
+#include "dialogs/F_AVANCE.h"
 #include "import/Asistente.h"
 #include "platform/Paths.h"
 #include "platform/jet/Jet.h"
@@ -13,6 +18,19 @@ using import::clsEntidad;
 using import_test::Asistente;
 
 class Gestor : public tessal_test::ConMensajes {};
+
+// The title of every progress window shown while it lives.
+class AvancesMostrados : public QObject {
+  public:
+    QStringList titulos;
+    AvancesMostrados() { qApp->installEventFilter(this); }
+    ~AvancesMostrados() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* avance = qobject_cast<dialogs::F_AVANCE*>(o)) titulos << avance->lblTitulo()->text();
+        return false;
+    }
+};
 
 TEST_F(Gestor, LoadsTheEntitiesOfTheReferenceDatabaseInEitherLanguage) {
     for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
@@ -168,6 +186,31 @@ TEST_F(Gestor, SettingsLiveInSectionImportacionOfItsIni) {
     // A manager on its own writes into the user's writable folder.
     import::clsGesImportacion solo;
     EXPECT_EQ(solo.StrFicheroINI, plat::paths::join(a.carpeta.path(), u"Gestor Importaciones.INI"_qs));
+    sinCajas();
+}
+
+TEST_F(Gestor, TheEndOfItsUseShowsProgressAndItsDestructionOpensNoWindow) {
+    // Destroyed without an end of use (as a static is, after the application
+    // is gone): no window at all.
+    {
+        Asistente a;
+        AvancesMostrados avances;
+        a.gestor.reset();
+        EXPECT_TRUE(avances.titulos.isEmpty()) << avances.titulos.join(u'|').toStdString();
+    }
+    Asistente a;
+    auto& g = *a.gestor;
+    const QString titulo = g.objGestorMensajes.strMensaje(u"M_DESCARGA"_qs);
+    ASSERT_FALSE(titulo.isEmpty());
+    AvancesMostrados avances;
+    g.Liberar();
+    EXPECT_EQ(avances.titulos, QStringList{titulo});
+    EXPECT_EQ(g.colFormatosImportacion.count(), 0);
+    EXPECT_EQ(g.colEntidades.count(), 0);
+    EXPECT_FALSE(g.objAppImportacion);
+    EXPECT_FALSE(g.objArbolErrores);
+    a.gestor.reset();
+    EXPECT_EQ(avances.titulos.size(), 1);
     sinCajas();
 }
 

@@ -95,6 +95,7 @@ class ImportacionPrueba : public shell::IImportacion {
         return true;
     }
     void MostrarVentana() override { m_r.anotar(u"asistente"_qs); }
+    void Liberar() override { m_r.anotar(u"liberar"_qs); }
 
   private:
     Registro& m_r;
@@ -295,8 +296,10 @@ TEST_F(Masivos, ImportNeedsAPresenterAndWaitsForTheWizard) {
     EXPECT_EQ(r.llamadas, (QStringList{u"inicializar TessalR04.mdb %1 C 182 importador=C"_qs.arg(ini),
                                        u"lista SELECT * FROM LST01 TessalW04.mdb LST_DECLARANTES"_qs,
                                        u"formato GZT2003 MODIMP/_PRN/F_ENT.TXT %1 fijo []"_qs.arg(pan(27)),
-                                       u"asistente"_qs}));
-    EXPECT_EQ(estados.back(), u"exclusivo abierta deshabilitada");
+                                       u"asistente"_qs, u"liberar"_qs}));
+    // The wizard runs with the program disabled; the manager's end of use
+    // comes after it, still under exclusive access.
+    EXPECT_EQ(estados.mid(3), (QStringList{u"exclusivo abierta deshabilitada"_qs, u"exclusivo abierta habilitada"_qs}));
     sinCajas();
     comoAntes();
 }
