@@ -234,7 +234,8 @@ void F_IMPRESORA::Form_Load() {
         m_cboImpresoras->clear();
         const QString actual = plat::printer().deviceName();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre, true), nombre);
+            m_cboImpresoras->setItemData(m_cboImpresoras->count() - 1, plat::printerCaption(nombre), Qt::ToolTipRole);
             if (nombre == actual) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
         m_Cmd[0]->setEnabled(m_cboImpresoras->count() > 0);

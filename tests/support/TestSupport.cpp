@@ -9,7 +9,8 @@
 
 namespace tessal_test {
 
-TempFolder::TempFolder() { m_dir.setAutoRemove(true); }
+// Named short, so that a folder shown in a window (the PDF printer's) fits as a user's would.
+TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/tessal-XXXXXX")) { m_dir.setAutoRemove(true); }
 
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const {
     QString p = file(name);

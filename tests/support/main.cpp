@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
@@ -9,7 +10,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests print to the PDF printer, into a folder of their own, never on
     // a real queue of the machine.
-    QTemporaryDir pdf;
+    // Named short: the narrowest printer boxes show the folder's name.
+    QTemporaryDir pdf(QDir::tempPath() + QStringLiteral("/pdf-XXXXXX"));
     qputenv("TESSAL_DEFAULT_PRINTER", "PDF");
     if (qEnvironmentVariableIsEmpty("TESSAL_PDF_FOLDER")) qputenv("TESSAL_PDF_FOLDER", pdf.path().toLocal8Bit());
     // Nor do they read or fill the user's own folders, whatever the user's

@@ -264,9 +264,10 @@ QString pdfFolder() {
     return paths::userFolder();
 }
 
-QString printerCaption(const QString& deviceName) {
+QString printerCaption(const QString& deviceName, bool brief) {
     if (deviceName.trimmed().compare(pdfPrinterName(), Qt::CaseInsensitive) != 0) return deviceName;
-    return pdfPrinterName() + QStringLiteral(" (") + paths::displayPath(pdfFolder()) + QLatin1Char(')');
+    const QString folder = brief ? paths::nameOf(pdfFolder()) : paths::displayPath(pdfFolder());
+    return pdfPrinterName() + QStringLiteral(" (") + folder + QLatin1Char(')');
 }
 void setPdfFolder(const QString& folder) {
     pdfFolderOverride() = withoutTrailing(folder);

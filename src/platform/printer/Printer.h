@@ -54,7 +54,9 @@ void setDefaultPrinter(const QString& deviceName);
 QString findPrinter(const QString& name);
 // The printer as the print dialogs list it: the PDF printer with the folder
 // it writes into, "PDF (~/Documentos/Tessal 2004)"; any other by its name.
-QString printerCaption(const QString& deviceName);
+// `brief` names the folder by its own name alone, "PDF (Tessal 2004)", for a
+// printer box too narrow for the path (which then goes in its tool tip).
+QString printerCaption(const QString& deviceName, bool brief = false);
 
 // Where the PDF printer writes: the setting (setPdfFolder, else the
 // environment variable TESSAL_PDF_FOLDER), else the user's folder
