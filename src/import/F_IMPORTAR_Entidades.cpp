@@ -19,7 +19,6 @@ namespace {
 
 using dialogs::geometria;
 
-constexpr int kColumnas = 100;
 constexpr int kFilasGrid = 500;
 constexpr int kIndiceOtros = 99;
 
