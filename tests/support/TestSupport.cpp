@@ -53,12 +53,46 @@ StagedCopy& sharedStage() {
     return copy;
 }
 
-QString runTool(const QString& program, const QStringList& arguments, int* exitCode) {
+ToolRun startTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  int timeoutMs) {
+    ToolRun r;
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
-    p.waitForFinished(60000);
-    if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput());
+    if (!p.waitForStarted(timeoutMs)) {
+        r.errors = p.errorString();
+        return r;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        r.outcome = ToolRun::TimedOut;
+        p.kill();
+        p.waitForFinished(10000);
+    } else if (p.exitStatus() == QProcess::NormalExit) {
+        r.outcome = ToolRun::Exited;
+        r.exitCode = p.exitCode();
+    } else {
+        r.outcome = ToolRun::Crashed;
+    }
+    r.output = QString::fromUtf8(p.readAllStandardOutput());
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode,
+                const QProcessEnvironment& environment) {
+    const bool onPath = !program.contains(QLatin1Char('/'));
+    if (onPath && QStandardPaths::findExecutable(program).isEmpty()) {
+        ADD_FAILURE() << toolInstalled(program).message();
+        if (exitCode) *exitCode = -1;
+        return QString();
+    }
+    const ToolRun r = startTool(program, arguments, environment);
+    if (r.outcome == ToolRun::NotStarted)
+        ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not start: " << r.errors.toStdString();
+    else if (r.outcome == ToolRun::TimedOut)
+        ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not end in time";
+    if (exitCode) *exitCode = r.exitCode;
+    return r.output;
 }
 
 std::vector<PalabraPdf> palabras(const QString& fichero) {

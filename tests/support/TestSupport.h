@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <vector>
@@ -48,8 +50,23 @@ private:
 };
 // One copy shared by the whole test program, for tests that only read.
 StagedCopy& sharedStage();
+// How a run of a command line tool ended: a tool that never ran or never
+// ended must not pass for one that ran and refused its input.
+struct ToolRun {
+    enum Outcome { Exited, Crashed, NotStarted, TimedOut };
+    Outcome outcome = NotStarted;
+    int exitCode = -1;  // the tool's own code, when it exited
+    QString output;
+    QString errors;     // its standard error, or why it did not start
+};
+ToolRun startTool(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  int timeoutMs = 120000);
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
-QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+// A tool that is not installed, does not start or does not end fails the
+// test with its name; *exitCode is then -1, as for a crash.
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // One word of a PDF with its box in points, as pdftotext -bbox reads it.
 struct PalabraPdf {
