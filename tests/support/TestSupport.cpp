@@ -95,6 +95,30 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
     return r.output;
 }
 
+Hoy::Hoy() : m_antes(QDate::currentDate()) {}
+
+QStringList Hoy::textos(const QString& formato) const {
+    QStringList r{m_antes.toString(formato)};
+    const QString despues = QDate::currentDate().toString(formato);
+    if (despues != r[0]) r << despues;
+    return r;
+}
+
+testing::AssertionResult Hoy::es(const QString& texto, const QString& formato) const {
+    const QStringList dias = textos(formato);
+    if (dias.contains(texto)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << texto.toStdString() << "\" is not today, "
+                                       << dias.join(QStringLiteral(" or ")).toStdString();
+}
+
+testing::AssertionResult Hoy::en(const QString& texto, const QString& formato) const {
+    const QStringList dias = textos(formato);
+    for (const QString& d : dias)
+        if (texto.contains(d)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << texto.toStdString() << "\" holds not today, "
+                                       << dias.join(QStringLiteral(" or ")).toStdString();
+}
+
 std::vector<PalabraPdf> palabras(const QString& fichero) {
     const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichero, QStringLiteral("-")});
     static const QRegularExpression palabra(QStringLiteral(

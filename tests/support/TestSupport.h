@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QByteArray>
+#include <QDate>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,21 @@ ToolRun startTool(const QString& program, const QStringList& arguments,
 // test with its name; *exitCode is then -1, as for a crash.
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// "Today" around an action that reads the date: taken when made, and again
+// when asked, so that an action that runs over midnight passes with either.
+class Hoy {
+  public:
+    Hoy();
+    // The day's text in the format, before and after (one when they agree).
+    QStringList textos(const QString& formato) const;
+    // Whether the text is the day before or after, or holds it.
+    testing::AssertionResult es(const QString& texto, const QString& formato) const;
+    testing::AssertionResult en(const QString& texto, const QString& formato) const;
+
+  private:
+    QDate m_antes;
+};
 
 // One word of a PDF with its box in points, as pdftotext -bbox reads it.
 struct PalabraPdf {
