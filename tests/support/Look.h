@@ -33,6 +33,10 @@ QString describe(const CaptionFault& fault, const QString& screen, const QString
 // One test failure per fault of the window, named after the window's screen.
 void expectCaptionsFit(const QWidget* window, const QString& language);
 
+// One test failure for each control that leaves the window's client area
+// or covers another of the controls given, as the user would see them.
+void expectInsideAndApart(const QWidget* window, const QList<const QWidget*>& controls);
+
 // Grabs the widget into screenshots/NAME.png of the build folder and
 // answers the file's path (empty when it could not be written).
 QString saveScreenshot(QWidget* widget, const QString& name);
