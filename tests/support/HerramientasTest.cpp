@@ -16,16 +16,17 @@ TEST(Herramientas, TellsApartEachWayARunEnds) {
         ToolRun::Outcome outcome;
         int code;
         const char* output;
+        int timeoutMs;
     } casos[] = {
-        {"echo hecho; exit 0", ToolRun::Exited, 0, "hecho\n"},
-        {"echo a medias; exit 3", ToolRun::Exited, 3, "a medias\n"},
-        {"echo roto; kill -SEGV $$", ToolRun::Crashed, -1, "roto\n"},
-        {"sleep 30", ToolRun::TimedOut, -1, ""},
+        {"echo hecho; exit 0", ToolRun::Exited, 0, "hecho\n", 120000},
+        {"echo a medias; exit 3", ToolRun::Exited, 3, "a medias\n", 120000},
+        {"echo roto; kill -SEGV $$", ToolRun::Crashed, -1, "roto\n", 120000},
+        {"exec sleep 600", ToolRun::TimedOut, -1, "", 2000},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.script);
         const ToolRun r = tessal_test::startTool(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QLatin1String(c.script)},
-                                                 QProcessEnvironment::systemEnvironment(), 3000);
+                                                 QProcessEnvironment::systemEnvironment(), c.timeoutMs);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.exitCode, c.code);
         EXPECT_EQ(r.output, QLatin1String(c.output));
