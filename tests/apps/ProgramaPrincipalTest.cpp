@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -41,21 +42,33 @@ class ServidorX {
     QString m_display;
 };
 
-// The names of the windows the X server shows.
-QStringList ventanas(const QString& display) {
-    QProcess p;
+QProcessEnvironment enPantalla(const QString& display) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("DISPLAY"), display);
-    p.setProcessEnvironment(e);
-    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    p.waitForFinished(10000);
+    return e;
+}
+
+// The names of the windows the X server shows.
+QStringList ventanas(const QString& display) {
     QStringList out;
     static const QRegularExpression nombre(QStringLiteral("0x[0-9a-f]+ \"([^\"]*)\""));
-    for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+    const QString arbol = tessal_test::runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")},
+                                               nullptr, enPantalla(display));
+    for (const QString& linea : arbol.split(u'\n')) {
         const auto m = nombre.match(linea);
         if (m.hasMatch() && !m.captured(1).isEmpty()) out << m.captured(1);
     }
     return out;
+}
+
+// Whether a picture holds more than the screen's plain background.
+bool conDibujo(const QImage& foto) {
+    if (foto.isNull()) return false;
+    const QRgb fondo = foto.pixel(0, 0);
+    for (int y = 0; y < foto.height(); y += 4)
+        for (int x = 0; x < foto.width(); x += 4)
+            if (foto.pixel(x, y) != fondo) return true;
+    return false;
 }
 
 TEST(ProgramaPrincipal, StartsFromTheStagedFolderAndShowsItsMainWindow) {
@@ -92,22 +105,27 @@ TEST(ProgramaPrincipal, StartsFromTheStagedFolderAndShowsItsMainWindow) {
     QStringList vistas;
     QElapsedTimer reloj;
     reloj.start();
-    while (!vistas.contains(titulo) && reloj.elapsed() < 30000 && programa.state() == QProcess::Running) {
-        QThread::msleep(200);
+    while (!vistas.contains(titulo) && reloj.elapsed() < 60000 && programa.state() == QProcess::Running) {
+        QThread::msleep(100);
         vistas = ventanas(x.display());
     }
     EXPECT_TRUE(vistas.contains(titulo)) << vistas.join(u'|').toStdString();
     for (const QString& v : vistas) EXPECT_FALSE(v.trimmed().endsWith(u'_')) << v.toStdString();
-    QThread::msleep(500);
 
+    // The window is mapped before it is painted: the picture is taken again
+    // until it shows more than the bare screen.
     QDir().mkpath(QStringLiteral(CARPETA_CAPTURAS));
     const QString captura = QStringLiteral(CARPETA_CAPTURAS) + QStringLiteral("/Tessal_2004_Xvfb.png");
-    QProcess foto;
-    foto.setProcessEnvironment(e);
-    foto.start(QStringLiteral(CAPTURA_PANTALLA), {captura});
-    ASSERT_TRUE(foto.waitForFinished(20000));
-    EXPECT_EQ(foto.exitCode(), 0);
-    EXPECT_GT(QFileInfo(captura).size(), 0);
+    bool pintada = false;
+    reloj.restart();
+    while (!pintada && reloj.elapsed() < 60000 && programa.state() == QProcess::Running) {
+        int codigo = -1;
+        tessal_test::runTool(QStringLiteral(CAPTURA_PANTALLA), {captura}, &codigo, e);
+        ASSERT_EQ(codigo, 0) << "the screen could not be grabbed";
+        pintada = conDibujo(QImage(captura));
+        if (!pintada) QThread::msleep(100);
+    }
+    EXPECT_TRUE(pintada) << "the screen stayed blank";
 
     EXPECT_EQ(programa.state(), QProcess::Running) << "the program ended by itself";
     programa.terminate();

@@ -59,11 +59,12 @@ class Impresora : public Carpetas {
 };
 
 TEST_F(Impresora, AFirstRunOffersTodayOneCopyAndTheDefaultPrinter) {
+    const tessal_test::Hoy hoy;
     F_IMPRESORA d;
     abrir(d, u"C"_qs);
     EXPECT_EQ(d.windowTitle(), u"Opciones de Impresión"_qs);
     EXPECT_TRUE(txt(d, 0)->text().isEmpty());
-    EXPECT_EQ(txt(d, 3)->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
+    EXPECT_TRUE(hoy.es(txt(d, 3)->text(), u"dd/MM/yyyy"_qs));
     EXPECT_EQ(txt(d, 1)->text(), u"1"_qs);
     EXPECT_EQ(impresoras(d)->currentData().toString(), plat::pdfPrinterName());
     EXPECT_EQ(lbl(d, 1)->text(), u"Número de copias"_qs);
@@ -81,7 +82,7 @@ TEST_F(Impresora, AFirstRunOffersTodayOneCopyAndTheDefaultPrinter) {
     EXPECT_EQ(e.windowTitle(), u"Inprimatzeko aukerak"_qs);
     EXPECT_EQ(lbl(e, 1)->text(), u"Interesatuaren Kopiak"_qs) << "with the administration row";
     EXPECT_TRUE(txt(e, 2)->isVisible());
-    EXPECT_EQ(txt(e, 3)->text(), QDate::currentDate().toString(u"yyyy/MM/dd"_qs));
+    EXPECT_TRUE(hoy.es(txt(e, 3)->text(), u"yyyy/MM/dd"_qs));
     EXPECT_EQ(cmd(e, 1)->text(), u"&Ezeztatu"_qs);
     tessal_test::expectCaptionsFit(&e, u"E"_qs);
     tessal_test::saveScreenshot(&e, u"F_IMPRESORA_E"_qs);
@@ -184,6 +185,7 @@ TEST_F(Impresora, AnOptionKeyOutsideTheFiveIsRefused) {
 }
 
 TEST_F(Impresora, TheSharedProcedureGivesTheOptionsOnlyWhenAccepted) {
+    const tessal_test::Hoy hoy;
     QString lugar = u"a"_qs, fecha = u"b"_qs, impresora = u"c"_qs;
     int16_t copias = 9;
     QTimer::singleShot(0, [] {
@@ -203,7 +205,7 @@ TEST_F(Impresora, TheSharedProcedureGivesTheOptionsOnlyWhenAccepted) {
     });
     EXPECT_TRUE(PRINCIPAL::booRecuperarDatosImpresion(u"E"_qs, lugar, fecha, impresora, copias));
     EXPECT_EQ(lugar, u"BETIZARRA"_qs);
-    EXPECT_EQ(fecha, QDate::currentDate().toString(u"yyyy/MM/dd"_qs));
+    EXPECT_TRUE(hoy.es(fecha, u"yyyy/MM/dd"_qs));
     EXPECT_EQ(impresora, plat::pdfPrinterName());
     EXPECT_EQ(copias, 2);
     sinCajas();

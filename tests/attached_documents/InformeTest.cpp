@@ -104,6 +104,7 @@ class Informe : public Carpetas {
 };
 
 TEST_F(Informe, AShortTextPrintsOnePageWithItsHeaderAndTheCastilianFooter) {
+    const tessal_test::Hoy hoy;
     const QString linea = u"Se aportan los justificantes de las donaciones."_qs;
     clsInformeBase i = hojas(linea + u'\r');
     i.Inicializar();
@@ -112,11 +113,12 @@ TEST_F(Informe, AShortTextPrintsOnePageWithItsHeaderAndTheCastilianFooter) {
     for (const QString& t : {u"Contestación a Requerimiento"_qs, u"Alegaciones: hojas adicionales"_qs,
                              u"NIF: G76543214 - ASOCIACIÓN DE AMIGOS"_qs, linea, u"Pág. 1 / 1"_qs})
         EXPECT_TRUE(p[0].simplified().contains(t)) << t.toStdString() << "\n" << p[0].toStdString();
-    EXPECT_TRUE(p[0].contains(QDate::currentDate().toString(u"dd/MM/yyyy"_qs)));
+    EXPECT_TRUE(hoy.en(p[0], u"dd/MM/yyyy"_qs));
     sinCajas();
 }
 
 TEST_F(Informe, ALongTextBreaksAtBlanksAndGoesOnOnANewPageWithItsHeader) {
+    const tessal_test::Hoy hoy;
     QString texto;
     for (int n = 1; n <= 70; ++n) texto += u"Línea %1 del texto.\r\n"_qs.arg(n, 3, 10, QChar(u'0'));
     QString palabras;
@@ -133,7 +135,7 @@ TEST_F(Informe, ALongTextBreaksAtBlanksAndGoesOnOnANewPageWithItsHeader) {
     EXPECT_TRUE(p[1].contains(u"Alegaciones: hojas adicionales"_qs)) << "the header again";
     EXPECT_TRUE(p[0].contains(u"Orr. 1 / 2"_qs));
     EXPECT_TRUE(p[1].contains(u"Orr. 2 / 2"_qs));
-    EXPECT_TRUE(p[1].contains(QDate::currentDate().toString(u"yyyy/MM/dd"_qs)));
+    EXPECT_TRUE(hoy.en(p[1], u"yyyy/MM/dd"_qs));
     // 300 characters of words: broken at the last blank within each 100.
     EXPECT_TRUE(p[1].contains(u"palabra09\n"_qs)) << p[1].toStdString();
     EXPECT_TRUE(p[1].contains(u"palabra29"_qs));

@@ -415,6 +415,7 @@ TEST_F(Ventanas, TheSuspensionRequestRefusesAGuaranteeWithoutAmount) {
 // The whole road of an answer to a requirement from its entry: header,
 // persons, allegations, printing; then taken up again from the list.
 TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
+    const tessal_test::Hoy hoy;
     PRINCIPAL::Finalizar();
     clsRequerimiento documento;
     documento.colConceptos.add(u"182 - Declaración de donativos"_qs);
@@ -462,9 +463,9 @@ TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
     const QStringList hojasPdf = textoPdf(pdf[0]).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(hojasPdf.size(), 2);
     const QString pagina = hojasPdf[0].simplified(), hojas = hojasPdf[1].simplified();
-    for (const QString& t : {kNifAsociacion, u"ASOCIACIÓN DE AMIGOS"_qs, u"R-1"_qs, u"Alegación número 17"_qs,
-                             u"ARBELDI "_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
+    for (const QString& t : {kNifAsociacion, u"ASOCIACIÓN DE AMIGOS"_qs, u"R-1"_qs, u"Alegación número 17"_qs})
         EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+    EXPECT_TRUE(hoy.en(pagina, u"'ARBELDI 'dd/MM/yyyy"_qs));
     EXPECT_FALSE(pagina.contains(u"número 18"_qs));
     for (const QString& t : {u"Contestación a Requerimiento"_qs, u"Alegaciones: hojas adicionales"_qs,
                              u"número 18"_qs, u"número 20"_qs, u"Pág. 1 / 1"_qs})
@@ -472,6 +473,7 @@ TEST_F(Ventanas, AnAnswerIsEnteredStoredAndPrintedFromItsMainWindow) {
 }
 
 TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
+    const tessal_test::Hoy hoy;
     clsRecurso d;
     d.lngSecuencia = 6;
     sql(u"INSERT INTO PERSONAS (NIF, NOMBRE, VIA, COD_POSTAL, MUNICIPIO, PROVINCIA) VALUES "
@@ -505,9 +507,9 @@ TEST_F(Ventanas, AnAppealPrintsItsTwoPagesInBasqueWithTheSheetsCounted) {
     const QString hojas = hojasPdf[2].simplified();
     // The footer of the sheets is the Castilian one in both languages.
     for (const QString& t : {u"Berraztertzeko errekurtsoa"_qs, u"Agiria: orri gehigarriak"_qs, u"IFZ:"_qs,
-                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Pág. 1 / 1"_qs,
-                             QDate::currentDate().toString(u"dd/MM/yyyy"_qs)})
+                             u"17. lerroa"_qs, u"30. lerroa"_qs, u"Pág. 1 / 1"_qs})
         EXPECT_TRUE(hojas.contains(t)) << t.toStdString() << "\n" << hojas.toStdString();
+    EXPECT_TRUE(hoy.en(hojas, u"dd/MM/yyyy"_qs));
     EXPECT_FALSE(hojas.contains(u"Orr."_qs));
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString(6600, u'a')), 2);
     EXPECT_EQ(ImpresionAnexos::CalcularNumeroHojas(QString()), 0);

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -83,17 +86,33 @@ TEST(AspectoDialogos, ProgressWindowShowsADeclarantsNameWhole) {
 }
 
 TEST(AspectoDialogos, TextViewer) {
-    plat::ScopedRecordingMessages cajas;
-    dialogs::F_MOSTRAR f;
-    f.strTitulo = u"Errores de la importación"_qs;
-    f.AddMensaje(u"Línea 12: el NIF del declarante 95123456B no es correcto"_qs);
-    f.AddMensaje(u"Línea 15: falta el importe de la donación"_qs);
-    f.Form_Load();
-    f.resize(640, 360);
-    f.show();
-    tessal_test::expectCaptionsFit(&f, u"C"_qs);
-    tessal_test::saveScreenshot(&f, u"F_MOSTRAR_C"_qs);
-    f.close();
+    const QStringList mensajes{u"Línea 12: el NIF del declarante 95123456B no es correcto"_qs,
+                               u"Línea 15: falta el importe de la donación"_qs};
+    for (const bool lista : {false, true}) {
+        SCOPED_TRACE(lista);
+        plat::ScopedRecordingMessages cajas;
+        dialogs::F_MOSTRAR f;
+        f.strTitulo = u"Errores de la importación"_qs;
+        if (lista) f.EstiloLista();
+        for (const QString& m : mensajes) f.AddMensaje(m);
+        f.Form_Load();
+        f.resize(640, 360);
+        f.show();
+        EXPECT_EQ(f.windowTitle(), u"Errores de la importación"_qs);
+        // The messages, in order and whole, in the one box the style shows.
+        EXPECT_EQ(f.lstMensajes()->isVisible(), lista);
+        EXPECT_EQ(f.txtMensajes()->isVisible(), !lista);
+        QStringList vistos;
+        if (lista)
+            for (int i = 0; i < f.lstMensajes()->count(); ++i) vistos << f.lstMensajes()->item(i)->text();
+        else
+            vistos = f.txtMensajes()->toPlainText().split(QRegularExpression(u"[\r\n]+"_qs), Qt::SkipEmptyParts);
+        EXPECT_EQ(vistos, mensajes);
+        EXPECT_TRUE(cajas->shown.empty());
+        tessal_test::expectCaptionsFit(&f, u"C"_qs);
+        if (!lista) tessal_test::saveScreenshot(&f, u"F_MOSTRAR_C"_qs);
+        f.close();
+    }
 }
 
 }  // namespace

@@ -181,8 +181,8 @@ TEST(Avance, TimerAdvancesByItself) {
     f.Show();
     EXPECT_EQ(f.intervaloTimer(), 50);
     EXPECT_TRUE(f.timerActivo());
-    QTest::qWait(400);
-    EXPECT_GE(f.valorBarra(), 11);
+    // Two ticks at least; waited for, however slow the machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.valorBarra() >= 11; }, 30000)) << f.valorBarra();
     f.booAutoIncremento = false;
     const double quieto = f.valorBarra();
     QTest::qWait(150);

@@ -437,9 +437,14 @@ TEST_F(VentanaDonante, TheCertificateTakesTheScreenAsItIsAndStoresNothing) {
 
 TEST_F(VentanaDonante, EnterMovesToTheNextControl) {
     abrir();
+    // Enter goes where Tab would: from the number to the minor mark beside
+    // it, and on to the name, the mark left as it was.
     QTest::keyClick(interior(b(0)), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_FALSE(tieneFoco(b(0)));
+    EXPECT_TRUE(conFoco(v->chk(0))) << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(v->chk(0), Qt::Key_Return);
+    EXPECT_TRUE(tieneFoco(b(1)));
+    EXPECT_FALSE(v->chk(0)->isChecked());
+    sinCajas();
 }
 
 TEST_F(VentanaDonante, CaptionsInBothLanguages) {

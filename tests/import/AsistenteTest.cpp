@@ -230,15 +230,21 @@ TEST_F(Ventana, EveryStepFitsItsTextsInBothLanguages) {
 TEST_F(Ventana, TheManagerWaitsForTheWizardToClose) {
     Asistente a;
     bool vista = false;
-    QTimer::singleShot(50, [&] {
+    // Driven once the wizard shows, however long it takes to come up.
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
         import::F_IMPORTAR* v = a.gestor->ventana();
-        ASSERT_NE(v, nullptr);
-        vista = v->isVisible();
+        if (!v || !v->isVisible()) return;
+        espera.stop();
+        vista = true;
         EXPECT_EQ(a.gestor->PreguntaSiNo(u"¿Sí?"_qs), plat::mb::Yes);
         v->cmd_Click(2);
     });
+    espera.start();
     msgs->scriptAnswer(plat::mb::Yes);
     a.gestor->MostrarVentana();
+    espera.stop();
     EXPECT_TRUE(vista);
     EXPECT_EQ(a.gestor->ventana(), nullptr);
     EXPECT_EQ(titulos(), QStringList{texto(a, "M_CAPTION")});

@@ -39,6 +39,7 @@ void titulos(ctrlLista* l, const QString& titulo, int32_t tipo, int* veces = nul
 }
 
 TEST(ImpresionLista, TitleBlockHeaderNumberedLinesAndTotalsWithAmountsNeverCut) {
+    const tessal_test::Hoy hoy;
     Impresora p;
     MundoLista m(120);
     ctrlLista* l = m.crearLista();
@@ -59,7 +60,8 @@ TEST(ImpresionLista, TitleBlockHeaderNumberedLinesAndTotalsWithAmountsNeverCut) 
     const QStringList pagina1 = printer_test::pdfLines(f, 1);
     ASSERT_GT(pagina1.size(), 10);
     EXPECT_TRUE(pagina1[0].trimmed().startsWith(u"-----"));
-    EXPECT_TRUE(pagina1[1].endsWith(u"Fecha : "_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs)));
+    EXPECT_TRUE(hoy.es(pagina1[1].right(10), u"dd/MM/yyyy"_qs));
+    EXPECT_TRUE(pagina1[1].chopped(10).endsWith(u"Fecha : "_qs)) << pagina1[1].toStdString();
     EXPECT_TRUE(pagina1[2].contains(QRegularExpression(u"^ *LISTA DE PRUEBA +Hora *: +\\d\\d:\\d\\d:\\d\\d$"_qs)))
         << pagina1[2].toStdString();
     EXPECT_TRUE(pagina1[3].contains(QRegularExpression(u"Modelo: +182$"_qs)));

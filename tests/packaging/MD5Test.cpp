@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "packaging/clsMD5.h"
@@ -8,6 +9,109 @@
 
 using packaging::clsMD5;
 using tessal_test::TempFolder;
+
+namespace {
+
+// The 8 bytes of the length that close a padded message: the bit count of
+// the bytes counted, low byte first.
+QByteArray lengthField(qsizetype counted) {
+    QByteArray l(8, '\0');
+    for (int i = 0; i < 4; ++i) l[i] = static_cast<char>(((quint32(counted) * 8u) >> (8 * i)) & 0xFF);
+    return l;
+}
+
+// RFC 1321 padding: 0x80, zeros up to 56 bytes into a block, the length.
+QByteArray standardPadding(const QByteArray& m) {
+    QByteArray p = m + char(0x80);
+    while (p.size() % 64 != 56) p += '\0';
+    return p + lengthField(m.size());
+}
+
+// The message as this system pads it. Only where the RFC pads is it the
+// same: a message ending 56 bytes into a block gets its length straight
+// after it, with no 0x80; past 120 bytes, one ending 57 to 63 bytes into a
+// block keeps its first 56 bytes there and the length takes the place of
+// the rest, which the digest never sees.
+QByteArray systemPadding(const QByteArray& m) {
+    const qsizetype c = m.size(), r = c % 64;
+    if (r == 56) return m + lengthField(c);
+    if (r > 56 && c > 120) return m.left(c - r + 56) + lengthField(c);
+    return standardPadding(m);
+}
+
+// The MD5 state after whole blocks, with no finishing step of its own: the
+// digest of bytes already padded. Checked against the standard digest in
+// the tests below, so that it proves the padding and not itself.
+QString compressed(const QByteArray& padded) {
+    EXPECT_EQ(padded.size() % 64, 0);
+    clsMD5 md5;
+    md5.MD5Init();
+    md5.MD5Update(static_cast<int32_t>(padded.size()), padded);
+    return md5.GetValues();
+}
+
+QString standardDigest(const QByteArray& m) {
+    return QString::fromLatin1(QCryptographicHash::hash(m, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+// A message of n bytes that differ from one position to the next, so a
+// byte dropped or moved changes the digest.
+QByteArray message(qsizetype n) {
+    QByteArray m;
+    for (qsizetype i = 0; i < n; ++i) m += char('A' + (i * 7) % 53);
+    return m;
+}
+
+const qsizetype kLengths[] = {0, 1, 3, 55, 56, 57, 63, 64, 65, 119, 120, 121, 127, 128, 183, 184, 185, 191, 200, 248, 250};
+
+}  // namespace
+
+// The block compression, fed the RFC's own padding, gives the standard digest.
+TEST(MD5, PaddedBlocksGiveTheStandardDigest) {
+    for (qsizetype n : kLengths) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(compressed(standardPadding(message(n))), standardDigest(message(n)));
+    }
+}
+
+// The text digest is the compression of the message as this system pads it,
+// which is the standard digest wherever both pad alike.
+TEST(MD5, TextDigestIsTheMessageAsThisSystemPadsIt) {
+    clsMD5 md5;
+    for (qsizetype n : kLengths) {
+        SCOPED_TRACE(n);
+        const QByteArray m = message(n);
+        const QString digest = md5.DigestStrToHexStr(QString::fromLatin1(m));
+        EXPECT_EQ(digest, compressed(systemPadding(m)));
+        const bool asTheRfc = systemPadding(m) == standardPadding(m);
+        EXPECT_EQ(digest == standardDigest(m), asTheRfc);
+    }
+}
+
+// The file form digests the key block and the content the same way, except
+// that an exactly full last block is counted but never digested: the
+// padding takes its place.
+TEST(MD5, FileDigestIsTheKeyAndContentAsThisSystemPadsThem) {
+    TempFolder dir;
+    const QByteArray key = QByteArray("CLAVE").leftJustified(64, ' ');
+    for (qsizetype n : kLengths) {
+        SCOPED_TRACE(n);
+        const QByteArray content = message(n);
+        const QString fichero = dir.write(QStringLiteral("f%1").arg(n), content);
+        for (const bool withKey : {false, true}) {
+            SCOPED_TRACE(withKey);
+            const QByteArray m = (withKey ? key : QByteArray()) + content;
+            QByteArray padded = systemPadding(m);
+            if (n > 0 && n % 64 == 0)
+                padded = m.left(m.size() - 64) + char(0x80) + QByteArray(55, '\0') + lengthField(m.size());
+            clsMD5 md5;
+            EXPECT_EQ(withKey ? md5.DigestFileToHexStr(fichero, 0, QStringLiteral("CLAVE"))
+                              : md5.DigestFileToHexStr(fichero, 0),
+                      compressed(padded));
+            EXPECT_TRUE(md5.booProcesoOK());
+        }
+    }
+}
 
 TEST(MD5, TextDigestsKeepTheSystemsFinishingRule) {
     const std::vector<std::pair<QString, const char*>> cases = {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/FileLock.h"
 #include "platform/Process.h"
+#include "Retenedor.h"
 #include "support/TestSupport.h"
 
 TEST(Process, ExitStatusAndMissingProgram) {
@@ -44,24 +42,11 @@ TEST(FileLock, SharedAndExclusiveExcludeAsExpected) {
 TEST(FileLock, AnotherProcessHoldingTheFileIsSeen) {
     tessal_test::TempFolder dir;
     QString f = dir.file(QStringLiteral("user.txt"));
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        plat::FileLock mine;
-        bool ok = mine.open(f) && mine.tryLock(plat::FileLock::Mode::Exclusive);
-        char c = ok ? '1' : '0';
-        (void)!write(ready[1], &c, 1);
-        sleep(5);
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    EXPECT_EQ(c, '1');
+    tessal_test::Retenedor otro(QStringLiteral("cerrojo"), f);
+    ASSERT_EQ(otro.respuesta(), QStringLiteral("1"));
     plat::FileLock other;
     ASSERT_TRUE(other.open(f));
     EXPECT_FALSE(other.tryLock(plat::FileLock::Mode::Shared));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(otro.terminar());
     EXPECT_TRUE(other.tryLock(plat::FileLock::Mode::Exclusive));
 }

@@ -13,6 +13,7 @@
 #include "platform/printer/Printer.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/frmCargarParametros.h"
+#include "support/Look.h"
 #include "support/TestSupport.h"
 
 using namespace print_support;
@@ -235,10 +236,37 @@ TEST_F(Parametros, TheDialogBuildsOneRowPerEnteredParameterAndWritesThemOnAccept
     EXPECT_EQ(d.txtEntradaParametro(5), nullptr);
     EXPECT_EQ(d.lblEntradaTexto(6), nullptr);
     EXPECT_EQ(d.cboLista(5)->count(), plat::installedPrinters().size());
-    EXPECT_EQ(d.txtEntradaParametro(2)->y(), pixels(700));
-    EXPECT_EQ(d.lblEntradaTexto(2)->y(), pixels(750));
-    EXPECT_EQ(d.height(), pixels(5 * 500 + 700));
-    EXPECT_EQ(d.cmdCancelar()->y(), pixels(5 * 500 + 700 - 1000));
+    // As the user sees it: one row a parameter, top to bottom, its caption
+    // beside its box, nothing covering anything and everything, the
+    // buttons too, inside the window.
+    d.show();
+    QApplication::processEvents();
+    QList<const QWidget*> controles;
+    int fondo = -1;
+    for (int i = 0; i <= 5; ++i) {
+        QLabel* l = d.lblEntradaTexto(i);
+        if (!l || l->isHidden()) continue;
+        SCOPED_TRACE(i);
+        QWidget* caja = d.txtEntradaParametro(i) ? static_cast<QWidget*>(d.txtEntradaParametro(i)) : d.cboLista(i);
+        ASSERT_NE(caja, nullptr);
+        EXPECT_TRUE(caja->isVisible());
+        EXPECT_LE(l->geometry().right(), caja->x()) << "the caption before its box";
+        EXPECT_TRUE(l->y() < caja->geometry().bottom() && caja->y() < l->geometry().bottom()) << "on one line";
+        EXPECT_GT(std::min(l->y(), caja->y()), fondo) << "below the row before";
+        fondo = std::max(l->geometry().bottom(), caja->geometry().bottom());
+        controles << l << caja;
+        if (QPushButton* b = d.cmdEscogerFichero(i)) {
+            EXPECT_GE(b->x(), caja->geometry().right()) << "the file button after its box";
+            controles << b;
+        }
+    }
+    EXPECT_EQ(controles.size(), 11) << "five rows, one with its file button";
+    for (QPushButton* b : {d.cmdAceptar(), d.cmdCancelar()}) {
+        EXPECT_TRUE(b->isVisible());
+        controles << b;
+    }
+    tessal_test::expectInsideAndApart(&d, controles);
+    tessal_test::expectCaptionsFit(&d, u"C"_qs);
 
     d.elegirFichero = [] { return u"/tmp/errores.txt"_qs; };
     d.cmdEscogerFichero(2)->click();

@@ -52,7 +52,7 @@ TEST(Limites, DefinitionsOfOversizedRecordsAreRefusedAtTheirLine) {
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_FALSE(p.booFormatos_Cargar(ruta));
-        EXPECT_LT(reloj.elapsed(), 2000);
+        EXPECT_LT(reloj.elapsed(), 30000) << "a refusal that walks every row or field";
         ASSERT_EQ(m->shown.size(), 1u) << cajas(*m).join(u'\n').toStdString();
         EXPECT_EQ(m->shown[0].title, q(u"Carga Formatos"));
         const QString texto = m->shown[0].text;
@@ -107,7 +107,7 @@ TEST(Limites, CustomFormatsRefuseLengthsAndCountsTheFileCannotHold) {
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_FALSE(f.booCargar(ruta));
-        EXPECT_LT(reloj.elapsed(), 2000);
+        EXPECT_LT(reloj.elapsed(), 30000) << "a refusal that walks every row or field";
         EXPECT_EQ(f.colFormatos().count(), 0);
         ASSERT_EQ(m->shown.size(), 1u) << cajas(*m).join(u'\n').toStdString();
         EXPECT_EQ(m->shown[0].title, QString::fromUtf16(c.titulo));

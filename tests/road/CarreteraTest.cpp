@@ -888,6 +888,7 @@ class CaminoEntero : public Camino {
         elegirFila(l->grdDeclarantes, kNifMuseo);
         if (HasFatalFailure()) return;
         const QStringList antes = documentos();
+        const tessal_test::Hoy hoy;
         const QString alegacion = QStringLiteral("Dohaintzen zerrenda osoa erantsita doa.");
         QStringList pasos;
         anexos_test::cuando([&](QWidget* w) {
@@ -950,9 +951,9 @@ class CaminoEntero : public Camino {
         for (const QString& d : antes) nuevos.removeAll(d);
         ASSERT_EQ(nuevos.size(), 1);
         const QString pagina = textoPdf(nuevos[0]).simplified();
-        for (const QString& t : {kNifMuseo, u"AMIGOS DEL MUSEO"_qs, u"R-2005/77"_qs, alegacion,
-                                 u"ORVELDIA "_qs + QDate::currentDate().toString(u"yyyy/MM/dd"_qs)})
+        for (const QString& t : {kNifMuseo, u"AMIGOS DEL MUSEO"_qs, u"R-2005/77"_qs, alegacion})
             EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+        EXPECT_TRUE(hoy.en(pagina, u"'ORVELDIA 'yyyy/MM/dd"_qs));
         l->cmd(4)->click();
         QApplication::processEvents();
     }

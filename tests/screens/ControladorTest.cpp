@@ -174,9 +174,15 @@ TEST_F(Controlador, ALoadAskedForDuringALoadFollowsIt) {
 
 TEST_F(Controlador, AWindowClosedDuringALoad) {
     inicializar();
-    QTimer::singleShot(0, [&] { v.reset(); });
+    // Closed while the load is under way, not before it starts or after it ends.
+    bool cargando = false;
+    QTimer::singleShot(0, [&] {
+        cargando = v->controlador->booCargando();
+        v.reset();
+    });
     auto* controlador = v->controlador.get();
     controlador->CargarGrid(orden("NIF"), false);
+    EXPECT_TRUE(cargando) << "the window was not closed during the load";
     EXPECT_FALSE(v);
     sinCajas();
 }

@@ -88,35 +88,48 @@ TEST_F(Contacto, TheFridayRowsGiveWayInTheMondayToFridayMode) {
     struct Fila {
         int lbl;
         int dat;
-        int top;  // twips
     };
-    // Office hours, telephone and e-mail of each block, with no gap.
-    const Fila lv[] = {{5, 0, 1290}, {2, 2, 1560}, {3, 3, 1830}, {9, 4, 2850}, {11, 6, 3120}, {10, 7, 3390}};
-    const Fila todas[] = {{5, 0, 1290}, {6, 1, 1560}, {2, 2, 1830}, {3, 3, 2100},
-                          {9, 4, 2850}, {8, 5, 3120}, {11, 6, 3390}, {10, 7, 3660}};
-    for (bool modoLV : {true, false}) {
+    // Office hours, telephone and e-mail of each block, top to bottom.
+    const std::vector<std::vector<Fila>> lv = {{{5, 0}, {2, 2}, {3, 3}}, {{9, 4}, {11, 6}, {10, 7}}};
+    const std::vector<std::vector<Fila>> todas = {{{5, 0}, {6, 1}, {2, 2}, {3, 3}},
+                                                  {{9, 4}, {8, 5}, {11, 6}, {10, 7}}};
+    int paso = 0, primera = 0;  // the full layout's row step and first row, which the short one keeps
+    for (bool modoLV : {false, true}) {
         SCOPED_TRACE(modoLV);
         shell::F_ATTCON v;
         v.strIdioma = u"E"_qs;
         v.booModoLV = modoLV;
         v.show();
         QApplication::processEvents();
-        for (const Fila& f : modoLV ? std::vector<Fila>(std::begin(lv), std::end(lv))
-                                    : std::vector<Fila>(std::begin(todas), std::end(todas))) {
-            EXPECT_TRUE(v.Lbl(f.lbl)->isVisible()) << f.lbl;
-            EXPECT_EQ(v.Lbl(f.lbl)->y(), screens::pixels(f.top)) << "Lbl " << f.lbl;
-            EXPECT_EQ(v.LblDat(f.dat)->y(), screens::pixels(f.top)) << "LblDat " << f.dat;
+        QList<const QWidget*> vistos;
+        int anterior = -1;
+        for (const auto& bloque : modoLV ? lv : todas) {
+            for (std::size_t i = 0; i < bloque.size(); ++i) {
+                QLabel *l = v.Lbl(bloque[i].lbl), *d = v.LblDat(bloque[i].dat);
+                EXPECT_TRUE(l->isVisible()) << "Lbl " << bloque[i].lbl;
+                EXPECT_TRUE(d->isVisible()) << "LblDat " << bloque[i].dat;
+                EXPECT_EQ(d->y(), l->y()) << "a caption and its value on one line, Lbl " << bloque[i].lbl;
+                EXPECT_GT(l->y(), anterior) << "rows in reading order, Lbl " << bloque[i].lbl;
+                if (i > 0) {
+                    const int step = l->y() - v.Lbl(bloque[i - 1].lbl)->y();
+                    if (paso == 0) paso = step;
+                    EXPECT_EQ(step, paso) << "no gap where a row gave way, Lbl " << bloque[i].lbl;
+                }
+                anterior = l->y();
+                vistos << l << d;
+            }
         }
+        if (primera == 0) primera = v.Lbl(5)->y();
+        EXPECT_EQ(v.Lbl(5)->y(), primera) << "the first block stays where it was";
+        tessal_test::expectInsideAndApart(&v, vistos);
         for (QLabel* l : {v.Lbl(6), v.Lbl(8), v.LblDat(1), v.LblDat(5)}) EXPECT_EQ(l->isVisible(), !modoLV);
         EXPECT_EQ(v.windowTitle(), u"Kontsultetarako arreta");
         EXPECT_EQ(v.Lbl(3)->text(), u"Posta elektronikoa:");
         EXPECT_EQ(v.LblDat(3)->text(), u"kontsultak182@orveldia.example");
         // A label without a row keeps its design text.
         EXPECT_EQ(v.Lbl(1)->text(), u"#");
-        if (modoLV) {
-            tessal_test::expectCaptionsFit(&v, u"E"_qs);
-            tessal_test::saveScreenshot(&v, u"F_ATTCON_cargada_E"_qs);
-        }
+        tessal_test::expectCaptionsFit(&v, u"E"_qs);
+        if (modoLV) tessal_test::saveScreenshot(&v, u"F_ATTCON_cargada_E"_qs);
     }
     sinCajas();
 }

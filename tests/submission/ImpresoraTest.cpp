@@ -52,6 +52,7 @@ class Impresora : public tessal_test::ConMensajes {
 };
 
 TEST_F(Impresora, AFirstRunOffersDefaultsAndWantsAPlace) {
+    const tessal_test::Hoy hoy;
     F_IMPRESORA d;
     mostrar(d, [&] {
         EXPECT_EQ(d.windowTitle(), u"Opciones de Impresión"_qs);
@@ -61,7 +62,7 @@ TEST_F(Impresora, AFirstRunOffersDefaultsAndWantsAPlace) {
         EXPECT_EQ(d.txt(0)->text(), QString());
         EXPECT_EQ(d.txt(1)->text(), u"1"_qs);
         EXPECT_EQ(d.txt(2)->text(), u"1"_qs);
-        EXPECT_EQ(d.txt(3)->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
+        EXPECT_TRUE(hoy.es(d.txt(3)->text(), u"dd/MM/yyyy"_qs));
         EXPECT_EQ(d.cboImpresoras()->currentData().toString(), plat::printer().deviceName());
         d.Cmd(0)->click();
         EXPECT_TRUE(d.isVisible());

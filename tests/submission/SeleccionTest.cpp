@@ -147,11 +147,14 @@ TEST_F(Seleccion, WaitsForTheWindowWithoutSpinning) {
     const std::clock_t cpu = std::clock();
     QElapsedTimer reloj;
     reloj.start();
-    QTimer::singleShot(600, [this] { g.frmSeleccion()->close(); });
+    QTimer::singleShot(1500, [this] { g.frmSeleccion()->close(); });
     EXPECT_TRUE(g.booMostrarPantallaSeleccion());
     const double segundosCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-    EXPECT_GE(reloj.elapsed(), 550);
-    EXPECT_LT(segundosCpu, 0.4) << "a wait of 0.6 s should leave the processor idle";
+    const qint64 ms = reloj.elapsed();
+    EXPECT_GE(ms, 1400) << "it returned before the window closed";
+    // A loop that spins takes the processor for the whole wait; a machine
+    // under load only makes an idle wait look idler.
+    EXPECT_LT(segundosCpu * 1000, ms / 4.0) << "the wait should leave the processor idle";
     EXPECT_FALSE(g.frmSeleccion()->booActivo);
 }
 

@@ -318,4 +318,17 @@ QString saveScreenshot(QWidget* widget, const QString& name) {
     return widget->grab().save(path, "PNG") ? path : QString();
 }
 
+void expectInsideAndApart(const QWidget* window, const QList<const QWidget*>& controls) {
+    const auto caja = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    const auto nombre = [](const QWidget* w) { return w->objectName().toStdString(); };
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect r = caja(controls[i]);
+        EXPECT_TRUE(window->rect().contains(r))
+            << nombre(controls[i]) << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+            << " leaves the window of " << window->width() << "x" << window->height();
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(r.intersects(caja(controls[j]))) << nombre(controls[i]) << " covers " << nombre(controls[j]);
+    }
+}
+
 }  // namespace tessal_test

@@ -42,6 +42,10 @@ QList<CaptionFault> layoutFaults(const QWidget* window);
 // the window's screen.
 void expectCaptionsFit(const QWidget* window, const QString& language);
 
+// One test failure for each control that leaves the window's client area
+// or covers another of the controls given, as the user would see them.
+void expectInsideAndApart(const QWidget* window, const QList<const QWidget*>& controls);
+
 // Grabs the widget into screenshots/NAME.png of the build folder and
 // answers the file's path (empty when it could not be written).
 QString saveScreenshot(QWidget* widget, const QString& name);

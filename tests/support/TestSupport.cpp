@@ -54,12 +54,70 @@ StagedCopy& sharedStage() {
     return copy;
 }
 
-QString runTool(const QString& program, const QStringList& arguments, int* exitCode) {
+ToolRun startTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  int timeoutMs) {
+    ToolRun r;
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
-    p.waitForFinished(60000);
-    if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput());
+    if (!p.waitForStarted(timeoutMs)) {
+        r.errors = p.errorString();
+        return r;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        r.outcome = ToolRun::TimedOut;
+        p.kill();
+        p.waitForFinished(10000);
+    } else if (p.exitStatus() == QProcess::NormalExit) {
+        r.outcome = ToolRun::Exited;
+        r.exitCode = p.exitCode();
+    } else {
+        r.outcome = ToolRun::Crashed;
+    }
+    r.output = QString::fromUtf8(p.readAllStandardOutput());
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode,
+                const QProcessEnvironment& environment) {
+    const bool onPath = !program.contains(QLatin1Char('/'));
+    if (onPath && QStandardPaths::findExecutable(program).isEmpty()) {
+        ADD_FAILURE() << toolInstalled(program).message();
+        if (exitCode) *exitCode = -1;
+        return QString();
+    }
+    const ToolRun r = startTool(program, arguments, environment);
+    if (r.outcome == ToolRun::NotStarted)
+        ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not start: " << r.errors.toStdString();
+    else if (r.outcome == ToolRun::TimedOut)
+        ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not end in time";
+    if (exitCode) *exitCode = r.exitCode;
+    return r.output;
+}
+
+Hoy::Hoy() : m_antes(QDate::currentDate()) {}
+
+QStringList Hoy::textos(const QString& formato) const {
+    QStringList r{m_antes.toString(formato)};
+    const QString despues = QDate::currentDate().toString(formato);
+    if (despues != r[0]) r << despues;
+    return r;
+}
+
+testing::AssertionResult Hoy::es(const QString& texto, const QString& formato) const {
+    const QStringList dias = textos(formato);
+    if (dias.contains(texto)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << texto.toStdString() << "\" is not today, "
+                                       << dias.join(QStringLiteral(" or ")).toStdString();
+}
+
+testing::AssertionResult Hoy::en(const QString& texto, const QString& formato) const {
+    const QStringList dias = textos(formato);
+    for (const QString& d : dias)
+        if (texto.contains(d)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << texto.toStdString() << "\" holds not today, "
+                                       << dias.join(QStringLiteral(" or ")).toStdString();
 }
 
 std::vector<PalabraPdf> palabras(const QString& fichero) {

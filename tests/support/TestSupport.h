@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QByteArray>
+#include <QDate>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <vector>
@@ -48,8 +51,38 @@ private:
 };
 // One copy shared by the whole test program, for tests that only read.
 StagedCopy& sharedStage();
+// How a run of a command line tool ended: a tool that never ran or never
+// ended must not pass for one that ran and refused its input.
+struct ToolRun {
+    enum Outcome { Exited, Crashed, NotStarted, TimedOut };
+    Outcome outcome = NotStarted;
+    int exitCode = -1;  // the tool's own code, when it exited
+    QString output;
+    QString errors;     // its standard error, or why it did not start
+};
+ToolRun startTool(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  int timeoutMs = 120000);
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
-QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+// A tool that is not installed, does not start or does not end fails the
+// test with its name; *exitCode is then -1, as for a crash.
+QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// "Today" around an action that reads the date: taken when made, and again
+// when asked, so that an action that runs over midnight passes with either.
+class Hoy {
+  public:
+    Hoy();
+    // The day's text in the format, before and after (one when they agree).
+    QStringList textos(const QString& formato) const;
+    // Whether the text is the day before or after, or holds it.
+    testing::AssertionResult es(const QString& texto, const QString& formato) const;
+    testing::AssertionResult en(const QString& texto, const QString& formato) const;
+
+  private:
+    QDate m_antes;
+};
 
 // One word of a PDF with its box in points, as pdftotext -bbox reads it.
 struct PalabraPdf {

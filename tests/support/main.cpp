@@ -16,10 +16,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TESSAL_PDF_FOLDER")) qputenv("TESSAL_PDF_FOLDER", pdf.path().toLocal8Bit());
     // Nor do they read or fill the user's own folders, whatever the user's
     // own use of the program left there.
-    QTemporaryDir usuario, windows;
+    QTemporaryDir usuario, windows, configuracion;
     if (qEnvironmentVariableIsEmpty("TESSAL_USER_FOLDER")) qputenv("TESSAL_USER_FOLDER", usuario.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("TESSAL_WINDOWS_FOLDER"))
         qputenv("TESSAL_WINDOWS_FOLDER", windows.path().toLocal8Bit());
+    // A test that unsets a folder, and every program a test starts, still
+    // falls back inside the run, never into ~/.config.
+    qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
     QApplication app(argc, argv);
     plat::useApplicationFont();
     ::testing::InitGoogleTest(&argc, argv);

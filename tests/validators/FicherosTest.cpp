@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <memory>
 #include <set>
 #include <vector>
 
-#include "support/TestSupport.h"
 #include "platform/FileLock.h"
 #include "support/TestSupport.h"
 #include "validators/clsFicheroTemporal.h"
@@ -245,35 +243,18 @@ TEST(FicheroUnico, EveryCodeHeldGivesNothing) {
 TEST(FicheroUnico, CompetingProcessesNeverShareAName) {
     tessal_test::TempFolder dir;
     const int kHijos = 6;
-    int hecho[2], seguir[2];
-    ASSERT_EQ(pipe(hecho), 0);
-    ASSERT_EQ(pipe(seguir), 0);
-    std::vector<pid_t> hijos;
+    // Started together, each takes a name and holds it until its input closes.
+    std::vector<std::unique_ptr<QProcess>> hijos;
     for (int i = 0; i < kHijos; ++i) {
-        pid_t p = fork();
-        if (p == 0) {
-            close(hecho[0]);
-            close(seguir[1]);
-            clsFicheroUnico u;
-            QString r =
-                u.strCrear(plat::Value(dir.path()), valor("Q"), plat::Value(int16_t(4)), valor("TMP"));
-            char codigo[4] = {'-', '-', '-', '\n'};
-            if (!r.isEmpty())
-                for (int k = 0; k < 3; ++k) codigo[k] = static_cast<char>(u.strCodigo()[k].unicode());
-            (void)!write(hecho[1], codigo, 4);
-            char c;
-            (void)!read(seguir[0], &c, 1);  // hold the name until the parent lets go
-            _exit(0);
-        }
-        hijos.push_back(p);
+        hijos.push_back(std::make_unique<QProcess>());
+        hijos.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        hijos.back()->start(QStringLiteral(FICHERO_UNICO), {dir.path()});
     }
-    close(hecho[1]);
-    close(seguir[0]);
     std::set<std::string> codigos;
-    for (int i = 0; i < kHijos; ++i) {
-        char codigo[4];
-        ASSERT_EQ(read(hecho[0], codigo, 4), 4);
-        codigos.insert(std::string(codigo, 3));
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForStarted(30000));
+        while (!h->canReadLine()) ASSERT_TRUE(h->waitForReadyRead(60000)) << "no answer";
+        codigos.insert(h->readLine().trimmed().toStdString());
     }
     EXPECT_EQ(codigos.size(), static_cast<size_t>(kHijos));
     EXPECT_EQ(codigos.count("---"), 0u);
@@ -284,8 +265,11 @@ TEST(FicheroUnico, CompetingProcessesNeverShareAName) {
     EXPECT_EQ(mio.strCrear(plat::Value(dir.path()), valor("Q"), plat::Value(int16_t(4)), valor("TMP")),
               dir.path() + QStringLiteral("/Q006.TMP"));
     mio.booBorrar();
-    close(seguir[1]);  // every child ends, leaving its file behind unheld
-    for (pid_t p : hijos) waitpid(p, nullptr, 0);
+    for (auto& h : hijos) {  // every child ends, leaving its file behind unheld
+        h->closeWriteChannel();
+        EXPECT_TRUE(h->waitForFinished(30000));
+        EXPECT_EQ(h->exitCode(), 0);
+    }
     clsFicheroUnico despues;
     EXPECT_EQ(despues.strCrear(plat::Value(dir.path()), valor("Q"), plat::Value(int16_t(4)), valor("TMP")),
               dir.path() + QStringLiteral("/Q000.TMP"))

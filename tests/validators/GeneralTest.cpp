@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,16 +217,30 @@ TEST(General, AProcessIsFoundWhileItRuns) {
     EXPECT_EQ(g.lngGetWinHandle(propio), propio);
     EXPECT_TRUE(g.booIsAppRunning(propio));
 
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        pause();
-        _exit(0);
-    }
+    // Spawned, not forked from this threaded process; and a child of this
+    // process, so that it stays unreaped until the test reaps it.
+    int salida[2];
+    ASSERT_EQ(pipe(salida), 0);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, salida[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, salida[0]);
+    char programa[] = RETENEDOR, modo[] = "espera";
+    char* argumentos[] = {programa, modo, nullptr};
+    pid_t hijo = -1;
+    ASSERT_EQ(posix_spawn(&hijo, programa, &acciones, nullptr, argumentos, environ), 0);
+    posix_spawn_file_actions_destroy(&acciones);
+    ::close(salida[1]);
+    char listo = 0;
+    EXPECT_EQ(::read(salida[0], &listo, 1), 1);
+    ::close(salida[0]);
+    EXPECT_EQ(listo, '1') << "the helper did not start";
     EXPECT_EQ(g.lngGetWinHandle(hijo), hijo);
     EXPECT_TRUE(g.booIsAppRunning(hijo));
     ::kill(hijo, SIGKILL);
-    for (int i = 0; i < 200 && estadoProceso(hijo) != 'Z'; ++i) QThread::msleep(5);
+    // Waits for its end and leaves it unreaped.
+    siginfo_t fin{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(hijo), &fin, WEXITED | WNOWAIT), 0);
     ASSERT_EQ(estadoProceso(hijo), 'Z');
     EXPECT_EQ(g.lngGetWinHandle(hijo), 0) << "ended, not yet reaped";
     EXPECT_FALSE(g.booIsAppRunning(hijo));

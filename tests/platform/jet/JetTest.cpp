@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <functional>
 
 #include "platform/jet/Jet.h"
+#include "Retenedor.h"
 #include "support/DamagedDatabase.h"
 #include "support/TestSupport.h"
 
@@ -391,31 +389,12 @@ TEST_F(Jet, TheLockFileGoesWithItsLastUserAndStillExcludesUntilThen) {
 }
 
 TEST_F(Jet, ExclusiveOpenWaitsForAnotherProcessToLetGo) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        char c = '0';
-        try {
-            auto db = Database::open(path, false, false);
-            c = db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64() == 3
-                    ? '1'
-                    : '0';
-            (void)!write(ready[1], &c, 1);
-            sleep(10);
-        } catch (...) {
-            (void)!write(ready[1], &c, 1);
-        }
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    EXPECT_EQ(c, '1');
+    tessal_test::Retenedor otro(QStringLiteral("base"), path);
+    ASSERT_EQ(otro.respuesta(), QStringLiteral("3")) << "the other process reads the three persons";
     EXPECT_EQ(errorOf([&] { Database::open(path, true, false); }), jeterr::FileInUse);
     // Sharing with it is fine.
     EXPECT_TRUE(Database::open(path, false, false)->isOpen());
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(otro.terminar());
     auto x = Database::open(path, true, false);
     EXPECT_TRUE(x->isExclusive());
 }

@@ -1,0 +1,51 @@
+// Another process that holds something until its standard input closes:
+//   retenedor cerrojo FILE   an exclusive lock on FILE
+//   retenedor base PATH      a shared opening of the database PATH
+// It answers one line, "1" when it holds the lock, "0" when it could not;
+// for the database, the count of its PERSONAS, "-1" when it could not open
+// it. Or, until it is killed, whatever its input:
+//   retenedor espera         answers "1"
+// Tests start it instead of forking their own threaded process.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/FileLock.h"
+#include "platform/jet/Jet.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::string que = argc > 1 ? argv[1] : "";
+    if (que == "espera") {
+        std::cout << "1" << std::endl;
+        for (;;) pause();
+    }
+    if (argc < 3) {
+        std::cerr << "retenedor cerrojo FILE | base PATH | espera\n";
+        return 2;
+    }
+    const QString ruta = QString::fromLocal8Bit(argv[2]);
+    plat::FileLock cerrojo;
+    std::shared_ptr<plat::jet::Database> base;
+    if (que == "cerrojo") {
+        const bool hecho = cerrojo.open(ruta) && cerrojo.tryLock(plat::FileLock::Mode::Exclusive);
+        std::cout << (hecho ? "1" : "0") << std::endl;
+    } else if (que == "base") {
+        long long personas = -1;
+        try {
+            base = plat::jet::Database::open(ruta, false, false);
+            personas = base->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64();
+        } catch (...) {
+        }
+        std::cout << personas << std::endl;
+    } else {
+        return 2;
+    }
+    std::string resto;
+    while (std::getline(std::cin, resto)) {
+    }
+    return 0;
+}
