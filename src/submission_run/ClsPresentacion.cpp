@@ -14,6 +14,7 @@
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
 #include "declvalidation/clsGesVal182.h"
+#include "dialogs/AvanceEspaciado.h"
 #include "dialogs/F_AVANCE.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/LecturaDonantes.h"
@@ -124,6 +125,10 @@ class EjecucionDeclaracion : private Pasos {
     donors::LecturaDonantes m_Lectura;
     // One donor instance, loaded afresh for every donor of the run.
     InstanciaObjetoPtr m_Donante;
+    dialogs::AvanceEspaciado m_Avance{[this](int p_intPasos, const QString& p_strMensaje) {
+        if (dialogs::F_AVANCE* avance = m_Gestor.frmAvance())
+            avance->Incrementar(avance->lngIncremento * p_intPasos, p_strMensaje);
+    }};
     InstanciaObjetoPtr m_Presentador;
     Nodo m_NodoPresentador;
     dialogs::clsArbolErrores* m_Arbol = nullptr;
@@ -162,6 +167,7 @@ bool EjecucionDeclaracion::booEjecutar() {
         if (m_strClase == u"C") paso([&] { Presentador(); });
         for (int i = 1; i <= m_lngFilas && !m_booFallo; ++i) Declarante(m_Datos.item(i));
         plat::trap(kTitulo, [&] {
+            m_Avance.Terminar();
             if (dialogs::F_AVANCE* avance = m_Gestor.frmAvance()) avance->Descargar(true);
         });
         if (m_strClase == u"C") paso([&] { TotalesPresentador(); });
@@ -293,7 +299,7 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
     });
     paso([&] {
         // The progress window processes the pending events itself.
-        m_Gestor.frmAvance()->Avanzar(texto(kDeclarante, QStringLiteral("NOMBRE"), *declarante));
+        m_Avance.Avanzar(texto(kDeclarante, QStringLiteral("NOMBRE"), *declarante));
     });
     // Rows that cannot be read would pass for a declarant without donors.
     paso([&] { return m_Lectura.booLeer(texto(kDeclarante, QStringLiteral("NIF"), *declarante), filas); });
@@ -354,7 +360,7 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
         asignar(kDonante, propio ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"), QString(), *donante);
         const QString nombre = texto(kDonante, propio ? QStringLiteral("NOMBRE") : QStringLiteral("NOMBRE_REP"), *donante);
         const Nodo nodo{strNodo(), &nodoDonantes, grp4 + nombre, QStringLiteral("INFORMATIVO")};
-        m_Gestor.frmAvance()->Avanzar(nombre);
+        m_Avance.Avanzar(nombre);
         if (!booValidarRegistro(QStringLiteral("Validar Registro Donante"), nodo,
                                 [&](catalogues::clsListaErrores& lista) {
                                     return shell::gobjGestorValidaciones->booValidarDonante(
