@@ -45,6 +45,10 @@ bool LecturaDonantes::booPreparar() {
     return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
         const storage::clsConexionTabla& rol = tablaUnica(kRol);
         const storage::clsConexionTabla& persona = tablaUnica(kPersona);
+        m_Rol = &rol;
+        m_Persona = &persona;
+        m_PlanRol = rol.planBAS(declarants::gestorObjetos());
+        m_PlanPersona = persona.planBAS(declarants::gestorObjetos());
         m_intColumnasRol = rol.campos().count();
         m_intColumnasPersona = persona.campos().count();
         // The list's own view gives the order, so that the run files the
@@ -69,6 +73,7 @@ bool LecturaDonantes::booLeer(const QString& p_strNifDec, storage::FilasDatos& p
 bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,
                                 const objects::InstanciaObjetoPtr& p_Declarante) const {
     return plat::trap(QStringLiteral("(Donante) BAS->MEM"), [&] {
+        if (!m_Rol || !m_Persona) throw plat::Error(QStringLiteral("Donantes sin leer"), 91);
         if (p_Fila.count() != kColumnasClave + m_intColumnasRol + m_intColumnasPersona)
             throw plat::Error(QStringLiteral("Fila de donante incompleta"), 91);
         const QString nif = plat::upper(plat::trimBlanks(p_Fila.item(1)));
@@ -85,12 +90,11 @@ bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::Insta
         storage::FilaDatos rol, persona;
         for (int i = 1; i <= m_intColumnasRol; ++i) rol.add(p_Fila.item(kColumnasClave + i));
         for (int i = 1; i <= m_intColumnasPersona; ++i) persona.add(p_Fila.item(kColumnasClave + m_intColumnasRol + i));
-        storage::clsGestorConexSQL& conexiones = declarants::gestorConexiones();
         const objects::clsgestorObjetos& objetos = declarants::gestorObjetos();
         const bool ok = plat::trap(QStringLiteral("Recuperar datos conexion"),
-                                   [&] { return conexiones.booBAS_MEM(kRol, rol, datos, objetos); }) &&
+                                   [&] { return m_Rol->booBAS_MEM(rol, datos, objetos, m_PlanRol); }) &&
                         p_Fila.item(4) == u"0" && plat::trap(QStringLiteral("Recuperar datos conexion"), [&] {
-                            return conexiones.booBAS_MEM(kPersona, persona, datos, objetos);
+                            return m_Persona->booBAS_MEM(persona, datos, objetos, m_PlanPersona);
                         });
         if (shell::Tessal_MAIN::booEsNifInterno(codDon, nif)) {
             poner(*p_Donante, "NIF_INTERNO", nif);

@@ -3,11 +3,13 @@
 // and the person row of its NIF read together by one query, prepared once
 // for the run and stepped once per declarant, in the order of the donors'
 // list (name, COD_REP, COD_DON). A row loads into an instance as
-// clsDonante::booBAS_MEM loads the entry it names.
+// clsDonante::booBAS_MEM loads the entry it names, the columns' types read
+// once. It holds the connections' tables: one reading lives within one run.
 #include <QString>
 
 #include "objects/InstanciaObjeto.h"
 #include "storage/TiposAlmacen.h"
+#include "storage/clsConexion.h"
 
 namespace donors {
 
@@ -25,6 +27,9 @@ class LecturaDonantes {
     bool booPreparar();
 
     QString m_strSQL;
+    const storage::clsConexionTabla* m_Rol = nullptr;
+    const storage::clsConexionTabla* m_Persona = nullptr;
+    storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;
     int m_intColumnasRol = 0;
     int m_intColumnasPersona = 0;
 };
