@@ -811,17 +811,18 @@ QString ClsCampo::strValorFichero(const Valores& p_Datos, FormaValores p_forma, 
 }
 
 QString ClsCampo::strValorFichero(const plat::Collection<QString>& p_Datos, EstadoConstruccion& p_estado) const {
-    QString valor = strValorDefecto();
-    bool busqueda = false, fallida = false;
+    const QString* hallado = nullptr;
     if (lngContador != 0) {
-        busqueda = true;
         const Resuelto& r = resuelto();
-        if (const int pos = r.buscada.indexOf(p_Datos, r.clave))
-            valor = p_Datos.item(pos);
-        else
-            fallida = true;
+        if (const int pos = r.buscada.indexOf(p_Datos, r.clave)) hallado = &p_Datos.item(pos);
     }
-    return terminarValorFichero(valor, busqueda, fallida, FormaValores::MAC, p_estado);
+    return strValorFichero(hallado, p_estado);
+}
+
+QString ClsCampo::strValorFichero(const QString* p_strHallado, EstadoConstruccion& p_estado) const {
+    if (lngContador == 0) return terminarValorFichero(strValorDefecto(), false, false, FormaValores::MAC, p_estado);
+    if (!p_strHallado) return terminarValorFichero(strValorDefecto(), true, true, FormaValores::MAC, p_estado);
+    return terminarValorFichero(*p_strHallado, true, false, FormaValores::MAC, p_estado);
 }
 
 QString ClsCampo::terminarValorFichero(const QString& p_strValor, bool p_booBusqueda, bool p_booFallida,

@@ -123,6 +123,8 @@ class ClsCampo : public ElementoFormato {
                             EstadoConstruccion& p_estado) const;
     // The same by counter from plain texts (the object manager's file texts).
     QString strValorFichero(const plat::Collection<QString>& p_Datos, EstadoConstruccion& p_estado) const;
+    // The same from the value found for the counter (null: none found).
+    QString strValorFichero(const QString* p_strHallado, EstadoConstruccion& p_estado) const;
     QString strValorFichero_ValDefect() const;
     bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, int32_t p_lngFila);
 

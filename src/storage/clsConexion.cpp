@@ -419,6 +419,35 @@ bool clsConexionTabla::booGenerarCONSULTA(const objects::DatosObjetos& p_Valores
 
 bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
                                   const objects::clsgestorObjetos& p_GestorObjetos) const {
+    return booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos, nullptr);
+}
+
+clsConexionTabla::PlanBAS clsConexionTabla::planBAS(const objects::clsgestorObjetos& p_GestorObjetos) const {
+    PlanBAS plan;
+    for (const clsConexionCampoPtr& campo : m_campos) {
+        PlanBAS::Columna c;
+        // What would say something is left to each row, which says it.
+        plat::ScopedRecordingMessages silencio;
+        try {
+            const objects::clsDefinicionObjeto& d = p_GestorObjetos.definicion(campo->strObjeto());
+            c.strTipo = d.strTipoMemoria(campo->strPropiedad());
+            c.lngNumero = d.lngNumero(campo->strPropiedad());
+            c.booLeida = silencio->shown.empty();
+        } catch (const std::exception&) {
+            c = PlanBAS::Columna();
+        }
+        plan.columnas.push_back(c);
+    }
+    return plan;
+}
+
+bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                                  const objects::clsgestorObjetos& p_GestorObjetos, const PlanBAS& p_Plan) const {
+    return booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos, &p_Plan);
+}
+
+bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                                  const objects::clsgestorObjetos& p_GestorObjetos, const PlanBAS* p_Plan) const {
     bool ok = true;
     for (int i = 1; i <= m_campos.count(); ++i) {
         const clsConexionCampo& campo = *m_campos.item(i);
@@ -427,8 +456,12 @@ bool clsConexionTabla::booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos&
             const QString& texto = p_BAS.item(i);
             const QString& O = campo.strObjeto();
             const QString& P = campo.strPropiedad();
-            const QString tipo = p_GestorObjetos.strTipoMemoria(O, P);
-            const int32_t lngNumero = p_GestorObjetos.lngNumero(O, P);
+            const PlanBAS::Columna* leida =
+                p_Plan && size_t(i) <= p_Plan->columnas.size() && p_Plan->columnas[size_t(i - 1)].booLeida
+                    ? &p_Plan->columnas[size_t(i - 1)]
+                    : nullptr;
+            const QString tipo = leida ? leida->strTipo : p_GestorObjetos.strTipoMemoria(O, P);
+            const int32_t lngNumero = leida ? leida->lngNumero : p_GestorObjetos.lngNumero(O, P);
             plat::Value valor;
             if (esCodigo(tipo, u"CUR")) {
                 valor = conv::curCurrencyBAS_MEM(texto, lngNumero);

@@ -110,6 +110,21 @@ class clsConexionTabla {
                             const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
     bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
                     const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // Each column's property memory type and number, read once for the rows
+    // of a run; a column they cannot be read for without a word reads them
+    // for every row, as booBAS_MEM does (with its messages).
+    struct PlanBAS {
+        struct Columna {
+            bool booLeida = false;
+            QString strTipo;
+            int32_t lngNumero = 0;
+        };
+        std::vector<Columna> columnas;
+    };
+    PlanBAS planBAS(const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // booBAS_MEM with the columns' types taken from the plan.
+    bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                    const objects::clsgestorObjetos& p_GestorObjetos, const PlanBAS& p_Plan) const;
     void DiseñoBaseDatos(DiseñoBaseDatosLista& p_Lista) const;
     QString strNombreCampoBas(const QString& p_StrObjeto, const QString& p_strPropiedad) const;
 
@@ -120,6 +135,8 @@ class clsConexionTabla {
                            const objects::clsgestorObjetos& p_GestorObjetos, const QString& p_strTitulo,
                            QString& p_strWhere, std::vector<plat::jet::Field>* p_Campos = nullptr) const;
     QString strColumnasSELECT() const;
+    bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
+                    const objects::clsgestorObjetos& p_GestorObjetos, const PlanBAS* p_Plan) const;
 
     QString m_strNombre;
     QString m_strConexion;

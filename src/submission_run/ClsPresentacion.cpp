@@ -14,8 +14,10 @@
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
 #include "declvalidation/clsGesVal182.h"
+#include "dialogs/AvanceEspaciado.h"
 #include "dialogs/F_AVANCE.h"
 #include "dialogs/clsArbolErrores.h"
+#include "donors/LecturaDonantes.h"
 #include "donors/clsDonante.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Error.h"
@@ -84,7 +86,7 @@ class EjecucionDeclaracion : private Pasos {
     void CrearOtros();
     void Presentador();
     void Declarante(const submission::FilaDeclaracionPtr& p_Fila);
-    void Donantes(const storage::FilasDatos& p_Claves, const InstanciaObjetoPtr& p_Declarante, const Nodo& p_NodoDec,
+    void Donantes(const storage::FilasDatos& p_Filas, const InstanciaObjetoPtr& p_Declarante, const Nodo& p_NodoDec,
                   plat::Amount& p_curTotal, Registros& p_Registros);
     void TotalesPresentador();
     void Imprimir();
@@ -120,6 +122,13 @@ class EjecucionDeclaracion : private Pasos {
     int32_t m_lngNodo = 1;
     int32_t m_lngDonantes = 0;
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
+    donors::LecturaDonantes m_Lectura;
+    // One donor instance, loaded afresh for every donor of the run.
+    InstanciaObjetoPtr m_Donante;
+    dialogs::AvanceEspaciado m_Avance{[this](int p_intPasos, const QString& p_strMensaje) {
+        if (dialogs::F_AVANCE* avance = m_Gestor.frmAvance())
+            avance->Incrementar(avance->lngIncremento * p_intPasos, p_strMensaje);
+    }};
     InstanciaObjetoPtr m_Presentador;
     Nodo m_NodoPresentador;
     dialogs::clsArbolErrores* m_Arbol = nullptr;
@@ -158,6 +167,7 @@ bool EjecucionDeclaracion::booEjecutar() {
         if (m_strClase == u"C") paso([&] { Presentador(); });
         for (int i = 1; i <= m_lngFilas && !m_booFallo; ++i) Declarante(m_Datos.item(i));
         plat::trap(kTitulo, [&] {
+            m_Avance.Terminar();
             if (dialogs::F_AVANCE* avance = m_Gestor.frmAvance()) avance->Descargar(true);
         });
         if (m_strClase == u"C") paso([&] { TotalesPresentador(); });
@@ -267,7 +277,7 @@ void EjecucionDeclaracion::Presentador() {
 void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fila) {
     InstanciaObjetoPtr declarante;
     Nodo nodo;
-    storage::FilasDatos claves;
+    storage::FilasDatos filas;
     paso([&] {
         const QString nif = p_Fila->item(QStringLiteral("NIF"));
         asignar(kOtros, QStringLiteral("REF_8"), nif, *m_Otros);
@@ -289,28 +299,25 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
     });
     paso([&] {
         // The progress window processes the pending events itself.
-        m_Gestor.frmAvance()->Avanzar(texto(kDeclarante, QStringLiteral("NOMBRE"), *declarante));
+        m_Avance.Avanzar(texto(kDeclarante, QStringLiteral("NOMBRE"), *declarante));
     });
-    // Keys that cannot be read would pass for a declarant without donors.
-    paso([&] {
-        return declarants::clsDeclarante().booObtenerDonantes(texto(kDeclarante, QStringLiteral("NIF"), *declarante),
-                                                              claves);
-    });
+    // Rows that cannot be read would pass for a declarant without donors.
+    paso([&] { return m_Lectura.booLeer(texto(kDeclarante, QStringLiteral("NIF"), *declarante), filas); });
     plat::Amount total;
     Registros donantes;
     paso([&] {
-        if (claves.isEmpty()) {
+        if (filas.isEmpty()) {
             AgregarNodo(nodo);
             m_Arbol->booAgregarError(nodo.strClave, mensaje("PAN", 25, m_strIdioma), QString(), QString());
             m_booHallazgos = true;
         } else {
-            Donantes(claves, declarante, nodo, total, donantes);
+            Donantes(filas, declarante, nodo, total, donantes);
         }
     });
     paso([&] {
-        m_lngDonantes += claves.count();
+        m_lngDonantes += filas.count();
         asignar(kOtros, QStringLiteral("IMP_TOT_DON_DIN"), total, *m_Otros);
-        asignar(kOtros, QStringLiteral("TOT_DON"), int32_t(claves.count()), *m_Otros);
+        asignar(kOtros, QStringLiteral("TOT_DON"), int32_t(filas.count()), *m_Otros);
         return booValidarRegistro(QStringLiteral("Validar Totales Declarante"), nodo,
                                   [&](catalogues::clsListaErrores& lista) {
                                       return shell::gobjGestorValidaciones->booValidarTotalesDeclarante(
@@ -330,7 +337,7 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
     paso([&] { ++m_lngNodo; });
 }
 
-void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Claves, const InstanciaObjetoPtr& p_Declarante,
+void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const InstanciaObjetoPtr& p_Declarante,
                                     const Nodo& p_NodoDec, plat::Amount& p_curTotal, Registros& p_Registros) {
     ++m_lngNodo;
     const Nodo nodoDonantes{strNodo(), &p_NodoDec, mensaje("GRP", 3, m_strIdioma), QStringLiteral("GRUPO")};
@@ -339,12 +346,11 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Claves, const I
     // file values are made once for all the donors' records.
     std::optional<objects::ValoresMAC> comunes;
     bool comunesBien = false;
-    for (const storage::FilaDatosPtr& clave : p_Claves) {
+    for (const storage::FilaDatosPtr& fila : p_Filas) {
         if (m_booFallo) return;
-        const QString codRep = clave->item(2);
-        auto donante = std::make_shared<InstanciaObjeto>();
-        if (!donors::clsDonante().booBAS_MEM(donante, p_Declarante, clave->item(1), codRep,
-                                             plat::roundToLong(plat::leadingNumber(clave->item(3))))) {
+        const QString codRep = fila->item(2);
+        InstanciaObjetoPtr& donante = m_Donante;
+        if (!m_Lectura.booCargar(*fila, donante, p_Declarante)) {
             m_booFallo = true;
             return;
         }
@@ -354,7 +360,7 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Claves, const I
         asignar(kDonante, propio ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"), QString(), *donante);
         const QString nombre = texto(kDonante, propio ? QStringLiteral("NOMBRE") : QStringLiteral("NOMBRE_REP"), *donante);
         const Nodo nodo{strNodo(), &nodoDonantes, grp4 + nombre, QStringLiteral("INFORMATIVO")};
-        m_Gestor.frmAvance()->Avanzar(nombre);
+        m_Avance.Avanzar(nombre);
         if (!booValidarRegistro(QStringLiteral("Validar Registro Donante"), nodo,
                                 [&](catalogues::clsListaErrores& lista) {
                                     return shell::gobjGestorValidaciones->booValidarDonante(

@@ -586,3 +586,67 @@ TEST_F(SqlManager, AMissingInstanceIsShownAndWrittenAsNull) {
     EXPECT_EQ(l.count(), 2);
     EXPECT_EQ(boxes->shown.back().title, QStringLiteral("Generar Delete"));
 }
+
+// A run reads the columns' types once: rows must load as they load when the
+// types are read for each row, faults and messages included.
+TEST_F(SqlManager, RowsLoadTheSameWithTheColumnsTypesReadOnce) {
+    // One more mapping, to a property the dictionary does not hold.
+    clsGestorConexSQL otras;
+    Filas almacen;
+    almacen.filas = {{QStringLiteral("FALTA"), QStringLiteral("DONANTE"), QStringLiteral("COD_DON"), QStringLiteral("S"),
+                      QStringLiteral("DONANTE"), QStringLiteral("COD_DON"), QStringLiteral("NUM")},
+                     {QStringLiteral("FALTA"), QStringLiteral("DONANTE"), QStringLiteral("OTRO"), QStringLiteral("N"),
+                      QStringLiteral("DONANTE"), QStringLiteral("NO_EXISTE"), QStringLiteral("TXT")},
+                     {QStringLiteral("FALTA"), QStringLiteral("DONANTE"), QStringLiteral("NOMBRE"), QStringLiteral("N"),
+                      QStringLiteral("DONANTE"), QStringLiteral("NOMBRE"), QStringLiteral("TXT")}};
+    ASSERT_TRUE(otras.booCargarConexiones(almacen));
+    struct Caso {
+        const char* que;
+        const clsGestorConexSQL* gestorSql;
+        const char* conexion;
+        QStringList fila;
+    };
+    const Caso casos[] = {
+        {"numbers, an amount, a text cut to its length", &sql, "DONANTE", {u"7"_qs, u"12.5"_qs, u"X1"_qs, u"NOMBRE MUY LARGO"_qs}},
+        {"empty values", &sql, "DONANTE", {QString(), QString(), QString(), QString()}},
+        {"texts where numbers go", &sql, "DONANTE", {u"siete"_qs, u"1,5"_qs, u"X1"_qs, u"EVA"_qs}},
+        {"a row short of a column", &sql, "DONANTE", {u"8"_qs, u"1"_qs}},
+        {"a date and a number as text", &sql, "EXTRA", {u"S"_qs, u"9"_qs, u"2004-03-05"_qs, u"0042"_qs}},
+        {"a type nobody converts", &sql, "RARO", {u"5"_qs, u"foto"_qs}},
+        {"a property the dictionary lacks", &otras, "FALTA", {u"6"_qs, u"algo"_qs, u"LUIS"_qs}},
+    };
+    auto contenido = [](const InstanciaObjeto& i) {
+        QStringList out;
+        for (int p = 1; p <= i.count(); ++p)
+            out << i.keyAt(p) + u'=' + i.item(p).debugText() + u':' + QString::number(i.item(p).typeCode());
+        return out;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const clsConexionTabla& tabla = *c.gestorSql->conexiones()(QString::fromLatin1(c.conexion))->tablas()(1);
+        FilaDatos fila;
+        for (const QString& t : c.fila) fila.add(t);
+        auto cargar = [&](bool conPlan, QStringList& avisos) {
+            auto i = std::make_shared<InstanciaObjeto>();
+            EXPECT_TRUE(gestor.booCrearObjeto(QStringLiteral("DONANTE"), *i));
+            DatosObjetos destino;
+            destino.add(i, QStringLiteral("DONANTE"));
+            boxes->clear();
+            const clsConexionTabla::PlanBAS plan = tabla.planBAS(gestor);
+            EXPECT_TRUE(boxes->shown.empty());
+            // Twice: the second row loads over the first as the next donor would.
+            bool ok = true;
+            for (int vez = 0; vez < 2; ++vez)
+                ok = (conPlan ? tabla.booBAS_MEM(fila, destino, gestor, plan) : tabla.booBAS_MEM(fila, destino, gestor)) && ok;
+            for (const auto& s : boxes->shown) avisos << s.title + u'|' + s.text;
+            return std::make_pair(ok, contenido(*i));
+        };
+        QStringList porNombre, porPlan;
+        const auto esperado = cargar(false, porNombre);
+        const auto obtenido = cargar(true, porPlan);
+        EXPECT_EQ(obtenido.first, esperado.first);
+        EXPECT_EQ(obtenido.second, esperado.second);
+        EXPECT_EQ(porPlan, porNombre);
+    }
+    boxes->clear();
+}

@@ -1,0 +1,90 @@
+#include "recordformat/PlanFormato.h"
+
+#include "platform/Trap.h"
+
+namespace recordformat {
+
+namespace {
+
+PlanFormato::Campo entrada(const ClsCampo& p_Campo, const QString& p_strTabla, int32_t p_lngFila) {
+    PlanFormato::Campo c;
+    c.inicio = p_Campo.lngPosicionInicial(p_lngFila) - 1;
+    c.longitud = p_Campo.lngLongRealCampo();
+    c.contador = p_Campo.lngContador;
+    c.fila = p_lngFila;
+    c.nombre = p_Campo.strNombreCampo;
+    c.tabla = p_strTabla;
+    c.tipo = p_Campo.strTipoCampo;
+    c.campo = &p_Campo;
+    return c;
+}
+
+}  // namespace
+
+PlanFormato::PlanFormato(const ClsFormato& p_Formato) : m_strFormato(p_Formato.strNombre()) {
+    for (const auto& e : p_Formato.colCampos()) {
+        if (const ClsCampo* campo = e->campo()) {
+            m_campos.push_back(entrada(*campo, QString(), 0));
+        } else if (const clsTabla* t = e->tabla()) {
+            m_booTabla = true;
+            for (int32_t fila = 1; fila <= t->lngFilas; ++fila)
+                for (const ClsCampoPtr& c : t->colCampos()) m_campos.push_back(entrada(*c, t->strNombre(), fila));
+        }
+    }
+    m_lngLongitud = p_Formato.lnglongitud();
+}
+
+int PlanFormato::intCampo(const QString& p_strNombre, const QString& p_strTabla, int32_t p_lngFila) const {
+    const QString nombre = p_strNombre.trimmed();
+    const QString tabla = p_strTabla.trimmed();
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        const Campo& c = m_campos[i];
+        if (c.nombre.compare(nombre, Qt::CaseInsensitive) != 0 || c.tabla.compare(tabla, Qt::CaseInsensitive) != 0)
+            continue;
+        if (c.tabla.isEmpty() || c.fila == p_lngFila) return int(i);
+    }
+    return -1;
+}
+
+int PlanFormato::intContador(int32_t p_lngContador) const {
+    if (p_lngContador == 0) return -1;
+    int hallado = -1;
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        if (m_campos[i].contador != p_lngContador) continue;
+        if (hallado >= 0) return -1;
+        hallado = int(i);
+    }
+    return hallado;
+}
+
+bool PlanFormato::booIdentifica(const QString& p_strRegistro) const {
+    for (const Campo& c : m_campos)
+        if (c.fila == 0 && c.campo->booDefineTipo && !c.campo->booLlevaCiego(p_strRegistro)) return false;
+    return true;
+}
+
+QStringView PlanFormato::vista(QStringView p_strRegistro, int p_intCampo) const {
+    const Campo& c = m_campos[size_t(p_intCampo)];
+    if (c.inicio < 0) return {};
+    return p_strRegistro.mid(c.inicio, c.longitud);
+}
+
+void PlanFormato::Partir(QStringView p_strRegistro, std::vector<QString>& p_Textos) const {
+    p_Textos.resize(m_campos.size());
+    for (size_t i = 0; i < m_campos.size(); ++i) p_Textos[i] = vista(p_strRegistro, int(i)).toString();
+}
+
+QString PlanFormato::strConstruir(const std::vector<const QString*>& p_Valores) const {
+    if (m_booTabla || p_Valores.size() != m_campos.size()) return QString();
+    QString linea;
+    const bool sinFallo = plat::trap(QStringLiteral("Construir Registro"), [&] {
+        EstadoConstruccion estado;
+        linea.reserve(qMax(m_lngLongitud, 0));
+        for (size_t i = 0; i < m_campos.size(); ++i) linea += m_campos[i].campo->strValorFichero(p_Valores[i], estado);
+        return estado.booCorrecto;
+    });
+    if (!sinFallo || linea.size() != m_lngLongitud) return QString();
+    return linea;
+}
+
+}  // namespace recordformat

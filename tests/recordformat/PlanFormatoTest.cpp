@@ -1,0 +1,162 @@
+// A run's field table must read, tell and build lines exactly as the by-name
+// and by-counter paths do, messages included: runs switch from one to the
+// other without a byte of their output changing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Ayuda.h"
+#include "recordformat/PlanFormato.h"
+#include "recordformat/clsProcesadorFicheros.h"
+
+using namespace recordformat;
+using rf_test::cajas;
+using rf_test::q;
+
+namespace {
+
+// The definition files the tests lay out: the installed one and a small one
+// with a table.
+struct Definicion {
+    const char* que;
+    QString fichero;
+};
+
+std::vector<Definicion> definiciones() {
+    return {{"installed declaration formats", tessal_test::stage(q(u"MODIMP/_PRN/F_ENT.TXT"))},
+            {"a format with a table", tessal_test::fixture(q(u"recordformat/dos_formatos.txt"))}};
+}
+
+// A line where every position holds a character of its own, so a field read
+// one place off shows.
+QString lineaMarcada(int longitud) {
+    QString s;
+    for (int i = 0; i < longitud; ++i) s += QChar(u'A' + (i * 7) % 26);
+    return s;
+}
+
+// The value of each field of the plan from a collection by counter, as a run
+// resolves them once: the item of the field's counter key, null when absent.
+std::vector<const QString*> porHueco(const PlanFormato& plan, const plat::Collection<QString>& datos) {
+    std::vector<const QString*> v;
+    for (const PlanFormato::Campo& c : plan.campos()) {
+        const QString clave = q(u"K_") + QString::number(c.contador);
+        v.push_back(c.contador != 0 && datos.contains(clave) ? &datos.item(clave) : nullptr);
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(PlanFormato, ReadsEveryFieldWhereTheFormatDoes) {
+    for (const Definicion& d : definiciones()) {
+        SCOPED_TRACE(d.que);
+        clsProcesadorFicheros p;
+        {
+            plat::ScopedRecordingMessages silencio;
+            ASSERT_TRUE(p.booFormatos_Cargar(d.fichero));
+        }
+        ASSERT_GT(p.colFormatos().count(), 0);
+        for (const ClsFormatoPtr& f : p.colFormatos()) {
+            SCOPED_TRACE(f->strNombre().toStdString());
+            plat::ScopedRecordingMessages m;
+            const PlanFormato plan(*f);
+            EXPECT_EQ(plan.lngLongitud(), f->lnglongitud());
+            EXPECT_EQ(plan.booTieneTabla(), f->booTieneTabla());
+            const QString entera = lineaMarcada(f->lnglongitud());
+            // Cut short: the fields past its end are read short or empty.
+            const QString corta = entera.left(f->lnglongitud() / 2);
+            for (const QString& linea : {entera, corta}) {
+                std::vector<QString> textos;
+                plan.Partir(linea, textos);
+                ASSERT_EQ(textos.size(), plan.campos().size());
+                for (size_t i = 0; i < textos.size(); ++i) {
+                    const PlanFormato::Campo& c = plan.campos()[i];
+                    SCOPED_TRACE(c.nombre.toStdString());
+                    const ClsCampo* campo = f->booIdentificarCampo(c.nombre, c.tabla);
+                    ASSERT_NE(campo, nullptr);
+                    EXPECT_EQ(textos[i], campo->strExtraerValor(linea, c.fila));
+                    EXPECT_EQ(plan.vista(linea, int(i)), textos[i]);
+                    EXPECT_EQ(c.contador, campo->lngContador);
+                    EXPECT_EQ(plan.intCampo(c.nombre, c.tabla, c.fila), int(i));
+                }
+            }
+            // Reading by position shows nothing, as reading by name does not.
+            EXPECT_TRUE(m->shown.empty()) << cajas(*m).join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST(PlanFormato, TellsTheFormatsOfLinesAsTheFormatsDo) {
+    clsProcesadorFicheros p;
+    plat::ScopedRecordingMessages silencio;
+    ASSERT_TRUE(p.booFormatos_Cargar(tessal_test::stage(q(u"MODIMP/_PRN/F_ENT.TXT"))));
+    QStringList lineas;
+    for (const ClsFormatoPtr& f : p.colFormatos()) {
+        const QString linea = p.strGenerarRegistroValDefecto(f->strNombre());
+        lineas << linea << linea.left(1) << q(u" ") + linea.mid(1) << linea.toLower();
+    }
+    lineas << QString();
+    for (const ClsFormatoPtr& f : p.colFormatos()) {
+        const PlanFormato plan(*f);
+        int propias = 0;
+        for (const QString& linea : lineas) {
+            EXPECT_EQ(plan.booIdentifica(linea), f->booIdentificarRegistro(linea))
+                << f->strNombre().toStdString() << " on \"" << linea.left(20).toStdString() << '"';
+            propias += plan.booIdentifica(linea) ? 1 : 0;
+        }
+        // The format's own line, lower-cased too, and the one with a blank put first.
+        EXPECT_GE(propias, 1) << f->strNombre().toStdString();
+    }
+}
+
+TEST(PlanFormato, BuildsTheSameLineWithTheSameMessagesAsACollection) {
+    clsProcesadorFicheros p;
+    {
+        plat::ScopedRecordingMessages silencio;
+        ASSERT_TRUE(p.booFormatos_Cargar(tessal_test::fixture(q(u"recordformat/dos_formatos.txt"))));
+    }
+    const ClsFormatoPtr formato = p.colFormatos().item(q(u"2"));
+    const PlanFormato plan(*formato);
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<const char16_t*, const char16_t*>> valores;
+    };
+    const Caso casos[] = {
+        {"every value", {{u"K_4", u"12345678Z"}, {u"K_5", u"150"}}},
+        {"an amount with decimals", {{u"K_4", u"12345678Z"}, {u"K_5", u"12.5"}}},
+        {"an amount missing", {{u"K_4", u"12345678Z"}}},
+        {"an obligatory value empty", {{u"K_4", u""}, {u"K_5", u"3"}}},
+        {"an amount that is no number", {{u"K_4", u"12345678Z"}, {u"K_5", u"doce"}}},
+        {"an amount too wide for its field", {{u"K_4", u"12345678Z"}, {u"K_5", u"123456789"}}},
+        {"a text longer than its field", {{u"K_4", u"12345678Z99"}, {u"K_5", u"1"}}},
+        {"other keys only", {{u"K_9", u"x"}, {u"K_40", u"y"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        plat::Collection<QString> datos;
+        for (const auto& [clave, valor] : c.valores) datos.add(q(valor), q(clave));
+        plat::ScopedRecordingMessages porColeccion;
+        const QString esperada = p.strMAC_FTO(q(u"2"), datos);
+        const QStringList avisos = cajas(*porColeccion);
+        porColeccion->clear();
+        const QString linea = plan.strConstruir(porHueco(plan, datos));
+        EXPECT_EQ(linea, esperada);
+        EXPECT_EQ(cajas(*porColeccion), avisos);
+    }
+}
+
+TEST(PlanFormato, FormatsWithTablesAndShortValueListsAreNotBuilt) {
+    clsProcesadorFicheros p;
+    plat::ScopedRecordingMessages m;
+    ASSERT_TRUE(p.booFormatos_Cargar(tessal_test::fixture(q(u"recordformat/dos_formatos.txt"))));
+    const PlanFormato conTabla(*p.colFormatos().item(q(u"1")));
+    plat::Collection<QString> nada;
+    EXPECT_TRUE(conTabla.strConstruir(porHueco(conTabla, nada)).isEmpty());
+    const PlanFormato sinTabla(*p.colFormatos().item(q(u"2")));
+    EXPECT_TRUE(sinTabla.strConstruir({}).isEmpty());
+    // A counter that names no field, or two fields, has no place.
+    EXPECT_EQ(sinTabla.intContador(0), -1);
+    EXPECT_EQ(sinTabla.intContador(77), -1);
+    EXPECT_EQ(sinTabla.intContador(5), sinTabla.intCampo(q(u"CUOTA")));
+}
