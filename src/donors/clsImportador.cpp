@@ -35,6 +35,9 @@ const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 constexpr int32_t kProvinciaExtranjero = 99;
+// The page cache of an import run: enough for the tables of a few hundred
+// thousand donors.
+constexpr int kCacheImportacionKiB = 65536;
 
 QString texto(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
     QString v;
@@ -439,12 +442,25 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
 
 bool clsImportador::booIniciarImportacion() {
     return plat::trap(QStringLiteral("Iniciar Importacion"), [&] {
-        bdEscritura().Dtb->beginTrans();
+        const plat::jet::DatabasePtr dtb = bdEscritura().Dtb;
+        dtb->beginTrans();
+        // Read under the run's write lock, so the codes it gives stay free.
+        auto alta = std::make_unique<clsDonante::AltaEnLote>();
+        if (!alta->booLeerContador()) {
+            dtb->rollback();
+            throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+        }
+        m_Alta = std::move(alta);
         m_booEnImportacion = true;
         m_lngDonantesImportados = 0;
         m_strNifDeclaranteActual.clear();
         m_booDonantesBorrados = false;
         m_DeclaranteAlmacenado.reset();
+        // The run's pages stay in memory while it writes them.
+        plat::quietly([&] {
+            m_strCacheAnterior = dtb->openSnapshot(QStringLiteral("PRAGMA cache_size")).at(0, 0).toText();
+            dtb->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheImportacionKiB));
+        });
     });
 }
 
@@ -452,7 +468,13 @@ bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
     if (!m_booEnImportacion) return false;
     m_booEnImportacion = false;
     m_DeclaranteAlmacenado.reset();
+    m_Alta.reset();
     const plat::jet::DatabasePtr dtb = bdEscritura().Dtb;
+    plat::quietly([&] {
+        if (!m_strCacheAnterior.isEmpty())
+            dtb->execute(QStringLiteral("PRAGMA cache_size = ") + QString::number(plat::leadingNumber(m_strCacheAnterior), 'f', 0));
+    });
+    m_strCacheAnterior.clear();
     if (p_booConfirmar && plat::trap(QStringLiteral("Terminar Importacion"), [&] { dtb->commitTrans(); })) return true;
     plat::quietly([&] {
         if (dtb->transactionDepth() > 0) dtb->rollback();
@@ -535,6 +557,10 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
                                   3022);
         });
         m_booDonantesBorrados = true;
+        // The next codes follow what is left.
+        if (resultado && m_Alta) paso([&] {
+            if (!m_Alta->booLeerContador()) throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+        });
         if (!resultado) return false;
     }
 
@@ -542,10 +568,18 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
         objects::DatosObjetos datos;
         datos.add(r.donante, kDonante);
         datos.add(m_DeclaranteAlmacenado, kDeclarante);
-        if (clsDonante().booMEM_BAS(datos, true, strIdioma)) return;
+        bool duplicado = false;
+        if (m_Alta) {
+            const auto estado = m_Alta->Grabar(datos, strIdioma);
+            if (estado == clsDonante::AltaEnLote::Resultado::Grabado) return;
+            duplicado = estado == clsDonante::AltaEnLote::Resultado::Duplicado;
+        } else {
+            if (clsDonante().booMEM_BAS(datos, true, strIdioma)) return;
+            duplicado = bdEscritura().booClaveDuplicada();
+        }
         // A donor already stored under the declarant was refused and said
         // (CLS 2); the others go on. Anything else fails the run.
-        if (bdEscritura().booClaveDuplicada()) {
+        if (duplicado) {
             p_colErrores.add(M::strObtenerMensaje(QStringLiteral("CLS"), 2, strIdioma) + QStringLiteral(" (") +
                              plat::trimBlanks(texto(kDonante, "NIF", *r.donante)) + QLatin1Char(')'));
             return;

@@ -10,8 +10,10 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "donors/clsDonante.h"
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
 #include "shell/Proveedores.h"
@@ -95,6 +97,9 @@ class clsImportador : public shell::IImportador {
     // The current declarant as stored, read once per declarant record.
     objects::InstanciaObjetoPtr m_DeclaranteAlmacenado;
     bool m_booEnImportacion = false;
+    // The run's new donors, and the page cache it had before the run.
+    std::unique_ptr<clsDonante::AltaEnLote> m_Alta;
+    QString m_strCacheAnterior;
 };
 
 }  // namespace donors
