@@ -1,5 +1,7 @@
 #include "donors/clsImportador.h"
 
+#include <utility>
+
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
 #include "common/BFG_FOR.h"
@@ -315,6 +317,7 @@ bool clsImportador::booValidar(shell::DatosImportacion& p_Datos, const QString& 
                                shell::IImportacion& p_objGestorImportacion, QString& p_strClave,
                                QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
                                dialogs::ColeccionErrores& p_colModificaciones) {
+    m_InstanciaValidada.reset();
     if (p_strObjeto == kDeclarante)
         return booValidarDeclarante(p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
                                     p_booExiste, p_colModificaciones);
@@ -417,6 +420,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         ++m_lngDonantesValidados;
     });
     if (!declarante) return false;
+    m_InstanciaValidada = r.donante;
     // Every donor has its node under its declarant's donors, findings or not.
     paso([&] {
         const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
@@ -485,8 +489,10 @@ bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
 bool clsImportador::booImportar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
                                 shell::DatosImportacion&, QString&, bool&, bool& p_booReemplazar,
                                 bool p_booImportable, plat::Collection<QString>& p_colErrores) {
+    // Meant for this record only.
+    const objects::InstanciaObjetoPtr validada = std::exchange(m_InstanciaParaImportar, nullptr);
     if (p_strObjeto == kDeclarante) return booImportarDeclarante(p_Datos, p_booImportable, p_colErrores);
-    if (p_strObjeto == kDonante) return booImportarDonante(p_Datos, p_booReemplazar, p_colErrores);
+    if (p_strObjeto == kDonante) return booImportarDonante(p_Datos, validada, p_booReemplazar, p_colErrores);
     plat::msgBox(QStringLiteral("Objeto no reconocido"), plat::mb::OkOnly, declarants::kOrveldia);
     return true;
 }
@@ -526,7 +532,8 @@ bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool
     return resultado;
 }
 
-bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_booReemplazar,
+bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const objects::InstanciaObjetoPtr& p_Validada,
+                                       bool p_booReemplazar,
                                        plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
     auto paso = [&](const std::function<void()>& f) {
@@ -544,7 +551,12 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
     });
     if (!resultado) return false;
     DonanteReconstruido r;
-    paso([&] { r = Reconstruir(nivelRequerido(p_Datos, kDonante), nivel(p_Datos, kDeclarante)); });
+    if (p_Validada) {
+        r.donante = p_Validada;
+        r.booAceptado = true;
+    } else {
+        paso([&] { r = Reconstruir(nivelRequerido(p_Datos, kDonante), nivel(p_Datos, kDeclarante)); });
+    }
     if (!r.donante || !r.booAceptado) return false;
 
     if (p_booReemplazar && !m_booDonantesBorrados) {
