@@ -2,7 +2,7 @@
 // import wizard with the program's importer: the validation run and the
 // import run, set against the sqlite3 program importing the same person and
 // donor rows as CSV in one transaction. The peak memory after a file of a
-// fifth of the size shows that the runs stream their records; the heap that
+// tenth of the size shows that the runs stream their records; the heap that
 // the error tree holds (a group for every record) and the time to prune it
 // show what the error list costs.
 #include <QApplication>
@@ -159,21 +159,62 @@ Resultado importar(const QString& programa, const QString& fichero) {
     return r;
 }
 
+// The sqlite3 program importing the same rows into a fresh copy of the data
+// database, in one transaction; its time in seconds, or a negative one.
+double limite(const QString& carpeta, const QString& vacia, const QString& personas, const QString& donantes) {
+    const QString bd = carpeta + QStringLiteral("/limite.db");
+    QFile::remove(bd);
+    QFile::copy(vacia, bd);
+    QProcess sqlite;
+    sqlite.setWorkingDirectory(carpeta);
+    const auto inicio = std::chrono::steady_clock::now();
+    sqlite.start(QStringLiteral("sqlite3"), {bd});
+    sqlite.waitForStarted();
+    sqlite.write(QStringLiteral("BEGIN;\n.mode csv\n.import '%1' PERSONAS\n.import '%2' DONANTE\nCOMMIT;\n")
+                     .arg(personas, donantes)
+                     .toUtf8());
+    sqlite.closeWriteChannel();
+    sqlite.waitForFinished(-1);
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const QByteArray error = sqlite.readAllStandardError();
+    if (sqlite.exitCode() != 0 || !error.isEmpty()) {
+        std::fprintf(stderr, "sqlite3: %s\n", error.constData());
+        return -1;
+    }
+    return segundos;
+}
+
+// The data database as the run left it, for comparing two builds' runs.
+void guardarCopia(const QString& programa, const QString& destino) {
+    if (destino.isEmpty()) return;
+    QFile::remove(destino);
+    QFile::copy(programa + QStringLiteral("/TessalW04.mdb"), destino);
+}
+
+void vaciar() {
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DONANTE"_qs);
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DECLARANTE"_qs);
+    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM PERSONAS"_qs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // A smaller count may be given for profiling.
-    if (argc > 1) kDonantes = std::max(5, std::atoi(argv[1]));
+    // A smaller count may be given for profiling; a folder, to keep the
+    // data database after each run (DATOS_<donors>.db).
+    if (argc > 1) kDonantes = std::max(10, std::atoi(argv[1]));
+    const QString copias = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     plat::ScopedRecordingMessages cajas;
     QTemporaryDir carpeta, windows;
     const QString programa = carpeta.path() + QStringLiteral("/programa");
     copiarPrograma(programa);
     plat::paths::setProgramFolder(programa);
     plat::paths::setWindowsFolder(windows.path());
-    // Before the program opens it: the data database for the sqlite3 program.
-    QFile::copy(programa + QStringLiteral("/TessalW04.mdb"), carpeta.path() + QStringLiteral("/limite.db"));
+    // Before the program opens it: the empty data database for the sqlite3 program.
+    const QString vacia = carpeta.path() + QStringLiteral("/vacia.db");
+    QFile::copy(programa + QStringLiteral("/TessalW04.mdb"), vacia);
     shell::gstrCarpetaTrabajo = programa;
     shell::gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
     if (!shell::Tessal_MAIN::booCargarGestores(nullptr)) {
@@ -181,53 +222,34 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A fifth first, on its own declarant rows, to show the memory stays flat.
-    const QString pequeno = carpeta.path() + QStringLiteral("/PEQUENO.TXT");
-    const QString fichero = carpeta.path() + QStringLiteral("/DATOS.TXT");
+    // A tenth first, then the whole: the memory stays flat as donors grow.
     const QString personas = carpeta.path() + QStringLiteral("/personas.csv");
     const QString donantes = carpeta.path() + QStringLiteral("/donantes.csv");
-    escribir(programa, pequeno, personas, donantes, kDonantes / 5);
-    const Resultado primero = importar(programa, pequeno);
-    const double memoriaPequeno = bench::peakRssMegabytes();
-    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DONANTE"_qs);
-    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DECLARANTE"_qs);
-    shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM PERSONAS"_qs);
-
-    escribir(programa, fichero, personas, donantes, kDonantes);
-    const Resultado r = importar(programa, fichero);
-    if (!primero.correcto || !r.correcto || r.donantes != QString::number(kDonantes)) {
-        std::fprintf(stderr, "import failed: %s donors stored\n%s\n", qPrintable(r.donantes),
-                     qPrintable(cajas->texts().join(u'\n')));
-        return 1;
+    for (const int n : {kDonantes / 10, kDonantes}) {
+        const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
+        escribir(programa, fichero, personas, donantes, n);
+        const Resultado r = importar(programa, fichero);
+        if (!r.correcto || r.donantes != QString::number(n)) {
+            std::fprintf(stderr, "import failed: %s donors stored\n%s\n", qPrintable(r.donantes),
+                         qPrintable(cajas->texts().join(u'\n')));
+            return 1;
+        }
+        const double memoria = bench::peakRssMegabytes();
+        if (!copias.isEmpty()) guardarCopia(programa, copias + QStringLiteral("/DATOS_%1.db").arg(n));
+        vaciar();
+        const double l = limite(carpeta.path(), vacia, personas, donantes);
+        if (l < 0) return 1;
+        const std::string cuantos = std::to_string(n);
+        bench::report("import of " + cuantos + " donors (validation and import run)", r.segundos,
+                      "sqlite3 .import of the same rows as CSV, one transaction", l, 3.0);
+        bench::note(cuantos + " donors: validation run " + std::to_string(r.validacion) + " s, import run " +
+                    std::to_string(r.segundos - r.validacion) + " s; peak memory so far " +
+                    std::to_string(static_cast<int>(memoria)) + " MB");
+        bench::note("error tree of the " + cuantos + " donors: " + std::to_string(r.grupos) + " groups in " +
+                    std::to_string(r.arbolMegabytes) + " MB of heap (" +
+                    std::to_string(static_cast<int>(r.arbolMegabytes * 1024 * 1024 / std::max(r.grupos, 1))) +
+                    " bytes a group); pruned in " + std::to_string(r.poda) + " s");
     }
-
-    // The limit: the same rows into the same tables by the sqlite3 program.
-    QProcess sqlite;
-    sqlite.setWorkingDirectory(carpeta.path());
-    const auto inicio = std::chrono::steady_clock::now();
-    sqlite.start(QStringLiteral("sqlite3"), {carpeta.path() + QStringLiteral("/limite.db")});
-    sqlite.waitForStarted();
-    sqlite.write(QStringLiteral("BEGIN;\n.mode csv\n.import '%1' PERSONAS\n.import '%2' DONANTE\nCOMMIT;\n")
-                     .arg(personas, donantes)
-                     .toUtf8());
-    sqlite.closeWriteChannel();
-    sqlite.waitForFinished(-1);
-    const double limite = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    const QByteArray error = sqlite.readAllStandardError();
-    if (sqlite.exitCode() != 0 || !error.isEmpty()) {
-        std::fprintf(stderr, "sqlite3: %s\n", error.constData());
-        return 1;
-    }
-
-    bench::report("import of 100,000 donors (validation and import run)", r.segundos,
-                  "sqlite3 .import of the same rows as CSV, one transaction", limite, 3.0);
-    bench::note("of which the validation run: " + std::to_string(r.validacion) + " s");
-    bench::note("peak memory after 20,000 donors: " + std::to_string(static_cast<int>(memoriaPequeno)) +
-                " MB; after 100,000: " + std::to_string(static_cast<int>(bench::peakRssMegabytes())) + " MB");
-    bench::note("error tree of the 100,000 donors: " + std::to_string(r.grupos) + " groups in " +
-                std::to_string(r.arbolMegabytes) + " MB of heap (" +
-                std::to_string(static_cast<int>(r.arbolMegabytes * 1024 * 1024 / std::max(r.grupos, 1))) +
-                " bytes a group); pruned in " + std::to_string(r.poda) + " s");
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "shell/Tessal_MAIN_Pantallas.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
+#include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
 namespace donors {
@@ -207,6 +208,107 @@ bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p
     // never changes its representative's row.
     if (!personaNueva && p_strCodRep == u"0") return persona::booEjecutar(updPersona, true);
     return true;
+}
+
+namespace {
+
+// The single parameterised INSERT of a one-table connection.
+bool booInsercion(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
+                  storage::SentenciaParametros& p_Sentencia) {
+    std::vector<storage::SentenciaParametros> sentencias;
+    if (!declarants::gestorConexiones().booGenerarINSERTParametros(p_strConexion, p_Datos, gestorObjetos(),
+                                                                   sentencias))
+        return false;
+    if (sentencias.size() != 1)
+        throw plat::Error(QStringLiteral("La conexión '") + p_strConexion +
+                              QStringLiteral("' debe enlazar una sola tabla."),
+                          5);
+    p_Sentencia = std::move(sentencias.front());
+    return true;
+}
+
+// The position of a column among those an INSERT names.
+size_t posicionColumna(const QString& p_strInsert, const QString& p_strColumna) {
+    const qsizetype inicio = p_strInsert.indexOf(QLatin1Char('('));
+    const qsizetype fin = p_strInsert.indexOf(QLatin1Char(')'), inicio);
+    const QStringList columnas = p_strInsert.mid(inicio + 1, fin - inicio - 1).split(QLatin1Char(','));
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        if (columnas[i].trimmed().compare(QLatin1Char('[') + p_strColumna + QLatin1Char(']'), Qt::CaseInsensitive) == 0)
+            return static_cast<size_t>(i);
+    throw plat::Error(QStringLiteral("La conexión 'DATOS_DONANTE' no graba ") + p_strColumna, 5);
+}
+
+}  // namespace
+
+bool clsDonante::AltaEnLote::booLeerContador() {
+    QString maximo;
+    if (!booPrimerValor(QStringLiteral("SELECT MAX(COD_DON) FROM DONANTE"), maximo)) return false;
+    m_lngUltimo = maximo.isEmpty() ? 0 : plat::roundToLong(plat::leadingNumber(maximo));
+    m_booContador = true;
+    return true;
+}
+
+bool clsDonante::AltaEnLote::booPreparar(const QString& p_strPersona, const QString& p_strDonante) {
+    // The texts are the same for every donor; made again only if they change.
+    if (m_Persona && m_Persona->strSQL() == p_strPersona && m_Donante && m_Donante->strSQL() == p_strDonante)
+        return true;
+    storage::clsInterfazAlmacDAO36& bd = bdEscritura();
+    m_Persona = bd.Preparar(p_strPersona, true);
+    m_Donante = bd.Preparar(p_strDonante, true);
+    if (!m_Existe)
+        m_Existe = bd.PrepararConsulta(
+            QStringLiteral("SELECT COD_DON FROM DONANTE WHERE NIF_DEC = ? AND NIF = ? AND COD_REP = ?"));
+    if (!m_Persona || !m_Donante || !m_Existe) return false;
+    m_Clave = {posicionColumna(p_strDonante, QStringLiteral("NIF_DEC")),
+               posicionColumna(p_strDonante, QStringLiteral("NIF")),
+               posicionColumna(p_strDonante, QStringLiteral("COD_REP"))};
+    return true;
+}
+
+clsDonante::AltaEnLote::Resultado clsDonante::AltaEnLote::Grabar(objects::DatosObjetos& p_Datos,
+                                                                 const QString& p_strIdioma) {
+    Resultado resultado = Resultado::Fallido;
+    plat::trap(QStringLiteral("(DONANTE) MEM->BAS"), [&] {
+        if (!m_booContador && !booLeerContador()) return;
+        objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
+        const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
+        if (plat::trimBlanks(texto(donante, "COD_REP")) > u"0" && !clsDonante().booNumerarMenor(donante, nifDec))
+            return;
+        const QString codRep = plat::trimBlanks(texto(donante, "COD_REP"));
+        const int32_t nuevo = m_lngUltimo + 1;
+        poner(donante, "COD_DON", nuevo);
+        const QString nif = plat::upper(plat::trimBlanks(texto(donante, "NIF")));
+        if (nif.isEmpty() || nif == kNifSinIdentificar) poner(donante, "NIF", M::strObtenerNifInterno(nuevo));
+
+        storage::SentenciaParametros insPersona, insRol;
+        if (!booInsercion(kPersona, p_Datos, insPersona) || !booInsercion(kRol, p_Datos, insRol)) return;
+        if (!booPreparar(insPersona.strSQL, insRol.strSQL)) return;
+        storage::FilasDatos existentes;
+        if (!m_Existe->booRecuperarDatos(
+                {insRol.valores.at(m_Clave[0]), insRol.valores.at(m_Clave[1]), insRol.valores.at(m_Clave[2])},
+                existentes))
+            return;
+        if (!existentes.isEmpty()) {
+            plat::msgBox(mensaje(QStringLiteral("CLS"), kMsgDuplicado, p_strIdioma), plat::mb::Information, kOrveldia);
+            resultado = Resultado::Duplicado;
+            return;
+        }
+        const bool personaNueva = m_Persona->booEjecutar(insPersona.valores, true, false);
+        if (!personaNueva && !m_Persona->booClaveDuplicada()) return;
+        // Checked above: a duplicate here is a fault like any other.
+        if (!m_Donante->booEjecutar(insRol.valores, true, true)) return;
+        ++m_lngUltimo;
+        // A person already stored takes the donor's values; a represented
+        // minor never changes its representative's row.
+        if (!personaNueva && codRep == u"0") {
+            QString updPersona;
+            if (!persona::booSentencia(Sentencia::Update, kPersona, p_Datos, updPersona) ||
+                !persona::booEjecutar(updPersona, true))
+                return;
+        }
+        resultado = Resultado::Grabado;
+    });
+    return resultado;
 }
 
 bool clsDonante::booGrabarExistente(objects::DatosObjetos& p_Datos, const QString& p_strNifDec,

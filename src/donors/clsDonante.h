@@ -10,10 +10,12 @@
 // the internal number "~~" followed by its code in seven digits and shown
 // as "X0000000T", the stored number kept in NIF_INTERNO.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
+#include "storage/clsInterfazAlmacDAO36.h"
 
 namespace donors {
 
@@ -65,6 +67,32 @@ class clsDonante {
     // The name a minor mark does not use is emptied; a donation not revoked
     // has no year of revocation.
     void Calcular(objects::InstanciaObjeto& p_Donante, const objects::InstanciaObjeto& p_Declarante);
+
+    // New donors stored one after another inside a transaction the caller
+    // holds (an import run): what booMEM_BAS does for a new entry, with its
+    // two INSERTs prepared once and bound by position, the codes counted
+    // from the highest read once (the caller's transaction holds the write
+    // lock), and an entry already stored found before anything is written,
+    // so that no savepoint is needed per donor.
+    class AltaEnLote {
+      public:
+        enum class Resultado { Grabado, Duplicado, Fallido };
+        // Reads the highest code stored; again after the caller deleted donors.
+        bool booLeerContador();
+        // As booMEM_BAS(p_Datos, true): Duplicado, after the user was told,
+        // when the declarant already has the entry; Fallido when a statement
+        // failed (shown), and then the caller's transaction must be undone.
+        Resultado Grabar(objects::DatosObjetos& p_Datos, const QString& p_strIdioma);
+
+      private:
+        bool booPreparar(const QString& p_strPersona, const QString& p_strDonante);
+        int32_t m_lngUltimo = 0;
+        bool m_booContador = false;
+        storage::clsSentenciaPreparadaPtr m_Persona, m_Donante;
+        storage::clsConsultaPreparadaPtr m_Existe;
+        // The positions of NIF_DEC, NIF and COD_REP among the entry's values.
+        std::array<size_t, 3> m_Clave{};
+    };
 
   private:
     // The highest COD_REP stored under the NIF for the declarant, "0" when none.

@@ -1,5 +1,7 @@
 #include "donors/clsImportador.h"
 
+#include <utility>
+
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
 #include "common/BFG_FOR.h"
@@ -35,6 +37,9 @@ const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 constexpr int32_t kProvinciaExtranjero = 99;
+// The page cache of an import run: enough for the tables of a few hundred
+// thousand donors.
+constexpr int kCacheImportacionKiB = 65536;
 
 QString texto(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
     QString v;
@@ -312,6 +317,7 @@ bool clsImportador::booValidar(shell::DatosImportacion& p_Datos, const QString& 
                                shell::IImportacion& p_objGestorImportacion, QString& p_strClave,
                                QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
                                dialogs::ColeccionErrores& p_colModificaciones) {
+    m_InstanciaValidada.reset();
     if (p_strObjeto == kDeclarante)
         return booValidarDeclarante(p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
                                     p_booExiste, p_colModificaciones);
@@ -414,6 +420,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         ++m_lngDonantesValidados;
     });
     if (!declarante) return false;
+    m_InstanciaValidada = r.donante;
     // Every donor has its node under its declarant's donors, findings or not.
     paso([&] {
         const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
@@ -439,12 +446,25 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
 
 bool clsImportador::booIniciarImportacion() {
     return plat::trap(QStringLiteral("Iniciar Importacion"), [&] {
-        bdEscritura().Dtb->beginTrans();
+        const plat::jet::DatabasePtr dtb = bdEscritura().Dtb;
+        dtb->beginTrans();
+        // Read under the run's write lock, so the codes it gives stay free.
+        auto alta = std::make_unique<clsDonante::AltaEnLote>();
+        if (!alta->booLeerContador()) {
+            dtb->rollback();
+            throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+        }
+        m_Alta = std::move(alta);
         m_booEnImportacion = true;
         m_lngDonantesImportados = 0;
         m_strNifDeclaranteActual.clear();
         m_booDonantesBorrados = false;
         m_DeclaranteAlmacenado.reset();
+        // The run's pages stay in memory while it writes them.
+        plat::quietly([&] {
+            m_strCacheAnterior = dtb->openSnapshot(QStringLiteral("PRAGMA cache_size")).at(0, 0).toText();
+            dtb->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheImportacionKiB));
+        });
     });
 }
 
@@ -452,7 +472,13 @@ bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
     if (!m_booEnImportacion) return false;
     m_booEnImportacion = false;
     m_DeclaranteAlmacenado.reset();
+    m_Alta.reset();
     const plat::jet::DatabasePtr dtb = bdEscritura().Dtb;
+    plat::quietly([&] {
+        if (!m_strCacheAnterior.isEmpty())
+            dtb->execute(QStringLiteral("PRAGMA cache_size = ") + QString::number(plat::leadingNumber(m_strCacheAnterior), 'f', 0));
+    });
+    m_strCacheAnterior.clear();
     if (p_booConfirmar && plat::trap(QStringLiteral("Terminar Importacion"), [&] { dtb->commitTrans(); })) return true;
     plat::quietly([&] {
         if (dtb->transactionDepth() > 0) dtb->rollback();
@@ -463,8 +489,10 @@ bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
 bool clsImportador::booImportar(shell::DatosImportacion& p_Datos, const QString& p_strObjeto,
                                 shell::DatosImportacion&, QString&, bool&, bool& p_booReemplazar,
                                 bool p_booImportable, plat::Collection<QString>& p_colErrores) {
+    // Meant for this record only.
+    const objects::InstanciaObjetoPtr validada = std::exchange(m_InstanciaParaImportar, nullptr);
     if (p_strObjeto == kDeclarante) return booImportarDeclarante(p_Datos, p_booImportable, p_colErrores);
-    if (p_strObjeto == kDonante) return booImportarDonante(p_Datos, p_booReemplazar, p_colErrores);
+    if (p_strObjeto == kDonante) return booImportarDonante(p_Datos, validada, p_booReemplazar, p_colErrores);
     plat::msgBox(QStringLiteral("Objeto no reconocido"), plat::mb::OkOnly, declarants::kOrveldia);
     return true;
 }
@@ -504,7 +532,8 @@ bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool
     return resultado;
 }
 
-bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_booReemplazar,
+bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const objects::InstanciaObjetoPtr& p_Validada,
+                                       bool p_booReemplazar,
                                        plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
     auto paso = [&](const std::function<void()>& f) {
@@ -522,7 +551,12 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
     });
     if (!resultado) return false;
     DonanteReconstruido r;
-    paso([&] { r = Reconstruir(nivelRequerido(p_Datos, kDonante), nivel(p_Datos, kDeclarante)); });
+    if (p_Validada) {
+        r.donante = p_Validada;
+        r.booAceptado = true;
+    } else {
+        paso([&] { r = Reconstruir(nivelRequerido(p_Datos, kDonante), nivel(p_Datos, kDeclarante)); });
+    }
     if (!r.donante || !r.booAceptado) return false;
 
     if (p_booReemplazar && !m_booDonantesBorrados) {
@@ -535,6 +569,10 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
                                   3022);
         });
         m_booDonantesBorrados = true;
+        // The next codes follow what is left.
+        if (resultado && m_Alta) paso([&] {
+            if (!m_Alta->booLeerContador()) throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+        });
         if (!resultado) return false;
     }
 
@@ -542,10 +580,18 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, bool p_
         objects::DatosObjetos datos;
         datos.add(r.donante, kDonante);
         datos.add(m_DeclaranteAlmacenado, kDeclarante);
-        if (clsDonante().booMEM_BAS(datos, true, strIdioma)) return;
+        bool duplicado = false;
+        if (m_Alta) {
+            const auto estado = m_Alta->Grabar(datos, strIdioma);
+            if (estado == clsDonante::AltaEnLote::Resultado::Grabado) return;
+            duplicado = estado == clsDonante::AltaEnLote::Resultado::Duplicado;
+        } else {
+            if (clsDonante().booMEM_BAS(datos, true, strIdioma)) return;
+            duplicado = bdEscritura().booClaveDuplicada();
+        }
         // A donor already stored under the declarant was refused and said
         // (CLS 2); the others go on. Anything else fails the run.
-        if (bdEscritura().booClaveDuplicada()) {
+        if (duplicado) {
             p_colErrores.add(M::strObtenerMensaje(QStringLiteral("CLS"), 2, strIdioma) + QStringLiteral(" (") +
                              plat::trimBlanks(texto(kDonante, "NIF", *r.donante)) + QLatin1Char(')'));
             return;

@@ -4,14 +4,16 @@
 // it reads (validation) and for every record it kept (storing).
 //
 // A declarant rebuilt during validation is kept until the import run stores
-// it. A donor is rebuilt again from its kept record when it is stored, by the
-// same steps as during validation, so that a file of any size is imported
-// without holding its donors in memory.
+// it. A donor's instance goes with its kept record (the wizard keeps the
+// records out of memory) and is stored as it is; a donor handed over
+// without one is rebuilt from its record by the same steps.
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "donors/clsDonante.h"
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
 #include "shell/Proveedores.h"
@@ -34,6 +36,11 @@ class clsImportador : public shell::IImportador {
     // The whole run on the data database in one transaction.
     bool booIniciarImportacion() override;
     bool booTerminarImportacion(bool p_booConfirmar) override;
+    // A donor's, as it was completed for the rules; stored as it is.
+    objects::InstanciaObjetoPtr objInstanciaValidada() override { return m_InstanciaValidada; }
+    void InstanciaParaImportar(const objects::InstanciaObjetoPtr& p_Instancia) override {
+        m_InstanciaParaImportar = p_Instancia;
+    }
 
     // The province's description in the language; false when there is none.
     bool booObtenerDescProv(const storage::ListaDescripciones& p_colProvincias, int32_t p_lngCod,
@@ -65,7 +72,8 @@ class clsImportador : public shell::IImportador {
                            dialogs::ColeccionErrores& p_colModificaciones);
     bool booImportarDeclarante(shell::DatosImportacion& p_Datos, bool p_booImportable,
                                plat::Collection<QString>& p_colErrores);
-    bool booImportarDonante(shell::DatosImportacion& p_Datos, bool p_booReemplazar,
+    bool booImportarDonante(shell::DatosImportacion& p_Datos, const objects::InstanciaObjetoPtr& p_Validada,
+                            bool p_booReemplazar,
                             plat::Collection<QString>& p_colErrores);
 
     bool booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Objeto,
@@ -95,6 +103,10 @@ class clsImportador : public shell::IImportador {
     // The current declarant as stored, read once per declarant record.
     objects::InstanciaObjetoPtr m_DeclaranteAlmacenado;
     bool m_booEnImportacion = false;
+    // The run's new donors, and the page cache it had before the run.
+    std::unique_ptr<clsDonante::AltaEnLote> m_Alta;
+    objects::InstanciaObjetoPtr m_InstanciaValidada, m_InstanciaParaImportar;
+    QString m_strCacheAnterior;
 };
 
 }  // namespace donors

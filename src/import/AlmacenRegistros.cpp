@@ -1,8 +1,10 @@
 #include "import/AlmacenRegistros.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 
+#include "platform/Amount.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
@@ -12,6 +14,109 @@ namespace {
 
 [[noreturn]] void fallo(const QString& p_strTexto) {
     throw plat::Error(p_strTexto, plat::err::FileNotFound);
+}
+
+// A value of an instance: its type, then what it holds. An object cannot be
+// written, and its instance is not kept.
+bool booEscribible(const objects::InstanciaObjeto& p_Instancia) {
+    for (const plat::Value& v : p_Instancia)
+        if (v.is(plat::VType::Object)) return false;
+    return true;
+}
+
+void escribir(QDataStream& s, const plat::Value& v) {
+    s << static_cast<qint8>(v.typeCode());
+    switch (v.type()) {
+        case plat::VType::Empty:
+        case plat::VType::Object:
+            break;
+        case plat::VType::Integer:
+            s << static_cast<qint16>(v.i16());
+            break;
+        case plat::VType::Long:
+            s << static_cast<qint32>(v.i32());
+            break;
+        case plat::VType::Double:
+            s << v.dbl();
+            break;
+        case plat::VType::Currency:
+            s << static_cast<qint64>(v.amount().raw());
+            break;
+        case plat::VType::Date:
+            s << v.date();
+            break;
+        case plat::VType::String:
+            s << v.str();
+            break;
+        case plat::VType::Boolean:
+            s << v.boolean();
+            break;
+    }
+}
+
+plat::Value leerValor(QDataStream& s) {
+    qint8 tipo = 0;
+    s >> tipo;
+    switch (static_cast<plat::VType>(tipo)) {
+        case plat::VType::Integer: {
+            qint16 v = 0;
+            s >> v;
+            return plat::Value(static_cast<int16_t>(v));
+        }
+        case plat::VType::Long: {
+            qint32 v = 0;
+            s >> v;
+            return plat::Value(static_cast<int32_t>(v));
+        }
+        case plat::VType::Double: {
+            double v = 0;
+            s >> v;
+            return plat::Value(v);
+        }
+        case plat::VType::Currency: {
+            qint64 v = 0;
+            s >> v;
+            return plat::Value(plat::Amount::fromRaw(v));
+        }
+        case plat::VType::Date: {
+            QDateTime v;
+            s >> v;
+            return plat::Value(v);
+        }
+        case plat::VType::String: {
+            QString v;
+            s >> v;
+            return plat::Value(v);
+        }
+        case plat::VType::Boolean: {
+            bool v = false;
+            s >> v;
+            return plat::Value(v);
+        }
+        case plat::VType::Empty:
+            return plat::Value();
+        case plat::VType::Object:
+            break;
+    }
+    s.setStatus(QDataStream::ReadCorruptData);
+    return plat::Value();
+}
+
+// The number of the keys of `p_Coleccion` among those kept, kept first when new;
+// -1 for a collection without keys of its own.
+template <class C>
+int32_t numeroForma(const C& p_Coleccion, std::vector<C>& p_Formas,
+                    std::unordered_map<const void*, int32_t>& p_Numeros) {
+    const void* identidad = p_Coleccion.keysIdentity();
+    if (!identidad) return -1;
+    if (auto f = p_Numeros.find(identidad); f != p_Numeros.end()) return f->second;
+    // The kept copy holds the keys alive, so their identity stays this one's.
+    C forma;
+    forma.reshape(p_Coleccion);
+    p_Formas.push_back(std::move(forma));
+    const auto numero = static_cast<int32_t>(p_Formas.size() - 1);
+    p_Numeros.emplace(identidad, numero);
+    return numero;
 }
 
 void comprobar(const QDataStream& p_Flujo) {
@@ -24,6 +129,10 @@ void comprobar(const QDataStream& p_Flujo) {
 AlmacenRegistros::AlmacenRegistros(QSet<QString> p_colPadres) : m_colPadres(std::move(p_colPadres)) {}
 
 AlmacenRegistros::~AlmacenRegistros() = default;
+
+int32_t AlmacenRegistros::formaDe(const objects::InstanciaObjeto& p_Instancia) {
+    return numeroForma(p_Instancia, m_colFormasInstancia, m_colFormaInstanciaDe);
+}
 
 int64_t AlmacenRegistros::numeroClave(const QString& p_strClave) {
     if (p_strClave.size() < 3 || p_strClave.size() > 12) return -1;
@@ -46,16 +155,7 @@ bool AlmacenRegistros::contains(const QString& p_strClave) const {
 }
 
 int32_t AlmacenRegistros::formaDe(const objects::ValoresMAC& p_Valores) {
-    const void* identidad = p_Valores.keysIdentity();
-    if (!identidad) return -1;
-    if (auto f = m_colFormaDe.find(identidad); f != m_colFormaDe.end()) return f->second;
-    // The kept copy holds the keys alive, so their identity stays this one's.
-    objects::ValoresMAC forma;
-    forma.reshape(p_Valores);
-    m_colFormas.push_back(std::move(forma));
-    const auto numero = static_cast<int32_t>(m_colFormas.size() - 1);
-    m_colFormaDe.emplace(identidad, numero);
-    return numero;
+    return numeroForma(p_Valores, m_colFormas, m_colFormaDe);
 }
 
 void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
@@ -77,6 +177,17 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
     for (int i = 1; i <= valores.count(); ++i) {
         if (forma < 0) s << valores.keyRef(i);
         s << valores(i);
+    }
+    const bool conInstancia = p_Dato.instancia && booEscribible(*p_Dato.instancia);
+    s << conInstancia;
+    if (conInstancia) {
+        const objects::InstanciaObjeto& instancia = *p_Dato.instancia;
+        const int32_t formaInstancia = formaDe(instancia);
+        s << formaInstancia << static_cast<int32_t>(instancia.count());
+        for (int i = 1; i <= instancia.count(); ++i) {
+            if (formaInstancia < 0) s << instancia.keyRef(i);
+            escribir(s, instancia(i));
+        }
     }
     comprobar(s);
 
@@ -132,6 +243,29 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
             s >> clave >> valor;
             valores.add(valor, clave);
         }
+    }
+    bool conInstancia = false;
+    s >> conInstancia;
+    if (conInstancia) {
+        int32_t formaInstancia = -1, n = 0;
+        s >> formaInstancia >> n;
+        if (s.status() != QDataStream::Ok || n < 0 ||
+            formaInstancia >= static_cast<int32_t>(m_Almacen->m_colFormasInstancia.size()))
+            fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+        auto instancia = std::make_shared<objects::InstanciaObjeto>();
+        if (formaInstancia >= 0) {
+            instancia->reshape(m_Almacen->m_colFormasInstancia[static_cast<size_t>(formaInstancia)]);
+            if (instancia->count() != n)
+                fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+            for (int i = 1; i <= n; ++i) (*instancia)(i) = leerValor(s);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                QString clave;
+                s >> clave;
+                instancia->add(leerValor(s), clave);
+            }
+        }
+        dato->instancia = std::move(instancia);
     }
     if (s.status() != QDataStream::Ok)
         fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));

@@ -4,7 +4,8 @@
 // stored and comes back from it in the same order. Only the records that
 // others may name as their parent (those of the entities that are some
 // entity's parent: the declarants, not the donors) stay in memory as well,
-// so that a record's parents are found at once in both runs.
+// so that a record's parents are found at once in both runs. The instance
+// the importer built from a record, when it gave one, is kept beside it.
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -63,6 +64,7 @@ class AlmacenRegistros {
     // without leading zeros), or -1.
     static int64_t numeroClave(const QString& p_strClave);
     int32_t formaDe(const objects::ValoresMAC& p_Valores);
+    int32_t formaDe(const objects::InstanciaObjeto& p_Instancia);
 
     QSet<QString> m_colPadres;
     std::unique_ptr<QTemporaryFile> m_Fichero;
@@ -75,6 +77,9 @@ class AlmacenRegistros {
     // The keys of each kind of record once (the values follow by position).
     std::vector<objects::ValoresMAC> m_colFormas;
     std::unordered_map<const void*, int32_t> m_colFormaDe;
+    // The same for the instances kept with the records.
+    std::vector<objects::InstanciaObjeto> m_colFormasInstancia;
+    std::unordered_map<const void*, int32_t> m_colFormaInstanciaDe;
 };
 
 }  // namespace import

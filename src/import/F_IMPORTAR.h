@@ -82,7 +82,8 @@ class F_IMPORTAR : public QWidget {
     void AgregarFilaGrid(const QString& p_strLinea, const QString& p_strFormato, screens::clsFlexGrid* p_Grid,
                          const QString& p_strFormatoCampos);
     void AlmacenarDato(const std::shared_ptr<objects::ValoresMAC>& p_Valores, const clsEntidad& p_Entidad,
-                       const QString& p_strClave, const QString& p_strClavePadre, bool p_booConHallazgos);
+                       const QString& p_strClave, const QString& p_strClavePadre, bool p_booConHallazgos,
+                       objects::InstanciaObjetoPtr p_Instancia = nullptr);
     // The validation run and the import run.
     void ProcesarFichero();
     void RealizarImportacion();

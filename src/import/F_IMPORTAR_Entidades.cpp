@@ -226,7 +226,8 @@ void F_IMPORTAR::AgregarFilaGrid(const QString& p_strLinea, const QString& p_str
 }
 
 void F_IMPORTAR::AlmacenarDato(const std::shared_ptr<objects::ValoresMAC>& p_Valores, const clsEntidad& p_Entidad,
-                               const QString& p_strClave, const QString& p_strClavePadre, bool p_booConHallazgos) {
+                               const QString& p_strClave, const QString& p_strClavePadre, bool p_booConHallazgos,
+                               objects::InstanciaObjetoPtr p_Instancia) {
     plat::trap(QStringLiteral("Almacenar Dato"), [&] {
         clsDatoImp dato;
         dato.colMac = p_Valores;
@@ -234,6 +235,7 @@ void F_IMPORTAR::AlmacenarDato(const std::shared_ptr<objects::ValoresMAC>& p_Val
         dato.strClavePadre = p_strClavePadre;
         dato.strEntidad = p_Entidad.strNombre;
         dato.booConHallazgos = p_booConHallazgos;
+        dato.instancia = std::move(p_Instancia);
         colDatos->add(dato);
     });
 }

@@ -122,6 +122,7 @@ void F_IMPORTAR::RealizarImportacion() {
             if (!booSiguienteTratado) {
                 paso([&] {
                     bool tratado = booSiguienteTratado;
+                    host->InstanciaParaImportar(actual->instancia);
                     const bool guardado = host->booImportar(datos, actual->strEntidad, datosSiguiente,
                                                             entidadSiguiente, tratado, reemplazar, true, errores);
                     booSiguienteTratado = tratado;

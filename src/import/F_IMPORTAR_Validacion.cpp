@@ -310,7 +310,8 @@ void F_IMPORTAR::ProcesarFichero() {
                             } else {
                                 if (existe) booExistenRegistros = true;
                                 const bool corregido = !modificaciones.isEmpty();
-                                AlmacenarDato(valores, entidad, clave, clavePadre, corregido);
+                                AlmacenarDato(valores, entidad, clave, clavePadre, corregido,
+                                              host->objInstanciaValidada());
                                 AgregarFilaGrid(linea, nombreFormato, GrdEntidad.at(i), nombreFormato);
                                 if (correcto) {
                                     sumar(lblCorrectos.at(i));

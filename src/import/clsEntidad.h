@@ -72,6 +72,8 @@ class clsDatoImp {
     // Taken with values the engine corrected: the import run says so when it
     // stores it.
     bool booConHallazgos = false;
+    // What the importer built from it while validating, when it kept that.
+    objects::InstanciaObjetoPtr instancia;
 };
 using clsDatoImpPtr = std::shared_ptr<clsDatoImp>;
 

@@ -164,6 +164,11 @@ class IImportador {
     // (p_booConfirmar) or undone after the last or after a failure. False
     // from either: nothing of the run was kept.
     virtual bool booIniciarImportacion() { return true; }
+    // The instance the last booValidar built for its record, kept with the
+    // record and handed back before that record's booImportar, which stores
+    // it instead of building it again; null for none (it is rebuilt then).
+    virtual objects::InstanciaObjetoPtr objInstanciaValidada() { return nullptr; }
+    virtual void InstanciaParaImportar(const objects::InstanciaObjetoPtr&) {}
     virtual bool booTerminarImportacion(bool p_booConfirmar) { return p_booConfirmar; }
 };
 

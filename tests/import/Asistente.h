@@ -33,6 +33,14 @@ class ImportadorPrueba : public shell::IImportador {
     bool iniciar = true;
     bool terminar = true;
     QStringList unidad;  // "iniciar", "terminar si", "terminar no"
+    // The instance each validation leaves to be kept (none by default), and
+    // what the run hands back before each import, in order.
+    std::function<objects::InstanciaObjetoPtr()> instanciaValidada;
+    QList<objects::InstanciaObjetoPtr> devueltas;
+    objects::InstanciaObjetoPtr objInstanciaValidada() override {
+        return instanciaValidada ? instanciaValidada() : nullptr;
+    }
+    void InstanciaParaImportar(const objects::InstanciaObjetoPtr& p_Instancia) override { devueltas << p_Instancia; }
 
     void CargarFormato(QString& p_strFicheroFormato) override;
     bool booIdentificarRegistrosEspeciales(QString&, QString&, bool, QString&) override { return true; }

@@ -158,6 +158,78 @@ TEST_F(Importacion, ARecordTakenWithCorrectionsIsStoredAndTheUserIsTold) {
     EXPECT_EQ(a.ventana->lstErrores->item(0)->text(), texto(a, "M_IMPORTADO_CON_CORRECCIONES") + u" (K_1)"_qs);
 }
 
+TEST_F(Importacion, TheInstanceAValidationLeftComesBackBeforeItsOwnRecordIsImported) {
+    Asistente a;
+    // The donors leave an instance naming their validation; the declarants none.
+    int n = 0;
+    a.importador->instanciaValidada = [&]() -> objects::InstanciaObjetoPtr {
+        ++n;
+        if (n == 1 || n == 4) return nullptr;
+        auto i = std::make_shared<objects::InstanciaObjeto>();
+        i->add(plat::Value(u"validado %1"_qs.arg(n)), u"NOMBRE"_qs);
+        i->add(plat::Value(int32_t(n)), u"COD_DON"_qs);
+        return i;
+    };
+    a.validar(fichero(a));
+    a.importar();
+    ASSERT_TRUE(a.ventana->booImportacionCorrecta);
+    QStringList devueltas;
+    for (const objects::InstanciaObjetoPtr& i : a.importador->devueltas)
+        devueltas << (i ? i->item(u"NOMBRE"_qs).str() + u'/' + QString::number(i->item(u"COD_DON"_qs).i32())
+                        : u"-"_qs);
+    EXPECT_EQ(devueltas, (QStringList{u"-"_qs, u"validado 2/2"_qs, u"validado 3/3"_qs, u"-"_qs, u"validado 5/5"_qs}));
+}
+
+TEST(AlmacenRegistros, AnInstanceKeptWithItsRecordComesBackWithEachValueOfItsType) {
+    import::AlmacenRegistros almacen;
+    objects::InstanciaObjeto forma;
+    for (const char* k : {"VACIO", "CORTO", "LARGO", "REAL", "IMPORTE", "FECHA", "TEXTO", "SI"})
+        forma.add(plat::Value(), QString::fromLatin1(k));
+    const QList<plat::Value> valores = {
+        plat::Value(), plat::Value(int16_t(-7)), plat::Value(int32_t(1234567)), plat::Value(2.5),
+        plat::Value(plat::Amount::fromRaw(-123456789)), plat::Value(QDateTime(QDate(2004, 12, 31), QTime(23, 59, 58))),
+        plat::Value(u"ÑANDÚ ARANA"_qs), plat::Value(true)};
+    auto lleno = [&](int desde) {
+        auto i = std::make_shared<objects::InstanciaObjeto>();
+        i->reshape(forma);
+        for (int k = 0; k < valores.size(); ++k) (*i)(k + 1) = valores[(k + desde) % valores.size()];
+        return i;
+    };
+    // Two of one shape, one of its own keys, one holding an object (not
+    // kept) and a record without any.
+    auto propia = std::make_shared<objects::InstanciaObjeto>();
+    propia->add(plat::Value(u"uno"_qs), u"OTRA"_qs);
+    auto conObjeto = std::make_shared<objects::InstanciaObjeto>();
+    conObjeto->add(plat::Value(std::make_shared<objects::InstanciaObjeto>()), u"HIJO"_qs);
+    const QList<objects::InstanciaObjetoPtr> guardadas = {lleno(0), lleno(3), propia, conObjeto, nullptr};
+    for (int k = 0; k < guardadas.size(); ++k) {
+        import::clsDatoImp d;
+        d.strEntidad = u"DONANTE"_qs;
+        d.strClave = u"K_%1"_qs.arg(k + 1);
+        d.colMac->add(u"v"_qs, u"K_201"_qs);
+        d.instancia = guardadas[k];
+        almacen.add(d);
+    }
+    auto lector = almacen.leer();
+    for (int k = 0; k < guardadas.size(); ++k) {
+        SCOPED_TRACE(k);
+        const import::clsDatoImpPtr d = lector.siguiente();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->colMac->item(u"K_201"_qs), u"v"_qs);
+        if (k >= 3) {
+            EXPECT_EQ(d->instancia, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(d->instancia);
+        EXPECT_EQ(d->instancia->keys(), guardadas[k]->keys());
+        for (int i = 1; i <= guardadas[k]->count(); ++i) {
+            EXPECT_EQ(d->instancia->item(i).typeCode(), guardadas[k]->item(i).typeCode()) << i;
+            EXPECT_TRUE(d->instancia->item(i) == guardadas[k]->item(i)) << i;
+        }
+    }
+    EXPECT_EQ(lector.siguiente(), nullptr);
+}
+
 TEST(AlmacenRegistros, RecordsComeBackInOrderFromDiskWithOnlyParentsKeptInMemory) {
     import::AlmacenRegistros almacen({u"DECLARANTE"_qs});
     for (int i = 1; i <= 1000; ++i) {

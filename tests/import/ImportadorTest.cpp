@@ -147,6 +147,28 @@ class Importador : public donors_test::Donantes {
     std::unique_ptr<import::F_IMPORTAR> ventana;
 };
 
+TEST_F(Importador, WhatTheValidationRunBuiltIsStoredEvenIfTheListsChangeBeforeTheImport) {
+    validar({lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs),
+             lineaDonante(kNifOtraAsociacion, nif(1), u"RUIZ SOTO UNO"_qs)});
+    ASSERT_EQ(ventana->lblCorrectos.at(1)->text(), u"1"_qs) << log().join(u"\n"_qs).toStdString();
+    // A donor built again at import time would take the province's new name.
+    storage::ListaDescripcionesPtr& provincias = shell::gcolListas->item(u"PROVINCIAS_DON"_qs);
+    const storage::ListaDescripcionesPtr antes = provincias;
+    auto cambiada = std::make_shared<storage::ListaDescripciones>(*antes);
+    QString validada;
+    for (storage::ElementoDescripcion& e : *cambiada)
+        if (e.CODIGO.trimmed() == u"53") {
+            validada = e.DES_CAS;
+            e.DES_CAS = u"CAMBIADA DESPUES"_qs;
+        }
+    ASSERT_FALSE(validada.isEmpty());
+    provincias = cambiada;
+    importar();
+    provincias = antes;
+    ASSERT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(filas(u"SELECT PRO_DES FROM DONANTE WHERE NIF = '%1'"_qs.arg(nif(1))), QStringList{validada});
+}
+
 TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDatabase) {
     grabarDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
     ASSERT_TRUE(grabar(donante(nif(1), u"GARCIA LOPEZ ANA"_qs)));
