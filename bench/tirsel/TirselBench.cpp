@@ -2,8 +2,8 @@
 // distinct donors, once to its diskette file and once to its internet file
 // (no paper), against a plain validating pass over the same file (plus
 // zip -6 of it for the internet file), with cp and zip -9 beside them.
-// TESSAL_BENCH_OUTPUTS=<folder> keeps each size's outputs there, to compare
-// two builds.
+// TESSAL_BENCH_OUTPUTS=<folder> keeps each size's data files and outputs
+// there, to compare two builds.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -215,6 +215,8 @@ int main(int argc, char** argv) {
         const QString salida = salidas + QLatin1Char('/') + QString::number(donantes);
         if (!salidas.isEmpty()) {
             QDir().mkpath(salida);
+            guardar(disco, salida + QStringLiteral("/DISCO.TXT"));
+            guardar(red, salida + QStringLiteral("/RED.TXT"));
             copiarCarpeta(carpeta + QStringLiteral("/A"), salida + QStringLiteral("/disco"));
             guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-disco.TXT"));
         }
