@@ -140,6 +140,7 @@ void clsGestor_XML::QuitarRegistros() {
     if (!m_registros.isEmpty()) QFile::remove(m_registros);
     m_registros.clear();
     m_bloques.clear();
+    m_falloRegistros = false;
 }
 
 bool clsGestor_XML::booDescomponerRegistro(const QString& p_strLinea, QStringList* p_campos,
@@ -329,7 +330,7 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
         registros.abrir(m_registros);
         QString linea;
         try {
-            while (p_siguiente(linea)) {
+            while (!registros.fallo() && p_siguiente(linea)) {
                 ++bloque.lineas;
                 // Past the counter's range the block is refused when the file is made.
                 if (bloque.lineas <= kMaxContador)
@@ -344,6 +345,8 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
             throw;
         }
         registros.cerrar();
+        // Lines that did not reach the work file would be missing from the file made.
+        if (registros.fallo()) m_falloRegistros = true;
         bloque.bytes = QFileInfo(m_registros).size() - bloque.desde;
         m_bloques.append(bloque);
     });
@@ -401,6 +404,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     auto pasoFichero = [&](auto&& f) {
         if (!paso(titulo, f)) ok = false;
     };
+    if (m_falloRegistros) ok = false;
     const QString interior = m_temporal.strCrear();
     // The inner text's digest is made as it is written, with the seal's key.
     clsMD5 resumen;

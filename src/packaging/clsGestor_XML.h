@@ -98,6 +98,7 @@ class clsGestor_XML {
     QString m_declaraciones;
     // Made by the first block, removed once the file is made.
     QString m_registros;
+    bool m_falloRegistros = false;
 };
 
 }  // namespace packaging

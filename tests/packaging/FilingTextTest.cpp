@@ -374,6 +374,28 @@ TEST_F(FilingText, ABlockPastTheLineCounterIsRefused) {
         const bool ok = g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
         EXPECT_EQ(ok, lineas == 32767);
         EXPECT_EQ(QFile::exists(archive), lineas == 32767);
-        if (ok) EXPECT_TRUE(member(archive).contains("<SUBREG ORDEN='32767'>32767</SUBREG>\r\n</REG>"));
+        if (ok) {
+            EXPECT_TRUE(member(archive).contains("<SUBREG ORDEN='32767'>32767</SUBREG>\r\n</REG>"));
+        }
     }
+}
+
+// Record lines that cannot reach their work file fail the file, which would
+// otherwise be made without them.
+TEST_F(FilingText, RecordLinesThatCannotBeKeptFailTheFile) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+    const QStringList antes = tempFiles();
+    g->AddDeclaracion(valores({{"K_1", u"A"_qs}}), registros({"uno"}), false);
+    QStringList nuevos = tempFiles();
+    for (const QString& f : antes) nuevos.removeAll(f);
+    ASSERT_EQ(nuevos.size(), 1);
+    const QString trabajo = tmp.path() + QLatin1Char('/') + nuevos[0];
+    ASSERT_TRUE(QFile::remove(trabajo));
+    ASSERT_TRUE(QDir().mkdir(trabajo));
+    g->AddDeclaracion(valores({{"K_1", u"B"_qs}}), registros({"dos", "tres"}), false);
+    EXPECT_FALSE(boxes->shown.empty());
+    const QString archive = dir.file(QStringLiteral("w.182"));
+    EXPECT_FALSE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
+    EXPECT_FALSE(QFile::exists(archive));
+    QDir(trabajo).removeRecursively();
 }
