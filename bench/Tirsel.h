@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <utility>
@@ -98,12 +99,21 @@ struct Medida {
 };
 
 // Runs `programa` with `argumentos`, `entorno` added to this process's
-// environment, and waits for it.
+// environment, and waits for it. The peak is taken by GNU time when it is
+// there: a program spawned straight from here would count this process's
+// own pages, which its start shares, as its peak.
 inline Medida medirPrograma(const QString& programa, const QStringList& argumentos,
                             const QProcessEnvironment& entorno = QProcessEnvironment()) {
     QProcessEnvironment todo = QProcessEnvironment::systemEnvironment();
     for (const QString& k : entorno.keys()) todo.insert(k, entorno.value(k));
-    std::vector<QByteArray> args{programa.toLocal8Bit()}, vars;
+    const QString cronometro = QStringLiteral("/usr/bin/time");
+    const bool conTime = QFileInfo(cronometro).isExecutable();
+    const QString pico = QDir::temp().filePath(QStringLiteral("bench-pico-%1.txt").arg(getpid()));
+    std::vector<QByteArray> args, vars;
+    if (conTime)
+        for (const QString& a : {cronometro, QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), pico})
+            args.push_back(a.toLocal8Bit());
+    args.push_back(programa.toLocal8Bit());
     for (const QString& a : argumentos) args.push_back(a.toLocal8Bit());
     for (const QString& v : todo.toStringList()) vars.push_back(v.toLocal8Bit());
     std::vector<char*> argv, envp;
@@ -120,6 +130,11 @@ inline Medida medirPrograma(const QString& programa, const QStringList& argument
     if (wait4(pid, &estado, 0, &uso) != pid) return m;
     m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     m.picoMB = uso.ru_maxrss / 1024.0;
+    if (conTime) {
+        QFile f(pico);
+        if (f.open(QIODevice::ReadOnly)) m.picoMB = f.readAll().trimmed().split('\n').last().toDouble() / 1024.0;
+        f.remove();
+    }
     m.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     return m;
 }

@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     const auto tabla = bench::leerTablaCampos(formatos);
     const QString salidas = qEnvironmentVariable("TESSAL_BENCH_OUTPUTS");
     const QProcessEnvironment entorno = bench::entornoTirsel(carpeta);
-    const QString tirsel = kStage + QStringLiteral("/Tirsel");
+    // TESSAL_BENCH_TIRSEL names another build of the program to measure.
+    const QString tirsel = qEnvironmentVariable("TESSAL_BENCH_TIRSEL", kStage + QStringLiteral("/Tirsel"));
     const QString disco = carpeta + QStringLiteral("/DISCO.TXT");
     const QString red = carpeta + QStringLiteral("/RED.TXT");
     const QString archivo = carpeta + QStringLiteral("/PRESENTACION.182");
