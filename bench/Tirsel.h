@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <chrono>
+#include <map>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
@@ -43,6 +49,108 @@ class Generador {
     recordformat::clsProcesadorFicheros m_p;
 };
 
+// One field of a record format: where it lies in the line and whether it
+// holds digits only.
+struct Campo {
+    QByteArray nombre;
+    int desde = 0;
+    int largo = 0;
+    bool numerico = false;
+};
+
+// The field table of each record type of a format file ("F_ENT.TXT"):
+// type|counter|name|kind|length|..., fields in line order.
+inline std::map<char, std::vector<Campo>> leerTablaCampos(const QString& fichero) {
+    std::map<char, std::vector<Campo>> tabla;
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly)) return tabla;
+    while (!f.atEnd()) {
+        const QList<QByteArray> partes = f.readLine().split('|');
+        if (partes.size() < 5 || partes[0].trimmed().size() != 1) continue;
+        std::vector<Campo>& campos = tabla[partes[0].trimmed()[0]];
+        Campo c;
+        c.nombre = partes[2].trimmed();
+        c.numerico = partes[3].trimmed() == "NUM";
+        c.largo = partes[4].trimmed().toInt();
+        c.desde = campos.empty() ? 0 : campos.back().desde + campos.back().largo;
+        campos.push_back(c);
+    }
+    return tabla;
+}
+
+inline const Campo* campo(const std::vector<Campo>& campos, const char* nombre) {
+    for (const Campo& c : campos)
+        if (c.nombre == nombre) return &c;
+    return nullptr;
+}
+
+// The control letter of an 8-digit personal identification number.
+inline char letraNif(long numero) {
+    static const char kLetras[] = "RWAGMYFPDXBNJZSQVHLCKET";
+    const long resto = numero % 23;
+    return kLetras[resto == 0 ? 22 : resto - 1];
+}
+
+// A run of a program with its wall time and its peak resident set.
+struct Medida {
+    double segundos = 0;
+    double picoMB = 0;
+    bool bien = false;
+};
+
+// Runs `programa` with `argumentos`, `entorno` added to this process's
+// environment, and waits for it. The peak is taken by GNU time when it is
+// there: a program spawned straight from here would count this process's
+// own pages, which its start shares, as its peak.
+inline Medida medirPrograma(const QString& programa, const QStringList& argumentos,
+                            const QProcessEnvironment& entorno = QProcessEnvironment()) {
+    QProcessEnvironment todo = QProcessEnvironment::systemEnvironment();
+    for (const QString& k : entorno.keys()) todo.insert(k, entorno.value(k));
+    const QString cronometro = QStringLiteral("/usr/bin/time");
+    const bool conTime = QFileInfo(cronometro).isExecutable();
+    const QString pico = QDir::temp().filePath(QStringLiteral("bench-pico-%1.txt").arg(getpid()));
+    std::vector<QByteArray> args, vars;
+    if (conTime)
+        for (const QString& a : {cronometro, QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), pico})
+            args.push_back(a.toLocal8Bit());
+    args.push_back(programa.toLocal8Bit());
+    for (const QString& a : argumentos) args.push_back(a.toLocal8Bit());
+    for (const QString& v : todo.toStringList()) vars.push_back(v.toLocal8Bit());
+    std::vector<char*> argv, envp;
+    for (QByteArray& a : args) argv.push_back(a.data());
+    for (QByteArray& v : vars) envp.push_back(v.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    Medida m;
+    const auto inicio = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return m;
+    int estado = 0;
+    rusage uso{};
+    if (wait4(pid, &estado, 0, &uso) != pid) return m;
+    m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    m.picoMB = uso.ru_maxrss / 1024.0;
+    if (conTime) {
+        QFile f(pico);
+        if (f.open(QIODevice::ReadOnly)) m.picoMB = f.readAll().trimmed().split('\n').last().toDouble() / 1024.0;
+        f.remove();
+    }
+    m.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    return m;
+}
+
+// The environment of a run of the declaration print program in `carpeta`,
+// printing to its PDF printer.
+inline QProcessEnvironment entornoTirsel(const QString& carpeta) {
+    QProcessEnvironment e;
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("TESSAL_PROGRAM_FOLDER"), carpeta);
+    e.insert(QStringLiteral("TESSAL_PDF_FOLDER"), carpeta + QStringLiteral("/PDF"));
+    e.insert(QStringLiteral("TESSAL_DEFAULT_PRINTER"), QStringLiteral("PDF"));
+    e.insert(QStringLiteral("TESSAL_WINDOWS_FOLDER"), carpeta + QStringLiteral("/win"));
+    return e;
+}
+
 inline void copiarCarpeta(const QString& origen, const QString& destino) {
     QDir().mkpath(destino);
     for (const QFileInfo& f : QDir(origen).entryInfoList(QDir::Files))
@@ -54,11 +162,7 @@ inline void copiarCarpeta(const QString& origen, const QString& destino) {
 inline bool ejecutarTirsel(const QString& programa, const QString& carpeta, const QString& parametros) {
     QProcess p;
     auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("TESSAL_PROGRAM_FOLDER"), carpeta);
-    entorno.insert(QStringLiteral("TESSAL_PDF_FOLDER"), carpeta + QStringLiteral("/PDF"));
-    entorno.insert(QStringLiteral("TESSAL_DEFAULT_PRINTER"), QStringLiteral("PDF"));
-    entorno.insert(QStringLiteral("TESSAL_WINDOWS_FOLDER"), carpeta + QStringLiteral("/win"));
+    entorno.insert(entornoTirsel(carpeta));
     p.setProcessEnvironment(entorno);
     p.start(programa, {parametros});
     p.waitForFinished(-1);

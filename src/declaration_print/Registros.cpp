@@ -201,7 +201,8 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
     bien &= creado;
     if (bien) {
         bien &= FEO::booMAO_MEM(gestor, mao, datos, DONANTE);
-        if (bien) declaracion.instUltimoDonante = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
+        if (bien && p.booLineasCodigoBarras)
+            declaracion.instUltimoDonante = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
     }
     if (creado)
         bien &= plat::trap(titulo, [&] {
@@ -376,7 +377,7 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p
     }
     if (!booAgregarRegistro(strFicheroDisco, registro)) bien = false;
     // Record "1"'s barcode line waits for record "8" (booGuardarRegistroPDFDeclarante).
-    if (bien && p_strTipo == QLatin1String("2")) {
+    if (bien && p_strTipo == QLatin1String("2") && p.booLineasCodigoBarras) {
         bool construido = false;
         QString pdf = booCalcularRegistroPDF(registro, p_strTipo, construido);
         if (!construido) return false;
@@ -388,6 +389,7 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p
 
 bool clsDeclaracion::booGuardarRegistroPDFDeclarante() {
     if (objDeclarante->colRegistros.isEmpty()) return false;
+    if (!objPresentacion->booLineasCodigoBarras) return true;
     bool construido = false;
     QString pdf = booCalcularRegistroPDF(objDeclarante->colRegistros.first(), QStringLiteral("1"), construido);
     if (!construido) return false;

@@ -242,6 +242,10 @@ bool clsMain::booProcesarDeclaraciones() {
         p.clsProvincias = m_objProvincias.get();
         p.clsGestorXML = m_objXML.get();
         p.strSelloDigital = m_objReferencia->strValor();
+        // A count that is no number keeps the lines: the copies' step reports it.
+        const QString administracion = plat::trimBlanks(strParametro(QStringLiteral("COP_ADM")));
+        p.booLineasCodigoBarras = internet.isEmpty() && (!plat::isNumeric(administracion) ||
+                                                         plat::roundToInteger(plat::leadingNumber(administracion)) >= 1);
         return p.booAsignarValoresPorDefecto();
     });
     pasoLeido([&] {

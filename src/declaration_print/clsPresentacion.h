@@ -61,6 +61,10 @@ class clsPresentacion {
     DatosObjetos colInternet;
     QString strFicheroDisco;
     QString strSelloDigital;
+    // Whether the records' barcode lines are built as they are read: only
+    // the administration copy shows them, so a run that prints none (or
+    // files by internet) skips that work per donor.
+    bool booLineasCodigoBarras = true;
 
     void Terminar();
     int32_t intEjercicio() const { return 2004; }

@@ -1,6 +1,7 @@
 // The internet filing of a presentation: the values of its blocks, the
 // sealed and zipped filing file and the summary sheet that describes it.
 #include <QFileInfo>
+#include <exception>
 
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
@@ -233,22 +234,34 @@ bool clsPresentacion::booDatosInternet() {
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
                 g.booObtenerMAC_IMP(internet(), INTERNET, valores);
-                auto registros = plat::newCollection<QString>();
                 plat::LineReader lector(plat::LineEnds::CrLfOrLf);
                 if (!CerrarRegistros(d->strFicheroDisco) || !lector.open(d->strFicheroDisco))
                     throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(d->strFicheroDisco),
                                       plat::err::FileNotFound);
+                // The lines go to the filing text as they are read; a fault
+                // reading them fails this step, not only the block.
                 bool asignado = true;
-                while (asignado && !lector.atEnd()) {
-                    QString linea = lector.readLine();
-                    if (limpio(linea).isEmpty()) continue;
-                    if (clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"), QString(), 0) ==
-                        QLatin1String("1"))
-                        asignado = clsProcesadorFicheros->booFTO_AsignarValor(linea, QStringLiteral("I"),
-                                                                              QStringLiteral("SOPORTE"), QString(), 0);
-                    registros->add(linea);
-                }
-                clsGestorXML->AddDeclaracion(valores, registros, false);
+                std::exception_ptr fallo;
+                clsGestorXML->AddDeclaracion(
+                    valores,
+                    [&](QString& linea) {
+                        try {
+                            while (asignado && !lector.atEnd()) {
+                                linea = lector.readLine();
+                                if (limpio(linea).isEmpty()) continue;
+                                if (clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"),
+                                                                               QString(), 0) == QLatin1String("1"))
+                                    asignado = clsProcesadorFicheros->booFTO_AsignarValor(
+                                        linea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                                return true;
+                            }
+                        } catch (...) {
+                            fallo = std::current_exception();
+                        }
+                        return false;
+                    },
+                    false);
+                if (fallo) std::rethrow_exception(fallo);
                 return asignado;
             });
         }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kCamposFormato = 10;
 constexpr int kMaxContador = 32767;  // block numbers and positions are 16-bit counters
-constexpr qint64 kBloqueCopia = 512;
+constexpr qint64 kBloqueCopia = 64 * 1024;
 
 void caja(const QString& texto, const QString& titulo) {
     plat::msgBox(texto, plat::mb::Information, titulo);
@@ -86,13 +86,29 @@ class clsGestor_XML::Salida {
         }
         return true;
     }
+    // Every byte written from now on also goes into `resumen`.
+    void resumir(clsMD5* resumen) { m_resumen = resumen; }
     void linea(const QString& texto, bool finDeLinea = true) {
         QByteArray b = plat::encode(texto);
         if (finDeLinea) b += "\r\n";
+        if (m_resumen) m_resumen->DigestAdd(b.constData(), b.size());
         if (!m_file.isOpen() || m_file.write(b) != b.size()) {
             caja(errorDescription(m_file.isOpen() ? 57 : 52), QStringLiteral("Escribir linea"));
             m_fallo = true;
         }
+    }
+    // `bytes` bytes of `origen` from where it stands, as they are.
+    bool copiar(QFile& origen, qint64 bytes) {
+        while (bytes > 0) {
+            const QByteArray trozo = origen.read(std::min<qint64>(bytes, 64 * 1024));
+            if (trozo.isEmpty() || !m_file.isOpen() || m_file.write(trozo) != trozo.size()) {
+                m_fallo = true;
+                return false;
+            }
+            if (m_resumen) m_resumen->DigestAdd(trozo.constData(), trozo.size());
+            bytes -= trozo.size();
+        }
+        return true;
     }
     void cerrar() {
         if (!m_file.isOpen()) return;
@@ -107,6 +123,7 @@ class clsGestor_XML::Salida {
   private:
     QFile m_file;
     bool m_fallo = false;
+    clsMD5* m_resumen = nullptr;
 };
 
 clsGestor_XML::clsGestor_XML()
@@ -116,6 +133,14 @@ clsGestor_XML::clsGestor_XML()
 
 clsGestor_XML::~clsGestor_XML() {
     if (!m_declaraciones.isEmpty()) QFile::remove(m_declaraciones);
+    QuitarRegistros();
+}
+
+void clsGestor_XML::QuitarRegistros() {
+    if (!m_registros.isEmpty()) QFile::remove(m_registros);
+    m_registros.clear();
+    m_bloques.clear();
+    m_falloRegistros = false;
 }
 
 bool clsGestor_XML::booDescomponerRegistro(const QString& p_strLinea, QStringList* p_campos,
@@ -266,6 +291,19 @@ void clsGestor_XML::EscribirSeccion(Salida& out, const QString& etiqueta, const 
 
 void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPtr<QString> p_colPDF,
                                    bool p_booPresentador) {
+    qsizetype i = 0;
+    AddDeclaracion(
+        p_Datos,
+        [&](QString& linea) {
+            if (!p_colPDF || i >= p_colPDF->count()) return false;
+            linea = p_colPDF->item(++i);
+            return true;
+        },
+        p_booPresentador);
+}
+
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente,
+                                   bool p_booPresentador) {
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
@@ -284,7 +322,34 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPt
         out.linea(cierra(QStringLiteral("DECLAR")));
         out.cerrar();
     });
-    paso(titulo, [&] { m_bloques.append(p_colPDF ? p_colPDF : plat::newCollection<QString>()); });
+    paso(titulo, [&] {
+        if (m_registros.isEmpty()) m_registros = m_temporal.strCrear();
+        Bloque bloque;
+        bloque.desde = QFileInfo(m_registros).size();
+        Salida registros;
+        registros.abrir(m_registros);
+        QString linea;
+        try {
+            while (!registros.fallo() && p_siguiente(linea)) {
+                ++bloque.lineas;
+                // Past the counter's range the block is refused when the file is made.
+                if (bloque.lineas <= kMaxContador)
+                    registros.linea(abre(QStringLiteral("SUBREG"),
+                                         atributo(QStringLiteral("ORDEN="), QString::number(bloque.lineas))) +
+                                    linea + cierra(QStringLiteral("SUBREG")));
+            }
+        } catch (...) {
+            registros.cerrar();
+            bloque.bytes = QFileInfo(m_registros).size() - bloque.desde;
+            m_bloques.append(bloque);
+            throw;
+        }
+        registros.cerrar();
+        // Lines that did not reach the work file would be missing from the file made.
+        if (registros.fallo()) m_falloRegistros = true;
+        bloque.bytes = QFileInfo(m_registros).size() - bloque.desde;
+        m_bloques.append(bloque);
+    });
 }
 
 void clsGestor_XML::AddDeclaracion(const recordformat::Valores& p_Datos,
@@ -329,6 +394,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     if (m_bloques.size() > lngMaxDeclaraciones) {
         strCodigoError = QStringLiteral("E1");
         QFile::remove(m_declaraciones);
+        QuitarRegistros();
         return false;
     }
     const QString titulo = QStringLiteral("Generar fichero");
@@ -338,67 +404,70 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     auto pasoFichero = [&](auto&& f) {
         if (!paso(titulo, f)) ok = false;
     };
+    if (m_falloRegistros) ok = false;
     const QString interior = m_temporal.strCrear();
+    // The inner text's digest is made as it is written, with the seal's key.
+    clsMD5 resumen;
+    resumen.DigestBegin(clsOzkMD5().clave());
     Salida out;
     out.abrir(interior);
+    out.resumir(&resumen);
     pasoFichero(
         [&] { EscribirSeccion(out, QStringLiteral("R0"), QStringLiteral("R0"), &p_colDatos, Forma::Plana); });
     pasoFichero([&] {
         const qsizetype m = m_bloques.size() - (p_booPresentador ? 1 : 0);
         out.linea(abre(QStringLiteral("RD"), atributo(QStringLiteral("NUMERO="), QString::number(m))));
     });
-    out.cerrar();
-    if (!booConcatenarFicheros(m_declaraciones, interior)) {
+    const bool declaraciones = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+        QFile in(plat::paths::normalize(m_declaraciones));
+        if (!in.open(QIODevice::ReadOnly))
+            throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
+        if (!out.copiar(in, in.size())) throw plat::Error(errorDescription(57), 57);
+    });
+    if (!declaraciones) {
+        out.cerrar();
         QFile::remove(interior);
         return false;
     }
-    Salida resto;
-    resto.abrir(interior);
     pasoFichero([&] {
-        resto.linea(cierra(QStringLiteral("RD")));
-        resto.linea(abre(QStringLiteral("DATOS")));
+        out.linea(cierra(QStringLiteral("RD")));
+        out.linea(abre(QStringLiteral("DATOS")));
     });
+    QFile registros(m_registros);
+    if (!m_registros.isEmpty() && !registros.open(QIODevice::ReadOnly)) {
+        caja(errorDescription(failure::FileNotFound), titulo);
+        ok = false;
+    }
     for (qsizetype i = 1; i <= m_bloques.size(); ++i) {
         pasoFichero([&] {
             const qsizetype r = p_booPresentador ? i - 1 : i;
-            const plat::Collection<QString>& lineas = *m_bloques[i - 1];
-            if (r > kMaxContador || lineas.count() > kMaxContador) desbordamiento();
-            resto.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
-            int j = 0;
-            for (const QString& registro : lineas) {
-                ++j;
-                resto.linea(
-                    abre(QStringLiteral("SUBREG"), atributo(QStringLiteral("ORDEN="), QString::number(j))) +
-                    registro + cierra(QStringLiteral("SUBREG")));
-            }
-            resto.linea(cierra(QStringLiteral("REG")));
+            const Bloque& bloque = m_bloques[i - 1];
+            if (r > kMaxContador || bloque.lineas > kMaxContador) desbordamiento();
+            out.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
+            if (bloque.bytes > 0 && !(registros.isOpen() && registros.seek(bloque.desde) &&
+                                      out.copiar(registros, bloque.bytes)))
+                throw plat::Error(errorDescription(57), 57);
+            out.linea(cierra(QStringLiteral("REG")));
         });
     }
-    pasoFichero([&] { resto.linea(cierra(QStringLiteral("DATOS")), false); });
-    resto.cerrar();
-    if (out.fallo() || resto.fallo()) ok = false;
-    if (ok && !booCrearFichero(interior, p_strFichero)) ok = false;
+    registros.close();
+    pasoFichero([&] { out.linea(cierra(QStringLiteral("DATOS")), false); });
+    out.cerrar();
+    if (out.fallo()) ok = false;
+    const QString digitos = resumen.DigestEnd();
+    if (ok && resumen.intError() != 0) {
+        plat::msgBox(QStringLiteral("Error al generar el MD5"), plat::mb::Critical, QStringLiteral("Generar fichero"));
+        ok = false;
+    }
+    if (ok && !booCrearFichero(interior, digitos, p_strFichero)) ok = false;
     QFile::remove(interior);
+    QuitarRegistros();
     return ok;
 }
 
-bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& archivo) {
+bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resumen, const QString& archivo) {
     const QString titulo = QStringLiteral("Crear fichero");
     bool ok = true;
-    QString resumen;
-    paso(titulo, [&] {
-        clsOzkMD5 sello;
-        sello.booUtilizarTemporal = true;
-        if (sello.booCodificarFichero(interior)) {
-            resumen = sello.strMD5();
-        } else {
-            plat::msgBox(QStringLiteral("Error al generar el MD5"), plat::mb::Critical,
-                         QStringLiteral("Generar fichero"));
-            ok = false;
-        }
-        // The sealed copy only served the digest.
-        if (!sello.strFicheroCodificado().isEmpty()) sello.DestruirFicheroTemporal();
-    });
     if (resumen.isEmpty()) return false;
 
     bool archivado = false;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "packaging/clsCampo_XML.h"
@@ -38,10 +39,16 @@ class clsGestor_XML {
 
     // Once per object: a second load finds its section names taken.
     bool booCargarFormato(const QString& p_strNF);
-    // One declaration block: its "RI" and presenter-record sections now, its
-    // record lines (the caller's collection itself) when the file is made.
+    // One declaration block: its "RI" and presenter-record sections and its
+    // record lines, written to the work files now, so that a run holds no
+    // more than the line in hand.
     void AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPtr<QString> p_colPDF,
                         bool p_booPresentador);
+    // The same with the record lines drawn one by one: `p_siguiente` gives
+    // the next line and false when there is none; a fault it throws is shown
+    // and ends the block's lines.
+    using FuenteRegistros = std::function<bool(QString& p_strLinea)>;
+    void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente, bool p_booPresentador);
     bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
     // The same from the record format engine's value collections: each value
     // stands for its text; a value holding a collection counts as missing.
@@ -71,13 +78,27 @@ class clsGestor_XML {
                          const ValoresMAC* valores, Forma forma, const QString& hash = QString()) const;
     bool booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const;
     bool booConcatenarFicheros(const QString& origen, const QString& destino) const;
-    bool booCrearFichero(const QString& interior, const QString& archivo);
+    // The envelope around the inner text, with the inner text's digest,
+    // kept as the trace copy and packed into the archive.
+    bool booCrearFichero(const QString& interior, const QString& resumen, const QString& archivo);
     bool CopiarFichero(const QString& origen, const QString& destino) const;
 
+    // Where a block's record lines lie in the records work file, already
+    // written as SUBREG lines.
+    struct Bloque {
+        qint64 desde = 0;
+        qint64 bytes = 0;
+        qsizetype lineas = 0;
+    };
+    void QuitarRegistros();
+
     plat::Collection<QList<clsCampo_XML>> m_formato;
-    QList<plat::CollectionPtr<QString>> m_bloques;
+    QList<Bloque> m_bloques;
     clsFicTemporal m_temporal;
     QString m_declaraciones;
+    // Made by the first block, removed once the file is made.
+    QString m_registros;
+    bool m_falloRegistros = false;
 };
 
 }  // namespace packaging

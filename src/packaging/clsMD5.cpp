@@ -1,6 +1,7 @@
 #include "packaging/clsMD5.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "packaging/ErrorText.h"
@@ -165,6 +166,66 @@ QString clsMD5::DigestStrToHexStr(const QString& SourceString) {
     const QByteArray bytes = plat::encode(SourceString);
     MD5Update(static_cast<int32_t>(bytes.size()), bytes);
     MD5Final();
+    return GetValues();
+}
+
+// Block by block as DigestFileToHexStr reads a file: a full block is
+// transformed only once a later byte shows it is not the last one, which the
+// finishing step takes from the buffer.
+void clsMD5::DigestBegin(const std::optional<QString>& p_strClave) {
+    m_error = 0;
+    m_marca.clear();
+    m_enBloque = 0;
+    m_hayContenido = false;
+    MD5Init();
+    if (!p_strClave) return;
+    std::array<unsigned char, 64> key;
+    key.fill(' ');
+    for (int i = 0; i < 64 && i < p_strClave->size(); ++i)
+        key[i] = static_cast<unsigned char>((*p_strClave)[i].unicode() & 0xFF);
+    try {
+        addToCounter(64);
+        transform(key.data());
+    } catch (const plat::Error& e) {
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+    }
+}
+
+void clsMD5::DigestAdd(const char* p_datos, qint64 p_lngBytes) {
+    if (p_lngBytes <= 0) return;
+    m_hayContenido = true;
+    try {
+        for (qint64 i = 0; i < p_lngBytes;) {
+            if (m_enBloque == 64) {
+                std::copy(m_bloque.begin(), m_bloque.end(), m_buffer.begin());
+                addToCounter(64);
+                transform(m_buffer.data());
+                m_enBloque = 0;
+            }
+            const qint64 n = std::min<qint64>(64 - m_enBloque, p_lngBytes - i);
+            std::copy(p_datos + i, p_datos + i + n, m_bloque.begin() + m_enBloque);
+            m_enBloque += static_cast<int>(n);
+            i += n;
+        }
+    } catch (const plat::Error& e) {
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+    }
+}
+
+QString clsMD5::DigestEnd() {
+    try {
+        if (m_hayContenido) {
+            // The last block lands over the start of the buffer, the rest of
+            // which still holds the block before it.
+            std::copy(m_bloque.begin(), m_bloque.begin() + m_enBloque, m_buffer.begin());
+            addToCounter(m_enBloque);
+        }
+        MD5Final();
+    } catch (const plat::Error& e) {
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+    }
+    m_enBloque = 0;
+    m_hayContenido = false;
     return GetValues();
 }
 

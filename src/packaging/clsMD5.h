@@ -35,6 +35,12 @@ class clsMD5 {
     // Never throws: a failure leaves its number in intError.
     QString DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitudMarca,
                                const std::optional<QString>& p_strClave = std::nullopt);
+    // The same digest of bytes handed in pieces as they are written, with
+    // no mark: DigestBegin, DigestAdd for each piece, DigestEnd for the
+    // digits (a failure leaves its number in intError).
+    void DigestBegin(const std::optional<QString>& p_strClave = std::nullopt);
+    void DigestAdd(const char* p_datos, qint64 p_lngBytes);
+    QString DigestEnd();
     // Throws plat::Error for a character outside the ANSI code page.
     QString DigestStrToHexStr(const QString& SourceString);
 
@@ -54,6 +60,10 @@ class clsMD5 {
     std::array<unsigned char, 64> m_buffer{};
     int16_t m_error = 0;
     QString m_marca;
+    // The block being filled by DigestAdd, and its length.
+    std::array<unsigned char, 64> m_bloque{};
+    int m_enBloque = 0;
+    bool m_hayContenido = false;
 };
 
 }  // namespace packaging

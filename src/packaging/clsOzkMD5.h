@@ -29,6 +29,9 @@ class clsOzkMD5 {
     QString strError() const;
     void MsgBoxError() const;
 
+    // The key the digest is made with, padded to 64 characters; none when empty.
+    std::optional<QString> clave() const { return key(); }
+
     bool booCodificarFichero(const QString& p_strFichero);
     bool booDeCodificarFichero(const QString& p_strFichero);
     void DestruirFicheroTemporal();

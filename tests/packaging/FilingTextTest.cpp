@@ -310,3 +310,92 @@ TEST_F(FilingText, TakesTheRecordEnginesValuesToo) {
     EXPECT_TRUE(text.contains(u"<CMP ID='IMP' IMP='N' PRC='N'>"_qs + plat::Amount::fromUnits(15).toString() +
                               u"</CMP>"_qs));
 }
+
+// A block's record lines are taken when it is added, not held: the caller's
+// collection may go or change, and a run's lines cross the copy's chunks and
+// the digest's blocks with the digest still that of the inner text.
+TEST_F(FilingText, RecordLinesAreTakenWhenTheirBlockIsAdded) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+    g->lngMaxTamaño = 1 << 30;
+    auto primeras = registros({"uno", "dos"});
+    g->AddDeclaracion(valores({{"K_1", u"A"_qs}}), primeras, false);
+    primeras->clear();
+    primeras->add(u"cambiada"_qs);
+    QStringList muchas;
+    for (int i = 0; i < 3000; ++i) muchas << QStringLiteral("2182%1").arg(i, 246, 10, QLatin1Char('0'));
+    qsizetype siguiente = 0;
+    g->AddDeclaracion(
+        valores({{"K_1", u"B"_qs}}),
+        [&](QString& linea) {
+            if (siguiente == muchas.size()) return false;
+            linea = muchas[siguiente++];
+            return true;
+        },
+        false);
+    const QString archive = dir.file(QStringLiteral("m.182"));
+    ASSERT_TRUE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
+    const QByteArray bytes = member(archive);
+    EXPECT_TRUE(bytes.contains("<REG NAME='1'>\r\n<SUBREG ORDEN='1'>uno</SUBREG>\r\n"
+                               "<SUBREG ORDEN='2'>dos</SUBREG>\r\n</REG>\r\n<REG NAME='2'>\r\n"));
+    EXPECT_FALSE(bytes.contains("cambiada"));
+    QByteArray segundo = "<REG NAME='2'>\r\n";
+    for (int i = 0; i < muchas.size(); ++i)
+        segundo += "<SUBREG ORDEN='" + QByteArray::number(i + 1) + "'>" + muchas[i].toLatin1() + "</SUBREG>\r\n";
+    EXPECT_TRUE(bytes.contains(segundo + "</REG>\r\n</DATOS>\r\n</ENVIO>\r\n"));
+
+    const qsizetype desde = bytes.indexOf("</RC>\r\n") + 7;
+    const qsizetype hasta = bytes.lastIndexOf("\r\n</ENVIO>");
+    ASSERT_GT(desde, 7);
+    TempFolder scratch;
+    const QString interior = scratch.write(QStringLiteral("inner"), bytes.mid(desde, hasta - desde));
+    const QRegularExpression hash(QStringLiteral("<HASH>([0-9A-F]{32})</HASH>"));
+    EXPECT_EQ(hash.match(plat::decode(bytes)).captured(1),
+              clsMD5().DigestFileToHexStr(interior, 0, kClaveSelloPorDefecto.leftJustified(64, u' ')));
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+// A block of more record lines than the counter holds is refused when the
+// file is made, as a block of fewer is written whole.
+TEST_F(FilingText, ABlockPastTheLineCounterIsRefused) {
+    for (const int lineas : {32767, 32768}) {
+        SCOPED_TRACE(lineas);
+        auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+        g->lngMaxTamaño = 1 << 30;
+        int dadas = 0;
+        g->AddDeclaracion(
+            valores({{"K_1", u"A"_qs}}),
+            [&](QString& linea) {
+                if (dadas == lineas) return false;
+                linea = QString::number(++dadas);
+                return true;
+            },
+            false);
+        const QString archive = dir.file(QStringLiteral("c%1.182").arg(lineas));
+        const bool ok = g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
+        EXPECT_EQ(ok, lineas == 32767);
+        EXPECT_EQ(QFile::exists(archive), lineas == 32767);
+        if (ok) {
+            EXPECT_TRUE(member(archive).contains("<SUBREG ORDEN='32767'>32767</SUBREG>\r\n</REG>"));
+        }
+    }
+}
+
+// Record lines that cannot reach their work file fail the file, which would
+// otherwise be made without them.
+TEST_F(FilingText, RecordLinesThatCannotBeKeptFailTheFile) {
+    auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+    const QStringList antes = tempFiles();
+    g->AddDeclaracion(valores({{"K_1", u"A"_qs}}), registros({"uno"}), false);
+    QStringList nuevos = tempFiles();
+    for (const QString& f : antes) nuevos.removeAll(f);
+    ASSERT_EQ(nuevos.size(), 1);
+    const QString trabajo = tmp.path() + QLatin1Char('/') + nuevos[0];
+    ASSERT_TRUE(QFile::remove(trabajo));
+    ASSERT_TRUE(QDir().mkdir(trabajo));
+    g->AddDeclaracion(valores({{"K_1", u"B"_qs}}), registros({"dos", "tres"}), false);
+    EXPECT_FALSE(boxes->shown.empty());
+    const QString archive = dir.file(QStringLiteral("w.182"));
+    EXPECT_FALSE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
+    EXPECT_FALSE(QFile::exists(archive));
+    QDir(trabajo).removeRecursively();
+}

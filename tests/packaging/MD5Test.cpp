@@ -223,3 +223,27 @@ TEST(MD5, BitCountOverflowIsFailureSix) {
     md5.DigestFileToHexStr(f.fileName(), 0, QStringLiteral("K"));
     EXPECT_EQ(md5.intError(), 6);
 }
+
+// Bytes handed in pieces as they are written digest as the file of the same
+// bytes does, the finishing rule's odd lengths and a full last block included.
+TEST(MD5, PiecesDigestAsTheirFile) {
+    TempFolder dir;
+    QByteArray texto;
+    for (int i = 0; i < 300; ++i) texto += static_cast<char>('A' + (i * 7) % 50);
+    const std::optional<QString> clave = QStringLiteral("CLAVE").leftJustified(64, QLatin1Char(' '));
+    for (const int largo : {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 121, 128, 129, 300}) {
+        const QString fichero = dir.write(QStringLiteral("f%1").arg(largo), texto.left(largo));
+        for (const auto& llave : {std::optional<QString>(), clave}) {
+            const QString esperado = clsMD5().DigestFileToHexStr(fichero, 0, llave);
+            for (const int trozo : {1, 7, 64, 300}) {
+                SCOPED_TRACE(::testing::Message() << largo << " bytes, key " << llave.has_value() << ", pieces of "
+                                                  << trozo);
+                clsMD5 md5;
+                md5.DigestBegin(llave);
+                for (int i = 0; i < largo; i += trozo) md5.DigestAdd(texto.constData() + i, std::min(trozo, largo - i));
+                EXPECT_EQ(md5.DigestEnd(), esperado);
+                EXPECT_TRUE(md5.booProcesoOK());
+            }
+        }
+    }
+}
