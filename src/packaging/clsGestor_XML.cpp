@@ -30,18 +30,6 @@ void caja(const QString& texto, const QString& titulo) {
     plat::msgBox(texto, plat::mb::Information, titulo);
 }
 
-// Runs one step; a fault is shown under the title and the caller goes on.
-template <class F>
-bool paso(const QString& titulo, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        caja(plat::faultText(e), titulo);
-        return false;
-    }
-}
-
 [[noreturn]] void desbordamiento() {
     throw plat::Error(errorDescription(failure::Overflow), failure::Overflow);
 }
@@ -144,17 +132,17 @@ bool clsGestor_XML::booDescomponerRegistro(const QString& p_strLinea, QStringLis
 void clsGestor_XML::AgregarElementoFormato(QList<clsCampo_XML>& seccion, const QStringList& campos) const {
     clsCampo_XML campo;
     const QString titulo = QStringLiteral("Agregar Elemento Formato");
-    paso(titulo, [&] { campo.strNombre = campos.value(1); });
-    paso(titulo, [&] { campo.lngContador = plat::roundToLong(plat::leadingNumber(campos.value(2))); });
-    paso(titulo, [&] { campo.strVDefecto = campos.value(3); });
-    paso(titulo, [&] { campo.strObjeto = campos.value(4); });
-    paso(titulo, [&] { campo.strPropiedad = campos.value(5); });
-    paso(titulo,
+    plat::trap(titulo, [&] { campo.strNombre = campos.value(1); });
+    plat::trap(titulo, [&] { campo.lngContador = plat::roundToLong(plat::leadingNumber(campos.value(2))); });
+    plat::trap(titulo, [&] { campo.strVDefecto = campos.value(3); });
+    plat::trap(titulo, [&] { campo.strObjeto = campos.value(4); });
+    plat::trap(titulo, [&] { campo.strPropiedad = campos.value(5); });
+    plat::trap(titulo,
          [&] { campo.booTratable = plat::upper(plat::trimBlanks(campos.value(6))) == QLatin1String("S"); });
-    paso(titulo,
+    plat::trap(titulo,
          [&] { campo.booImprimible = plat::upper(plat::trimBlanks(campos.value(7))) == QLatin1String("S"); });
-    paso(titulo, [&] { campo.strFTO_XML = campos.value(8); });
-    paso(titulo, [&] { campo.lngLongitud = plat::roundToLong(plat::leadingNumber(campos.value(9))); });
+    plat::trap(titulo, [&] { campo.strFTO_XML = campos.value(8); });
+    plat::trap(titulo, [&] { campo.lngLongitud = plat::roundToLong(plat::leadingNumber(campos.value(9))); });
     seccion.append(campo);
 }
 
@@ -167,7 +155,7 @@ bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
     }
     const QStringList lineas = plat::splitLines(f.readAll(), plat::LineEnds::CrLfOrLf);
     f.close();
-    return paso(titulo, [&] {
+    return plat::trap(titulo, [&] {
         bool empezada = false;
         QString nombre;
         QList<clsCampo_XML> seccion;
@@ -199,7 +187,7 @@ bool clsGestor_XML::booObtenerValor(const ValoresMAC& valores, int32_t contador,
 
 QString clsGestor_XML::strFormarLineaXML(const clsCampo_XML& campo, const QString& valor, Forma forma) const {
     QString linea;
-    paso(QStringLiteral("Formar linea XML"), [&] {
+    plat::trap(QStringLiteral("Formar linea XML"), [&] {
         const bool vacio = plat::trimBlanks(valor).isEmpty();
         if (forma == Forma::Plana) {
             linea = vacio ? vacia(campo.strNombre)
@@ -227,7 +215,7 @@ QStringList clsGestor_XML::booGenerarSeccion(const QString& seccion, const Valor
     }
     for (const clsCampo_XML& campo : *campos) {
         QString valor;
-        paso(QStringLiteral("Generar sección"), [&] {
+        plat::trap(QStringLiteral("Generar sección"), [&] {
             const QString defecto = plat::trimBlanks(campo.strVDefecto);
             if (defecto == QLatin1String("V")) {
                 valor.clear();
@@ -257,7 +245,7 @@ QStringList clsGestor_XML::booGenerarSeccion(const QString& seccion, const Valor
 void clsGestor_XML::EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
                                     const ValoresMAC* valores, Forma forma, const QString& hash) const {
     const QStringList lineas = booGenerarSeccion(seccion, valores, forma, hash);
-    paso(QStringLiteral("Escribir sección"), [&] {
+    plat::trap(QStringLiteral("Escribir sección"), [&] {
         out.linea(abre(etiqueta));
         for (const QString& l : lineas) out.linea(l);
         out.linea(cierra(etiqueta));
@@ -269,22 +257,22 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPt
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         const qsizetype n = m_bloques.size() + (p_booPresentador ? 0 : 1);
         if (n > kMaxContador) desbordamiento();
         out.linea(abre(QStringLiteral("DECLAR"), atributo(QStringLiteral("NAME="), QString::number(n))));
     });
-    paso(titulo,
+    plat::trap(titulo,
          [&] { EscribirSeccion(out, QStringLiteral("RI"), QStringLiteral("RI"), &p_Datos, Forma::Plana); });
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         const QString etiqueta = strNomRegistroP.left(2) == QLatin1String("RP") ? u"RP"_qs : strNomRegistroP;
         EscribirSeccion(out, etiqueta, strNomRegistroP, &p_Datos, Forma::Atributos);
     });
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         out.linea(cierra(QStringLiteral("DECLAR")));
         out.cerrar();
     });
-    paso(titulo, [&] { m_bloques.append(p_colPDF ? p_colPDF : plat::newCollection<QString>()); });
+    plat::trap(titulo, [&] { m_bloques.append(p_colPDF ? p_colPDF : plat::newCollection<QString>()); });
 }
 
 void clsGestor_XML::AddDeclaracion(const recordformat::Valores& p_Datos,
@@ -299,7 +287,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const recordf
 
 bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& destino) const {
     QFile in(plat::paths::normalize(origen)), out(plat::paths::normalize(destino));
-    const bool ok = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+    const bool ok = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
         if (!in.open(QIODevice::ReadOnly))
             throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -336,7 +324,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     // A step that fails is shown and the next one runs, but the result is false:
     // the text it would give is not the one asked for.
     auto pasoFichero = [&](auto&& f) {
-        if (!paso(titulo, f)) ok = false;
+        if (!plat::trap(titulo, f)) ok = false;
     };
     const QString interior = m_temporal.strCrear();
     Salida out;
@@ -386,7 +374,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& arch
     const QString titulo = QStringLiteral("Crear fichero");
     bool ok = true;
     QString resumen;
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         clsOzkMD5 sello;
         sello.booUtilizarTemporal = true;
         if (sello.booCodificarFichero(interior)) {
@@ -405,7 +393,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& arch
     const QString envoltorio = m_temporal.strCrear();
     Salida out;
     out.abrir(envoltorio);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         out.linea(abre(QStringLiteral("ENVIO")));
         EscribirSeccion(out, QStringLiteral("RC"), QStringLiteral("RC"), nullptr, Forma::Plana, resumen);
     });
@@ -416,7 +404,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& arch
     }
     Salida fin;
     fin.abrir(envoltorio);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         fin.linea(QString());  // ends the line of the closing tag of DATOS
         fin.linea(cierra(QStringLiteral("ENVIO")));
     });
@@ -426,7 +414,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& arch
         return false;
     }
     CopiarFichero(envoltorio, strOZKNET);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         clsCompresorZip zip;
         zip.AddFile(envoltorio);
         if (zip.booComprimir(archivo)) {
@@ -451,7 +439,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& arch
 QString clsGestor_XML::strFormatearValorXML(
     const clsCampo_XML& p_Campo, const plat::Collection<plat::CollectionPtr<QString>>& p_Valores) const {
     QString resultado;
-    paso(QStringLiteral("Formatear valor XML"), [&] {
+    plat::trap(QStringLiteral("Formatear valor XML"), [&] {
         const QString valor = plat::trimBlanks(p_Valores.item(p_Campo.strObjeto)->item(p_Campo.strPropiedad));
         if (valor.isEmpty()) return;
         const QString formato = p_Campo.strFTO_XML;
