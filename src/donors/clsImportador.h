@@ -14,7 +14,7 @@
 
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "storage/TiposAlmacen.h"
 
 namespace donors {

@@ -18,7 +18,7 @@
 #include "import/AlmacenRegistros.h"
 #include "import/clsEntidad.h"
 #include "recordformat/Valores.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 class QComboBox;
 class QFrame;

@@ -6,7 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "shell/VarGlobal.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
