@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "certificate_print/Principal.h"
+#include "common/Ejercicio.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -110,7 +111,7 @@ bool clsMain::booInicializarAplicacion() {
 
 bool clsMain::booComprobarFicheroDatos() {
     return clsProgramaImpresion::booComprobarFicheroDatos(
-        QStringLiteral("534"), QStringLiteral("Orveldia 182 - Certificado de Donativos (2004)"));
+        QStringLiteral("534"), QStringLiteral("Orveldia 182 - Certificado de Donativos (%1)").arg(common::kTextoEjercicio));
 }
 
 // ---------------- Reading the data file ----------------

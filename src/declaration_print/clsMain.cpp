@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
@@ -112,7 +113,7 @@ bool clsMain::booInicializarObjetos() {
 
 bool clsMain::booComprobarFicheroDatos() {
     return clsProgramaImpresion::booComprobarFicheroDatos(QStringLiteral("220"),
-                                                          QStringLiteral("Orveldia 182 (2004)"));
+                                                          QStringLiteral("Orveldia 182 (%1)").arg(common::kTextoEjercicio));
 }
 
 bool clsMain::booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {

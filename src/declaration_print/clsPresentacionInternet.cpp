@@ -2,6 +2,7 @@
 // sealed and zipped filing file and the summary sheet that describes it.
 #include <QFileInfo>
 
+#include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
@@ -64,7 +65,7 @@ bool clsPresentacion::booDatosComunesXML() {
         poner(g, INTERNET, QStringLiteral("DESCTIPODECL_INTER"),
               colectiva ? QStringLiteral("Taldekakoa / Colectiva") : QStringLiteral("Banakoa / Individual"), i);
         poner(g, INTERNET, QStringLiteral("VERSION"),
-              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), i);
+              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio), i);
     });
     return bien;
 }

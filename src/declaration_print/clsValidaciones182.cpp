@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Ejercicio.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "declaration_print/clsPresentacion.h"
@@ -486,7 +487,7 @@ bool clsValidaciones182::booValidarFechaFirma(DatosObjetos& d, const QString& p_
     bien &= paso(titulo, [&] { ano = entero(d, objeto, QStringLiteral("FIRMA_ANO") + s); });
     QString linea;
     bool aviso = false;
-    if (plat::trimBlanks(mes).isEmpty() || dia == 0 || ano == 0 || ano < 2004) {
+    if (plat::trimBlanks(mes).isEmpty() || dia == 0 || ano == 0 || ano < common::kEjercicio) {
         aviso = true;
     } else {
         bien &= paso(titulo, [&] {

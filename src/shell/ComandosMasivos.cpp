@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -21,8 +22,7 @@ namespace shell {
 namespace {
 
 const QString kModelo = QStringLiteral("182");
-const int16_t kEjercicio = 2004;
-const QString kClave = QStringLiteral("COP_182_2004");
+const QString kClave = QStringLiteral("COP_182_") + common::kTextoEjercicio;
 const QString kOrveldia = QStringLiteral("Orveldia");
 
 QString mensaje(int p_lngNumero, const QString& p_strIdioma) {
@@ -72,7 +72,7 @@ void Mdi::MnuHacerCopia_Click() {
                 copia->strIdioma = m_strIdioma;
                 copia->strClave = kClave;
                 copia->strModelo = kModelo;
-                copia->intEjercicio = kEjercicio;
+                copia->intEjercicio = common::kEjercicio;
                 copia->strRuta = gstrCarpetaTrabajo;
             }))
             return;

@@ -4,6 +4,7 @@
 
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
+#include "common/Ejercicio.h"
 #include "declarants/Comun.h"
 #include "declarants/clsDeclarante.h"
 #include "declvalidation/clsGesVal182.h"
@@ -119,7 +120,7 @@ void EjecucionCertificado::CrearOtros() {
     declarants::gestorObjetos().booCrearObjeto(kOtros, otros);
     asignar(kOtros, QStringLiteral("MODELO"), QStringLiteral("182"), otros);
     asignar(kOtros, QStringLiteral("IDIOMA"), m_strIdioma, otros);
-    asignar(kOtros, QStringLiteral("EJERCICIO"), int32_t(2004), otros);
+    asignar(kOtros, QStringLiteral("EJERCICIO"), int32_t(common::kEjercicio), otros);
     AsignarFirma(m_Impresion, otros);
     asignar(kOtros, QStringLiteral("PIE_PAG"), QString(), otros);
     asignar(kOtros, QStringLiteral("REFERENCIA"), QString(), otros);
