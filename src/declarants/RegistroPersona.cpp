@@ -4,6 +4,7 @@
 #include "catalogues/clsListaErrores.h"
 #include "declarants/Comun.h"
 #include "declvalidation/clsGesVal182.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
@@ -81,7 +82,7 @@ bool Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Per
                const objects::InstanciaObjeto& p_Otros, bool p_booConvertirImportesOtros,
                const QString& p_strFormato1, const QString& p_strFormato2, plat::Collection<QString>& p_Registros) {
     const objects::clsgestorObjetos& objetos = gestorObjetos();
-    const QString otros = QStringLiteral("OTROS");
+    const QString& otros = objects::kOtros;
     objects::ValoresMAC mac;
     // A value that cannot be turned into its file text leaves its field
     // blank: the records are built all the same, but they are not right.

@@ -14,6 +14,7 @@
 #include "donors/F_DONANTE.h"
 #include "donors/F_ELEGIR_DONANTES.h"
 #include "list_control/ctrlLista.h"
+#include "objects/NombresObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -36,8 +37,8 @@ using declarants::mensaje;
 using declarants::requerir;
 
 const QString kPantalla = QStringLiteral("F_DONANTE_LISTA");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kObjeto = QStringLiteral("DONANTE");
+const QString& kDeclarante = objects::kDeclarante;
+const QString& kObjeto = objects::kDonante;
 const QString kTitulo = QStringLiteral("Lista de Donantes");
 constexpr double kAnchoMarco = 11160, kAltoMarco = 6480;
 

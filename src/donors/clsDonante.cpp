@@ -5,6 +5,7 @@
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
 #include "declvalidation/clsGesVal182.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -30,10 +31,10 @@ using declarants::requerir;
 using declarants::strLiteral;
 using persona::Sentencia;
 
-const QString kObjeto = QStringLiteral("DONANTE");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDonante;
+const QString& kDeclarante = objects::kDeclarante;
 const QString kReg = QStringLiteral("REG_DONANTE");
-const QString kOtros = QStringLiteral("OTROS");
+const QString& kOtros = objects::kOtros;
 const QString kRol = QStringLiteral("DATOS_DONANTE");
 const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
 // The entry is stored already.

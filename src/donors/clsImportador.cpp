@@ -7,6 +7,7 @@
 #include "declarants/clsDeclarante.h"
 #include "declvalidation/clsGesVal182.h"
 #include "donors/clsDonante.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -27,9 +28,9 @@ using declarants::kNifSinIdentificar;
 using declarants::requerir;
 using declarants::strLiteral;
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDonante = QStringLiteral("DONANTE");
-const QString kOtros = QStringLiteral("OTROS");
+const QString& kDeclarante = objects::kDeclarante;
+const QString& kDonante = objects::kDonante;
+const QString& kOtros = objects::kOtros;
 const QString kReg = QStringLiteral("REG_DONANTE");
 const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
