@@ -147,7 +147,7 @@ bool clsMain::booLeerFicheroPrincipal(print_support::clsGestorProgreso& p_Gestor
         paso([&] {
             QString linea = fichero.readLine();
             if (fichero.failed())
-                throw plat::Error(QStringLiteral("No se puede leer el fichero de datos '%1'").arg(datos), 57);
+                throw plat::Error(QStringLiteral("No se puede leer el fichero de datos '%1'").arg(datos), plat::err::DeviceIO);
             if (ascii) linea = validators::FuncionesBasicas::strOemToAnsi(linea);
             if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(linea)) {
                 fallo = true;

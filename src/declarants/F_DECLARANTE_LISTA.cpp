@@ -288,7 +288,7 @@ void F_DECLARANTE_LISTA::Donantes(const QString& p_strNif) {
         auto donante = std::make_shared<objects::InstanciaObjeto>();
         gestorObjetos().booCrearObjeto(QStringLiteral("DONANTE"), *donante);
         shell::Mdi* mdi = shell::Mdi::principal();
-        if (!mdi) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Mdi)"), 91);
+        if (!mdi) throw plat::err::objectNotSet(QStringLiteral("Mdi"));
         mdi->ListaDonantes(declarante, donante);
     });
     CerrarHija(this);

@@ -36,7 +36,7 @@ bool booSentencia(Sentencia p_Tipo, const QString& p_strConexion, const objects:
     if (sentencias.count() != 1)
         throw plat::Error(QStringLiteral("La conexión '") + p_strConexion +
                               QStringLiteral("' debe enlazar una sola tabla."),
-                          5);
+                          plat::err::InvalidCall);
     p_strSQL = sentencias.item(1);
     return true;
 }
@@ -67,9 +67,9 @@ bool booValidar(const QString& p_strObjeto, const objects::DatosObjetos& p_Datos
                 const QString& p_strIdioma) {
     std::shared_ptr<catalogues::clsListaErrores> lista =
         requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-    if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+    if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
     const objects::InstanciaObjetoPtr& instancia = p_Datos.item(p_strObjeto);
-    if (!instancia) throw plat::Error(QStringLiteral("Variable de objeto no establecida (") + p_strObjeto + u')', 91);
+    if (!instancia) throw plat::err::objectNotSet(p_strObjeto);
     declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
     const bool correcto = p_strObjeto == u"PRESENTADOR" ? reglas.booValidarPresentador(*instancia, p_strIdioma, *lista)
                                                          : reglas.booValidarDeclarante(*instancia, p_strIdioma, *lista);

@@ -47,7 +47,7 @@ int16_t copias(const QString& texto) {
 }
 
 int32_t reparto(double divisor) {
-    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), 11);
+    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
     return plat::roundToLong(100.0 / divisor);
 }
 

@@ -81,7 +81,7 @@ plat::Amount clsValidaciones182::aUnidades(DatosObjetos& d, const QString& objet
 
 int32_t clsValidaciones182::lngRegimenFiscal() const {
     const clsDeclaracion* d = objPresentacion->declaracionActual();
-    if (!d) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+    if (!d) throw plat::err::objectNotSet();
     return d->lngRegimenFiscal();
 }
 

@@ -101,7 +101,7 @@ F_DONANTE_LISTA::~F_DONANTE_LISTA() = default;
 
 objects::InstanciaObjetoPtr F_DONANTE_LISTA::Declarante() const {
     const objects::InstanciaObjetoPtr* d = Datos.find(kDeclarante);
-    if (!d || !*d) throw plat::Error(QStringLiteral("Variable de objeto no establecida (DECLARANTE)"), 91);
+    if (!d || !*d) throw plat::err::objectNotSet(QStringLiteral("DECLARANTE"));
     return *d;
 }
 
@@ -169,7 +169,7 @@ void F_DONANTE_LISTA::cmd_Click(int p_intIndice) {
     if (p_intIndice == 4) {
         plat::trap(kTitulo, [&] {
             shell::Mdi* mdi = shell::Mdi::principal();
-            if (!mdi) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Mdi)"), 91);
+            if (!mdi) throw plat::err::objectNotSet(QStringLiteral("Mdi"));
             mdi->ListaDeclarantes(Declarante(), true);
         });
         declarants::CerrarHija(this);

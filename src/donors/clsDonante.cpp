@@ -58,7 +58,7 @@ int32_t codigo(const objects::InstanciaObjeto& p_Donante) {
 
 objects::InstanciaObjeto& instancia(const objects::DatosObjetos& p_Datos, const QString& p_strObjeto) {
     const objects::InstanciaObjetoPtr* p = p_Datos.find(p_strObjeto);
-    if (!p || !*p) throw plat::Error(QStringLiteral("Variable de objeto no establecida (") + p_strObjeto + u')', 91);
+    if (!p || !*p) throw plat::err::objectNotSet(p_strObjeto);
     return **p;
 }
 
@@ -330,7 +330,7 @@ bool clsDonante::booValidar(const objects::DatosObjetos& p_Datos, QString& p_str
     return plat::trap(QStringLiteral("(Donante) Validar"), [&] {
         std::shared_ptr<catalogues::clsListaErrores> lista =
             requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-        if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+        if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
         if (requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
                 .booValidarDonante(instancia(p_Datos, kObjeto), instancia(p_Datos, kDeclarante), p_strIdioma, *lista,
                                    true))

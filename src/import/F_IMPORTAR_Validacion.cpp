@@ -160,7 +160,7 @@ void F_IMPORTAR::ProcesarFichero() {
     }
     paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
     paso([&] {
-        if (!host) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+        if (!host) throw plat::err::objectNotSet();
         host->CargarFormato(ficheroFormato);
     });
     qint64 tamano = 0, leidos = 0;
@@ -232,7 +232,7 @@ void F_IMPORTAR::ProcesarFichero() {
         QString linea;
         paso([&] {
             linea = lector.readLine();
-            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), 62);
+            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
         });
         if (error) break;
         leidos += linea.size() + 2;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/FuncConversionYColecciones.h"
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "packaging/clsCompresorZip.h"
 #include "packaging/clsOzkMD5.h"
 #include "platform/Codec.h"
@@ -31,7 +31,7 @@ void caja(const QString& texto, const QString& titulo) {
 }
 
 [[noreturn]] void desbordamiento() {
-    throw plat::Error(errorDescription(failure::Overflow), failure::Overflow);
+    throw plat::Error(plat::err::description(plat::err::Overflow), plat::err::Overflow);
 }
 
 // Values and record lines go in exactly as received: the authority's reader
@@ -68,7 +68,7 @@ class clsGestor_XML::Salida {
     bool abrir(const QString& ruta) {
         m_file.setFileName(plat::paths::normalize(ruta));
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            caja(errorDescription(failure::PathFileAccess), QStringLiteral("Abrir fichero"));
+            caja(plat::err::description(plat::err::PathFileAccess), QStringLiteral("Abrir fichero"));
             m_fallo = true;
             return false;
         }
@@ -78,14 +78,14 @@ class clsGestor_XML::Salida {
         QByteArray b = plat::encode(texto);
         if (finDeLinea) b += "\r\n";
         if (!m_file.isOpen() || m_file.write(b) != b.size()) {
-            caja(errorDescription(m_file.isOpen() ? 57 : 52), QStringLiteral("Escribir linea"));
+            caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
             m_fallo = true;
         }
     }
     void cerrar() {
         if (!m_file.isOpen()) return;
         if (!m_file.flush()) {
-            caja(errorDescription(57), QStringLiteral("Cerrar fichero"));
+            caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Cerrar fichero"));
             m_fallo = true;
         }
         m_file.close();
@@ -150,7 +150,7 @@ bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
     const QString titulo = QStringLiteral("Cargar formatos");
     QFile f(plat::paths::normalize(p_strNF));
     if (!f.open(QIODevice::ReadOnly)) {
-        caja(errorDescription(f.exists() ? failure::PathFileAccess : failure::FileNotFound), titulo);
+        caja(plat::err::description(f.exists() ? plat::err::PathFileAccess : plat::err::FileNotFound), titulo);
         return false;
     }
     const QStringList lineas = plat::splitLines(f.readAll(), plat::LineEnds::CrLfOrLf);
@@ -289,17 +289,17 @@ bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& 
     QFile in(plat::paths::normalize(origen)), out(plat::paths::normalize(destino));
     const bool ok = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
         if (!in.open(QIODevice::ReadOnly))
-            throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
+            throw plat::Error(plat::err::description(plat::err::FileNotFound), plat::err::FileNotFound);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
         qint64 quedan = in.size();
         while (quedan > 0) {
             const QByteArray trozo = in.read(std::min(quedan, kBloqueCopia));
             if (trozo.isEmpty() || out.write(trozo) != trozo.size())
-                throw plat::Error(errorDescription(57), 57);
+                throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
             quedan -= trozo.size();
         }
-        if (!out.flush()) throw plat::Error(errorDescription(57), 57);
+        if (!out.flush()) throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
     });
     in.close();
     out.close();

@@ -80,7 +80,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
     const QString titulo = QStringLiteral("Configurar List View");
     auto paso = [&](const std::function<void()>& f) { plat::trap(titulo, f); };
     auto lista = [&]() -> QTreeWidget& {
-        if (!p_objListView) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+        if (!p_objListView) throw plat::err::objectNotSet(QStringLiteral("lista"));
         return *p_objListView;
     };
     paso([&] {
@@ -190,7 +190,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         else qDeleteAll(nuevas);
     };
     try {
-        if (!p_objListView) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+        if (!p_objListView) throw plat::err::objectNotSet(QStringLiteral("lista"));
         p_objListView->clear();
         m_colTotalesAdicionales.clear();
         if (objControlConsultas) objControlConsultas->IniciarConsulta();
@@ -212,7 +212,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
             booFallo = true;
         } else {
             if (!DtbEscritura)
-                throw plat::Error(QStringLiteral("Variable de objeto no establecida (DtbEscritura)"), 91);
+                throw plat::err::objectNotSet(QStringLiteral("DtbEscritura"));
             plat::jet::Snapshot resultado = DtbEscritura->openSnapshot(sql);
             m_lngNumeroRegistros = resultado.recordCount();
 

@@ -141,7 +141,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
                                       QStringLiteral("' ya tiene su columna '") + c.CAMPO + QLatin1Char('\''),
                                   plat::err::KeyInUse);
             if (!objGestorConexionesSQL)
-                throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+                throw plat::err::objectNotSet();
             c.CAMPO = objGestorConexionesSQL->strNombreCampoBas(strConexion, strItem, c.PROPIEDAD);
             c.booCampo = true;
         });
@@ -152,7 +152,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
 void clsControladorGrid::AplicarColumnas() {
     for (const ColumnaGrid& c : colColumnas) {
         plat::trap(QStringLiteral("Columnas del grid"), [&] {
-            if (!grdGrid) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+            if (!grdGrid) throw plat::err::objectNotSet();
             grdGrid->setColWidth(c.COLUMNA - 1, c.ANCHO);
             grdGrid->setColAlignment(c.COLUMNA - 1, c.ALINEACION);
         });
@@ -232,7 +232,7 @@ bool clsControladorGrid::booCargarDatosLista(DatosGrid& p_Datos, const storage::
     plat::trap(QStringLiteral("Carga de una lista"), [&] {
         p_Datos.clear();
         if (!objGestorObjetos || !objGestorConexionesSQL || !objGestorAlmacenamiento)
-            throw plat::Error(QStringLiteral("El grid no está inicializado"), 91);
+            throw plat::Error(QStringLiteral("El grid no está inicializado"), plat::err::ObjectNotSet);
         const objects::clsgestorObjetos& gestor = *objGestorObjetos;
         auto consulta = std::make_shared<objects::InstanciaObjeto>();
         gestor.booCrearObjeto(strItem, *consulta);
@@ -276,7 +276,7 @@ void clsControladorGrid::CargarFlexGrid(clsFlexGrid* p_Grid, const DatosGrid& p_
     QPointer<clsFlexGrid> grid = p_Grid;
     auto paso = [&](const auto& f) { return plat::trap(tituloCarga(), f); };
     if (!paso([&] {
-            if (!grid) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+            if (!grid) throw plat::err::objectNotSet();
             while (grid->Rows() > grid->FixedRows() + 1) grid->RemoveItem(1);
         }))
         return;
@@ -284,7 +284,7 @@ void clsControladorGrid::CargarFlexGrid(clsFlexGrid* p_Grid, const DatosGrid& p_
     paso([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     clsInterfazPantallaPtr interfaz;
     paso([&] {
-        if (!objGestorPantallas) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+        if (!objGestorPantallas) throw plat::err::objectNotSet();
         const clsInterfazPantallaPtr* i = objGestorPantallas->Interfaces->find(strItem);
         if (!i)
             throw plat::Error(
@@ -414,7 +414,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
 
     paso([&] {
         if (!objGestorPantallas || !objGestorObjetos)
-            throw plat::Error(QStringLiteral("El grid no está inicializado"), 91);
+            throw plat::Error(QStringLiteral("El grid no está inicializado"), plat::err::ObjectNotSet);
         clsInterfazPantallaPtr interfaz = objGestorPantallas->Interfaces->item(strItem);
         for (const objects::InstanciaObjetoPtr& inst : p_Datos) {
             if (lineas.size() >= 32767)

@@ -38,7 +38,7 @@ QString ficheroINI() {
 }
 
 [[noreturn]] void noDisponible(const char* que) {
-    throw plat::Error(QStringLiteral("No está disponible: ") + QLatin1String(que), 429);
+    throw plat::Error(QStringLiteral("No está disponible: ") + QLatin1String(que), plat::err::CannotCreateObject);
 }
 
 // A private copy of a file, deleted with the object.
