@@ -140,6 +140,14 @@ class F_IMPORTAR : public QWidget {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    // The window's parts, made once by the constructor, in their order.
+    void CrearCabecera();
+    void CrearPanelCentral();
+    void CrearPasoFichero();
+    void CrearPasoContadores();
+    void CrearPasoReemplazo();
+    void CrearPasoEstado();
+    void CrearBotones();
     void Form_Load();
     bool booValidarPaso();
     void MostrarRechazados();
