@@ -163,7 +163,15 @@ class F_IMPORTAR : public QWidget {
     // few hundredths of a second, with the progress shown first.
     void procesarEventos(bool p_booSiempre = false);
 
-    // The validation run's pieces.
+    // The validation run's pieces: its preparation, the check of one line
+    // (false: the line is no record of the format), and one record handed to
+    // the importer and counted.
+    struct EstadoValidacion;
+    bool booPrepararValidacion(EstadoValidacion& e);
+    bool booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QString& p_strFormato,
+                           plat::Collection<QString>& p_colMensajes);
+    void TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad, int p_intIndice, const QString& p_strLinea,
+                        const QString& p_strFormato, plat::Collection<QString>& p_colMensajes);
     void EscribirRechazado(int32_t p_lngNumero, const QString& p_strLinea, plat::Collection<QString>& p_colMensajes);
     bool booObtenerDatosValidacion(shell::DatosImportacion& p_Datos, const clsEntidad& p_Entidad,
                                    const std::shared_ptr<objects::ValoresMAC>& p_Valores,
