@@ -150,7 +150,7 @@ void F_LISTA::Cmd_Click(int p_intIndice) {
                 break;
             case 2:
                 plat::trap(QStringLiteral("CMD_CLICK"), [&] {
-                    if (!frmOrigen) throw plat::Error(u"Variable de objeto no establecida (frmOrigen)"_qs, 91);
+                    if (!frmOrigen) throw plat::err::objectNotSet(QStringLiteral("frmOrigen"));
                     frmOrigen->setLngSecuencia(secuencia);
                 });
                 close();

@@ -99,7 +99,7 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, objects::DatosObjet
         if (!p_objGestorConexiones.booGenerarSELECT(p_strConexion, p_colObjetos, *gobjGestorObjetos, sentencias))
             return;
         storage::clsInterfazAlmacDAO36* bd = p_objBD ? p_objBD : gobjBDDocumentos.get();
-        if (!bd) throw plat::Error(QStringLiteral("Variable de objeto no establecida (base de datos)"), 91);
+        if (!bd) throw plat::err::objectNotSet(QStringLiteral("base de datos"));
         storage::FilasDatos filas;
         if (!bd->booRecuperarDatosSQL(sentencias.item(1), filas, false) || filas.isEmpty()) return;
         p_objGestorConexiones.booBAS_MEM(p_strConexion, *filas.item(1), p_colObjetos, p_objGestorObjetos);

@@ -2,7 +2,7 @@
 
 #include "attached_documents/clsRecurso.h"
 #include "attached_documents/clsRequerimiento.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 #include <utility>
 

@@ -16,11 +16,9 @@ std::map<TipoDocumento, FabricaVentanaDocumento>& fabricas() {
     return f;
 }
 
-const QString kObjetoNoEstablecido = QStringLiteral("Variable de objeto no establecida");
-
 template <class T>
 T& requerido(const std::shared_ptr<T>& p_obj, const char* p_strQue) {
-    if (!p_obj) throw plat::Error(kObjetoNoEstablecido + QStringLiteral(" (") + QLatin1String(p_strQue) + u')', 91);
+    if (!p_obj) throw plat::err::objectNotSet(QLatin1String(p_strQue));
     return *p_obj;
 }
 
@@ -80,9 +78,9 @@ void clsDocumentoAnexo::Mostrar(const QString& p_strIdioma, const QString& p_str
     plat::trap(titulo, [&] {
         const auto f = fabricas().find(nombres().tipo);
         if (f == fabricas().end() || !f->second)
-            throw plat::Error(QStringLiteral("No está disponible la ventana del documento"), 429);
+            throw plat::Error(QStringLiteral("No está disponible la ventana del documento"), plat::err::CannotCreateObject);
         ventana = f->second();
-        if (!ventana) throw plat::Error(kObjetoNoEstablecido + QStringLiteral(" (ventana)"), 91);
+        if (!ventana) throw plat::err::objectNotSet(QStringLiteral("ventana"));
         ventana->setStrIdioma(p_strIdioma.left(1));
         ventana->setStrModelo(p_strModelo);
         // The window works on this object, which outlives it.

@@ -16,8 +16,7 @@ const QString kRecurso = QStringLiteral("RECURSO");
 
 const objects::clsgestorObjetos& gestor() {
     if (!gobjGestorObjetos)
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (gestor de objetos)"),
-                          91);
+        throw plat::err::objectNotSet(QStringLiteral("gestor de objetos"));
     return *gobjGestorObjetos;
 }
 

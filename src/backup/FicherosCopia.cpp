@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -18,7 +18,7 @@ namespace backup::FicherosCopia {
 namespace {
 
 [[noreturn]] void Fallo(int p_intNumero) {
-    throw plat::Error(packaging::errorDescription(p_intNumero), p_intNumero);
+    throw plat::Error(plat::err::description(p_intNumero), p_intNumero);
 }
 
 QString enDisco(const QString& p_strRuta) {
@@ -27,14 +27,14 @@ QString enDisco(const QString& p_strRuta) {
 
 void Abrir(QFile& p_Fichero, QIODevice::OpenMode p_Modo) {
     if (p_Fichero.open(p_Modo)) return;
-    if (!QFileInfo::exists(p_Fichero.fileName())) Fallo(53);
-    Fallo(75);
+    if (!QFileInfo::exists(p_Fichero.fileName())) Fallo(plat::err::FileNotFound);
+    Fallo(plat::err::PathFileAccess);
 }
 
 }  // namespace
 
 [[noreturn]] void FalloEscritura(int p_intErrno) {
-    Fallo(p_intErrno == ENOSPC || p_intErrno == EDQUOT || p_intErrno == EFBIG ? 61 : 57);
+    Fallo(p_intErrno == ENOSPC || p_intErrno == EDQUOT || p_intErrno == EFBIG ? plat::err::DiskFull : plat::err::DeviceIO);
 }
 
 bool booCompararFicheros(const QString& p_strFichero1, const QString& p_strFichero2) {
@@ -47,7 +47,7 @@ bool booCompararFicheros(const QString& p_strFichero1, const QString& p_strFiche
         for (int64_t resto = a.size(); resto > 0; resto -= kBloqueComparar) {
             const int64_t n = std::min(resto, kBloqueComparar);
             const QByteArray x = a.read(n), y = b.read(n);
-            if (x.size() != n || y.size() != n) Fallo(62);
+            if (x.size() != n || y.size() != n) Fallo(plat::err::InputPastEnd);
             if (x != y) return;
         }
         iguales = true;
@@ -61,7 +61,7 @@ void AnexarFichero(const QString& p_strDestino, const QString& p_strOrigen) {
     Abrir(destino, QIODevice::WriteOnly | QIODevice::Append);
     for (int64_t resto = origen.size(); resto > 0; resto -= kBloqueAnexar) {
         const QByteArray bloque = origen.read(std::min(resto, kBloqueAnexar));
-        if (bloque.isEmpty()) Fallo(62);
+        if (bloque.isEmpty()) Fallo(plat::err::InputPastEnd);
         errno = 0;
         if (destino.write(bloque) != bloque.size()) FalloEscritura(errno);
     }

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -39,7 +39,7 @@ void ListaUnidades::setDrive(const QString& p_strRuta) {
         if (ruta.startsWith(itemText(i), Qt::CaseInsensitive) &&
             (mejor < 0 || itemText(i).size() > itemText(mejor).size()))
             mejor = i;
-    if (mejor < 0) throw plat::Error(packaging::errorDescription(76), 76);
+    if (mejor < 0) throw plat::Error(plat::err::description(plat::err::PathNotFound), plat::err::PathNotFound);
     setCurrentIndex(mejor);
 }
 
@@ -51,7 +51,7 @@ ListaCarpetas::ListaCarpetas(QWidget* parent) : QListWidget(parent) {
 void ListaCarpetas::setPath(const QString& p_strRuta) {
     const QString ruta = enDisco(p_strRuta);
     if (plat::trimBlanks(p_strRuta).isEmpty() || !QFileInfo(ruta).isDir())
-        throw plat::Error(packaging::errorDescription(76), 76);
+        throw plat::Error(plat::err::description(plat::err::PathNotFound), plat::err::PathNotFound);
     const QString anterior = m_strPath;
     m_strPath = QFileInfo(ruta).absoluteFilePath();
     clear();
@@ -103,7 +103,7 @@ ListaArchivos::ListaArchivos(QWidget* parent) : QListWidget(parent) {
 
 void ListaArchivos::setPath(const QString& p_strRuta) {
     const QString ruta = enDisco(p_strRuta);
-    if (!QFileInfo(ruta).isDir()) throw plat::Error(packaging::errorDescription(76), 76);
+    if (!QFileInfo(ruta).isDir()) throw plat::Error(plat::err::description(plat::err::PathNotFound), plat::err::PathNotFound);
     m_strPath = QFileInfo(ruta).absoluteFilePath();
     Refresh();
 }

@@ -1,7 +1,7 @@
 #include "backup/Proveedores.h"
 
 #include "backup/clsGestorCopiaSeguridad.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace backup {
 

@@ -18,7 +18,7 @@
 #include "backup/F_GUARDAR.h"
 #include "backup/FicherosCopia.h"
 #include "common/BFG_FIC.h"
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "packaging/clsCompresorPkware.h"
 #include "packaging/clsFicTemporal.h"
 #include "platform/BusyCursor.h"
@@ -45,7 +45,7 @@ const QString kConsultaEjercicio = QStringLiteral("RESUMEN_DECLARANTES");
 constexpr int64_t kBloqueCorte = 64 * 1024;
 
 [[noreturn]] void Fallo(int p_intNumero) {
-    throw plat::Error(packaging::errorDescription(p_intNumero), p_intNumero);
+    throw plat::Error(plat::err::description(p_intNumero), p_intNumero);
 }
 
 bool esBarra(QChar c) {
@@ -131,7 +131,7 @@ void clsGestorCopiaSeguridad::MensajeOZK(const QString& p_strCastellano, const Q
 
 QString clsGestorCopiaSeguridad::strTemporal() {
     const QString ruta = packaging::clsFicTemporal().strCrear();
-    if (ruta.isEmpty()) Fallo(75);
+    if (ruta.isEmpty()) Fallo(plat::err::PathFileAccess);
     m_Temporales.push_back(ruta);
     return ruta;
 }
@@ -231,7 +231,7 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
                 std::error_code error;
                 std::filesystem::rename(QFile::encodeName(provisional).toStdString(),
                                         QFile::encodeName(enDisco(p_strFichero)).toStdString(), error);
-                if (error) throw plat::Error(QString::fromLocal8Bit(error.message()), 75);
+                if (error) throw plat::Error(QString::fromLocal8Bit(error.message()), plat::err::PathFileAccess);
             })) {
             p_strFichero.clear();
             return;
@@ -246,10 +246,10 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
 
 QString clsGestorCopiaSeguridad::strProvisional(const QString& p_strArchivo) {
     const QString destino = enDisco(p_strArchivo);
-    if (plat::trimBlanks(p_strArchivo).isEmpty() || QFileInfo(destino).isDir()) Fallo(76);
+    if (plat::trimBlanks(p_strArchivo).isEmpty() || QFileInfo(destino).isDir()) Fallo(plat::err::PathNotFound);
     QTemporaryFile fichero(QFileInfo(destino).dir().filePath(QStringLiteral(".OZKXXXXXX.tmp")));
     fichero.setAutoRemove(false);
-    if (!fichero.open()) Fallo(QFileInfo(destino).dir().exists() ? 75 : 76);
+    if (!fichero.open()) Fallo(QFileInfo(destino).dir().exists() ? plat::err::PathFileAccess : plat::err::PathNotFound);
     // An archive is an ordinary file, not a private temporary one.
     fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                            QFileDevice::ReadOther);
@@ -290,12 +290,12 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString& p_strDatos, const Q
                                                 A::lngNumero((*e)(kTamOrig)))) +
                 A::kFinLinea;
         QFile archivo(ruta);
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fallo(75);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fallo(plat::err::PathFileAccess);
         errno = 0;
         if (archivo.write(cabecera) != cabecera.size() || !archivo.flush()) F::FalloEscritura(errno);
         archivo.close();
         const int64_t h = F::lngLongitud(ruta);
-        if (!archivo.open(QIODevice::ReadWrite)) Fallo(75);
+        if (!archivo.open(QIODevice::ReadWrite)) Fallo(plat::err::PathFileAccess);
         const QByteArray campo = plat::encode(A::strCampo(QString::number(h), A::kAnchoLongitudCabecera));
         errno = 0;
         if (!archivo.seek(0) || archivo.write(campo) != campo.size() || !archivo.flush())
@@ -340,11 +340,11 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strArchivo)
     bool leidas = false;
     plat::trap(titulo, [&] {
         const QString ruta = enDisco(p_strArchivo);
-        if (plat::trimBlanks(p_strArchivo).isEmpty() || !QFileInfo(ruta).isFile()) Fallo(53);
+        if (plat::trimBlanks(p_strArchivo).isEmpty() || !QFileInfo(ruta).isFile()) Fallo(plat::err::FileNotFound);
         QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly)) Fallo(75);
+        if (!archivo.open(QIODevice::ReadOnly)) Fallo(plat::err::PathFileAccess);
         const int64_t longitud = archivo.size();
-        if (longitud == 0) Fallo(62);
+        if (longitud == 0) Fallo(plat::err::InputPastEnd);
         auto danada = [&] {
             plat::msgBox(
                 strTexto(QStringLiteral("El fichero no es una copia de seguridad completa: sus "
@@ -365,8 +365,8 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strArchivo)
         }
         if (!completa) return danada();
         const int64_t miembros = A::lngNumero(linea1.right(A::kAnchoNumero));
-        if (miembros < 0) Fallo(13);
-        if (miembros > A::kMaxMiembros) Fallo(6);
+        if (miembros < 0) Fallo(plat::err::TypeMismatch);
+        if (miembros > A::kMaxMiembros) Fallo(plat::err::Overflow);
         const int64_t h = A::lngNumero(linea1.left(A::kAnchoLongitudCabecera));
         if (h != A::lngLongitudCabecera(miembros) || h > longitud) return danada();
 
@@ -409,26 +409,26 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strArchivo,
     p_booCancelado = false;
     if (!plat::trap(QStringLiteral("Recomponer ficheros"), [&] {
             QFile archivo(enDisco(p_strArchivo));
-            if (!archivo.open(QIODevice::ReadOnly)) Fallo(75);
+            if (!archivo.open(QIODevice::ReadOnly)) Fallo(plat::err::PathFileAccess);
             int64_t posicion = 0;
             for (int i = 1; i <= m_colCabeceras.count() && !fallo; ++i) {
                 const Entrada& entrada = *m_colCabeceras(i);
                 const QString destino = strRutaMiembro(entrada(kSubruta), entrada(kNombre));
                 const int64_t n = A::lngNumero(entrada(kTamComp)), tamPlano = A::lngNumero(entrada(kTamOrig));
-                if (n < 0 || tamPlano < 0) Fallo(13);
+                if (n < 0 || tamPlano < 0) Fallo(plat::err::TypeMismatch);
                 const QString miembro = strTemporal();
                 if (i == 1) {
-                    if (!archivo.seek(0)) Fallo(62);
+                    if (!archivo.seek(0)) Fallo(plat::err::InputPastEnd);
                     posicion =
                         static_cast<int64_t>(plat::leadingNumber(QString::fromLatin1(archivo.read(10))));
                 }
-                if (!archivo.seek(posicion)) Fallo(62);
+                if (!archivo.seek(posicion)) Fallo(plat::err::InputPastEnd);
                 {
                     QFile corte(miembro);
-                    if (!corte.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fallo(75);
+                    if (!corte.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fallo(plat::err::PathFileAccess);
                     for (int64_t resto = n; resto > 0;) {
                         const QByteArray bloque = archivo.read(std::min(resto, kBloqueCorte));
-                        if (bloque.isEmpty()) Fallo(62);
+                        if (bloque.isEmpty()) Fallo(plat::err::InputPastEnd);
                         errno = 0;
                         if (corte.write(bloque) != bloque.size()) F::FalloEscritura(errno);
                         resto -= bloque.size();
@@ -582,13 +582,13 @@ void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, Q
         QString error;
         if (!common::BFG_FIC::booCopiarFicheroSinAviso(enDisco(p_strDestino), enDisco(candidata), false,
                                                        &error))
-            throw plat::Error(error, 75);
+            throw plat::Error(error, plat::err::PathFileAccess);
         p_strSeguridad = candidata;
         return;
     }
     throw plat::Error(QStringLiteral("No queda ningún número libre para guardar aparte '") + p_strDestino +
                           QStringLiteral("' en la carpeta _bak."),
-                      58);
+                      plat::err::FileExists);
 }
 
 void clsGestorCopiaSeguridad::DeshacerReemplazos() {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/Collection.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace backup {
 

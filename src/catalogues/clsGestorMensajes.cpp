@@ -80,12 +80,12 @@ bool clsGestorMensajes::booCargarTabla(clsTablaMensajes& tabla, const QString& n
     tabla.strNombre = n;
     plat::jet::Snapshot filas;
     try {
-        if (!m_db) throw plat::Error(QStringLiteral("No hay ninguna base de datos abierta"), 91);
+        if (!m_db) throw plat::Error(QStringLiteral("No hay ninguna base de datos abierta"), plat::err::ObjectNotSet);
         filas = m_db->openSnapshot(QStringLiteral("SELECT * FROM ") + strTabla + QStringLiteral(" WHERE ") + strCampoObjeto +
                                    QStringLiteral(" = ") + literal(n));
         // Every column is looked up once: a wrong column name fails the load.
         for (const QString& c : {strCampoCodigo, strCampoCas, strCampoEus})
-            if (filas.fieldIndex(c) < 0) throw plat::Error(QStringLiteral("Item not found in this collection."), 3265);
+            if (filas.fieldIndex(c) < 0) throw plat::Error(QStringLiteral("Item not found in this collection."), plat::err::ItemNotFound);
     } catch (const std::exception& e) {
         plat::msgBox(plat::faultText(e), plat::mb::Information, titulo);
         return false;
@@ -98,7 +98,7 @@ bool clsGestorMensajes::booCargarTabla(clsTablaMensajes& tabla, const QString& n
             const auto& c = filas.field(strCampoCodigo);
             const auto& tc = filas.field(strCampoCas);
             const auto& te = filas.field(strCampoEus);
-            if (c.isNull() || tc.isNull() || te.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), 94);
+            if (c.isNull() || tc.isNull() || te.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), plat::err::InvalidUseOfNull);
             codigo = static_cast<int32_t>(plat::roundToLong(c.toDouble()));
             cas = tc.toText();
             eus = te.toText();
@@ -145,13 +145,13 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, int32
     }
     QString texto;
     try {
-        if (!m_db) throw plat::Error(QStringLiteral("No hay ninguna base de datos abierta"), 91);
+        if (!m_db) throw plat::Error(QStringLiteral("No hay ninguna base de datos abierta"), plat::err::ObjectNotSet);
         plat::jet::Snapshot filas = m_db->openSnapshot(
             QStringLiteral("SELECT * FROM ") + strTabla + QStringLiteral(" WHERE ") + strCampoObjeto + QStringLiteral(" = ") +
             literal(objeto) + QStringLiteral(" AND ") + strCampoCodigo + QStringLiteral(" = ") + QString::number(p_lngCodigo));
         if (!filas.eof()) {
             const auto& f = filas.field(idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
-            if (f.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), 94);
+            if (f.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), plat::err::InvalidUseOfNull);
             texto = f.toText();
         }
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "certificate_print/clsDeclaracion182.h"
 
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -18,9 +19,9 @@ const QString GRV = QStringLiteral("GRV");
 const QString AVI = QStringLiteral("AVI");
 const QString ENTIDAD = QStringLiteral("ENTIDAD");
 const QString DEC182 = QStringLiteral("DEC182");
-const QString DONANTE = QStringLiteral("DONANTE");
+const QString& DONANTE = objects::kDonante;
 const QString DONATIVO = QStringLiteral("DONATIVO");
-const QString OTROS = QStringLiteral("OTROS");
+const QString& OTROS = objects::kOtros;
 
 using Gestor = objects::clsgestorObjetos;
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "certificate_print/clsDeclaracion182.h"
+#include "common/Ejercicio.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -371,7 +372,7 @@ bool clsMI182::booObtenerValoresCalculados(DatosObjetos& p_colValores) {
     const objects::clsgestorObjetos& g = *clsGestorObjetos;
     bool bien = true;
     bien &= plat::trap(titulo, [&] {
-        const QString version = print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004"));
+        const QString version = print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio);
         g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("IMP_VERSION"), plat::Value(version),
                        *p_colValores.item(QStringLiteral("OTROS")));
     });

@@ -9,21 +9,7 @@
 
 #include "certificate_print/clsMI182.h"
 #include "print_support/ClsGestorErrores.h"
-
-namespace recordformat {
-class clsProcesadorFicheros;
-}
-namespace objects {
-class clsgestorObjetos;
-}
-namespace print_support {
-class ClsProcesadorImpresion;
-class clsGestorParametros;
-class clsGestorMensajes;
-class clsGestorProgreso;
-class clsInterfazAlmac;
-class clsLstDescrip;
-}  // namespace print_support
+#include "print_support/clsProgramaImpresion.h"
 
 namespace certificate_print {
 
@@ -37,12 +23,10 @@ enum class Resultado : int {
     Cancelada = 5,          // the user cancelled; the error file holds what was treated
 };
 
-class clsMain {
+class clsMain : public print_support::clsProgramaImpresion {
   public:
     clsMain(const QString& p_strLineaComandos);
-    ~clsMain();
-    clsMain(const clsMain&) = delete;
-    clsMain& operator=(const clsMain&) = delete;
+    ~clsMain() override;
 
     bool booRealizarDeclaraciones(print_support::clsGestorProgreso& p_GestorProgreso);
     Resultado resultado() const { return m_resultado; }
@@ -54,22 +38,10 @@ class clsMain {
     bool booTratarDeclaracion(Registros& p_Registros, DatosObjetos& p_colValores, ColeccionErrores& p_colErrores,
                               print_support::clsGestorProgreso& p_GestorProgreso);
 
-    QString strRuta(const QString& p_strNombre) const;
-    QString strRutaPRN(const QString& p_strNombre) const;
-    QString strParametro(const QString& p_strNombre) const;
     QString strMensaje(const QString& p_strCodigo) const;
     void Coleccionar(const QString& p_strCodigo, const QString& p_strReferencia, const QString& p_strDescripcion,
                      ColeccionErrores& p_colErrores);
 
-    QString m_strLineaComandos;
-    std::unique_ptr<print_support::clsGestorParametros> m_objParametros;
-    std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesador;
-    std::unique_ptr<print_support::clsInterfazAlmac> m_objAlmacen;
-    std::unique_ptr<objects::clsgestorObjetos> m_objGestorObjetos;
-    std::unique_ptr<print_support::ClsGestorErrores> m_objErrores;
-    std::unique_ptr<print_support::clsGestorMensajes> m_objMensajes;
-    std::unique_ptr<print_support::ClsProcesadorImpresion> m_objImpresion;
-    std::unique_ptr<print_support::clsLstDescrip> m_objProvincias;
     std::unique_ptr<print_support::clsLstDescrip> m_objClaves;
 
     bool m_booAceptado = true;

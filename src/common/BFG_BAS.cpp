@@ -16,7 +16,7 @@ bool booBAS_CargarColeccion(const plat::jet::DatabasePtr& p_Dtb, FilasConsulta& 
     BFG_COL::VaciarColeccion(p_Col);
     plat::jet::Snapshot rst;
     bool ok = plat::trap(kTitulo, [&] {
-        if (!p_Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+        if (!p_Dtb) throw plat::err::objectNotSet();
         rst = p_Dtb->openSnapshot(p_strSQL);
     });
     if (!ok) return false;

@@ -20,18 +20,6 @@ using plat::upper;
 
 namespace {
 
-// Runs one step; a fault is shown under the title and the caller goes on.
-template <class F>
-bool paso(const QString& titulo, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        plat::showFault(titulo, plat::faultText(e));
-        return false;
-    }
-}
-
 void avisarTipoNoTratable(const QString& tipo) {
     plat::msgBox(QStringLiteral("Variable de tipo no tratable '") + tipo + QLatin1Char('\''),
                  plat::mb::Information, QString());
@@ -203,7 +191,7 @@ Amount importePantalla(const QString& texto, int32_t decimales, AvisoDesbordamie
     if (const int64_t v = soloDigitos(texto, 14); v >= 0) return Amount::fromUnits(v);
     if (const auto a = conDecimales(texto, strSeparadorDecimal())) return curRedondear(*a, std::clamp(decimales, -1, 5));
     Amount resultado;
-    paso(QStringLiteral("PAN->MEM (currency)"), [&] {
+    plat::trap(QStringLiteral("PAN->MEM (currency)"), [&] {
         QString t = trimBlanks(texto);
         if (t.isEmpty()) return;
         QString signo, entero, decs;
@@ -216,7 +204,7 @@ Amount importePantalla(const QString& texto, int32_t decimales, AvisoDesbordamie
 
 QString importeTextoBase(Amount valor, int32_t decimales, const QString& titulo) {
     QString resultado;
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         resultado = strCurrencyMEM_PAN(valor, false, std::clamp(decimales, -1, 5), false);
         QString sep = strSeparadorDecimal();
         if (sep != QLatin1String(".")) resultado.replace(sep, QStringLiteral("."));
@@ -235,7 +223,7 @@ QString& separadorDecimal() {
 
 QString strStringBAS_MEM(const QString& p_strTexto, int32_t p_lngLongitud, const QString& p_strTipoColumna) {
     QString resultado;
-    paso(QStringLiteral("(string) BAS -> MEM"), [&] {
+    plat::trap(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = trimBlanks(p_strTexto);
         if (upper(trimBlanks(p_strTipoColumna)) == QLatin1String("FEC")) {
             resultado = strFechaBAS_MEM(resultado);
@@ -248,7 +236,7 @@ QString strStringBAS_MEM(const QString& p_strTexto, int32_t p_lngLongitud, const
 
 int32_t lngLongBAS_MEM(const QString& p_strTexto, int32_t p_lngLongitud) {
     int32_t resultado = 0;
-    paso(QStringLiteral("(long) BAS -> MEM"), [&] {
+    plat::trap(QStringLiteral("(long) BAS -> MEM"), [&] {
         QString s = strStringBAS_MEM(p_strTexto, p_lngLongitud, QStringLiteral("TXT"));
         if (s.isEmpty()) return;
         resultado = plat::roundToLong(numeroInicial(s));
@@ -258,14 +246,14 @@ int32_t lngLongBAS_MEM(const QString& p_strTexto, int32_t p_lngLongitud) {
 
 bool booBooleanBAS_MEM(const QString& p_strTexto) {
     bool resultado = false;
-    paso(QStringLiteral("(boolean) BAS -> MEM"),
+    plat::trap(QStringLiteral("(boolean) BAS -> MEM"),
          [&] { resultado = upper(trimBlanks(p_strTexto)) == QLatin1String("S"); });
     return resultado;
 }
 
 plat::Amount curCurrencyBAS_MEM(const QString& p_strTexto, int32_t p_lngDecimales) {
     Amount resultado;
-    paso(QStringLiteral("(currency) BAS -> MEM"), [&] {
+    plat::trap(QStringLiteral("(currency) BAS -> MEM"), [&] {
         QString t = upper(trimBlanks(p_strTexto));
         if (t.isEmpty()) return;
         QString sep = strSeparadorDecimal();
@@ -329,7 +317,7 @@ QString strCurrencyMEM_FIC(plat::Amount p_curValor, int32_t p_lngDecimales) {
 
 QString strStringMEM_BAS(const QString& p_strTexto, int32_t p_lngLongitud) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (string)"), [&] {
+    plat::trap(QStringLiteral("MEM->PAN (string)"), [&] {
         resultado = trimBlanks(p_strTexto);
         if (p_lngLongitud > 0 && resultado.size() > p_lngLongitud)
             resultado = trimBlanks(resultado.left(p_lngLongitud));
@@ -339,7 +327,7 @@ QString strStringMEM_BAS(const QString& p_strTexto, int32_t p_lngLongitud) {
 
 QString strValorMEM_BAS(const plat::Value& p_varValor, int32_t p_lngLongitud) {
     QString resultado;
-    paso(QStringLiteral("MEM->BAS"), [&] {
+    plat::trap(QStringLiteral("MEM->BAS"), [&] {
         switch (p_varValor.type()) {
             case plat::VType::Long:
                 resultado = strLongLNG_PAN(p_varValor.i32(), 0, false, false, false, false, false);
@@ -374,7 +362,7 @@ QString strFechaMEM_BAS(const QString& p_strFecha) {
 
 QString strQuitarPuntoDecimal(const QString& p_strTexto) {
     QString resultado;
-    if (!paso(QStringLiteral("strQuitarPuntoDecimal"), [&] {
+    if (!plat::trap(QStringLiteral("strQuitarPuntoDecimal"), [&] {
             resultado = p_strTexto;
             qsizetype punto = resultado.indexOf(QLatin1Char('.'));
             if (punto >= 0) resultado.remove(punto, 1);
@@ -399,7 +387,7 @@ QString strVariantMEM_PAN(const plat::Value& p_varValor, int32_t p_lngLongitud, 
                           const QString& p_strTipoGenerico, bool p_booCerosIzquierda,
                           bool p_booCerosDerecha) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN"), [&] {
+    plat::trap(QStringLiteral("MEM->PAN"), [&] {
         switch (p_varValor.type()) {
             case plat::VType::Long:
                 resultado =
@@ -428,7 +416,7 @@ QString strVariantMEM_PAN(const plat::Value& p_varValor, int32_t p_lngLongitud, 
 QString strStringMEM_PAN(const QString& p_strTexto, int32_t p_lngLongitud, const QString& p_strTipoGenerico,
                          bool p_booCampoCodigo, bool p_booCerosDerecha, bool p_booCerosIzquierda) {
     QString s;
-    paso(QStringLiteral("MEM->PAN (string)"), [&] {
+    plat::trap(QStringLiteral("MEM->PAN (string)"), [&] {
         s = trimBlanks(p_strTexto);
         if (p_lngLongitud <= 0) return;
         QString tipo = upper(trimBlanks(p_strTipoGenerico));
@@ -455,14 +443,14 @@ QString strLongLNG_PAN(int32_t p_lngValor, int32_t p_lngLongitud, bool p_booMost
                        bool p_booCerosIzquierda) {
     const QString titulo = QStringLiteral("LNG->PAN (long)");
     QString s;
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         int32_t longitud = std::max(p_lngLongitud, 0);
         if (p_lngValor == 0 && !p_booMostrarCero) return;
         s = QString::number(p_lngValor);
         if (p_booCampoCodigo && longitud > 0) {
             // The absolute value of the lowest integer does not fit: shown as
             // an overflow, the signed text goes on.
-            paso(titulo, [&] {
+            plat::trap(titulo, [&] {
                 if (p_lngValor == INT32_MIN) desbordamiento();
                 s = QString::number(p_lngValor < 0 ? -p_lngValor : p_lngValor);
             });
@@ -481,7 +469,7 @@ QString strLongLNG_PAN(int32_t p_lngValor, int32_t p_lngLongitud, bool p_booMost
 QString strCurrencyMEM_PAN(plat::Amount p_curValor, bool p_booSeparadoresMiles, int p_intDecimales,
                            bool p_booMostrarCero) {
     QString resultado;
-    paso(QStringLiteral("MEM->PAN (currency)"), [&] {
+    plat::trap(QStringLiteral("MEM->PAN (currency)"), [&] {
         int decimales = acotarDecimales(p_intDecimales);
         if (p_curValor.isZero() && !p_booMostrarCero) return;
         Amount a = curRedondear(p_curValor, decimales);
@@ -509,7 +497,7 @@ plat::Value varVariantPAN_MEM(QString& p_strTexto, const QString& p_strTipoMemor
                               int32_t p_lngDecimales, const QString& p_strTipoGenerico, bool p_booPuntoAComa,
                               bool p_booSigno) {
     plat::Value resultado;
-    paso(QStringLiteral("PAN->MEM"), [&] {
+    plat::trap(QStringLiteral("PAN->MEM"), [&] {
         p_strTexto = trimBlanks(p_strTexto);
         QString tipo = upper(trimBlanks(p_strTipoMemoria));
         if (tipo == QLatin1String("CUR")) {
@@ -542,7 +530,7 @@ int32_t lngLongPAN_MEM(const QString& p_strTexto) {
     // Plain digits are neither grouped nor signed.
     if (const int64_t v = soloDigitos(p_strTexto, 9); v >= 0) return static_cast<int32_t>(v);
     if (plat::trimBlanks(p_strTexto).isEmpty()) return 0;
-    paso(QStringLiteral("PAN->MEM (long)"), [&] {
+    plat::trap(QStringLiteral("PAN->MEM (long)"), [&] {
         // What the screen shows grouped ("1.234.567") must read back whole,
         // not stop at the first separator.
         auto agrupado = numeroAgrupado(p_strTexto);
@@ -553,7 +541,7 @@ int32_t lngLongPAN_MEM(const QString& p_strTexto) {
 
 QString strStringPAN_MEM(const QString& p_strTexto, int32_t p_lngLongitud, const QString& p_strTipoGenerico) {
     QString s;
-    paso(QStringLiteral("PAN->MEM (string)"), [&] {
+    plat::trap(QStringLiteral("PAN->MEM (string)"), [&] {
         s = trimBlanks(p_strTexto);
         if (p_lngLongitud <= 0) return;
         QString tipo = upper(trimBlanks(p_strTipoGenerico));
@@ -569,14 +557,14 @@ QString strStringPAN_MEM(const QString& p_strTexto, int32_t p_lngLongitud, const
 
 bool booBooleanPAN_MEM(const QString& p_strTexto) {
     bool resultado = false;
-    paso(QStringLiteral("PAN->MEM (boolean)"),
+    plat::trap(QStringLiteral("PAN->MEM (boolean)"),
          [&] { resultado = upper(trimBlanks(p_strTexto)) == QLatin1String("S"); });
     return resultado;
 }
 
 QString strPuntoAComa(const QString& p_strTexto) {
     QString resultado = p_strTexto;
-    paso(QString(), [&] {
+    plat::trap(QString(), [&] {
         if (resultado.contains(QLatin1Char(',')) || resultado.count(QLatin1Char('.')) != 1) return;
         resultado.replace(QLatin1Char('.'), QLatin1Char(','));
     });
@@ -587,7 +575,7 @@ QString strPuntoAComa(const QString& p_strTexto) {
 
 QString PonerSeparadoresMiles(const QString& p_strTexto) {
     QString resultado;
-    paso(QStringLiteral("Poner Separadores Miles"), [&] {
+    plat::trap(QStringLiteral("Poner Separadores Miles"), [&] {
         QString s = trimBlanks(p_strTexto);
         QString signo;
         if (s.startsWith(QLatin1Char('+'))) {
@@ -617,7 +605,7 @@ void SepararNumeroEnPartes(const QString& p_strTexto, const QString& p_strSepara
     p_strSigno.clear();
     p_strEntero.clear();
     p_strDecimales.clear();
-    paso(QStringLiteral("Separar Numero en Partes"), [&] {
+    plat::trap(QStringLiteral("Separar Numero en Partes"), [&] {
         QString t = trimBlanks(p_strTexto);
         if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
             p_strSigno = t.left(1);
@@ -641,7 +629,7 @@ void SepararNumeroEnPartes(const QString& p_strTexto, const QString& p_strSepara
 
 plat::Amount curRedondear(plat::Amount p_curValor, int p_intDecimales) {
     Amount resultado = p_curValor;
-    paso(QStringLiteral("Redondear"), [&] {
+    plat::trap(QStringLiteral("Redondear"), [&] {
         if (p_curValor.isZero()) return;
         int decimales = acotarDecimales(p_intDecimales);
         if (decimales == 4) return;
@@ -679,7 +667,7 @@ plat::Amount curFormarCurrency(const QString& p_strSigno, const QString& p_strEn
         }
         plat::showFault(titulo, e.description());
     }
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         if (!decimales.isEmpty()) d = importeFraccion(decimales);
     });
     Amount r;

@@ -42,7 +42,7 @@ clsMiniGesObj::clsMiniGesObj() : m_colObjetos(std::make_shared<Objetos>()) {}
 
 clsMiniGesObj::Objetos& clsMiniGesObj::objetos() const {
     if (!m_colObjetos)
-        throw plat::Error(QStringLiteral("Object variable or With block variable not set"), 91);
+        throw plat::err::objectNotSet();
     return *m_colObjetos;
 }
 

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "platform/NumberText.h"
+#include "platform/Trap.h"
 
 namespace common {
 
@@ -30,15 +31,6 @@ QColor colorWindows(int32_t v) {
 }
 int32_t valorWindows(const QColor& c) {
     return static_cast<int32_t>(uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16));
-}
-
-// A property or handler passes over its own faults.
-template <class F>
-void sinFallos(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
 }
 
 // WCAG relative luminance of a colour.
@@ -223,7 +215,7 @@ QString ctlTextBox::strCaracteresAceptados() const {
 }
 
 void ctlTextBox::Enfocar() {
-    sinFallos([&] {
+    plat::quietly([&] {
         m_caja->setFocus(Qt::OtherFocusReason);
         alRecibirFoco();
         QCoreApplication::processEvents();
@@ -236,7 +228,7 @@ void ctlTextBox::setStrCodigo(const QString& v) {
 
 int32_t ctlTextBox::lngCodigo() const {
     int32_t n = 0;
-    sinFallos([&] { n = plat::roundToLong(plat::leadingNumber(m_strCodigo)); });
+    plat::quietly([&] { n = plat::roundToLong(plat::leadingNumber(m_strCodigo)); });
     return n;
 }
 
@@ -330,7 +322,7 @@ bool ctlTextBox::filtrar(QChar& c, bool tecleado) const {
 }
 
 void ctlTextBox::insertarFiltrado(const QString& texto) {
-    sinFallos([&] {
+    plat::quietly([&] {
         // As if typed one character after another: the first replaces the
         // selection, and the length limit holds for each.
         for (QChar c : texto)
@@ -345,7 +337,7 @@ void ctlTextBox::pegar(QClipboard::Mode modo) {
 
 void ctlTextBox::alRecibirFoco() {
     m_booEnfocada = true;
-    sinFallos([&] {
+    plat::quietly([&] {
         strValorGotFocus = m_caja->text();
         m_caja->setSelection(0, int(m_caja->text().size()));
         ponerColores(ColorAzul, ColorBlanco);
@@ -354,7 +346,7 @@ void ctlTextBox::alRecibirFoco() {
 
 void ctlTextBox::alPerderFoco() {
     m_booEnfocada = false;
-    sinFallos([&] {
+    plat::quietly([&] {
         m_caja->deselect();
         m_caja->setCursorPosition(0);
         ponerColores(ColorBlanco, ColorNegro);

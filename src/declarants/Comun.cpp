@@ -31,7 +31,7 @@ QString mensaje(const QString& p_strGrupo, int p_lngNumero, const QString& p_str
 }
 
 Transaccion::Transaccion(const plat::jet::DatabasePtr& p_Dtb) : m_Dtb(p_Dtb) {
-    if (!m_Dtb) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Dtb)"), 91);
+    if (!m_Dtb) throw plat::err::objectNotSet(QStringLiteral("Dtb"));
     m_Dtb->beginTrans();
     m_booAbierta = true;
 }

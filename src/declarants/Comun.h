@@ -28,7 +28,7 @@ inline const QString kNifSinIdentificar = QStringLiteral("X0000000T");
 template <class T>
 T& requerir(const std::shared_ptr<T>& p, const char* nombre) {
     if (!p)
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+        throw plat::err::objectNotSet(QLatin1String(nombre));
     return *p;
 }
 

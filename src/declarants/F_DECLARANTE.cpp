@@ -9,6 +9,7 @@
 #include "common/ctlTextBox.h"
 #include "declarants/Comun.h"
 #include "declarants/Emblema.h"
+#include "objects/NombresObjetos.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -24,7 +25,7 @@ namespace declarants {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDeclarante;
 constexpr double kAnchoMarco = 9360, kAltoMarco = 6660;
 
 const bool registrada =

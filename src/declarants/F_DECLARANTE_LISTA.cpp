@@ -15,6 +15,7 @@
 #include "declarants/VentanaHija.h"
 #include "declarants/clsModNifPrivada.h"
 #include "list_control/ctrlLista.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -34,7 +35,7 @@ namespace declarants {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDeclarante;
 const QString kTitulo = QStringLiteral("Lista de Declarantes");
 constexpr double kAnchoMarco = 11400, kAltoMarco = 6600;
 
@@ -287,7 +288,7 @@ void F_DECLARANTE_LISTA::Donantes(const QString& p_strNif) {
         auto donante = std::make_shared<objects::InstanciaObjeto>();
         gestorObjetos().booCrearObjeto(QStringLiteral("DONANTE"), *donante);
         shell::Mdi* mdi = shell::Mdi::principal();
-        if (!mdi) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Mdi)"), 91);
+        if (!mdi) throw plat::err::objectNotSet(QStringLiteral("Mdi"));
         mdi->ListaDonantes(declarante, donante);
     });
     CerrarHija(this);

@@ -8,7 +8,7 @@
 
 #include "declarants/VentanaLista.h"
 #include "declarants/clsDeclarante.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 class QAction;
 class QLabel;

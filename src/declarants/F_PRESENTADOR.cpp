@@ -6,6 +6,7 @@
 #include "common/ctlTextBox.h"
 #include "declarants/Comun.h"
 #include "declarants/VentanaHija.h"
+#include "objects/NombresObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -18,7 +19,7 @@ namespace declarants {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("PRESENTADOR");
+const QString& kObjeto = objects::kPresentador;
 constexpr double kAncho = 9600, kAlto = 5760;
 
 const bool registrada =

@@ -4,7 +4,7 @@
 #include "declarants/F_PRESENTADOR.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace declarants {
 

@@ -4,6 +4,7 @@
 #include "catalogues/clsListaErrores.h"
 #include "declarants/Comun.h"
 #include "declvalidation/clsGesVal182.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
@@ -35,7 +36,7 @@ bool booSentencia(Sentencia p_Tipo, const QString& p_strConexion, const objects:
     if (sentencias.count() != 1)
         throw plat::Error(QStringLiteral("La conexión '") + p_strConexion +
                               QStringLiteral("' debe enlazar una sola tabla."),
-                          5);
+                          plat::err::InvalidCall);
     p_strSQL = sentencias.item(1);
     return true;
 }
@@ -66,9 +67,9 @@ bool booValidar(const QString& p_strObjeto, const objects::DatosObjetos& p_Datos
                 const QString& p_strIdioma) {
     std::shared_ptr<catalogues::clsListaErrores> lista =
         requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-    if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+    if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
     const objects::InstanciaObjetoPtr& instancia = p_Datos.item(p_strObjeto);
-    if (!instancia) throw plat::Error(QStringLiteral("Variable de objeto no establecida (") + p_strObjeto + u')', 91);
+    if (!instancia) throw plat::err::objectNotSet(p_strObjeto);
     declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
     const bool correcto = p_strObjeto == u"PRESENTADOR" ? reglas.booValidarPresentador(*instancia, p_strIdioma, *lista)
                                                          : reglas.booValidarDeclarante(*instancia, p_strIdioma, *lista);
@@ -81,7 +82,7 @@ bool Registros(const QString& p_strObjeto, const objects::InstanciaObjeto& p_Per
                const objects::InstanciaObjeto& p_Otros, bool p_booConvertirImportesOtros,
                const QString& p_strFormato1, const QString& p_strFormato2, plat::Collection<QString>& p_Registros) {
     const objects::clsgestorObjetos& objetos = gestorObjetos();
-    const QString otros = QStringLiteral("OTROS");
+    const QString& otros = objects::kOtros;
     objects::ValoresMAC mac;
     // A value that cannot be turned into its file text leaves its field
     // blank: the records are built all the same, but they are not right.

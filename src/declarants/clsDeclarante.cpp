@@ -2,6 +2,7 @@
 
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -12,7 +13,7 @@ namespace declarants {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDeclarante;
 const QString kPersona = QStringLiteral("DATOS_PERSONA_DECLARANTE");
 const QString kRol = QStringLiteral("DATOS_DECLARANTE");
 
@@ -103,7 +104,7 @@ bool clsDeclarante::booValidar(const objects::DatosObjetos& p_Datos, QString& p_
 
 void clsDeclarante::Calcular(const objects::InstanciaObjeto& p_Presentador, objects::InstanciaObjeto& p_Declarante) {
     plat::trap(QStringLiteral("Calcular"), [&] {
-        const QString presentador = QStringLiteral("PRESENTADOR");
+        const QString& presentador = objects::kPresentador;
         const QString nombre = QStringLiteral("NOM_CONTACTO"), telefono = QStringLiteral("TEL_CONTACTO");
         const QString tipo = plat::upper(persona::strValor(kObjeto, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
         if (tipo == u"P") {

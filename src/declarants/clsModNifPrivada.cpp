@@ -90,7 +90,7 @@ bool clsModNifPrivada::booCargarMensajes() {
 
 void clsModNifPrivada::ModificarNif() {
     plat::trap(QStringLiteral("Modificar Nif"), [&] {
-        if (!frmNif) throw plat::Error(QStringLiteral("Variable de objeto no establecida (frmNif)"), 91);
+        if (!frmNif) throw plat::err::objectNotSet(QStringLiteral("frmNif"));
         frmNif->exec();
     });
 }

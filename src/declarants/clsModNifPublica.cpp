@@ -20,7 +20,7 @@ void comprobarNombre(const QString& p_strNombre) {
     bool ok = !p_strNombre.isEmpty();
     for (QChar c : p_strNombre)
         if (!(c.isLetterOrNumber() || c == u'_')) ok = false;
-    if (!ok) throw plat::Error(QStringLiteral("Nombre no válido: '") + p_strNombre + QLatin1Char('\''), 5);
+    if (!ok) throw plat::Error(QStringLiteral("Nombre no válido: '") + p_strNombre + QLatin1Char('\''), plat::err::InvalidCall);
 }
 
 }  // namespace
@@ -41,14 +41,14 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
     p_strMensaje.clear();
     p_booExistente = false;
     try {
-        if (!p_Dtb) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Dtb)"), 91);
+        if (!p_Dtb) throw plat::err::objectNotSet(QStringLiteral("Dtb"));
         // Only a registered table's number column, and a column of that table.
         bool registrada = false;
         for (const Tabla& t : m_Tablas)
             if (plat::upper(t.TABLA) == plat::upper(p_strTabla) && plat::upper(t.CAMPO) == plat::upper(p_strCampoNif))
                 registrada = true;
         if (!registrada)
-            throw plat::Error(QStringLiteral("La tabla '") + p_strTabla + QStringLiteral("' no está registrada."), 5);
+            throw plat::Error(QStringLiteral("La tabla '") + p_strTabla + QStringLiteral("' no está registrada."), plat::err::InvalidCall);
         const QString campo = plat::trimBlanks(p_strCampo);
         if (!campo.isEmpty()) {
             comprobarNombre(campo);
@@ -56,7 +56,7 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
             if (!definicion || !definicion->field(campo))
                 throw plat::Error(QStringLiteral("La tabla '") + p_strTabla + QStringLiteral("' no tiene la columna '") +
                                       campo + QLatin1Char('\''),
-                                  3265);
+                                  plat::err::ItemNotFound);
         }
         comprobarNombre(strTablaPersonas);
         comprobarNombre(strCampoNifPersonas);

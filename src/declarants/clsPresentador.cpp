@@ -2,6 +2,7 @@
 
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
+#include "objects/NombresObjetos.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "storage/clsInterfazAlmacDAO36.h"
@@ -10,7 +11,7 @@ namespace declarants {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("PRESENTADOR");
+const QString& kObjeto = objects::kPresentador;
 const QString kPersona = QStringLiteral("DATOS_PERSONA_PRESENTADOR");
 const QString kRol = QStringLiteral("DATOS_PRESENTADOR");
 

@@ -68,7 +68,7 @@ std::optional<bool> anadirLiteral(const QString& p_strOrigen, const QString& p_s
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     return plat::trap(QStringLiteral("Agregar Fichero"), [&] {
         if (!CerrarRegistros(p_strOrigen))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strOrigen), 75);
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strOrigen), plat::err::PathFileAccess);
         if (const auto literal = anadirLiteral(p_strOrigen, p_strDestino)) return *literal;
         plat::LineReader lector(plat::LineEnds::CrLfOrLf);
         if (!lector.open(p_strOrigen))
@@ -132,7 +132,7 @@ namespace {
 bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (!abiertos().anadir(p_strFichero, p_bytes))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }
 }  // namespace
@@ -140,7 +140,7 @@ bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (!abiertos().anadir(p_strFichero, plat::encode(p_strLinea) + "\r\n"))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }
 

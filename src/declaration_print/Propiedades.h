@@ -3,16 +3,17 @@
 #include <QString>
 
 #include "objects/InstanciaObjeto.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Amount.h"
 
 namespace declaration_print::nombres {
 // The objects of a declaration run.
-inline const QString PRESENTADOR = QStringLiteral("PRESENTADOR");
-inline const QString DECLARANTE = QStringLiteral("DECLARANTE");
+inline const QString& PRESENTADOR = objects::kPresentador;
+inline const QString& DECLARANTE = objects::kDeclarante;
 inline const QString DEC_182 = QStringLiteral("DEC_182");
-inline const QString DONANTE = QStringLiteral("DONANTE");
-inline const QString OTROS = QStringLiteral("OTROS");
+inline const QString& DONANTE = objects::kDonante;
+inline const QString& OTROS = objects::kOtros;
 inline const QString PDF182 = QStringLiteral("PDF182");
 inline const QString INTERNET = QStringLiteral("INTERNET");
 inline const QString GRV = QStringLiteral("GRV");

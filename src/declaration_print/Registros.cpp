@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "objects/NombresObjetos.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
@@ -56,7 +57,7 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion, const QS
 bool clsPresentador::booValidarDatos(clsPresentacion& p_Presentacion, ColeccionErrores& p_colErrores,
                                      const QString& p_strTipo, bool& p_booDatosObligatoriosOK) {
     const QString titulo = QStringLiteral("Validaciones");
-    const QString obj = QStringLiteral("PRESENTADOR");
+    const QString& obj = objects::kPresentador;
     clsValidaciones182& reglas = *p_Presentacion.objValidaciones;
     bool bien = true;
     QString nif;
@@ -140,7 +141,7 @@ bool clsDeclarante::booValidarDatos(clsDeclaracion& p_Declaracion, ColeccionErro
     clsPresentacion& p = *p_Declaracion.objPresentacion;
     clsValidaciones182& reglas = *p.objValidaciones;
     const objects::clsgestorObjetos& gestor = *p.clsGestorObjetos;
-    const QString DECLARANTE = QStringLiteral("DECLARANTE");
+    const QString& DECLARANTE = objects::kDeclarante;
     const QString DEC_182 = QStringLiteral("DEC_182");
     bool bien = true;
     QString nif;
@@ -174,7 +175,7 @@ bool clsDeclarante::booValidarDatos(clsDeclaracion& p_Declaracion, ColeccionErro
 
 bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores) {
     const QString titulo = QStringLiteral("Validar");
-    const QString DONANTE = QStringLiteral("DONANTE");
+    const QString& DONANTE = objects::kDonante;
     clsDeclaracion& declaracion = *objDeclaracion;
     clsPresentacion& p = *declaracion.objPresentacion;
     clsValidaciones182& reglas = *p.objValidaciones;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/Ejercicio.h"
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 #include "print_support/ClsGestorErrores.h"
 
@@ -75,7 +76,7 @@ class clsDeclaracion {
     QString strFicheroPDF;
 
     void Terminar();
-    int32_t intEjercicio() const { return 2004; }
+    int32_t intEjercicio() const { return common::kEjercicio; }
     QString strReferencia() const;
     QString strNifDeclarante() const;
     int32_t lngRegimenFiscal() const;

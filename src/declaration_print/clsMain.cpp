@@ -1,12 +1,11 @@
 #include "declaration_print/clsMain.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
@@ -14,16 +13,14 @@
 #include "packaging/clsGestor_XML.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
-#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
-#include "print_support/FuncModuloImpresion.h"
 #include "print_support/FuncionesImpresion.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/clsGestorProgreso.h"
-#include "print_support/clsInterfazAlmac.h"
 #include "print_support/clsLstDescrip.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "validators/FuncionesBasicas.h"
@@ -35,30 +32,14 @@ namespace {
 const QString GRV = QStringLiteral("GRV");
 const QString MEN = QStringLiteral("MEN");
 
-template <class T>
-std::unique_ptr<T> crear() {
-    try {
-        return std::make_unique<T>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 clsMain::clsMain(const QString& p_strLineaComandos, print_support::clsGestorProgreso* p_objProgreso)
-    : m_strLineaComandos(p_strLineaComandos), m_objProgreso(p_objProgreso) {
+    : clsProgramaImpresion(p_strLineaComandos), m_objProgreso(p_objProgreso) {
+    using print_support::crear;
     m_objPresentacion = crear<clsPresentacion>();
-    m_objParametros = crear<print_support::clsGestorParametros>();
-    m_objProcesador = crear<recordformat::clsProcesadorFicheros>();
-    m_objImpresion = crear<print_support::ClsProcesadorImpresion>();
-    m_objAlmacen = crear<print_support::clsInterfazAlmac>();
-    m_objGestorObjetos = crear<objects::clsgestorObjetos>();
-    m_objErrores = crear<print_support::ClsGestorErrores>();
     m_objProcesadorPDF = crear<recordformat::clsProcesadorFicheros>();
     m_objXML = crear<packaging::clsGestor_XML>();
-    m_objMensajes = crear<print_support::clsGestorMensajes>();
-    m_objProvincias = crear<print_support::clsLstDescrip>();
     m_objReferencia = crear<clsReferencia>();
 }
 
@@ -67,18 +48,6 @@ clsMain::~clsMain() {
         if (m_objPresentacion) m_objPresentacion->Terminar();
     });
     plat::quietly([&] { m_objPresentacion.reset(); });
-}
-
-QString clsMain::strRuta(const QString& p_strNombre) const {
-    return common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), p_strNombre);
-}
-
-QString clsMain::strRutaPRN(const QString& p_strNombre) const {
-    return common::BFG_FIC::strComponerRuta(strRuta(QStringLiteral("_PRN")), p_strNombre);
-}
-
-QString clsMain::strParametro(const QString& p_strNombre) const {
-    return m_objParametros->strParametro(p_strNombre);
 }
 
 void clsMain::AnotarError(const QString& p_strCodigo, const QString& p_strTipo, int32_t p_lngNumeroDeclaracion,
@@ -106,14 +75,7 @@ bool clsMain::booRealizarDeclaraciones() {
         cancelacion = plat::trimBlanks(m_objMensajes->strMensaje(QStringLiteral("850"), MEN,
                                                                  strParametro(QStringLiteral("IDIOMA"))));
     });
-    bien &= plat::trap(titulo, [&] {
-        m_objProgreso->setStrIdioma(strParametro(QStringLiteral("IDIOMA")));
-        m_objProgreso->setStrTituloProceso(QStringLiteral("Orveldia"));
-        m_objProgreso->setStrIconoAplicacion(strRuta(QStringLiteral("OZK.ICO")));
-        m_objProgreso->setStrMensajeCancelacion(cancelacion);
-        m_objProgreso->setCurProgreso(plat::Amount());
-        m_objProgreso->Mostrar();
-    });
+    bien &= plat::trap(titulo, [&] { MostrarProgreso(*m_objProgreso, QStringLiteral("OZK.ICO"), cancelacion); });
     bool procesado = false;
     bien &= plat::trap(titulo, [&] { procesado = booProcesarDeclaraciones(); }) && procesado;
     bien &= plat::trap(titulo, [&] {
@@ -123,85 +85,35 @@ bool clsMain::booRealizarDeclaraciones() {
 }
 
 bool clsMain::booInicializarObjetos() {
-    QString paso = QStringLiteral("Inicializando variables ...");
-    try {
-        const QString parEntrada = strRutaPRN(QStringLiteral("PAR_ENTRADA.TXT"));
-        const QString fEnt = strRutaPRN(QStringLiteral("F_ENT.TXT"));
-        const QString fLog = strRutaPRN(QStringLiteral("F_LOG.TXT"));
-        const QString fPdf = strRutaPRN(QStringLiteral("F_PDF.TXT"));
-        const QString provincias = strRutaPRN(QStringLiteral("PROVINCIAS.TXT"));
-
-        paso = QStringLiteral("Cargando fichero de configuración ...");
-        if (!m_objParametros->booCargar_FicConfiguracion(parEntrada)) return false;
-
-        paso = QStringLiteral("Cargando fichero de parámetros ...");
+    return booIniciar(QStringLiteral("Inicializar Objetos"), [&] {
         bool aceptado = true;
-        if (!m_objParametros->booCargar_FicParametros(m_strLineaComandos, aceptado) || !aceptado) return false;
-
-        paso = QStringLiteral("Validando Fichero de parámetros ...");
-        QString error;
-        if (!m_objParametros->booValidarParametros(error)) {
-            plat::msgBox(error, plat::mb::Exclamation, QStringLiteral("Fichero INI"));
+        if (!booCargarParametros(strRutaPRN(QStringLiteral("PAR_ENTRADA.TXT")), aceptado) || !aceptado) return false;
+        if (!booValidarParametros()) return false;
+        if (!booCargarObjetos(strRutaPRN(QStringLiteral("OBJ_OBJ.TXT")), strRutaPRN(QStringLiteral("OBJ_PRO.TXT"))))
             return false;
-        }
+        if (!booCargarFormatos(strRutaPRN(QStringLiteral("F_ENT.TXT")))) return false;
 
-        paso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
-        strParametro(QStringLiteral("F_DATOS"));
+        Paso(QStringLiteral("Cargando el procesador del PDF ..."));
+        if (!m_objProcesadorPDF->booFormatos_Cargar(strRutaPRN(QStringLiteral("F_PDF.TXT")))) return false;
 
-        paso = QStringLiteral("Configurando el interfaz de almacenamiento ...");
-        m_objAlmacen->setStrFicheroObjetos(strRutaPRN(QStringLiteral("OBJ_OBJ.TXT")));
-        m_objAlmacen->setStrFicheroPropiedades(strRutaPRN(QStringLiteral("OBJ_PRO.TXT")));
-
-        paso = QStringLiteral("Cargando el gestor de Objetos ...");
-        if (!m_objGestorObjetos->booCargarGestorObjetos(*m_objAlmacen)) return false;
-
-        paso = QStringLiteral("Cargando el gestor de Ficheros ...");
-        if (!m_objProcesador->booFormatos_Cargar(fEnt)) return false;
-
-        paso = QStringLiteral("Cargando el procesador del PDF ...");
-        if (!m_objProcesadorPDF->booFormatos_Cargar(fPdf)) return false;
-
-        paso = QStringLiteral("Cargando el gestor XML ...");
+        Paso(QStringLiteral("Cargando el gestor XML ..."));
         m_objXML->strOZKNET = strRuta(QStringLiteral("OZKNET.TXT"));
         m_objXML->lngMaxDeclaraciones = 26;
         m_objXML->lngMaxTamaño = 5000000;
         if (!m_objXML->booCargarFormato(strRutaPRN(QStringLiteral("F_XML.TXT")))) return false;
 
-        paso = QStringLiteral("Cargando el gestor de Errores ...");
         m_strFicheroErrores = strParametro(QStringLiteral("F_ERRORES"));
-        m_objErrores->strFicheroErrores = m_strFicheroErrores;
-        if (common::BFG_FIC::booExisteFichero(m_strFicheroErrores)) QFile::remove(m_strFicheroErrores);
-        if (!m_objErrores->booInicializar(fLog)) return false;
-
-        paso = QStringLiteral("Cargando definición de impresos ...");
-        if (!m_objImpresion->booCargar(strRutaPRN(QStringLiteral("DEF_IMP.TXT")))) return false;
-        if (print_support::versionPrograma().revision > 0)
-            m_objImpresion->strBorradorWMF = common::BFG_FIC::strComponerRuta(strRuta(QStringLiteral("_WMF")),
-                                                                              QStringLiteral("TirselBOR.BMP"));
-        m_objImpresion->setStrImpresora(strParametro(QStringLiteral("IMPRESORA")));
-        m_objImpresion->setStrRutaArchivo(strRuta(QStringLiteral("_WMF")));
-        m_objImpresion->booInicializarImpresora();
-
-        paso = QStringLiteral("Cargando gestor de mensajes ...");
-        m_objMensajes->setStrFicheroMensajes(strRutaPRN(QStringLiteral("MENSAJES.TXT")));
-        if (!m_objMensajes->booCargarTabla()) return false;
-        m_objProvincias->intNumeroCampos = 2;
-        m_objProvincias->intPosicionClave = 1;
-        m_objProvincias->intPosicionDescripcion = 2;
-        m_objProvincias->strSeparador = QStringLiteral("|");
-        if (!m_objProvincias->booCargar_FicDescripciones(provincias)) return false;
-        return true;
-    } catch (const std::exception& e) {
-        plat::msgBox(paso + QLatin1Char('\n') + plat::faultText(e), plat::mb::Information,
-                     QStringLiteral("Inicializar Objetos"));
-        return false;
-    }
+        if (!booCargarErrores(strRutaPRN(QStringLiteral("F_LOG.TXT")))) return false;
+        if (!booCargarImpresos(strRutaPRN(QStringLiteral("DEF_IMP.TXT")), QStringLiteral("TirselBOR.BMP")))
+            return false;
+        if (!booCargarMensajes(strRutaPRN(QStringLiteral("MENSAJES.TXT")))) return false;
+        return booCargarLista(*m_objProvincias, strRutaPRN(QStringLiteral("PROVINCIAS.TXT")));
+    });
 }
 
 bool clsMain::booComprobarFicheroDatos() {
-    return print_support::FuncModuloImpresion::booComprobarFicheroDatos(*m_objParametros, *m_objMensajes,
-                                                                        QStringLiteral("220"),
-                                                                        QStringLiteral("Orveldia 182 (2004)"));
+    return clsProgramaImpresion::booComprobarFicheroDatos(QStringLiteral("220"),
+                                                          QStringLiteral("Orveldia 182 (%1)").arg(common::kTextoEjercicio));
 }
 
 bool clsMain::booRealizarCopia(const QString& p_strOrigen, const QString& p_strDestino) {
@@ -248,10 +160,7 @@ bool clsMain::booProcesarDeclaraciones() {
                                                          plat::roundToInteger(plat::leadingNumber(administracion)) >= 1);
         return p.booAsignarValoresPorDefecto();
     });
-    pasoLeido([&] {
-        const QString fecha = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        AnotarError(QStringLiteral("780"), MEN, 0, QString(), fecha + QLatin1Char(' ') + datos);
-    });
+    pasoLeido([&] { AnotarError(QStringLiteral("780"), MEN, 0, QString(), strMomento() + QLatin1Char(' ') + datos); });
     pasoLeido([&] {
         if (internet.isEmpty()) return true;
         if (internet.size() >= 5 && print_support::BFG_FIC::strExtensionFichero(internet) == QLatin1String("182")) return true;
@@ -261,15 +170,10 @@ bool clsMain::booProcesarDeclaraciones() {
         return false;
     });
     plat::LineReader fichero(plat::LineEnds::CrLfOrLf, plat::CodePage::Windows1252);
-    // Far beyond any record: a longer line comes in pieces, each failing its
-    // format check, so no file can make one line take the memory.
-    fichero.setMaxLineLength(32767);
     bool abierto = false;
     if (!fallo) {
         pasoLeido([&] {
-            if (!fichero.open(datos))
-                throw plat::Error(QStringLiteral("No se puede abrir el fichero de datos '%1'").arg(datos),
-                                  plat::err::FileNotFound);
+            AbrirDatos(fichero, datos);
             abierto = true;
             lngLongitudFichero = QFileInfo(datos).size();
             if (lngLongitudFichero == 0) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "print_support/ClsGestorErrores.h"
+#include "print_support/clsProgramaImpresion.h"
 
 namespace recordformat {
 class clsProcesadorFicheros;
@@ -35,13 +36,11 @@ class clsPresentacion;
 class clsDeclaracion;
 class clsReferencia;
 
-class clsMain {
+class clsMain : public print_support::clsProgramaImpresion {
   public:
     // p_objProgreso: the program's progress window (not owned).
     clsMain(const QString& p_strLineaComandos, print_support::clsGestorProgreso* p_objProgreso);
-    ~clsMain();
-    clsMain(const clsMain&) = delete;
-    clsMain& operator=(const clsMain&) = delete;
+    ~clsMain() override;
 
     bool booRealizarDeclaraciones();
 
@@ -49,7 +48,6 @@ class clsMain {
     bool booSalidasObtenidas() const { return m_booSalidasObtenidas; }
     // The run seal's maker, so that tests can fix its draws and clock.
     clsReferencia& referencia() { return *m_objReferencia; }
-    print_support::clsGestorParametros& parametros() { return *m_objParametros; }
 
   private:
     bool booInicializarObjetos();
@@ -73,24 +71,11 @@ class clsMain {
     bool booGrabarErrores();
     int32_t intPorcentaje() const;
 
-    QString strRuta(const QString& p_strNombre) const;
-    QString strRutaPRN(const QString& p_strNombre) const;
-    QString strParametro(const QString& p_strNombre) const;
-
-    QString m_strLineaComandos;
     print_support::clsGestorProgreso* m_objProgreso;
 
     std::unique_ptr<clsPresentacion> m_objPresentacion;
-    std::unique_ptr<print_support::clsGestorParametros> m_objParametros;
-    std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesador;
-    std::unique_ptr<print_support::ClsProcesadorImpresion> m_objImpresion;
-    std::unique_ptr<print_support::clsInterfazAlmac> m_objAlmacen;
-    std::unique_ptr<objects::clsgestorObjetos> m_objGestorObjetos;
-    std::unique_ptr<print_support::ClsGestorErrores> m_objErrores;
     std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesadorPDF;
     std::unique_ptr<packaging::clsGestor_XML> m_objXML;
-    std::unique_ptr<print_support::clsGestorMensajes> m_objMensajes;
-    std::unique_ptr<print_support::clsLstDescrip> m_objProvincias;
     std::unique_ptr<clsReferencia> m_objReferencia;
     print_support::ColeccionErrores colErrores;
 

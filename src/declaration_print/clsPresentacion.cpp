@@ -27,7 +27,7 @@ void clsPresentacion::CrearFicherosTemporales() {
     plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
         validators::clsFicheroTemporal t;
         const QString ruta = t.strCrear(QString(), QStringLiteral("OZD"), int16_t(0));
-        if (ruta.isEmpty()) throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), 75);
+        if (ruta.isEmpty()) throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
         strFicheroDisco = ruta;
     });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/Ejercicio.h"
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 #include "declaration_print/Registros.h"
 #include "declaration_print/clsValidaciones182.h"
@@ -67,7 +68,7 @@ class clsPresentacion {
     bool booLineasCodigoBarras = true;
 
     void Terminar();
-    int32_t intEjercicio() const { return 2004; }
+    int32_t intEjercicio() const { return common::kEjercicio; }
     QString strReferencia() const;
     plat::Amount curDonDinerario() const;
     int32_t intNumeroDeclaracion() const { return static_cast<int32_t>(colDeclaraciones.size()); }

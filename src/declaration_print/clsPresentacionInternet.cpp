@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
@@ -65,7 +66,7 @@ bool clsPresentacion::booDatosComunesXML() {
         poner(g, INTERNET, QStringLiteral("DESCTIPODECL_INTER"),
               colectiva ? QStringLiteral("Taldekakoa / Colectiva") : QStringLiteral("Banakoa / Individual"), i);
         poner(g, INTERNET, QStringLiteral("VERSION"),
-              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), i);
+              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio), i);
     });
     return bien;
 }

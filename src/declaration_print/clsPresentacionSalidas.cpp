@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/Principal.h"
@@ -46,7 +47,7 @@ int16_t copias(const QString& texto) {
 }
 
 int32_t reparto(double divisor) {
-    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), 11);
+    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
     return plat::roundToLong(100.0 / divisor);
 }
 
@@ -151,7 +152,7 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
         poner(g, PRESENTADOR, QStringLiteral("PRE_DON_DIN"), curDonDinerario(), pre);
         poner(g, DEC_182, QStringLiteral("SELLO"), strSelloDigital, dec);
         poner(g, DEC_182, QStringLiteral("VERSION"),
-              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), dec);
+              print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio), dec);
         const int32_t cp = entero(g, PRESENTADOR, QStringLiteral("CP"), pre);
         poner(g, DEC_182, QStringLiteral("CP_IMP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), dec);
         bool mac = g.booObtenerMAC_IMP(pre, PRESENTADOR, valores);
@@ -199,7 +200,7 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
                   dec);
             poner(g, DEC_182, QStringLiteral("SELLO"), strSelloDigital, dec);
             poner(g, DEC_182, QStringLiteral("VERSION"),
-                  print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, QStringLiteral("2004")), dec);
+                  print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio), dec);
             const int32_t cp = entero(g, DECLARANTE, QStringLiteral("CP"), decl);
             poner(g, DEC_182, QStringLiteral("CP_IMP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), dec);
             poner(g, DEC_182, QStringLiteral("EJ_ADMON"), marca(p_booAdministracion), dec);
@@ -283,7 +284,7 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         }
         print_support::clsFicherosSalida salida;
         salida.strFicheroDisco = strFicheroDisco;
-        salida.strFicheroSalida = QStringLiteral("DO2004");
+        salida.strFicheroSalida = QStringLiteral("DO") + common::kTextoEjercicio;
         salida.strIdioma = strIdioma();
         salida.m_GestorProgreso = clsGestorProgreso;
         salida.m_GestorMensajes = clsGestorMensajes;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Ejercicio.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "declaration_print/clsPresentacion.h"
@@ -80,7 +81,7 @@ plat::Amount clsValidaciones182::aUnidades(DatosObjetos& d, const QString& objet
 
 int32_t clsValidaciones182::lngRegimenFiscal() const {
     const clsDeclaracion* d = objPresentacion->declaracionActual();
-    if (!d) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+    if (!d) throw plat::err::objectNotSet();
     return d->lngRegimenFiscal();
 }
 
@@ -486,7 +487,7 @@ bool clsValidaciones182::booValidarFechaFirma(DatosObjetos& d, const QString& p_
     bien &= paso(titulo, [&] { ano = entero(d, objeto, QStringLiteral("FIRMA_ANO") + s); });
     QString linea;
     bool aviso = false;
-    if (plat::trimBlanks(mes).isEmpty() || dia == 0 || ano == 0 || ano < 2004) {
+    if (plat::trimBlanks(mes).isEmpty() || dia == 0 || ano == 0 || ano < common::kEjercicio) {
         aviso = true;
     } else {
         bien &= paso(titulo, [&] {

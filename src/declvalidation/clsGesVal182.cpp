@@ -40,12 +40,12 @@ bool clsGesVal182::booInicializar(std::shared_ptr<objects::clsgestorObjetos> p_G
     bool ok = true;
     const QString titulo = QStringLiteral("Inicializar Gestor Validaciones");
     if (!comprobar(titulo, [&] {
-            if (!p_GesObj) throw plat::Error(QStringLiteral("Object required"), 424);
+            if (!p_GesObj) throw plat::Error(QStringLiteral("Object required"), plat::err::ObjectRequired);
             goGestorObjetos = std::move(p_GesObj);
         }))
         ok = false;
     if (!comprobar(titulo, [&] {
-            if (!p_Listas) throw plat::Error(QStringLiteral("Object required"), 424);
+            if (!p_Listas) throw plat::Error(QStringLiteral("Object required"), plat::err::ObjectRequired);
             colListas = std::move(p_Listas);
         }))
         ok = false;
@@ -84,9 +84,9 @@ plat::Amount clsGesVal182::importe(const QString& objeto, const QString& propied
     return v;
 }
 const ListaDescripciones& clsGesVal182::lista(const QString& nombre) const {
-    if (!colListas) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+    if (!colListas) throw plat::err::objectNotSet();
     const auto& p = colListas->item(nombre);
-    if (!p) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+    if (!p) throw plat::err::objectNotSet();
     return *p;
 }
 void clsGesVal182::reportar(clsListaErrores& lista, int32_t codigo, const QString& objeto, const QString& campo,

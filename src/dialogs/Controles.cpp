@@ -29,7 +29,7 @@ const char* const kTwips = "dialogs_twips";
 const char* const kTag = "Tag";
 
 [[noreturn]] void noAdmite() {
-    throw plat::Error(QStringLiteral("Object doesn't support this property or method"), 438);
+    throw plat::Error(QStringLiteral("Object doesn't support this property or method"), plat::err::NotSupported);
 }
 
 int32_t aTwips(int px) {
@@ -54,7 +54,7 @@ void guardarTwips(QWidget* w, const RectTwips& r) {
 }
 
 void aplicar(QWidget* w, RectTwips r) {
-    if (r.width < 0 || r.height < 0) throw plat::Error(QStringLiteral("Invalid property value"), 380);
+    if (r.width < 0 || r.height < 0) throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
     if (w->isWindow()) {
         w->move(pixels(r.left), pixels(r.top));
         w->resize(pixels(r.width), pixels(r.height));
@@ -207,7 +207,7 @@ void escribirValor(QObject* p_Control, const QString& p_strValor) {
     if (auto c = qobject_cast<QComboBox*>(p_Control)) {
         if (c->isEditable()) return c->setEditText(p_strValor);
         const int i = c->findText(p_strValor, Qt::MatchFixedString);
-        if (i < 0) throw plat::Error(QStringLiteral("Invalid property value"), 380);
+        if (i < 0) throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
         return c->setCurrentIndex(i);
     }
     if (auto c = qobject_cast<QCheckBox*>(p_Control)) {

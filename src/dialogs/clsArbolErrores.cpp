@@ -121,7 +121,7 @@ void clsArbolErrores::AgregarColeccionErrores(const QString& p_strClaveGrupo,
                                               ColeccionErrores& p_colErrores) {
     plat::trap(QStringLiteral("AgregarColeccionErrores"), [&] {
         for (auto& item : p_colErrores) {
-            if (!item) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+            if (!item) throw plat::err::objectNotSet();
             while (item->count() < 3) item->add(QString());
             if (!booAgregarError(p_strClaveGrupo, item->item(1), item->item(2), item->item(3))) return;
         }

@@ -22,10 +22,10 @@ constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolAlineacion = Qt::UserRole + 1;
 
 [[noreturn]] void invalido() {
-    throw plat::Error(QStringLiteral("Invalid property value"), 380);
+    throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
 }
 [[noreturn]] void sinControl() {
-    throw plat::Error(QStringLiteral("Object variable not set"), 91);
+    throw plat::err::objectNotSet();
 }
 
 Qt::Alignment alineacion(int32_t codigo) {

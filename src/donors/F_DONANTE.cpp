@@ -15,6 +15,7 @@
 #include "declvalidation/clsGesVal182.h"
 #include "dialogs/Iconos.h"
 #include "donors/PresentacionCertificado.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -42,8 +43,8 @@ using declarants::mensaje;
 using declarants::requerir;
 
 const QString kPantalla = QStringLiteral("F_DONANTE");
-const QString kObjeto = QStringLiteral("DONANTE");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDonante;
+const QString& kDeclarante = objects::kDeclarante;
 constexpr double kAncho = 9525, kAlto = 6570;
 constexpr double kAnchoMarco = 9285, kAnchoCampos = 9045;
 

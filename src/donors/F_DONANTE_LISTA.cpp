@@ -14,6 +14,7 @@
 #include "donors/F_DONANTE.h"
 #include "donors/F_ELEGIR_DONANTES.h"
 #include "list_control/ctrlLista.h"
+#include "objects/NombresObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -36,8 +37,8 @@ using declarants::mensaje;
 using declarants::requerir;
 
 const QString kPantalla = QStringLiteral("F_DONANTE_LISTA");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kObjeto = QStringLiteral("DONANTE");
+const QString& kDeclarante = objects::kDeclarante;
+const QString& kObjeto = objects::kDonante;
 const QString kTitulo = QStringLiteral("Lista de Donantes");
 constexpr double kAnchoMarco = 11160, kAltoMarco = 6480;
 
@@ -100,7 +101,7 @@ F_DONANTE_LISTA::~F_DONANTE_LISTA() = default;
 
 objects::InstanciaObjetoPtr F_DONANTE_LISTA::Declarante() const {
     const objects::InstanciaObjetoPtr* d = Datos.find(kDeclarante);
-    if (!d || !*d) throw plat::Error(QStringLiteral("Variable de objeto no establecida (DECLARANTE)"), 91);
+    if (!d || !*d) throw plat::err::objectNotSet(QStringLiteral("DECLARANTE"));
     return *d;
 }
 
@@ -168,7 +169,7 @@ void F_DONANTE_LISTA::cmd_Click(int p_intIndice) {
     if (p_intIndice == 4) {
         plat::trap(kTitulo, [&] {
             shell::Mdi* mdi = shell::Mdi::principal();
-            if (!mdi) throw plat::Error(QStringLiteral("Variable de objeto no establecida (Mdi)"), 91);
+            if (!mdi) throw plat::err::objectNotSet(QStringLiteral("Mdi"));
             mdi->ListaDeclarantes(Declarante(), true);
         });
         declarants::CerrarHija(this);

@@ -10,7 +10,7 @@
 #include "declarants/VentanaLista.h"
 #include "donors/PresentacionCertificado.h"
 #include "donors/clsDonante.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 class QLabel;
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include "donors/F_DONANTE_LISTA.h"
 #include "donors/clsImportador.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace donors {
 

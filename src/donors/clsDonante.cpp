@@ -5,6 +5,7 @@
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
 #include "declvalidation/clsGesVal182.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -31,10 +32,10 @@ using declarants::requerir;
 using declarants::strLiteral;
 using persona::Sentencia;
 
-const QString kObjeto = QStringLiteral("DONANTE");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDonante;
+const QString& kDeclarante = objects::kDeclarante;
 const QString kReg = QStringLiteral("REG_DONANTE");
-const QString kOtros = QStringLiteral("OTROS");
+const QString& kOtros = objects::kOtros;
 const QString kRol = QStringLiteral("DATOS_DONANTE");
 const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
 // The entry is stored already.
@@ -58,7 +59,7 @@ int32_t codigo(const objects::InstanciaObjeto& p_Donante) {
 
 objects::InstanciaObjeto& instancia(const objects::DatosObjetos& p_Datos, const QString& p_strObjeto) {
     const objects::InstanciaObjetoPtr* p = p_Datos.find(p_strObjeto);
-    if (!p || !*p) throw plat::Error(QStringLiteral("Variable de objeto no establecida (") + p_strObjeto + u')', 91);
+    if (!p || !*p) throw plat::err::objectNotSet(p_strObjeto);
     return **p;
 }
 
@@ -431,7 +432,7 @@ bool clsDonante::booValidar(const objects::DatosObjetos& p_Datos, QString& p_str
     return plat::trap(QStringLiteral("(Donante) Validar"), [&] {
         std::shared_ptr<catalogues::clsListaErrores> lista =
             requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-        if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+        if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
         if (requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
                 .booValidarDonante(instancia(p_Datos, kObjeto), instancia(p_Datos, kDeclarante), p_strIdioma, *lista,
                                    true))

@@ -9,6 +9,7 @@
 #include "declarants/clsDeclarante.h"
 #include "declvalidation/clsGesVal182.h"
 #include "donors/clsDonante.h"
+#include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -29,9 +30,9 @@ using declarants::kNifSinIdentificar;
 using declarants::requerir;
 using declarants::strLiteral;
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDonante = QStringLiteral("DONANTE");
-const QString kOtros = QStringLiteral("OTROS");
+const QString& kDeclarante = objects::kDeclarante;
+const QString& kDonante = objects::kDonante;
+const QString& kOtros = objects::kOtros;
 const QString kReg = QStringLiteral("REG_DONANTE");
 const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
@@ -61,7 +62,7 @@ void poner(const QString& p_strObjeto, const char* p_strPropiedad, const plat::V
 objects::InstanciaObjetoPtr crear(const QString& p_strObjeto) {
     auto i = std::make_shared<objects::InstanciaObjeto>();
     if (!gestorObjetos().booCrearObjeto(p_strObjeto, *i))
-        throw plat::Error(QStringLiteral("No se pudo crear el objeto ") + p_strObjeto, 91);
+        throw plat::Error(QStringLiteral("No se pudo crear el objeto ") + p_strObjeto, plat::err::ObjectNotSet);
     return i;
 }
 
@@ -75,7 +76,7 @@ const objects::ValoresMAC* nivel(const shell::DatosImportacion& p_Datos, const Q
 
 const objects::ValoresMAC& nivelRequerido(const shell::DatosImportacion& p_Datos, const QString& p_strEntidad) {
     const objects::ValoresMAC* v = nivel(p_Datos, p_strEntidad);
-    if (!v) throw plat::Error(QStringLiteral("Subscript out of range (") + p_strEntidad + u')', 9);
+    if (!v) throw plat::Error(QStringLiteral("Subscript out of range (") + p_strEntidad + u')', plat::err::SubscriptOutOfRange);
     return *v;
 }
 
@@ -89,7 +90,7 @@ bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, co
                     const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
     std::shared_ptr<catalogues::clsListaErrores> lista =
         requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-    if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+    if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
     if (p_Validar(*lista)) return true;
     dialogs::ColeccionErrores filas;
     M::booObtenerColeccion(*lista, p_strIdioma, filas);
@@ -217,7 +218,7 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
             const bool leido =
                 bdEscritura().booRecuperarDatosSQL(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), filas);
             if (!leido || filas.isEmpty() || filas(1)->isEmpty())
-                throw plat::Error(QStringLiteral("No current record"), 3021);
+                throw plat::Error(QStringLiteral("No current record"), plat::err::NoCurrentRecord);
             if (plat::trimBlanks(filas(1)->item(1)) == contacto) tipo = QStringLiteral("P");
         }
         poner(kDeclarante, "TIPO_CONTACTO", tipo, p_Declarante);
@@ -407,7 +408,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     }
     objects::InstanciaObjetoPtr declarante;
     paso([&] {
-        if (!datosDeclarante) throw plat::Error(QStringLiteral("Subscript out of range (DECLARANTE)"), 9);
+        if (!datosDeclarante) throw plat::Error(QStringLiteral("Subscript out of range (DECLARANTE)"), plat::err::SubscriptOutOfRange);
         if (esPareja(*datosDeclarante)) {
             auto d = crear(kDeclarante);
             booDarFormatoDeclarante(*datosDeclarante, *d, true, nullptr);
@@ -525,7 +526,7 @@ bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool
             objects::DatosObjetos datos;
             datos.add(*cacheado, kDeclarante);
             if (!declarants::clsDeclarante().booMEM_BAS(datos, true, strIdioma))
-                throw plat::Error(QStringLiteral("El declarante no se ha grabado (") + nifInstancia + u')', 3022);
+                throw plat::Error(QStringLiteral("El declarante no se ha grabado (") + nifInstancia + u')', plat::err::DuplicateKey);
         });
     }
     m_booDonantesBorrados = false;
@@ -546,7 +547,7 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
         if (m_DeclaranteAlmacenado) return;
         objects::InstanciaObjetoPtr d;
         if (!declarants::clsDeclarante().booBAS_MEM(d, m_strNifDeclaranteActual) || !d)
-            throw plat::Error(QStringLiteral("No current record (") + m_strNifDeclaranteActual + u')', 3021);
+            throw plat::Error(QStringLiteral("No current record (") + m_strNifDeclaranteActual + u')', plat::err::NoCurrentRecord);
         m_DeclaranteAlmacenado = d;
     });
     if (!resultado) return false;
@@ -566,7 +567,7 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
                 !bdEscritura().booEjecutarSQL(QStringLiteral("DELETE FROM DONANTE WHERE NIF_DEC = ") + strLiteral(nifDec),
                                               true, false))
                 throw plat::Error(QStringLiteral("Los donantes del declarante no se han borrado (") + nifDec + u')',
-                                  3022);
+                                  plat::err::DuplicateKey);
         });
         m_booDonantesBorrados = true;
         // The next codes follow what is left.
@@ -598,7 +599,7 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
         }
         throw plat::Error(QStringLiteral("El donante no se ha grabado (") +
                               plat::trimBlanks(texto(kDonante, "NIF", *r.donante)) + u')',
-                          3022);
+                          plat::err::DuplicateKey);
     });
     return resultado;
 }

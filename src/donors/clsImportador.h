@@ -16,7 +16,7 @@
 #include "donors/clsDonante.h"
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "storage/TiposAlmacen.h"
 
 namespace donors {

@@ -142,6 +142,19 @@ F_IMPORTAR::F_IMPORTAR()
     resize(dialogs::pixels(kAncho), dialogs::pixels(kAlto));
     strFicheroLog = plat::paths::join(strCarpetaEscritura(), QStringLiteral("Importacion.Log"));
 
+    CrearCabecera();
+    CrearPanelCentral();
+    CrearPasoFichero();
+    CrearPasoContadores();
+    CrearPasoReemplazo();
+    CrearPasoEstado();
+    CrearBotones();
+    colDatos = std::make_unique<AlmacenRegistros>();
+}
+
+
+// The white band on top: the step's title, its explanation and its picture.
+void F_IMPORTAR::CrearCabecera() {
     fraFondoFijo = new QFrame(this);
     nombrar(fraFondoFijo, QStringLiteral("fraFondoFijo"));
     colocar(fraFondoFijo, 0, 0, kAncho, 855);
@@ -161,7 +174,10 @@ F_IMPORTAR::F_IMPORTAR()
     nombrar(imgPaso, QStringLiteral("imgPaso"));
     colocar(imgPaso, 9345, 150, 570, 570);
     imgPaso->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(dialogs::pixels(570)));
+}
 
+// The central panel, one frame per step over each other.
+void F_IMPORTAR::CrearPanelCentral() {
     fraCentral = new QFrame(this);
     nombrar(fraCentral, QStringLiteral("fraCentral"));
     colocar(fraCentral, 0, 855, kAncho, 5445);
@@ -172,8 +188,10 @@ F_IMPORTAR::F_IMPORTAR()
         colocar(Fra[i], 0, 0, kAncho, 5445);
         Fra[i]->setAutoFillBackground(true);
     }
+}
 
-    // Step 0: file, format, character set.
+// Step 0: file, format, character set.
+void F_IMPORTAR::CrearPasoFichero() {
     lbl[0] = rotulo(Fra[0], QStringLiteral("lbl"), 0, 510, 1380, 8265, 225, QStringLiteral("M_FICH"), true);
     txt = new QLineEdit(Fra[0]);
     nombrar(txt, QStringLiteral("txt"), 0);
@@ -199,8 +217,10 @@ F_IMPORTAR::F_IMPORTAR()
     nombrar(cboJuego, QStringLiteral("cboJuego"));
     colocar(cboJuego, 4200, 3000, 1500, 315);
     QObject::connect(cboJuego, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboJuego_Click(); });
+}
 
-    // Step 1: the file, the headings of the counters, one panel per entity and "Otros".
+// Step 1: the file, the headings of the counters, one panel per entity and "Otros".
+void F_IMPORTAR::CrearPasoContadores() {
     lbl[3] = rotulo(Fra[1], QStringLiteral("lbl"), 3, 120, 60, 1620, 195, QStringLiteral("M_FICHERO_DATOS"), true);
     lblFichero = rotulo(Fra[1], QStringLiteral("lblFichero"), -1, 1800, 60, 6705, 195, QString());
     lblTama = rotulo(Fra[1], QStringLiteral("lblTama"), -1, 1800, 255, 3000, 195, QString());
@@ -244,8 +264,10 @@ F_IMPORTAR::F_IMPORTAR()
     lblRechazados[99] = rotulo(Fra[1], QStringLiteral("lblRechazados"), 99, 7620, 2130, 1560, 195, QString());
     lblRechazados[99]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lblRechazados[99]->setText(QStringLiteral("0"));
+}
 
-    // Step 2: the add-or-replace question.
+// Step 2: the add-or-replace question.
+void F_IMPORTAR::CrearPasoReemplazo() {
     const QFont frase = plat::windowFont(plat::kApplicationFontName, 9.75);
     const char* frases[4] = {
         "Alguno de los retenedores del fichero ya existe en el programa _",
@@ -276,14 +298,18 @@ F_IMPORTAR::F_IMPORTAR()
         lblNotaPaso2->setPalette(p);
     }
     lblNotaPaso2->hide();
+}
 
-    // Step 3: the import run's state and messages.
+// Step 3: the import run's state and messages.
+void F_IMPORTAR::CrearPasoEstado() {
     lbl[9] = rotulo(Fra[3], QStringLiteral("lbl"), 9, 510, 300, 9315, 225, QString(), true);
     lstErrores = new QListWidget(Fra[3]);
     nombrar(lstErrores, QStringLiteral("lstErrores"));
     colocar(lstErrores, 510, 660, 9315, 4530);
+}
 
-    // The button row.
+// The button row.
+void F_IMPORTAR::CrearBotones() {
     fraBotones = new QFrame(this);
     nombrar(fraBotones, QStringLiteral("fraBotones"));
     colocar(fraBotones, 0, 6345, kAncho, 555);
@@ -297,7 +323,6 @@ F_IMPORTAR::F_IMPORTAR()
         QObject::connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     cmd[3]->setFont(plat::windowFont(QStringLiteral("Small Fonts"), 6.75));
-    colDatos = std::make_unique<AlmacenRegistros>();
 }
 
 F_IMPORTAR::~F_IMPORTAR() {

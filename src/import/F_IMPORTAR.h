@@ -18,7 +18,7 @@
 #include "import/AlmacenRegistros.h"
 #include "import/clsEntidad.h"
 #include "recordformat/Valores.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 class QComboBox;
 class QFrame;
@@ -141,6 +141,14 @@ class F_IMPORTAR : public QWidget {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    // The window's parts, made once by the constructor, in their order.
+    void CrearCabecera();
+    void CrearPanelCentral();
+    void CrearPasoFichero();
+    void CrearPasoContadores();
+    void CrearPasoReemplazo();
+    void CrearPasoEstado();
+    void CrearBotones();
     void Form_Load();
     bool booValidarPaso();
     void MostrarRechazados();
@@ -156,7 +164,15 @@ class F_IMPORTAR : public QWidget {
     // few hundredths of a second, with the progress shown first.
     void procesarEventos(bool p_booSiempre = false);
 
-    // The validation run's pieces.
+    // The validation run's pieces: its preparation, the check of one line
+    // (false: the line is no record of the format), and one record handed to
+    // the importer and counted.
+    struct EstadoValidacion;
+    bool booPrepararValidacion(EstadoValidacion& e);
+    bool booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QString& p_strFormato,
+                           plat::Collection<QString>& p_colMensajes);
+    void TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad, int p_intIndice, const QString& p_strLinea,
+                        const QString& p_strFormato, plat::Collection<QString>& p_colMensajes);
     void EscribirRechazado(int32_t p_lngNumero, const QString& p_strLinea, plat::Collection<QString>& p_colMensajes);
     bool booObtenerDatosValidacion(shell::DatosImportacion& p_Datos, const clsEntidad& p_Entidad,
                                    const std::shared_ptr<objects::ValoresMAC>& p_Valores,

@@ -76,7 +76,7 @@ void F_IMPORTAR::RealizarImportacion() {
         avance->Show();
     });
     paso([&] {
-        if (!host) throw plat::Error(QStringLiteral("Object variable not set"), 91);
+        if (!host) throw plat::err::objectNotSet();
         iniciada = host->booIniciarImportacion();
     });
 

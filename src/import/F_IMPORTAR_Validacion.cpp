@@ -128,72 +128,162 @@ void F_IMPORTAR::AgregarHallazgos(const QString& p_strClave, plat::Collection<QS
     });
 }
 
-void F_IMPORTAR::ProcesarFichero() {
-    const QString titulo = QStringLiteral("Procesar Fichero");
+// What one validation run carries from line to line. A fault in a step is
+// shown and ends the run.
+struct F_IMPORTAR::EstadoValidacion {
     bool error = false;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) error = true;
-    };
     bool hallazgos = false;
     QString ficheroFormato;
     recordformat::clsProcesadorFicheros* motor = nullptr;
-    const std::shared_ptr<shell::IImportador> host = importador();
+    std::shared_ptr<shell::IImportador> host;
+    qint64 tamano = 0;
+    // The records treated, each key "K_" + this number.
+    int32_t n = 0;
+    // The key of the last record of each entity, the parent of what follows.
+    plat::Collection<QString> colUltimasClaves;
+    recordformat::Valores correcciones;
 
-    // Preparation.
-    paso([&] {
+    void paso(const std::function<void()>& f) {
+        if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
+    }
+};
+
+bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
+    e.paso([&] {
         booExistenRegistros = false;
         QSet<QString> padres;
         if (objGesImportacion)
-            for (const clsEntidadPtr& e : objGesImportacion->colEntidades)
-                if (!e->booEsRaiz()) padres.insert(e->strPadre);
+            for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
+                if (!ent->booEsRaiz()) padres.insert(ent->strPadre);
         colDatos = std::make_unique<AlmacenRegistros>(padres);
         booHayCorrectos = false;
     });
     clsFtoImportacion* formato = nullptr;
-    paso([&] {
+    e.paso([&] {
         formato = formatoElegido();
         if (!formato) throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
     });
-    if (!error) {
-        ficheroFormato = formato->strFichero;
-        motor = formato->objZavEzaheros.get();
+    if (!e.error) {
+        e.ficheroFormato = formato->strFichero;
+        e.motor = formato->objZavEzaheros.get();
     }
-    paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
-    paso([&] {
-        if (!host) throw plat::Error(QStringLiteral("Object variable not set"), 91);
-        host->CargarFormato(ficheroFormato);
+    e.paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
+    e.paso([&] {
+        if (!e.host) throw plat::err::objectNotSet();
+        e.host->CargarFormato(e.ficheroFormato);
     });
-    qint64 tamano = 0, leidos = 0;
-    if (!error) {
-        paso([&] {
+    if (!e.error) {
+        e.paso([&] {
             common::BFG_FIC::booBorrarFichero(strFicheroLog);
             const QFileInfo info(plat::paths::resolve(lblFichero->text().trimmed()));
             if (!info.isFile())
                 throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
-            tamano = info.size();
+            e.tamano = info.size();
         });
         PonerContadoresACero();
     }
-    int32_t n = 0;
-    plat::Collection<QString> colUltimasClaves;
-    paso([&] {
-        for (const clsEntidadPtr& e : objGesImportacion->colEntidades) colUltimasClaves.add(QString(), e->strNombre);
+    e.paso([&] {
+        for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
+            e.colUltimasClaves.add(QString(), ent->strNombre);
     });
-    if (error) return;
+    return !e.error;
+}
+
+bool F_IMPORTAR::booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QString& p_strFormato,
+                                   plat::Collection<QString>& p_colMensajes) {
+    bool verificado = false;
+    e.paso([&] {
+        if (e.host->booIdentificarRegistrosEspeciales(p_strLinea, p_strFormato, false, e.ficheroFormato))
+            p_colMensajes.clear();
+        else
+            p_strFormato.clear();
+    });
+    e.paso([&] {
+        if (p_strFormato.isEmpty()) p_strFormato = e.motor->strFormato(p_strLinea);
+    });
+    if (p_strFormato.isEmpty()) return false;
+    e.paso([&] {
+        const QString corregida = e.motor->strCorregirErroresFormato(p_strLinea, p_strFormato, e.correcciones);
+        if (!corregida.isEmpty()) p_strLinea = corregida;
+    });
+    e.paso([&] {
+        recordformat::Valores verificacion;
+        QString f = p_strFormato;
+        verificado = e.motor->booVerificarRegistro_Extendida(p_strLinea, verificacion, f);
+        for (const plat::Value& v : verificacion) p_colMensajes.add(recordformat::textoValor(v));
+        if (!verificado) return;
+        const int32_t longitud = e.motor->colFormatos().item(p_strFormato)->lnglongitud();
+        if (p_strLinea.size() != longitud) {
+            p_colMensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
+                              QStringLiteral(" (%1 / %2)").arg(p_strLinea.size()).arg(longitud));
+            verificado = false;
+        }
+    });
+    return verificado;
+}
+
+void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad, int p_intIndice,
+                                const QString& p_strLinea, const QString& p_strFormato,
+                                plat::Collection<QString>& p_colMensajes) {
+    const int i = p_intIndice;
+    sumar(lblProcesados.at(i));
+    ++e.n;
+    QString clave = QStringLiteral("K_") + QString::number(e.n);
+    QString clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
+    e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
+    auto valores = std::make_shared<objects::ValoresMAC>();
+    QString f = p_strFormato;
+    e.motor->booFTO_MAC(p_strLinea, *valores, f);
+    bool rechazar = false, existe = false;
+    shell::DatosImportacion datos;
+    if (!booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves)) {
+        sumar(lblRechazados.at(i));
+        p_colMensajes.add(strTextoMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
+        return;
+    }
+    dialogs::ColeccionErrores modificaciones = filasCorrecciones(e.correcciones);
+    const bool correcto = e.host->booValidar(datos, p_Entidad.strNombre, *objGesImportacion, clave, clavePadre,
+                                             rechazar, existe, modificaciones);
+    if (rechazar) {
+        sumar(lblRechazados.at(i));
+        p_colMensajes.add(p_Entidad.strMensajeRechazo);
+        AgregarHallazgos(clave, p_colMensajes);
+        return;
+    }
+    if (existe) booExistenRegistros = true;
+    const bool corregido = !modificaciones.isEmpty();
+    AlmacenarDato(valores, p_Entidad, clave, clavePadre, corregido, e.host->objInstanciaValidada());
+    AgregarFilaGrid(p_strLinea, p_strFormato, GrdEntidad.at(i), p_strFormato);
+    if (correcto) {
+        sumar(lblCorrectos.at(i));
+    } else {
+        sumar(lblErroneos.at(i));
+        e.hallazgos = true;
+    }
+    booHayCorrectos = true;
+    if (corregido) e.hallazgos = true;
+}
+
+void F_IMPORTAR::ProcesarFichero() {
+    EstadoValidacion e;
+    e.host = importador();
+    if (!booPrepararValidacion(e)) return;
 
     plat::BusyCursor reloj;
     for (QPushButton* b : cmd) b->setEnabled(false);
     lblProgreso->show();
-    host->booRechazarTodo = false;
+    e.host->booRechazarTodo = false;
     auto avance = std::make_unique<dialogs::F_AVANCE>();
     plat::LineReader lector(plat::LineEnds::CrOrCrLf, plat::CodePage::Windows1252);
     lector.setMaxLineLength(kLineaMaxima);
-    paso([&] {
+    e.paso([&] {
         if (!lector.open(plat::paths::resolve(lblFichero->text().trimmed())))
             throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
     });
-    if (!error) {
-        paso([&] {
+    const qint64 tamano = e.tamano;
+    qint64 leidos = 0;
+    if (!e.error) {
+        e.paso([&] {
             avance->setStrTitulo(windowTitle());
             avance->lngMinimo = 1;
             avance->lngMaximo = static_cast<int32_t>(std::min<qint64>(std::max<qint64>(tamano, 1), INT32_MAX));
@@ -224,112 +314,41 @@ void F_IMPORTAR::ProcesarFichero() {
     m_Reloj.invalidate();
     int32_t lngRechazados = 0;
     const bool ascii = cboJuego->currentText().trimmed().toUpper() == QLatin1String("ASCII");
-    recordformat::Valores verificacion;
-    recordformat::Valores correcciones;
 
-    while (!error && !lector.atEnd()) {
+    while (!e.error && !lector.atEnd()) {
         if (avance->booCancelarPulsado) break;
         QString linea;
-        paso([&] {
+        e.paso([&] {
             linea = lector.readLine();
-            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), 62);
+            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
         });
-        if (error) break;
+        if (e.error) break;
         leidos += linea.size() + 2;
         if (leidos > tamano) leidos = tamano;
         pendiente += linea.size() + 2;
         conProgreso = true;
         procesarEventos();
 
-        paso([&] {
+        e.paso([&] {
             if (ascii) linea = validators::FuncionesBasicas::strOemToAnsi(linea);
             print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(linea);
         });
         plat::Collection<QString> mensajes;
-        correcciones.clear();
+        e.correcciones.clear();
         QString nombreFormato;
-        bool verificado = false, tratado = false;
+        bool tratado = false;
 
-        if (host->booRechazarTodo) {
+        if (e.host->booRechazarTodo) {
             mensajes.add(QStringLiteral("No se tratan más registros debido un error graves en el fichero."));
-        } else {
-            paso([&] {
-                if (host->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, ficheroFormato))
-                    mensajes.clear();
-                else
-                    nombreFormato.clear();
-            });
-            paso([&] {
-                if (nombreFormato.isEmpty()) nombreFormato = motor->strFormato(linea);
-            });
-            if (!nombreFormato.isEmpty()) {
-                paso([&] {
-                    const QString corregida = motor->strCorregirErroresFormato(linea, nombreFormato, correcciones);
-                    if (!corregida.isEmpty()) linea = corregida;
-                });
-                paso([&] {
-                    verificacion.clear();
-                    QString f = nombreFormato;
-                    verificado = motor->booVerificarRegistro_Extendida(linea, verificacion, f);
-                    for (const plat::Value& v : verificacion) mensajes.add(recordformat::textoValor(v));
-                    if (!verificado) return;
-                    const int32_t longitud = motor->colFormatos().item(nombreFormato)->lnglongitud();
-                    if (linea.size() != longitud) {
-                        mensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
-                                     QStringLiteral(" (%1 / %2)").arg(linea.size()).arg(longitud));
-                        verificado = false;
-                    }
-                });
-            }
-            if (verificado) {
-                const QString tipo = nombreFormato.trimmed().toUpper();
-                const int entidades = objGesImportacion->colEntidades.count();
-                for (int i = 0; i < entidades && !tratado; ++i) {
-                    const clsEntidad& entidad = *objGesImportacion->colEntidades(i + 1);
-                    if (entidad.strTipoRegistro != tipo) continue;
-                    paso([&] {
-                        sumar(lblProcesados.at(i));
-                        ++n;
-                        QString clave = QStringLiteral("K_") + QString::number(n);
-                        QString clavePadre = entidad.booEsRaiz() ? QString() : colUltimasClaves.item(entidad.strPadre);
-                        colUltimasClaves.item(entidad.strNombre) = clave;
-                        auto valores = std::make_shared<objects::ValoresMAC>();
-                        QString f = nombreFormato;
-                        motor->booFTO_MAC(linea, *valores, f);
-                        bool rechazar = false, existe = false;
-                        shell::DatosImportacion datos;
-                        if (booObtenerDatosValidacion(datos, entidad, valores, colUltimasClaves)) {
-                            dialogs::ColeccionErrores modificaciones = filasCorrecciones(correcciones);
-                            const bool correcto =
-                                host->booValidar(datos, entidad.strNombre, *objGesImportacion, clave, clavePadre,
-                                                 rechazar, existe, modificaciones);
-                            if (rechazar) {
-                                sumar(lblRechazados.at(i));
-                                mensajes.add(entidad.strMensajeRechazo);
-                                AgregarHallazgos(clave, mensajes);
-                            } else {
-                                if (existe) booExistenRegistros = true;
-                                const bool corregido = !modificaciones.isEmpty();
-                                AlmacenarDato(valores, entidad, clave, clavePadre, corregido,
-                                              host->objInstanciaValidada());
-                                AgregarFilaGrid(linea, nombreFormato, GrdEntidad.at(i), nombreFormato);
-                                if (correcto) {
-                                    sumar(lblCorrectos.at(i));
-                                } else {
-                                    sumar(lblErroneos.at(i));
-                                    hallazgos = true;
-                                }
-                                booHayCorrectos = true;
-                                if (corregido) hallazgos = true;
-                            }
-                        } else {
-                            sumar(lblRechazados.at(i));
-                            mensajes.add(strTextoMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
-                        }
-                    });
-                    procesarEventos();
-                    tratado = true;
-                }
+        } else if (booVerificarLinea(e, linea, nombreFormato, mensajes)) {
+            const QString tipo = nombreFormato.trimmed().toUpper();
+            const int entidades = objGesImportacion->colEntidades.count();
+            for (int i = 0; i < entidades && !tratado; ++i) {
+                const clsEntidad& entidad = *objGesImportacion->colEntidades(i + 1);
+                if (entidad.strTipoRegistro != tipo) continue;
+                e.paso([&] { TratarRegistro(e, entidad, i, linea, nombreFormato, mensajes); });
+                procesarEventos();
+                tratado = true;
             }
         }
         if (!tratado) mensajes.add(strTextoMensaje(QStringLiteral("M_FORMATO_NO_TRATABLE")));
@@ -349,7 +368,7 @@ void F_IMPORTAR::ProcesarFichero() {
     for (QPushButton* b : cmd) b->setEnabled(true);
     cmd[0]->setEnabled(false);
     cmd[3]->setEnabled(lngRechazados > 0);
-    cmd[4]->setEnabled(hallazgos);
+    cmd[4]->setEnabled(e.hallazgos);
     cmd[1]->setEnabled(booHayCorrectos);
     lblProgreso->hide();
 }

@@ -1,7 +1,7 @@
 #include "import/Proveedores.h"
 
 #include "import/clsGesImportacion.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace import {
 

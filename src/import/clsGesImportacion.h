@@ -12,7 +12,7 @@
 #include "dialogs/clsGesMSG.h"
 #include "import/clsEntidad.h"
 #include "platform/Collection.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace import {
 

@@ -4,9 +4,11 @@
 // line breaks) and where the list's windows open.
 #include <QString>
 #include <exception>
+#include <utility>
+
+#include "platform/Trap.h"
 
 class QWidget;
-#include <utility>
 
 namespace list_control {
 
@@ -19,13 +21,7 @@ void MostrarError(const QString& p_strLugar, const std::exception& e);
 // Runs the step; a fault in it is shown for the place and the step answers false.
 template <class F>
 bool paso(const QString& p_strLugar, F&& f) {
-    try {
-        std::forward<F>(f)();
-        return true;
-    } catch (const std::exception& e) {
-        MostrarError(p_strLugar, e);
-        return false;
-    }
+    return plat::trapShowing([&](const std::exception& e) { MostrarError(p_strLugar, e); }, std::forward<F>(f));
 }
 
 }  // namespace list_control

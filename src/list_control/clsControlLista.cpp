@@ -45,7 +45,7 @@ bool booCadenaVacia(const QString& p_strTexto) {
 
 const Field& clsControlLista::Propiedad(const QString& p_strClave) const {
     if (!m_colPropiedades)
-        throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
+        throw plat::err::objectNotSet();
     return m_colPropiedades->item(p_strClave);
 }
 
@@ -137,7 +137,7 @@ int clsControlLista::intClase() const {
 bool clsControlLista::booEstablecerOrden(const QString& p_strCampo, const OrdenListaPtr& p_colOrden,
                                          const QString& p_strTipoOrden) {
     if (!p_colOrden) {
-        plat::msgBox(QStringLiteral("Variable de objeto o bloque With no establecida"), plat::mb::Information,
+        plat::msgBox(plat::err::description(plat::err::ObjectNotSet), plat::mb::Information,
                      QStringLiteral("Establecer Orden"));
         return false;
     }

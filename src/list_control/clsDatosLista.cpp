@@ -25,7 +25,7 @@ QString corchetes(const QString& nombre) {
 void clsDatosLista::Abrir(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSentencia,
                           const std::vector<Termino>& p_Orden, const QStringList& p_Claves) {
     Cerrar();
-    if (!p_Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
+    if (!p_Dtb) throw plat::err::objectNotSet();
     std::vector<Termino> orden = p_Orden;
     for (const QString& clave : p_Claves) {
         const bool ya = std::any_of(orden.begin(), orden.end(), [&](const Termino& t) {
@@ -61,7 +61,7 @@ void clsDatosLista::Cerrar() {
 }
 
 Snapshot clsDatosLista::leer(const QString& p_strSql, const Parameters& p_Params) {
-    if (!m_Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
+    if (!m_Dtb) throw plat::err::objectNotSet();
     ++m_lngLecturas;
     plat::jet::Snapshot s = m_Dtb->openSnapshot(p_strSql, p_Params);
     m_lngFilasLeidas += s.recordCount();

@@ -47,7 +47,7 @@ DefinicionListaPtr ctrlLista::colLeerDefinicion(const QString& p_strNombre, cons
     auto resultado = std::make_shared<DefinicionLista>();
     ElementosFilaPtr filas;
     try {
-        if (!m_BDRead) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
+        if (!m_BDRead) throw plat::err::objectNotSet();
         // The table is a name: only one the database holds is read.
         const QString tabla = plat::jet::unbracket(p_strTabla);
         if (!m_BDRead->tableDef(tabla) && !m_BDRead->viewDef(tabla))
@@ -59,7 +59,7 @@ DefinicionListaPtr ctrlLista::colLeerDefinicion(const QString& p_strNombre, cons
         filas = leerFilas(s);
         if (!filas)
             throw plat::Error(QStringLiteral("La lista '%1' no tiene columnas definidas en %2.").arg(p_strNombre, tabla),
-                              91);
+                              plat::err::ObjectNotSet);
     } catch (const std::exception& e) {
         informar(e);
     }
@@ -139,7 +139,7 @@ bool ctrlLista::booObtenerCamposVisibles(screens::clsFlexGrid* p_Grid, plat::Col
     bool ok = true;
     m_booMoviendoVentana = true;
     try {
-        if (!p_Grid) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecida"), 91);
+        if (!p_Grid) throw plat::err::objectNotSet();
         for (int c = 0; c < p_Grid->Cols(); ++c) {
             try {
                 const QString texto = p_Grid->TextMatrix(0, c);

@@ -9,15 +9,7 @@ namespace packaging {
 
 namespace {
 // A fault shows in a plain box under the application's own title.
-template <class F>
-bool plainTrap(F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        plat::msgBox(plat::faultText(e), plat::mb::OkOnly, QString());
-        return false;
-    }
-}
+void cajaSimple(const std::exception& e) { plat::msgBox(plat::faultText(e), plat::mb::OkOnly, QString()); }
 }  // namespace
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) const {
@@ -26,14 +18,14 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny,
                                      qint64 lngMaximo) const {
-    return plainTrap([&] {
+    return plat::trapShowing(cajaSimple, [&] {
         return plat::dcl::extractFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
                                       lngMaximo) == plat::dcl::result::Ok;
     });
 }
 
 bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) const {
-    return plainTrap([&] {
+    return plat::trapShowing(cajaSimple, [&] {
         return plat::dcl::compressFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
                                        plat::dcl::Literals::Ascii, 4096) == plat::dcl::result::Ok;
     });

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/FuncConversionYColecciones.h"
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "packaging/clsCompresorZip.h"
 #include "packaging/clsOzkMD5.h"
 #include "platform/Codec.h"
@@ -30,20 +30,8 @@ void caja(const QString& texto, const QString& titulo) {
     plat::msgBox(texto, plat::mb::Information, titulo);
 }
 
-// Runs one step; a fault is shown under the title and the caller goes on.
-template <class F>
-bool paso(const QString& titulo, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        caja(plat::faultText(e), titulo);
-        return false;
-    }
-}
-
 [[noreturn]] void desbordamiento() {
-    throw plat::Error(errorDescription(failure::Overflow), failure::Overflow);
+    throw plat::Error(plat::err::description(plat::err::Overflow), plat::err::Overflow);
 }
 
 // Values and record lines go in exactly as received: the authority's reader
@@ -80,7 +68,7 @@ class clsGestor_XML::Salida {
     bool abrir(const QString& ruta) {
         m_file.setFileName(plat::paths::normalize(ruta));
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            caja(errorDescription(failure::PathFileAccess), QStringLiteral("Abrir fichero"));
+            caja(plat::err::description(plat::err::PathFileAccess), QStringLiteral("Abrir fichero"));
             m_fallo = true;
             return false;
         }
@@ -93,7 +81,7 @@ class clsGestor_XML::Salida {
         if (finDeLinea) b += "\r\n";
         if (m_resumen) m_resumen->DigestAdd(b.constData(), b.size());
         if (!m_file.isOpen() || m_file.write(b) != b.size()) {
-            caja(errorDescription(m_file.isOpen() ? 57 : 52), QStringLiteral("Escribir linea"));
+            caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
             m_fallo = true;
         }
     }
@@ -113,7 +101,7 @@ class clsGestor_XML::Salida {
     void cerrar() {
         if (!m_file.isOpen()) return;
         if (!m_file.flush()) {
-            caja(errorDescription(57), QStringLiteral("Cerrar fichero"));
+            caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Cerrar fichero"));
             m_fallo = true;
         }
         m_file.close();
@@ -169,17 +157,17 @@ bool clsGestor_XML::booDescomponerRegistro(const QString& p_strLinea, QStringLis
 void clsGestor_XML::AgregarElementoFormato(QList<clsCampo_XML>& seccion, const QStringList& campos) const {
     clsCampo_XML campo;
     const QString titulo = QStringLiteral("Agregar Elemento Formato");
-    paso(titulo, [&] { campo.strNombre = campos.value(1); });
-    paso(titulo, [&] { campo.lngContador = plat::roundToLong(plat::leadingNumber(campos.value(2))); });
-    paso(titulo, [&] { campo.strVDefecto = campos.value(3); });
-    paso(titulo, [&] { campo.strObjeto = campos.value(4); });
-    paso(titulo, [&] { campo.strPropiedad = campos.value(5); });
-    paso(titulo,
+    plat::trap(titulo, [&] { campo.strNombre = campos.value(1); });
+    plat::trap(titulo, [&] { campo.lngContador = plat::roundToLong(plat::leadingNumber(campos.value(2))); });
+    plat::trap(titulo, [&] { campo.strVDefecto = campos.value(3); });
+    plat::trap(titulo, [&] { campo.strObjeto = campos.value(4); });
+    plat::trap(titulo, [&] { campo.strPropiedad = campos.value(5); });
+    plat::trap(titulo,
          [&] { campo.booTratable = plat::upper(plat::trimBlanks(campos.value(6))) == QLatin1String("S"); });
-    paso(titulo,
+    plat::trap(titulo,
          [&] { campo.booImprimible = plat::upper(plat::trimBlanks(campos.value(7))) == QLatin1String("S"); });
-    paso(titulo, [&] { campo.strFTO_XML = campos.value(8); });
-    paso(titulo, [&] { campo.lngLongitud = plat::roundToLong(plat::leadingNumber(campos.value(9))); });
+    plat::trap(titulo, [&] { campo.strFTO_XML = campos.value(8); });
+    plat::trap(titulo, [&] { campo.lngLongitud = plat::roundToLong(plat::leadingNumber(campos.value(9))); });
     seccion.append(campo);
 }
 
@@ -187,12 +175,12 @@ bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
     const QString titulo = QStringLiteral("Cargar formatos");
     QFile f(plat::paths::normalize(p_strNF));
     if (!f.open(QIODevice::ReadOnly)) {
-        caja(errorDescription(f.exists() ? failure::PathFileAccess : failure::FileNotFound), titulo);
+        caja(plat::err::description(f.exists() ? plat::err::PathFileAccess : plat::err::FileNotFound), titulo);
         return false;
     }
     const QStringList lineas = plat::splitLines(f.readAll(), plat::LineEnds::CrLfOrLf);
     f.close();
-    return paso(titulo, [&] {
+    return plat::trap(titulo, [&] {
         bool empezada = false;
         QString nombre;
         QList<clsCampo_XML> seccion;
@@ -224,7 +212,7 @@ bool clsGestor_XML::booObtenerValor(const ValoresMAC& valores, int32_t contador,
 
 QString clsGestor_XML::strFormarLineaXML(const clsCampo_XML& campo, const QString& valor, Forma forma) const {
     QString linea;
-    paso(QStringLiteral("Formar linea XML"), [&] {
+    plat::trap(QStringLiteral("Formar linea XML"), [&] {
         const bool vacio = plat::trimBlanks(valor).isEmpty();
         if (forma == Forma::Plana) {
             linea = vacio ? vacia(campo.strNombre)
@@ -252,7 +240,7 @@ QStringList clsGestor_XML::booGenerarSeccion(const QString& seccion, const Valor
     }
     for (const clsCampo_XML& campo : *campos) {
         QString valor;
-        paso(QStringLiteral("Generar sección"), [&] {
+        plat::trap(QStringLiteral("Generar sección"), [&] {
             const QString defecto = plat::trimBlanks(campo.strVDefecto);
             if (defecto == QLatin1String("V")) {
                 valor.clear();
@@ -282,7 +270,7 @@ QStringList clsGestor_XML::booGenerarSeccion(const QString& seccion, const Valor
 void clsGestor_XML::EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
                                     const ValoresMAC* valores, Forma forma, const QString& hash) const {
     const QStringList lineas = booGenerarSeccion(seccion, valores, forma, hash);
-    paso(QStringLiteral("Escribir sección"), [&] {
+    plat::trap(QStringLiteral("Escribir sección"), [&] {
         out.linea(abre(etiqueta));
         for (const QString& l : lineas) out.linea(l);
         out.linea(cierra(etiqueta));
@@ -307,22 +295,22 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         const qsizetype n = m_bloques.size() + (p_booPresentador ? 0 : 1);
         if (n > kMaxContador) desbordamiento();
         out.linea(abre(QStringLiteral("DECLAR"), atributo(QStringLiteral("NAME="), QString::number(n))));
     });
-    paso(titulo,
+    plat::trap(titulo,
          [&] { EscribirSeccion(out, QStringLiteral("RI"), QStringLiteral("RI"), &p_Datos, Forma::Plana); });
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         const QString etiqueta = strNomRegistroP.left(2) == QLatin1String("RP") ? u"RP"_qs : strNomRegistroP;
         EscribirSeccion(out, etiqueta, strNomRegistroP, &p_Datos, Forma::Atributos);
     });
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         out.linea(cierra(QStringLiteral("DECLAR")));
         out.cerrar();
     });
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         if (m_registros.isEmpty()) m_registros = m_temporal.strCrear();
         Bloque bloque;
         bloque.desde = QFileInfo(m_registros).size();
@@ -364,19 +352,19 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const recordf
 
 bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& destino) const {
     QFile in(plat::paths::normalize(origen)), out(plat::paths::normalize(destino));
-    const bool ok = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+    const bool ok = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
         if (!in.open(QIODevice::ReadOnly))
-            throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
+            throw plat::Error(plat::err::description(plat::err::FileNotFound), plat::err::FileNotFound);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
         qint64 quedan = in.size();
         while (quedan > 0) {
             const QByteArray trozo = in.read(std::min(quedan, kBloqueCopia));
             if (trozo.isEmpty() || out.write(trozo) != trozo.size())
-                throw plat::Error(errorDescription(57), 57);
+                throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
             quedan -= trozo.size();
         }
-        if (!out.flush()) throw plat::Error(errorDescription(57), 57);
+        if (!out.flush()) throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
     });
     in.close();
     out.close();
@@ -402,7 +390,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     // A step that fails is shown and the next one runs, but the result is false:
     // the text it would give is not the one asked for.
     auto pasoFichero = [&](auto&& f) {
-        if (!paso(titulo, f)) ok = false;
+        if (!plat::trap(titulo, f)) ok = false;
     };
     if (m_falloRegistros) ok = false;
     const QString interior = m_temporal.strCrear();
@@ -418,11 +406,11 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
         const qsizetype m = m_bloques.size() - (p_booPresentador ? 1 : 0);
         out.linea(abre(QStringLiteral("RD"), atributo(QStringLiteral("NUMERO="), QString::number(m))));
     });
-    const bool declaraciones = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+    const bool declaraciones = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
         QFile in(plat::paths::normalize(m_declaraciones));
         if (!in.open(QIODevice::ReadOnly))
-            throw plat::Error(errorDescription(failure::FileNotFound), failure::FileNotFound);
-        if (!out.copiar(in, in.size())) throw plat::Error(errorDescription(57), 57);
+            throw plat::Error(plat::err::description(plat::err::FileNotFound), plat::err::FileNotFound);
+        if (!out.copiar(in, in.size())) throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
     });
     if (!declaraciones) {
         out.cerrar();
@@ -435,7 +423,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     });
     QFile registros(m_registros);
     if (!m_registros.isEmpty() && !registros.open(QIODevice::ReadOnly)) {
-        caja(errorDescription(failure::FileNotFound), titulo);
+        caja(plat::err::description(plat::err::FileNotFound), titulo);
         ok = false;
     }
     for (qsizetype i = 1; i <= m_bloques.size(); ++i) {
@@ -446,7 +434,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
             out.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
             if (bloque.bytes > 0 && !(registros.isOpen() && registros.seek(bloque.desde) &&
                                       out.copiar(registros, bloque.bytes)))
-                throw plat::Error(errorDescription(57), 57);
+                throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
             out.linea(cierra(QStringLiteral("REG")));
         });
     }
@@ -474,7 +462,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resu
     const QString envoltorio = m_temporal.strCrear();
     Salida out;
     out.abrir(envoltorio);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         out.linea(abre(QStringLiteral("ENVIO")));
         EscribirSeccion(out, QStringLiteral("RC"), QStringLiteral("RC"), nullptr, Forma::Plana, resumen);
     });
@@ -485,7 +473,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resu
     }
     Salida fin;
     fin.abrir(envoltorio);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         fin.linea(QString());  // ends the line of the closing tag of DATOS
         fin.linea(cierra(QStringLiteral("ENVIO")));
     });
@@ -495,7 +483,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resu
         return false;
     }
     CopiarFichero(envoltorio, strOZKNET);
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         clsCompresorZip zip;
         zip.AddFile(envoltorio);
         if (zip.booComprimir(archivo)) {
@@ -520,7 +508,7 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resu
 QString clsGestor_XML::strFormatearValorXML(
     const clsCampo_XML& p_Campo, const plat::Collection<plat::CollectionPtr<QString>>& p_Valores) const {
     QString resultado;
-    paso(QStringLiteral("Formatear valor XML"), [&] {
+    plat::trap(QStringLiteral("Formatear valor XML"), [&] {
         const QString valor = plat::trimBlanks(p_Valores.item(p_Campo.strObjeto)->item(p_Campo.strPropiedad));
         if (valor.isEmpty()) return;
         const QString formato = p_Campo.strFTO_XML;

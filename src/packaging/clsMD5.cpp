@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "platform/Codec.h"
 #include "platform/Error.h"
 
@@ -31,7 +31,7 @@ uint32_t rotl(uint32_t v, int s) {
 }
 
 void fail(int number) {
-    throw plat::Error(errorDescription(number), number);
+    throw plat::Error(plat::err::description(number), number);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ clsMD5::clsMD5() {
 }
 
 QString clsMD5::strError() const {
-    return m_error == 0 ? QString() : errorDescription(m_error);
+    return m_error == 0 ? QString() : plat::err::description(m_error);
 }
 
 QString clsMD5::RegisterA() const {
@@ -112,7 +112,7 @@ void clsMD5::transform(const unsigned char* block) {
 
 void clsMD5::addToCounter(int64_t n) {
     const int64_t sum = int64_t(m_count) + n;
-    if (sum > INT32_MAX || sum < INT32_MIN) fail(failure::Overflow);
+    if (sum > INT32_MAX || sum < INT32_MIN) fail(plat::err::Overflow);
     m_count = static_cast<int32_t>(sum);
 }
 
@@ -133,13 +133,13 @@ void clsMD5::feed(const unsigned char* data, int32_t n) {
 }
 
 void clsMD5::MD5Update(int32_t InputLen, const QByteArray& InputBuffer) {
-    if (InputLen > InputBuffer.size()) fail(failure::SubscriptOutOfRange);
+    if (InputLen > InputBuffer.size()) fail(plat::err::SubscriptOutOfRange);
     feed(reinterpret_cast<const unsigned char*>(InputBuffer.constData()), InputLen);
 }
 
 void clsMD5::MD5Final() {
     const int32_t c = m_count;
-    if (c >= kCounterLimit || c < 0) fail(failure::Overflow);
+    if (c >= kCounterLimit || c < 0) fail(plat::err::Overflow);
     const uint32_t bits = static_cast<uint32_t>(c) * 8u;
     const int32_t r = c % 64;
     static const QByteArray padding = QByteArray(1, char(0x80)) + QByteArray(63, '\0');
@@ -162,7 +162,7 @@ QString clsMD5::GetValues() const {
 
 QString clsMD5::DigestStrToHexStr(const QString& SourceString) {
     MD5Init();
-    if (!plat::encodable(SourceString)) fail(failure::Overflow);
+    if (!plat::encodable(SourceString)) fail(plat::err::Overflow);
     const QByteArray bytes = plat::encode(SourceString);
     MD5Update(static_cast<int32_t>(bytes.size()), bytes);
     MD5Final();
@@ -187,7 +187,7 @@ void clsMD5::DigestBegin(const std::optional<QString>& p_strClave) {
         addToCounter(64);
         transform(key.data());
     } catch (const plat::Error& e) {
-        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
     }
 }
 
@@ -208,7 +208,7 @@ void clsMD5::DigestAdd(const char* p_datos, qint64 p_lngBytes) {
             i += n;
         }
     } catch (const plat::Error& e) {
-        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
     }
 }
 
@@ -222,7 +222,7 @@ QString clsMD5::DigestEnd() {
         }
         MD5Final();
     } catch (const plat::Error& e) {
-        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+        m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
     }
     m_enBloque = 0;
     m_hayContenido = false;
@@ -238,9 +238,9 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
         try {
             fn();
         } catch (const plat::Error& e) {
-            m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+            m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
         } catch (const std::exception&) {
-            m_error = failure::InvalidCall;
+            m_error = plat::err::InvalidCall;
         }
     };
     const int32_t m = p_lngLongitudMarca;
@@ -248,7 +248,7 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
     bool open = false;
     step([&] {
         if (!file.open(QIODevice::ReadOnly))
-            fail(file.exists() ? failure::PathFileAccess : failure::FileNotFound);
+            fail(file.exists() ? plat::err::PathFileAccess : plat::err::FileNotFound);
         open = true;
     });
     MD5Init();
@@ -265,14 +265,14 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
     }
     int64_t contentLength = 0;
     step([&] {
-        if (!open) fail(52);
+        if (!open) fail(plat::err::BadFileName);
         contentLength = file.size() - m;
     });
     const int64_t lastPart = contentLength % 64;
     const int64_t blocks = contentLength / 64 + (lastPart > 0 ? 1 : 0);
     for (int64_t j = 1; j <= blocks; ++j) {
         step([&] {
-            if (!open) fail(52);
+            if (!open) fail(plat::err::BadFileName);
             file.read(reinterpret_cast<char*>(m_buffer.data()), 64);
             addToCounter(j == blocks && lastPart > 0 ? lastPart : 64);
             if (j == blocks)
@@ -284,11 +284,11 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, int32_t p_lngLongitu
     if (blocks == 0) step([&] { MD5Final(); });
     if (m > 0) {
         step([&] {
-            if (!open) fail(52);
-            if (contentLength < 0 || !file.seek(contentLength)) fail(failure::BadRecordNumber);
+            if (!open) fail(plat::err::BadFileName);
+            if (contentLength < 0 || !file.seek(contentLength)) fail(plat::err::BadRecordNumber);
             const QByteArray tail = file.read(64);
-            if (m > 64) fail(failure::SubscriptOutOfRange);
-            if (m < 3) fail(failure::InvalidCall);
+            if (m > 64) fail(plat::err::SubscriptOutOfRange);
+            if (m < 3) fail(plat::err::InvalidCall);
             m_marca = plat::decode(tail.left(m)).mid(1, m - 3);
         });
     }

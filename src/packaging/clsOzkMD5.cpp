@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 #include "packaging/clsFicTemporal.h"
 #include "platform/Error.h"
 #include "platform/Ini.h"
@@ -24,18 +24,18 @@ constexpr int kSealLength = 35;
 constexpr int kKeyLength = 64;
 
 int fileFailure(const QFile& f) {
-    return f.exists() ? failure::PathFileAccess : failure::FileNotFound;
+    return f.exists() ? plat::err::PathFileAccess : plat::err::FileNotFound;
 }
 
 void copyFile(const QString& from, const QString& to) {
     QFile in(from), out(to);
-    if (!in.open(QIODevice::ReadOnly)) throw plat::Error(errorDescription(fileFailure(in)), fileFailure(in));
+    if (!in.open(QIODevice::ReadOnly)) throw plat::Error(plat::err::description(fileFailure(in)), fileFailure(in));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+        throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(64 * 1024);
         if (out.write(chunk) != chunk.size())
-            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
     }
 }
 
@@ -65,7 +65,7 @@ QString clsOzkMD5::strError() const {
     if (m_error == 0) return QString();
     if (m_error == -2) return QStringLiteral("La clave del fichero no coincide con su contenido.");
     if (m_error < 0) return QString();
-    return errorDescription(m_error);
+    return plat::err::description(m_error);
 }
 
 void clsOzkMD5::MsgBoxError() const {
@@ -95,7 +95,7 @@ bool clsOzkMD5::booCodificarFichero(const QString& p_strFichero) {
         try {
             fn();
         } catch (const plat::Error& e) {
-            m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : failure::InvalidCall);
+            m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
         }
     };
     QString target = file;
@@ -106,10 +106,10 @@ bool clsOzkMD5::booCodificarFichero(const QString& p_strFichero) {
     step([&] {
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
         const QByteArray line = "Z" + m_md5.toLatin1() + "\r\n";
         if (out.write(line) != line.size())
-            throw plat::Error(errorDescription(failure::PathFileAccess), failure::PathFileAccess);
+            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
         out.close();
         m_codificado = booUtilizarTemporal ? target : p_strFichero;
     });
@@ -137,11 +137,11 @@ void clsOzkMD5::DestruirFicheroTemporal() {
     if (!booUtilizarTemporal) return;
     QFile f(m_codificado);
     if (m_codificado.isEmpty() || !f.exists()) {
-        plat::msgBox(errorDescription(failure::FileNotFound), plat::mb::Information, QString());
+        plat::msgBox(plat::err::description(plat::err::FileNotFound), plat::mb::Information, QString());
         return;
     }
     if (!f.remove())
-        plat::msgBox(errorDescription(failure::PathFileAccess), plat::mb::Information, QString());
+        plat::msgBox(plat::err::description(plat::err::PathFileAccess), plat::mb::Information, QString());
 }
 
 }  // namespace packaging

@@ -23,7 +23,7 @@ int64_t checkedMul(int64_t a, int64_t b) {
 }
 // Divides rounding half away from zero, in 128 bits.
 int64_t roundDiv(i128 num, i128 den) {
-    if (den == 0) throw Error(QStringLiteral("Division by zero"), 11);
+    if (den == 0) throw Error(QStringLiteral("Division by zero"), err::DivisionByZero);
     bool neg = (num < 0) != (den < 0);
     i128 n = num < 0 ? -num : num;
     i128 d = den < 0 ? -den : den;

@@ -19,16 +19,43 @@ private:
     int m_number;
 };
 
-// Error numbers callers test.
+// The run-time error numbers, by name, wherever a fault carries one.
 namespace err {
 constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
+constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
+constexpr int DeviceIO = 57;
+constexpr int FileExists = 58;
+constexpr int DiskFull = 61;
+constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
+constexpr int PermissionDenied = 70;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+constexpr int ObjectNotSet = 91;
+constexpr int InvalidUseOfNull = 94;
+constexpr int InvalidPropertyValue = 380;
+constexpr int InvalidPropertyIndex = 381;
+constexpr int ObjectRequired = 424;
+constexpr int CannotCreateObject = 429;
+constexpr int NotSupported = 438;
 constexpr int KeyInUse = 457;
+constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int MissingRelated = 3201;
+constexpr int ItemNotFound = 3265;
+
+// The one text of a run-time error number; an unknown number gets the
+// text of a fault the application defined.
+QString description(int number);
+
+// The fault of an object that is not there; what: the object, when it helps.
+Error objectNotSet(const QString& what = QString());
 }  // namespace err
 
 }  // namespace plat

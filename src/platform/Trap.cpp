@@ -1,10 +1,26 @@
 #include "platform/Trap.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+#include <cstdio>
+
 namespace plat {
 
 QString faultText(const std::exception& e) {
     if (auto p = dynamic_cast<const Error*>(&e)) return p->description();
     return QString::fromLocal8Bit(e.what());
+}
+
+void traceSwallowed(const std::exception& e, const std::source_location& where) {
+    static const bool on = qgetenv("TESSAL_TRACE") == "1";
+    if (!on) return;
+    const QByteArray line = QStringLiteral("%1:%2: passed over in %3: %4\n")
+                                .arg(QString::fromUtf8(where.file_name()))
+                                .arg(where.line())
+                                .arg(QString::fromUtf8(where.function_name()), faultText(e))
+                                .toUtf8();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
 }
 
 void showFault(const QString& title, const QString& description) { msgBox(description, mb::Information, title); }

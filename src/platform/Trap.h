@@ -4,6 +4,8 @@
 // operation answers false.
 #include <QString>
 #include <exception>
+#include <source_location>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Error.h"
@@ -15,9 +17,14 @@ namespace plat {
 void showFault(const QString& title, const QString& description);
 QString faultText(const std::exception& e);
 
-// Runs f; f may return void (then true on success) or bool.
-template <class F>
-bool trap(const QString& title, F&& f) {
+// With TESSAL_TRACE=1 in the environment (read once), writes a fault that
+// quietly passed over, with its place, to standard error.
+void traceSwallowed(const std::exception& e, const std::source_location& where);
+
+// Runs f; f may return void (then true on success) or bool. A fault is handed
+// to show, for the places whose box differs from the common one.
+template <class Show, class F>
+bool trapShowing(Show&& show, F&& f) {
     try {
         if constexpr (std::is_void_v<decltype(f())>) {
             std::forward<F>(f)();
@@ -26,19 +33,26 @@ bool trap(const QString& title, F&& f) {
             return static_cast<bool>(std::forward<F>(f)());
         }
     } catch (const std::exception& e) {
-        showFault(title, faultText(e));
+        show(e);
         return false;
     }
+}
+
+// Runs f; f may return void (then true on success) or bool.
+template <class F>
+bool trap(const QString& title, F&& f) {
+    return trapShowing([&](const std::exception& e) { showFault(title, faultText(e)); }, std::forward<F>(f));
 }
 
 // Runs f and passes over any fault in it, for the steps whose failure the
 // user is not told of; answers whether f ran through.
 template <class F>
-bool quietly(F&& f) {
+bool quietly(F&& f, const std::source_location& where = std::source_location::current()) {
     try {
         std::forward<F>(f)();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        traceSwallowed(e, where);
         return false;
     }
 }

@@ -101,7 +101,7 @@ bool ClsGestorErrores::booEscribirElemento(Fichero& p_fichero, const ElementoErr
             if (p_fichero.archivo.write(bytes) != bytes.size())
                 throw plat::Error(QStringLiteral("No se puede escribir en el fichero de errores '%1': %2")
                                       .arg(strFicheroErrores, p_fichero.archivo.errorString()),
-                                  75);
+                                  plat::err::PathFileAccess);
         }
     });
 }
@@ -113,14 +113,14 @@ bool ClsGestorErrores::booGrabar(const std::function<bool(Fichero&)>& p_escribir
         if (!fichero.archivo.open(QIODevice::WriteOnly | QIODevice::Append))
             throw plat::Error(QStringLiteral("No se puede abrir el fichero de errores '%1': %2")
                                   .arg(strFicheroErrores, fichero.archivo.errorString()),
-                              75);
+                              plat::err::PathFileAccess);
     });
     if (!abierto) return false;
     const bool escrito = p_escribir(fichero);
     const bool cerrado = plat::trap(QStringLiteral("Grabar Error"), [&] {
         if (!fichero.archivo.flush())
             throw plat::Error(
-                QStringLiteral("No se puede cerrar el fichero de errores '%1'").arg(strFicheroErrores), 75);
+                QStringLiteral("No se puede cerrar el fichero de errores '%1'").arg(strFicheroErrores), plat::err::PathFileAccess);
         fichero.archivo.close();
     });
     return escrito && cerrado;

@@ -174,7 +174,7 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const recordformat::Valores& p_
     plat::trap(QStringLiteral("Imprimir Documento"), [&] {
         clsPagina* pag = pagina(p_strPagina, QStringLiteral("Imprimir Documento"));
         if (!pag) return;
-        if (p_lngMax <= 0) throw plat::Error(QStringLiteral("Division by zero"), 11);
+        if (p_lngMax <= 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
         const int32_t hojas = (p_DatosLista.count() + p_lngMax - 1) / p_lngMax;
         for (int32_t h = 1; h <= hojas; ++h) {
             pag->ImprimirListado(p_Datos, p_DatosLista, p_lngMax);

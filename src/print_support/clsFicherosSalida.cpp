@@ -104,6 +104,39 @@ class Reloj {
     bool m_puesto = false;
 };
 
+void AbrirVolumenTemporal(QFile& p_Volumen) {
+    if (!p_Volumen.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw plat::Error(p_Volumen.errorString());
+}
+
+// What the temporary volume could not take shows when it is flushed.
+void CerrarVolumenTemporal(QFile& p_Volumen) {
+    if (!p_Volumen.flush()) throw plat::Error(p_Volumen.errorString());
+    p_Volumen.close();
+}
+
+// Puts the finished volume in place under its name: written under a
+// temporary name beside it and renamed over it, so that no half volume
+// stands under the name.
+void ColocarVolumen(const QString& p_strTemporal, const QString& p_strObjetivo, const QString& p_strDestino) {
+    // The target folder, or the drive, must be there.
+    const QString carpeta = plat::paths::folderOf(p_strObjetivo);
+    if (!QFileInfo(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).isDir())
+        throw FalloSalida{esUnidad(p_strDestino) ? UnidadNoPreparada : RutaNoEncontrada};
+    const QString parcial = p_strObjetivo + QStringLiteral(".~tmp");
+    QFile::remove(parcial);
+    try {
+        CopiarVolumen(p_strTemporal, parcial);
+    } catch (...) {
+        QFile::remove(parcial);
+        throw;
+    }
+    QFile::remove(p_strObjetivo);
+    if (!QFile::rename(parcial, p_strObjetivo)) {
+        QFile::remove(parcial);
+        throw FalloSalida{RutaNoEncontrada};
+    }
+}
+
 }  // namespace
 
 QString clsFicherosSalida::strMensaje(const QString& p_strCodigo) const {
@@ -222,34 +255,9 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         return false;
     }
     QFile volumenTemporal(ficTemporal);
-    auto abrirTemporal = [&] {
-        if (!volumenTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw plat::Error(volumenTemporal.errorString());
-    };
-    // What the temporary volume could not take shows when it is flushed.
-    auto cerrarTemporal = [&] {
-        if (!volumenTemporal.flush()) throw plat::Error(volumenTemporal.errorString());
-        volumenTemporal.close();
-    };
-    auto copiar = [&] {
-        // The target folder, or the drive, must be there.
-        const QString carpeta = plat::paths::folderOf(objetivo);
-        if (!QFileInfo(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).isDir())
-            throw FalloSalida{esUnidad(p_strDestino) ? UnidadNoPreparada : RutaNoEncontrada};
-        const QString parcial = objetivo + QStringLiteral(".~tmp");
-        QFile::remove(parcial);
-        try {
-            CopiarVolumen(ficTemporal, parcial);
-        } catch (...) {
-            QFile::remove(parcial);
-            throw;
-        }
-        QFile::remove(objetivo);
-        if (!QFile::rename(parcial, objetivo)) {
-            QFile::remove(parcial);
-            throw FalloSalida{RutaNoEncontrada};
-        }
-    };
+    const auto abrirTemporal = [&] { AbrirVolumenTemporal(volumenTemporal); };
+    const auto cerrarTemporal = [&] { CerrarVolumenTemporal(volumenTemporal); };
+    const auto copiar = [&] { ColocarVolumen(ficTemporal, objetivo, p_strDestino); };
     paso(abrirTemporal);
     int16_t volumenes = 0;
     while (!fallo && !origen.atEnd()) {

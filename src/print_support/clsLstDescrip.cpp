@@ -18,16 +18,16 @@ bool clsLstDescrip::booCargar_FicDescripciones(const QString& p_strFichero) {
         if (!f.open(QIODevice::ReadOnly))
             throw plat::Error(QStringLiteral("No se puede abrir el fichero"), plat::err::FileNotFound);
         // A list is a few hundred lines; a file far larger than any list is refused.
-        if (f.size() > 16 * 1024 * 1024) throw plat::Error(QStringLiteral("Fichero demasiado grande"), 7);
+        if (f.size() > 16 * 1024 * 1024) throw plat::Error(QStringLiteral("Fichero demasiado grande"), plat::err::OutOfMemory);
         const QStringList lineas = plat::splitLines(f.readAll(), plat::LineEnds::CrLfOrLf);
         for (const QString& linea : lineas) {
             if (linea.size() > LongitudMaximaLinea)
-                throw plat::Error(QStringLiteral("Línea demasiado larga"), 62);
+                throw plat::Error(QStringLiteral("Línea demasiado larga"), plat::err::InputPastEnd);
             if (plat::trimBlanks(linea).isEmpty()) continue;
             print_support::Campos campos;
             if (!print_support::FuncModuloImpresion::booSepararCampos(linea, campos, strSeparador,
                                                                       intNumeroCampos))
-                throw plat::Error(QStringLiteral("Línea no válida"), 5);
+                throw plat::Error(QStringLiteral("Línea no válida"), plat::err::InvalidCall);
             auto campo = [&](int16_t posicion) {
                 return posicion >= 1 && posicion <= campos.count() ? campos.item(posicion) : QString();
             };

@@ -9,18 +9,6 @@
 
 namespace print_support {
 
-namespace {
-
-template <class F>
-void sinAviso(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
-}  // namespace
-
 void clsPagina::AsignarPropiedades(const print_support::Campos& p_Datos) {
     plat::trap(QStringLiteral("Asignar Propiedades"), [&] {
         strCodigo = plat::upper(plat::trimBlanks(p_Datos.item(2)));
@@ -120,8 +108,8 @@ void clsPagina::ImprimirAnexo(ElementosAnexo& p_Datos) {
 }
 
 void clsPagina::ImprimirPaginaPrueba() {
-    sinAviso([&] { ImprimirPreImpreso(); });
-    for (const clsCampoImpresionPtr& c : Campos) sinAviso([&] { c->ImprimirCampoPrueba(); });
+    plat::quietly([&] { ImprimirPreImpreso(); });
+    for (const clsCampoImpresionPtr& c : Campos) plat::quietly([&] { c->ImprimirCampoPrueba(); });
 }
 
 void clsPagina::ImprimirPreImpreso() {
@@ -143,8 +131,8 @@ void clsPagina::ImprimirBorrador() {
     // output, PDF included.
     const int posiciones[4][2] = {{0, 0}, {4000, 2000}, {4000, 7000}, {4000, 12000}};
     for (const auto& xy : posiciones)
-        sinAviso([&] { p.drawPicture(borrador, xy[0], xy[1], plat::prn::PictureAnd); });
-    sinAviso([&] {
+        plat::quietly([&] { p.drawPicture(borrador, xy[0], xy[1], plat::prn::PictureAnd); });
+    plat::quietly([&] {
         p.setCurrentX(0);
         p.setCurrentY(0);
         p.printText(QStringLiteral("Ejemplar no válido para su presentación."));

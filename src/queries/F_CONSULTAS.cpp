@@ -50,7 +50,7 @@ const bool registrada = screens::registrarVentana(kPantalla, [] { return std::ma
 template <class T>
 T& requerir(const std::shared_ptr<T>& p, const char* nombre) {
     if (!p)
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+        throw plat::err::objectNotSet(QLatin1String(nombre));
     return *p;
 }
 

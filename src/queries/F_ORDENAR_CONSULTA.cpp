@@ -64,7 +64,7 @@ void F_ORDENAR_CONSULTA::Form_Load() {
     auto paso = [&](const std::function<void()>& f) { plat::trap(titulo, f); };
     paso([&] {
         if (!shell::gobjGestorPantallas)
-            throw plat::Error(QStringLiteral("Variable de objeto no establecida (gobjGestorPantallas)"), 91);
+            throw plat::err::objectNotSet(QStringLiteral("gobjGestorPantallas"));
         const screens::clsDefinicionPantallaPtr& definicion = shell::gobjGestorPantallas->Definiciones->item(strNombre);
         if (definicion) definicion->booInicializarPantalla(this, strIdioma, false);
     });

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "queries/F_CONSULTAS.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace queries {
 

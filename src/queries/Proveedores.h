@@ -1,5 +1,5 @@
 #pragma once
-// The donation query as the main window reaches it (shell/Proveedores.h).
+// The donation query as the main window reaches it (screens/Proveedores.h).
 namespace queries {
 
 // Fills in the main window's provider of the query window.

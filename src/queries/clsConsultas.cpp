@@ -23,7 +23,7 @@ namespace {
 
 storage::clsInterfazAlmacDAO36& almacen(const std::shared_ptr<storage::clsInterfazAlmacDAO36>& p, const char* nombre) {
     if (!p)
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+        throw plat::err::objectNotSet(QLatin1String(nombre));
     return *p;
 }
 
@@ -86,7 +86,7 @@ bool clsConsultas::booInicializar(QWidget* p_Form, QTreeWidget* p_objListView) {
     };
     QString pantalla;
     paso([&] {
-        if (!p_Form) throw plat::Error(QStringLiteral("Variable de objeto no establecida (formulario)"), 91);
+        if (!p_Form) throw plat::err::objectNotSet(QStringLiteral("formulario"));
         pantalla = p_Form->objectName();
         m_intAltoMinimo = m_intAltoAnterior = altoTwips(p_Form);
         m_intAnchoMinimo = m_intAnchoAnterior = anchoTwips(p_Form);
@@ -231,7 +231,7 @@ bool clsConsultas::booComprobarCampos(QWidget* p_Form) {
 bool clsConsultas::booGenerarConsulta(QWidget* p_Form, QString& p_strSQL) {
     return plat::trap(QStringLiteral("Generar Consulta"), [&] {
         if (colCamposSalida.isEmpty())
-            throw plat::Error(QStringLiteral("No hay ningún campo de salida definido para la consulta"), 5);
+            throw plat::Error(QStringLiteral("No hay ningún campo de salida definido para la consulta"), plat::err::InvalidCall);
         QStringList salida;
         for (const storage::FilaDatosPtr& fila : colCamposSalida) salida << strNombreSQL(fila->item(sal::NOMBRE_BD));
         QString sql = QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -300,7 +300,7 @@ bool clsConsultas::booGenerarConsulta(QWidget* p_Form, QString& p_strSQL) {
 bool clsConsultas::booCargarCombo(QComboBox* p_objComboBox, const QString& p_strSQL,
                                   plat::Collection<QString>* p_colValoresAuxiliares) {
     return plat::trap(QStringLiteral("Cargar Combo"), [&] {
-        if (!p_objComboBox) throw plat::Error(QStringLiteral("Variable de objeto no establecida (combo)"), 91);
+        if (!p_objComboBox) throw plat::err::objectNotSet(QStringLiteral("combo"));
         storage::FilasDatos filas;
         almacen(shell::gobjBDEscritura, "gobjBDEscritura").booRecuperarDatosSQL(p_strSQL, filas);
         {

@@ -17,6 +17,7 @@
 // objControlConsultas and DtbEscritura, then calls booInicializar once.
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Amount.h"
 #include "platform/Collection.h"
@@ -27,6 +28,7 @@
 
 class QComboBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace queries {
@@ -111,6 +113,13 @@ class clsConsultas {
     void ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListView);
     void CompletarTotalesAdicionales();
     void AcumularTotal(int p_intPosicion, plat::Amount p_curValor);
+    // The steps of booCargarListView: the columns that are totalled, one row
+    // of the result as a list line (its amounts added to the totals), and the
+    // status line with the count and the totals.
+    void PrepararTotalesColumnas();
+    std::unique_ptr<QTreeWidgetItem> LineaDeFila(const plat::jet::Snapshot& p_Resultado, int p_intCampos,
+                                                 const QTreeWidget& p_objListView);
+    QString strLineaEstado(int32_t p_lngCodMen);
     // Printing.
     void InicializarImpresora();
     void intTotalHojas(QTreeWidget* p_objListView, int32_t& p_lngLineas, int32_t& p_lngHojas, QString& p_strFecha,

@@ -80,7 +80,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
     const QString titulo = QStringLiteral("Configurar List View");
     auto paso = [&](const std::function<void()>& f) { plat::trap(titulo, f); };
     auto lista = [&]() -> QTreeWidget& {
-        if (!p_objListView) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+        if (!p_objListView) throw plat::err::objectNotSet(QStringLiteral("lista"));
         return *p_objListView;
     };
     paso([&] {
@@ -171,6 +171,70 @@ void clsConsultas::CompletarTotalesAdicionales() {
         });
 }
 
+void clsConsultas::PrepararTotalesColumnas() {
+    m_colTotalesColumnas.clear();
+    for (int i = 1; i <= colCamposSalida.count(); ++i) {
+        const storage::FilaDatos& fila = *colCamposSalida.item(i);
+        if (!booTotalizar(fila)) continue;
+        m_colTotalesColumnas.add(
+            TotalConsulta{plat::Amount(),
+                          strIdioma == u"C" ? fila.item(sal::DES_CAS_ABR)
+                                            : strIdioma == u"E" ? fila.item(sal::DES_EUS_ABR) : QString(),
+                          std::nullopt},
+            QStringLiteral("K_") + QString::number(i));
+    }
+}
+
+std::unique_ptr<QTreeWidgetItem> clsConsultas::LineaDeFila(const plat::jet::Snapshot& p_Resultado, int p_intCampos,
+                                                           const QTreeWidget& p_objListView) {
+    FilaConsulta fila;
+    for (int k = 0; k < p_intCampos; ++k) {
+        const storage::FilaDatos& salida = *colCamposSalida.item(k + 1);
+        const QString tipo = strTipoDato(salida);
+        const plat::jet::Field& valor = p_Resultado.field(k);
+        const QString texto = strTextoMostrado(valor, tipo);
+        if (booTotalizar(salida)) {
+            if (tipo == u"IMP")
+                AcumularTotal(k + 1, common::BFG_FOR::curBAS_VAL(
+                                         valor.isNull() ? QStringLiteral("0") : plat::trimBlanks(valor.toText()),
+                                         QStringLiteral("E")));
+            else if (tipo == u"NUM")
+                AcumularTotal(k + 1, common::BFG_FOR::curBAS_VAL(texto, QStringLiteral("E")));
+        }
+        if (booVisible(salida)) fila.add(texto, plat::trimBlanks(salida.item(sal::NOMBRE_BD)));
+    }
+    if (objControlConsultas) objControlConsultas->ElementoListado(fila);
+    auto linea = std::make_unique<QTreeWidgetItem>();
+    for (int c = 0; c < fila.count(); ++c) {
+        linea->setText(c, fila.item(c + 1));
+        if (c < p_objListView.columnCount())
+            linea->setTextAlignment(c, Qt::Alignment(p_objListView.headerItem()->data(c, kRolAlineacion).toInt()));
+    }
+    return linea;
+}
+
+QString clsConsultas::strLineaEstado(int32_t p_lngCodMen) {
+    QString linea =
+        shell::Tessal_MAIN::strObtenerMensaje(QStringLiteral("PAN"), p_lngCodMen == -1 ? 38 : p_lngCodMen, strIdioma);
+    // Message texts come trimmed: the count would touch the colon.
+    if (!linea.isEmpty() && !linea.endsWith(QLatin1Char(' '))) linea += QLatin1Char(' ');
+    linea += QString::number(m_lngNumeroRegistros) + QStringLiteral("  ");
+    for (int i = 1; i <= colCamposSalida.count(); ++i) {
+        const TotalConsulta* t = m_colTotalesColumnas.find(QStringLiteral("K_") + QString::number(i));
+        if (t) linea += strTotalEstado(strIdioma, t->DESCRIPCION, strImportePantalla(t->VALOR));
+    }
+    if (objControlConsultas) {
+        objControlConsultas->ObtenerTotalesAdicionales(m_colTotalesAdicionales);
+        CompletarTotalesAdicionales();
+    }
+    for (const TotalConsulta& t : m_colTotalesAdicionales)
+        linea += strTotalEstado(strIdioma, t.DESCRIPCION,
+                                t.TIPO.value_or(QString()) == u"IMP"
+                                    ? strImportePantalla(t.VALOR)
+                                    : t.VALOR.toString().replace(QLatin1Char('.'), QLatin1Char(',')));
+    return linea;
+}
+
 bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView, int32_t p_lngCodMen,
                                      bool p_booOrdenar) {
     const plat::BusyCursor reloj;
@@ -190,29 +254,19 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         else qDeleteAll(nuevas);
     };
     try {
-        if (!p_objListView) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+        if (!p_objListView) throw plat::err::objectNotSet(QStringLiteral("lista"));
         p_objListView->clear();
         m_colTotalesAdicionales.clear();
         if (objControlConsultas) objControlConsultas->IniciarConsulta();
 
-        m_colTotalesColumnas.clear();
-        for (int i = 1; i <= colCamposSalida.count(); ++i) {
-            const storage::FilaDatos& fila = *colCamposSalida.item(i);
-            if (!booTotalizar(fila)) continue;
-            m_colTotalesColumnas.add(
-                TotalConsulta{plat::Amount(),
-                              strIdioma == u"C" ? fila.item(sal::DES_CAS_ABR)
-                                                : strIdioma == u"E" ? fila.item(sal::DES_EUS_ABR) : QString(),
-                              std::nullopt},
-                QStringLiteral("K_") + QString::number(i));
-        }
+        PrepararTotalesColumnas();
 
         QString sql;
         if (!booGenerarConsulta(p_Form, sql)) {
             booFallo = true;
         } else {
             if (!DtbEscritura)
-                throw plat::Error(QStringLiteral("Variable de objeto no establecida (DtbEscritura)"), 91);
+                throw plat::err::objectNotSet(QStringLiteral("DtbEscritura"));
             plat::jet::Snapshot resultado = DtbEscritura->openSnapshot(sql);
             m_lngNumeroRegistros = resultado.recordCount();
 
@@ -234,32 +288,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
             lineas.reserve(static_cast<size_t>(m_lngNumeroRegistros));
             for (resultado.moveFirst(); !resultado.eof() && !booFallo; resultado.moveNext()) {
                 if (avance) avance->Incrementar();
-                FilaConsulta fila;
-                for (int k = 0; k < campos; ++k) {
-                    const storage::FilaDatos& salida = *colCamposSalida.item(k + 1);
-                    const QString tipo = strTipoDato(salida);
-                    const plat::jet::Field& valor = resultado.field(k);
-                    const QString texto = strTextoMostrado(valor, tipo);
-                    if (booTotalizar(salida)) {
-                        if (tipo == u"IMP")
-                            AcumularTotal(k + 1, common::BFG_FOR::curBAS_VAL(
-                                                     valor.isNull() ? QStringLiteral("0")
-                                                                    : plat::trimBlanks(valor.toText()),
-                                                     QStringLiteral("E")));
-                        else if (tipo == u"NUM")
-                            AcumularTotal(k + 1, common::BFG_FOR::curBAS_VAL(texto, QStringLiteral("E")));
-                    }
-                    if (booVisible(salida)) fila.add(texto, plat::trimBlanks(salida.item(sal::NOMBRE_BD)));
-                }
-                if (objControlConsultas) objControlConsultas->ElementoListado(fila);
-                auto linea = std::make_unique<QTreeWidgetItem>();
-                for (int c = 0; c < fila.count(); ++c) {
-                    linea->setText(c, fila.item(c + 1));
-                    if (c < p_objListView->columnCount())
-                        linea->setTextAlignment(
-                            c, Qt::Alignment(p_objListView->headerItem()->data(c, kRolAlineacion).toInt()));
-                }
-                lineas.push_back(std::move(linea));
+                lineas.push_back(LineaDeFila(resultado, campos, *p_objListView));
             }
             volcar();
 
@@ -269,24 +298,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
                 controlRequerido(p_Form, QStringLiteral("Cmd"), 4)->setEnabled(p_objListView->topLevelItemCount() > 0);
 
             if (m_lngNumeroRegistros > 0) {
-                QString linea = shell::Tessal_MAIN::strObtenerMensaje(QStringLiteral("PAN"),
-                                                                     p_lngCodMen == -1 ? 38 : p_lngCodMen, strIdioma);
-                // Message texts come trimmed: the count would touch the colon.
-                if (!linea.isEmpty() && !linea.endsWith(QLatin1Char(' '))) linea += QLatin1Char(' ');
-                linea += QString::number(m_lngNumeroRegistros) + QStringLiteral("  ");
-                for (int i = 1; i <= colCamposSalida.count(); ++i) {
-                    const TotalConsulta* t = m_colTotalesColumnas.find(QStringLiteral("K_") + QString::number(i));
-                    if (t) linea += strTotalEstado(strIdioma, t->DESCRIPCION, strImportePantalla(t->VALOR));
-                }
-                if (objControlConsultas) {
-                    objControlConsultas->ObtenerTotalesAdicionales(m_colTotalesAdicionales);
-                    CompletarTotalesAdicionales();
-                }
-                for (const TotalConsulta& t : m_colTotalesAdicionales)
-                    linea += strTotalEstado(strIdioma, t.DESCRIPCION,
-                                            t.TIPO.value_or(QString()) == u"IMP"
-                                                ? strImportePantalla(t.VALOR)
-                                                : t.VALOR.toString().replace(QLatin1Char('.'), QLatin1Char(',')));
+                const QString linea = strLineaEstado(p_lngCodMen);
                 if (estado) estado->setText(linea);
             }
         }

@@ -89,7 +89,7 @@ bool clsConsultas::booNUEVO(const QString& p_strOBJConsulta, objects::InstanciaO
     });
     paso([&] {
         if (!shell::gobjGestorObjetos)
-            throw plat::Error(QStringLiteral("Variable de objeto no establecida (gobjGestorObjetos)"), 91);
+            throw plat::err::objectNotSet(QStringLiteral("gobjGestorObjetos"));
         shell::gobjGestorObjetos->booCrearObjeto(p_strOBJConsulta, p_objeto);
     });
     return booOk;

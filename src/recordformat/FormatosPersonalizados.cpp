@@ -86,16 +86,6 @@ Numerico comprobarNumerico(const QString& valor) {
     return n;
 }
 
-bool paso(const QString& titulo, const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        plat::showFault(titulo, plat::faultText(e));
-        return false;
-    }
-}
-
 const QString kNoPertenece = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles");
 
 }  // namespace
@@ -131,7 +121,7 @@ bool clsFPCampo::booGuardar(Document& p_docFichero, const QString& p_strClaveFor
     bool correcto = true;
     for (const auto& par : claves) {
         // A key that could not be written is a failed save, not a silent one.
-        if (!paso(titulo, [&] {
+        if (!plat::trap(titulo, [&] {
                 if (!EscribirINI(p_docFichero, seccion, par.first, par.second)) correcto = false;
             }))
             correcto = false;
@@ -156,7 +146,7 @@ bool clsFPCampo::booCargar(const Document& p_docFichero, const QString& p_strCla
     };
     bool correcto = true;
     auto paso_ = [&](const std::function<void()>& f) {
-        if (!paso(titulo, f)) correcto = false;
+        if (!plat::trap(titulo, f)) correcto = false;
     };
     paso_([&] { strNombre = leer(u"NOMBRE", u""); });
     paso_([&] { booObligatorio = leer(u"OBLIGATORIO", u"N") == QLatin1String("S"); });
@@ -218,7 +208,7 @@ bool clsFPCampo::booValidar(const QString& p_strValor, bool& p_booErrorObligator
 
 QString clsFPCampo::strObtenerValorSalida(const Valores& p_colValores) const {
     QString resultado;
-    paso(QStringLiteral("Obtener Valor Salida"), [&] {
+    plat::trap(QStringLiteral("Obtener Valor Salida"), [&] {
         const plat::Value* v = p_colValores.find(strNombre);
         QString valor = v ? plat::trimBlanks(textoValor(*v)) : QString();
         const int32_t L = lnglongitud;
@@ -243,7 +233,7 @@ QString clsFPCampo::strObtenerValorSalida(const Valores& p_colValores) const {
 }
 
 void clsFPCampo::ObtenerDatosCampo(Valores& p_colValores) const {
-    paso(QStringLiteral("Obtener Datos Campo"), [&] {
+    plat::trap(QStringLiteral("Obtener Datos Campo"), [&] {
         p_colValores.add(lngPosicionInicial);
         p_colValores.add(lngPosicionFinal());
         p_colValores.add(lnglongitud);
@@ -274,7 +264,7 @@ bool clsFPFormato::booGuardar(const QString& p_strFichero, int32_t p_lngNumero) 
 
 bool clsFPFormato::booGuardar(Document& p_docFichero, int32_t p_lngNumero) {
     bool correcto = true;
-    const bool sinFallo = paso(QStringLiteral("Guardar Formato Personalizado"), [&] {
+    const bool sinFallo = plat::trap(QStringLiteral("Guardar Formato Personalizado"), [&] {
         lngNumero = p_lngNumero;
         const QString seccion = strClaveFormatoINI();
         const std::pair<const char16_t*, QString> claves[] = {
@@ -292,7 +282,7 @@ bool clsFPFormato::booGuardar(Document& p_docFichero, int32_t p_lngNumero) {
 
 bool clsFPFormato::booGuardarCampo(const QString& p_strFichero, const clsFPCampo& p_objCampo) const {
     bool correcto = false;
-    paso(QStringLiteral("Guardar Campo"),
+    plat::trap(QStringLiteral("Guardar Campo"),
          [&] { correcto = p_objCampo.booGuardar(p_strFichero, strClaveFormatoINI(), p_objCampo.lngNumero); });
     return correcto;
 }
@@ -309,7 +299,7 @@ bool clsFPFormato::booCargar(const Document& p_docFichero, int32_t p_lngNumero) 
     const QString seccion = strClaveFormatoINI();
     int32_t campos = 0;
     auto paso_ = [&](const std::function<void()>& f) {
-        if (!paso(titulo, f)) correcto = false;
+        if (!plat::trap(titulo, f)) correcto = false;
     };
     paso_([&] { strNombre = strLeerINI(p_docFichero, seccion, QStringLiteral("NOMBRE"), QString()); });
     paso_(
@@ -336,7 +326,7 @@ bool clsFPFormato::booCargar(const Document& p_docFichero, int32_t p_lngNumero) 
 
 void clsFPFormato::ObtenerValores(const QString& p_strRegistro, Valores& p_colValores,
                                   bool p_booRecuperarNoImportables, bool p_booRecuperarConNombre) const {
-    paso(QStringLiteral("Obtener Valores"), [&] {
+    plat::trap(QStringLiteral("Obtener Valores"), [&] {
         p_colValores.clear();
         for (const auto& c : *m_campos) {
             const QString valor = c->booImportable || p_booRecuperarNoImportables
@@ -352,7 +342,7 @@ void clsFPFormato::ObtenerValores(const QString& p_strRegistro, Valores& p_colVa
 
 bool clsFPFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
     bool identifica = false;
-    paso(QStringLiteral("Identificar Registro"), [&] {
+    plat::trap(QStringLiteral("Identificar Registro"), [&] {
         if (m_claves.isEmpty()) return;
         for (const auto& c : m_claves)
             if (c->strValorClave(c->strExtraerValor(p_strRegistro)) != c->strValorClave(c->strValorDefecto))
@@ -367,7 +357,7 @@ void clsFPFormato::GenerarDatosCalculados() {
     m_claves.clear();
     int32_t numero = 0;
     for (const auto& c : *m_campos) {
-        paso(QStringLiteral("Crear Indice Campos Clave"), [&] {
+        plat::trap(QStringLiteral("Crear Indice Campos Clave"), [&] {
             c->lngNumero = ++numero;
             m_lngLongitud = qMax(m_lngLongitud, c->lngPosicionFinal());
             if (c->booClave) m_claves.add(c, c->strNombre);
@@ -381,7 +371,7 @@ bool clsFPFormato::booValidar(const Valores& p_colDatos, Valores& p_colErrores,
     bool correcto = true;
     for (const auto& c : *m_campos) {
         if (!c->booImportable && !p_booValidarCamposNoImportables) continue;
-        if (!paso(QStringLiteral("Validar Registro Tipo '") + strNombre + QStringLiteral("'."), [&] {
+        if (!plat::trap(QStringLiteral("Validar Registro Tipo '") + strNombre + QStringLiteral("'."), [&] {
                 const QString valor = textoValor(p_colDatos.item(c->strNombre));
                 bool obligatorio = false, tipo = false;
                 if (c->booValidar(valor, obligatorio, tipo)) return;
@@ -402,7 +392,7 @@ bool clsFPFormato::booValidar(const Valores& p_colDatos, Valores& p_colErrores,
 void clsFPFormato::ObtenerDatosFormato(Valores& p_colDatos) const {
     int32_t ordinal = 0;
     for (const auto& c : *m_campos) {
-        paso(QStringLiteral("Obtener datos Formato"), [&] {
+        plat::trap(QStringLiteral("Obtener datos Formato"), [&] {
             auto fila = nuevosValores();
             fila->add(strNombre);
             fila->add(++ordinal);
@@ -423,12 +413,12 @@ bool clsFPFichero::booCargar(const QString& p_strFichero) {
     bool correcto = true;
     int32_t formatos = 0;
     auto paso_ = [&](const std::function<void()>& f) {
-        if (!paso(titulo, f)) correcto = false;
+        if (!plat::trap(titulo, f)) correcto = false;
     };
     const QString general = QStringLiteral("General");
     paso_([&] { strDescripcionCAS = strLeerINI(fichero, general, QStringLiteral("DES_CAS"), QString()); });
     paso_([&] { strDescripcionEUS = strLeerINI(fichero, general, QStringLiteral("DES_EUS"), QString()); });
-    if (!paso(titulo, [&] {
+    if (!plat::trap(titulo, [&] {
             formatos = cuentaSecciones(
                 fichero, general, QStringLiteral("NUM_FORMATOS"),
                 numeroINI(strLeerINI(fichero, general, QStringLiteral("NUM_FORMATOS"), QString())));
@@ -452,7 +442,7 @@ bool clsFPFichero::booGuardar(const QString& p_strFichero) {
     bool correcto = true;
     // The whole file is read once, changed in memory and written once.
     Document fichero(p_strFichero);
-    const bool sinFallo = paso(QStringLiteral("Guardar Formato"), [&] {
+    const bool sinFallo = plat::trap(QStringLiteral("Guardar Formato"), [&] {
         const QString general = QStringLiteral("General");
         if (!EscribirINI(fichero, general, QStringLiteral("DES_CAS"), strDescripcionCAS)) correcto = false;
         if (!EscribirINI(fichero, general, QStringLiteral("DES_EUS"), strDescripcionEUS)) correcto = false;
@@ -467,7 +457,7 @@ bool clsFPFichero::booGuardar(const QString& p_strFichero) {
 void clsFPFichero::GenerarDatosCalculados() {
     int32_t numero = 0;
     for (const auto& f : *m_formatos) {
-        paso(QStringLiteral("Crear Indice Formatos"), [&] {
+        plat::trap(QStringLiteral("Crear Indice Formatos"), [&] {
             f->lngNumero = ++numero;
             f->GenerarDatosCalculados();
         });
@@ -483,7 +473,7 @@ bool clsFPFichero::booGuardarCampo(const QString& p_strFormato, const QString& p
         return false;
     }
     bool correcto = false;
-    paso(titulo, [&] {
+    plat::trap(titulo, [&] {
         GenerarDatosCalculados();
         const clsFPFormato& f = *m_formatos->item(p_strFormato);
         correcto = f.booGuardarCampo(m_strFichero, *f.colCampos().item(p_strCampo));
@@ -494,12 +484,12 @@ bool clsFPFichero::booGuardarCampo(const QString& p_strFormato, const QString& p
 bool clsFPFichero::booModificarCampo(const QString& p_strFormato, const clsFPCampoPtr& p_objCampo) {
     const QString titulo = QStringLiteral("Modificar Campo");
     clsFPFormato* f = nullptr;
-    if (!paso(titulo, [&] { f = m_formatos->item(p_strFormato).get(); })) {
+    if (!plat::trap(titulo, [&] { f = m_formatos->item(p_strFormato).get(); })) {
         plat::msgBox(QStringLiteral("No se pudo hallar el formato '") + p_strFormato + QStringLiteral("'."));
         return false;
     }
     int posicion = 0;
-    if (!paso(titulo, [&] {
+    if (!plat::trap(titulo, [&] {
             posicion = f->colCampos().indexOf(p_objCampo->strNombre);
             if (posicion == 0) f->colCampos().item(p_objCampo->strNombre);
         })) {
@@ -507,7 +497,7 @@ bool clsFPFichero::booModificarCampo(const QString& p_strFormato, const clsFPCam
                      QStringLiteral("' del formato '") + p_strFormato + QStringLiteral("'."));
         return false;
     }
-    bool correcto = paso(titulo, [&] {
+    bool correcto = plat::trap(titulo, [&] {
         const QString clave = f->colCampos().keyAt(posicion);
         f->colCampos().remove(posicion);
         f->colCampos().insertBefore(posicion, p_objCampo, clave);
@@ -531,7 +521,7 @@ bool clsFPFichero::booRecuperarValoresRegistro(const QString& p_strRegistro, Val
     Valores propios;
     Valores& errores = p_colErrores ? *p_colErrores : propios;
     bool correcto = false;
-    paso(QStringLiteral("Validar Registro"), [&] {
+    plat::trap(QStringLiteral("Validar Registro"), [&] {
         const clsFPFormato* formato = nullptr;
         if (p_strFormato.isEmpty()) {
             for (const auto& f : *m_formatos) {
@@ -579,7 +569,7 @@ bool clsFPFichero::booImportarFormato(clsProcesadorFicheros& p_ProcesadorFichero
         const plat::Value entrada = pendientes.item(1);
         pendientes.remove(1);
         ClsFormato* fp = nullptr;
-        if (!paso(titulo, [&] {
+        if (!plat::trap(titulo, [&] {
                 fp = entrada.is(plat::VType::String)
                          ? origen.item(entrada.str()).get()
                          : origen.item(plat::roundToLong(plat::leadingNumber(textoValor(entrada)))).get();
@@ -594,7 +584,7 @@ bool clsFPFichero::booImportarFormato(clsProcesadorFicheros& p_ProcesadorFichero
         }
         auto nuevo = std::make_shared<clsFPFormato>();
         nuevo->strNombre = fp->strNombre();
-        if (!paso(titulo, [&] {
+        if (!plat::trap(titulo, [&] {
                 for (const auto& e : fp->colCampos()) {
                     ClsCampo* c = e->campo();
                     if (!c) continue;
@@ -633,7 +623,7 @@ bool clsFPFichero::booImportarFormato(clsProcesadorFicheros& p_ProcesadorFichero
 
 QString clsFPFichero::strGenerarRegistro(const QString& p_strFormato, const Valores& p_colValores) {
     QString registro;
-    bool correcto = paso(QStringLiteral("Generar Registro"), [&] {
+    bool correcto = plat::trap(QStringLiteral("Generar Registro"), [&] {
         const clsFPFormato& f = *m_formatos->item(plat::trimBlanks(p_strFormato));
         registro = QString(qMax(f.lnglongitud(), 0), u' ');
         for (const auto& c : f.colCampos()) {
@@ -651,7 +641,7 @@ QString clsFPFichero::strGenerarRegistro(const QString& p_strFormato, const Valo
 }
 
 void clsFPFichero::ObtenerDatosFormato(const QString& p_strFormato, Valores& p_colDatos) {
-    paso(QStringLiteral("Obtener datos Formato"),
+    plat::trap(QStringLiteral("Obtener datos Formato"),
          [&] { m_formatos->item(p_strFormato)->ObtenerDatosFormato(p_colDatos); });
 }
 

@@ -56,12 +56,12 @@ bool clsFicheroMultiple::booCargarIndice() {
         while (pos < total) {
             if (!contenedor.seek(pos)) fallo(contenedor.errorString());
             const QByteArray campoLongitud = contenedor.read(10);
-            if (campoLongitud.size() < 10) fallo(QStringLiteral("Input past end of file"), 62);
+            if (campoLongitud.size() < 10) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
             const double n = plat::leadingNumber(plat::decode(campoLongitud));
             if (n < 2 || n > total) fallo(QStringLiteral("Bad record length"), 59);
             const qint64 longitud = static_cast<qint64>(n);
             const QByteArray registro = contenedor.read(longitud);
-            if (registro.size() < longitud) fallo(QStringLiteral("Input past end of file"), 62);
+            if (registro.size() < longitud) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
             Valores items;
             if (!booDescomponerCabecera(plat::decode(registro), items) || items.count() < 3)
                 fallo(QStringLiteral("Bad record format"), 59);
@@ -69,7 +69,7 @@ bool clsFicheroMultiple::booCargarIndice() {
             if (!plat::isNumeric(tamano)) fallo(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
             const qint64 contenido = pos + 10 + longitud;
             const int32_t bytes = plat::roundToLong(plat::leadingNumber(tamano));
-            if (bytes < 0 || contenido + bytes > total) fallo(QStringLiteral("Input past end of file"), 62);
+            if (bytes < 0 || contenido + bytes > total) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
             auto e = nuevosValores();
             e->add(textoValor(items.item(2)), kNombre);
             e->add(textoValor(items.item(3)), kDescripcion);
@@ -94,7 +94,7 @@ bool clsFicheroMultiple::booAbrir(const QString& p_strFichero) {
 bool clsFicheroMultiple::booCrear(const QString& p_strFichero) {
     bool creado = plat::trap(QStringLiteral("Crear"), [&] {
         QFile f(plat::paths::resolve(p_strFichero));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fallo(f.errorString(), 75);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fallo(f.errorString(), plat::err::PathFileAccess);
     });
     return creado && booAbrir(p_strFichero);
 }
@@ -107,11 +107,11 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
         // cannot be read leaves the container as it was.
         QFile miembro(plat::paths::resolve(ruta));
         if (!miembro.exists()) fallo(QStringLiteral("File not found"), plat::err::FileNotFound);
-        if (!miembro.open(QIODevice::ReadOnly)) fallo(miembro.errorString(), 75);
+        if (!miembro.open(QIODevice::ReadOnly)) fallo(miembro.errorString(), plat::err::PathFileAccess);
         const qint64 tamano = miembro.size();
-        if (m_strNombre.isEmpty()) fallo(QStringLiteral("Bad file name or number"), 52);
+        if (m_strNombre.isEmpty()) fallo(QStringLiteral("Bad file name or number"), plat::err::BadFileName);
         QFile contenedor(plat::paths::resolve(m_strNombre));
-        if (!contenedor.open(QIODevice::ReadWrite)) fallo(contenedor.errorString(), 75);
+        if (!contenedor.open(QIODevice::ReadWrite)) fallo(contenedor.errorString(), plat::err::PathFileAccess);
         const qint64 inicial = contenedor.size();
         Valores items;
         items.add(QString::number(tamano));
@@ -131,7 +131,7 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
             // A half-written member would make every later load misread.
             const QString error = contenedor.errorString();
             contenedor.resize(inicial);
-            fallo(error.isEmpty() ? miembro.errorString() : error, 57);
+            fallo(error.isEmpty() ? miembro.errorString() : error, plat::err::DeviceIO);
         }
     });
     if (!m_strNombre.isEmpty()) booCargarIndice();
@@ -155,11 +155,11 @@ bool clsFicheroMultiple::booExtraerFichero(int32_t& p_lngFichero, QString& p_str
             const QString destino =
                 common::BFG_FIC::strComponerRuta(p_strNuevaRuta, renombrar ? p_strNuevoNombre : miembro);
             QFile contenedor(plat::paths::resolve(m_strNombre));
-            if (!contenedor.open(QIODevice::ReadOnly)) fallo(contenedor.errorString(), 75);
+            if (!contenedor.open(QIODevice::ReadOnly)) fallo(contenedor.errorString(), plat::err::PathFileAccess);
             if (!contenedor.seek(e.item(kPosicion).i32() - 1)) fallo(contenedor.errorString());
             // The target is replaced only by a complete copy.
             QSaveFile salida(plat::paths::resolve(destino));
-            if (!salida.open(QIODevice::WriteOnly)) fallo(salida.errorString(), 75);
+            if (!salida.open(QIODevice::WriteOnly)) fallo(salida.errorString(), plat::err::PathFileAccess);
             constexpr qint64 kBloque = 10000;
             bool completo = true;
             for (qint64 resto = e.item(kTamano).i32(); resto > 0;) {
@@ -172,8 +172,8 @@ bool clsFicheroMultiple::booExtraerFichero(int32_t& p_lngFichero, QString& p_str
                 }
                 resto -= n;
             }
-            if (!completo) fallo(QStringLiteral("Input past end of file"), 62);
-            if (!salida.commit()) fallo(salida.errorString(), 75);
+            if (!completo) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (!salida.commit()) fallo(salida.errorString(), plat::err::PathFileAccess);
         }
         return true;
     });

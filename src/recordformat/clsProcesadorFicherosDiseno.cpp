@@ -132,7 +132,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Valore
         if (!plat::replaceFile(plat::paths::resolve(p_strFichero), contenido))
             throw plat::Error(
                 QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("'."),
-                75);
+                plat::err::PathFileAccess);
         return true;
     });
 }

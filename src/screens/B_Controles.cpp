@@ -31,7 +31,7 @@ void tipoNoTratable(const QString& p_strTipo, const QString& p_strTitulo) {
 bool booAsignarControl(QObject* p_Form, const QString& p_strControl, int32_t p_lngIndice,
                        const QString& p_strTipoControl, QObject*& p_Control) {
     return plat::trap(QStringLiteral("Asignar control"), [&] {
-        if (!p_Form) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+        if (!p_Form) throw plat::err::objectNotSet();
         if (p_strTipoControl == u"FORM") {
             p_Control = p_Form;
             return;

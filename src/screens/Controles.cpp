@@ -24,7 +24,7 @@ const char* const kIndice = "indice";
 [[noreturn]] void noAdmite(const QObject* c, const QString& miembro) {
     throw plat::Error(QStringLiteral("El control '") + strNombreControl(c) +
                           QStringLiteral("' no admite la propiedad '") + miembro + QLatin1Char('\''),
-                      438);
+                      plat::err::NotSupported);
 }
 
 int entero(const QVariant& v, const QObject* c, const QString& miembro) {
@@ -191,7 +191,7 @@ class AdaptadorTextBox : public AdaptadorWidget {
             e->setText(v.toString());
         else if (m == u"MaxLength") {
             const int n = entero(v, c, m);
-            if (n < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), 380);
+            if (n < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
             e->setMaxLength(n == 0 ? 32767 : n);
         } else if (m == u"Alignment")
             e->setAlignment(alineacion(entero(v, c, m)));
@@ -243,11 +243,11 @@ class AdaptadorCombo : public AdaptadorWidget {
             out = b->count();
         else if (m == u"ItemData") {
             if (idx < 0 || idx >= b->count())
-                throw plat::Error(QStringLiteral("Índice de la lista no válido"), 381);
+                throw plat::Error(QStringLiteral("Índice de la lista no válido"), plat::err::InvalidPropertyIndex);
             out = b->itemData(idx).toInt();
         } else if (m == u"List") {
             if (idx < 0 || idx >= b->count())
-                throw plat::Error(QStringLiteral("Índice de la lista no válido"), 381);
+                throw plat::Error(QStringLiteral("Índice de la lista no válido"), plat::err::InvalidPropertyIndex);
             out = b->itemText(idx);
         } else
             return AdaptadorWidget::leer(c, m, idx, out);
@@ -263,7 +263,7 @@ class AdaptadorCombo : public AdaptadorWidget {
         } else if (m == u"ListIndex") {
             const int n = entero(v, c, m);
             if (n < -1 || n >= b->count())
-                throw plat::Error(QStringLiteral("Valor de propiedad no válido"), 380);
+                throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
             b->setCurrentIndex(n);
         } else
             return AdaptadorWidget::escribir(c, m, v);
@@ -291,7 +291,7 @@ class AdaptadorCheck : public AdaptadorWidget {
             b->setText(v.toString());
         else if (m == u"Value") {
             const int n = entero(v, c, m);
-            if (n < 0 || n > 2) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), 380);
+            if (n < 0 || n > 2) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
             if (n == 2) b->setTristate(true);
             b->setCheckState(n == 1 ? Qt::Checked : n == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
         } else
@@ -560,7 +560,7 @@ bool booTieneMiembro(const QObject* p_Control, const QString& p_strMiembro) {
 }
 
 QVariant leerMiembro(QObject* p_Control, const QString& p_strMiembro, int32_t p_lngIndice) {
-    if (!p_Control) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+    if (!p_Control) throw plat::err::objectNotSet();
     const int p = propiedadDeclarada(p_Control, p_strMiembro);
     if (p >= 0) return p_Control->metaObject()->property(p).read(p_Control);
     QVariant out;
@@ -570,7 +570,7 @@ QVariant leerMiembro(QObject* p_Control, const QString& p_strMiembro, int32_t p_
 }
 
 void escribirMiembro(QObject* p_Control, const QString& p_strMiembro, const QVariant& p_valor) {
-    if (!p_Control) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+    if (!p_Control) throw plat::err::objectNotSet();
     const int p = propiedadDeclarada(p_Control, p_strMiembro);
     if (p >= 0) {
         QMetaProperty mp = p_Control->metaObject()->property(p);
@@ -586,7 +586,7 @@ void escribirMiembro(QObject* p_Control, const QString& p_strMiembro, const QVar
 }
 
 void llamarMiembro(QObject* p_Control, const QString& p_strMiembro) {
-    if (!p_Control) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+    if (!p_Control) throw plat::err::objectNotSet();
     if (!adaptador(p_Control).llamar(p_Control, p_strMiembro)) noAdmite(p_Control, p_strMiembro);
 }
 

@@ -101,7 +101,7 @@ void F_LISTA::Form_Load() {
     auto descripcion = [&](const storage::ElementoDescripcion& e) { return vasco ? e.DES_EUS : e.DES_CAS; };
     int ancho = 3500;
     paso([&] {
-        if (!Lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+        if (!Lista) throw plat::err::objectNotSet();
         for (const storage::ElementoDescripcion& e : *Lista)
             ancho = std::max(ancho, anchoTexto(descripcion(e).trimmed().toUpper()));
     });

@@ -141,7 +141,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
                                       QStringLiteral("' ya tiene su columna '") + c.CAMPO + QLatin1Char('\''),
                                   plat::err::KeyInUse);
             if (!objGestorConexionesSQL)
-                throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+                throw plat::err::objectNotSet();
             c.CAMPO = objGestorConexionesSQL->strNombreCampoBas(strConexion, strItem, c.PROPIEDAD);
             c.booCampo = true;
         });
@@ -152,7 +152,7 @@ void clsControladorGrid::Inicializar(clsGestorPantallas* p_GestorPantallas,
 void clsControladorGrid::AplicarColumnas() {
     for (const ColumnaGrid& c : colColumnas) {
         plat::trap(QStringLiteral("Columnas del grid"), [&] {
-            if (!grdGrid) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+            if (!grdGrid) throw plat::err::objectNotSet();
             grdGrid->setColWidth(c.COLUMNA - 1, c.ANCHO);
             grdGrid->setColAlignment(c.COLUMNA - 1, c.ALINEACION);
         });
@@ -232,7 +232,7 @@ bool clsControladorGrid::booCargarDatosLista(DatosGrid& p_Datos, const storage::
     plat::trap(QStringLiteral("Carga de una lista"), [&] {
         p_Datos.clear();
         if (!objGestorObjetos || !objGestorConexionesSQL || !objGestorAlmacenamiento)
-            throw plat::Error(QStringLiteral("El grid no está inicializado"), 91);
+            throw plat::Error(QStringLiteral("El grid no está inicializado"), plat::err::ObjectNotSet);
         const objects::clsgestorObjetos& gestor = *objGestorObjetos;
         auto consulta = std::make_shared<objects::InstanciaObjeto>();
         gestor.booCrearObjeto(strItem, *consulta);
@@ -276,7 +276,7 @@ void clsControladorGrid::CargarFlexGrid(clsFlexGrid* p_Grid, const DatosGrid& p_
     QPointer<clsFlexGrid> grid = p_Grid;
     auto paso = [&](const auto& f) { return plat::trap(tituloCarga(), f); };
     if (!paso([&] {
-            if (!grid) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+            if (!grid) throw plat::err::objectNotSet();
             while (grid->Rows() > grid->FixedRows() + 1) grid->RemoveItem(1);
         }))
         return;
@@ -284,7 +284,7 @@ void clsControladorGrid::CargarFlexGrid(clsFlexGrid* p_Grid, const DatosGrid& p_
     paso([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     clsInterfazPantallaPtr interfaz;
     paso([&] {
-        if (!objGestorPantallas) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+        if (!objGestorPantallas) throw plat::err::objectNotSet();
         const clsInterfazPantallaPtr* i = objGestorPantallas->Interfaces->find(strItem);
         if (!i)
             throw plat::Error(
@@ -368,13 +368,80 @@ void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar) {
 
 // ---- Printout ----
 
+namespace {
+
+namespace STR = common::BFG_STR;
+
+// The report columns the grid shows, with their alignment and width.
+struct ColumnasInforme {
+    std::vector<int> visibles;
+    std::vector<int16_t> alineaciones;
+    std::vector<int32_t> anchos;
+
+    QString strCeldas(const QStringList& p_Textos) const {
+        QString s;
+        for (int k : visibles)
+            s += QLatin1Char(' ') + STR::strJustificar(p_Textos.value(k), STR::TipoTexto, alineaciones[k], anchos[k]);
+        return s;
+    }
+};
+
+ColumnasInforme columnasDelGrid(clsFlexGrid* p_Grid, const std::vector<int32_t>& p_Anchos) {
+    const int n = static_cast<int>(p_Anchos.size());
+    ColumnasInforme c{{}, std::vector<int16_t>(n, STR::AlinearIzquierda), p_Anchos};
+    for (int k = 0; k < n; ++k) {
+        plat::quietly([&] {
+            if (!p_Grid || p_Grid->ColWidth(k) <= 0) return;
+            const int a = p_Grid->ColAlignment(k);
+            c.alineaciones[k] = a >= 3 && a <= 5   ? STR::Centrar
+                                : a >= 6 && a <= 8 ? STR::AlinearDerecha
+                                                   : STR::AlinearIzquierda;
+            c.visibles.push_back(k);
+        });
+    }
+    return c;
+}
+
+// The rule over the head line and the titles, centred on the rule.
+void ImprimirTitulos(const QString& p_strRegla, const QString& p_strTitulo, const QString& p_strTitulo2,
+                     int32_t p_lngTama) {
+    dialogs::BFG_IMP::ImprimirCadena(true, p_strRegla, p_lngTama);
+    if (p_strTitulo.isEmpty()) return;
+    const auto centrado = [&](const QString& t) {
+        return STR::strJustificar(t.trimmed().toUpper(), STR::TipoTexto, STR::Centrar, p_strRegla.size());
+    };
+    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+    dialogs::BFG_IMP::ImprimirCadena(true, centrado(p_strTitulo), p_lngTama);
+    if (!p_strTitulo2.isEmpty()) {
+        dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+        dialogs::BFG_IMP::ImprimirCadena(true, centrado(p_strTitulo2), p_lngTama);
+    }
+    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+}
+
+void ImprimirTotales(const ColumnasInforme& p_Columnas, const std::vector<plat::Amount>& p_Totales,
+                     const QString& p_strRegla, int32_t p_lngTama) {
+    QString s;
+    for (int k : p_Columnas.visibles) {
+        const QString t = p_Totales[k] == plat::Amount()
+                              ? QString()
+                              : common::FuncConversionYColecciones::strCurrencyMEM_PAN(p_Totales[k], true, 2, false);
+        s += QLatin1Char(' ') + STR::strJustificar(t, STR::TipoTexto, STR::AlinearDerecha, p_Columnas.anchos[k]);
+    }
+    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
+    dialogs::BFG_IMP::ImprimirCadena(true, p_strRegla, p_lngTama);
+    dialogs::BFG_IMP::ImprimirCadena(true, QStringLiteral("     ") + s, p_lngTama);
+    dialogs::BFG_IMP::ImprimirCadena(true, p_strRegla, p_lngTama);
+}
+
+}  // namespace
+
 void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QString& p_strTitulo2,
                                           clsFlexGrid* p_Grid, const DatosGrid& p_Datos,
                                           const objects::clsgestorObjetos& p_GestorObjetos,
                                           const QString& p_strObjeto, const QString& p_strIdioma,
                                           const plat::Collection<QString>& p_colTotales, bool p_booHorizontal,
                                           int32_t p_lngTama) {
-    namespace STR = common::BFG_STR;
     namespace conv = common::FuncConversionYColecciones;
     auto paso = [&](const auto& f) { return plat::trap(tituloCarga(), f); };
     plat::Printer& prn = plat::printer();
@@ -414,7 +481,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
 
     paso([&] {
         if (!objGestorPantallas || !objGestorObjetos)
-            throw plat::Error(QStringLiteral("El grid no está inicializado"), 91);
+            throw plat::Error(QStringLiteral("El grid no está inicializado"), plat::err::ObjectNotSet);
         clsInterfazPantallaPtr interfaz = objGestorPantallas->Interfaces->item(strItem);
         for (const objects::InstanciaObjetoPtr& inst : p_Datos) {
             if (lineas.size() >= 32767)
@@ -436,50 +503,15 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         }
     });
 
-    // Which report columns the grid shows, and how.
-    std::vector<int> columnas;
-    std::vector<int16_t> alineaciones(n, STR::AlinearIzquierda);
-    for (int k = 0; k < n; ++k) {
-        plat::quietly([&] {
-            if (!p_Grid || p_Grid->ColWidth(k) <= 0) return;
-            const int a = p_Grid->ColAlignment(k);
-            alineaciones[k] = a >= 3 && a <= 5   ? STR::Centrar
-                              : a >= 6 && a <= 8 ? STR::AlinearDerecha
-                                                 : STR::AlinearIzquierda;
-            columnas.push_back(k);
-        });
-    }
-    auto celdas = [&](const QStringList& textos) {
-        QString s;
-        for (int k : columnas)
-            s += QLatin1Char(' ') +
-                 STR::strJustificar(textos.value(k), STR::TipoTexto, alineaciones[k], anchos[k]);
-        return s;
-    };
-
+    const ColumnasInforme columnas = columnasDelGrid(p_Grid, anchos);
     QString regla;
     for (size_t l = 0; l < lineas.size(); ++l) {
         paso([&] {
             const bool cabeza = l == 0;
-            const QString texto = celdas(lineas[l]);
+            const QString texto = columnas.strCeldas(lineas[l]);
             if (cabeza) {
                 regla = QString(texto.size() + 10, QLatin1Char('-'));
-                dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
-                if (!p_strTitulo.isEmpty()) {
-                    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
-                    dialogs::BFG_IMP::ImprimirCadena(true,
-                                   STR::strJustificar(p_strTitulo.trimmed().toUpper(), STR::TipoTexto,
-                                                      STR::Centrar, regla.size()),
-                                   p_lngTama);
-                    if (!p_strTitulo2.isEmpty()) {
-                        dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
-                        dialogs::BFG_IMP::ImprimirCadena(true,
-                                       STR::strJustificar(p_strTitulo2.trimmed().toUpper(), STR::TipoTexto,
-                                                          STR::Centrar, regla.size()),
-                                       p_lngTama);
-                    }
-                    dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
-                }
+                ImprimirTitulos(regla, p_strTitulo, p_strTitulo2, p_lngTama);
             }
             const QString prefijo =
                 cabeza ? QStringLiteral("     ")
@@ -492,22 +524,8 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
             }
         });
     }
-
-    if (lineas.size() > 1 && p_colTotales.count() > 0) {
-        paso([&] {
-            QString s;
-            for (int k : columnas) {
-                const QString t = totales[k] == plat::Amount()
-                                      ? QString()
-                                      : conv::strCurrencyMEM_PAN(totales[k], true, 2, false);
-                s += QLatin1Char(' ') + STR::strJustificar(t, STR::TipoTexto, STR::AlinearDerecha, anchos[k]);
-            }
-            dialogs::BFG_IMP::ImprimirCadena(true, QString(), p_lngTama);
-            dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
-            dialogs::BFG_IMP::ImprimirCadena(true, QStringLiteral("     ") + s, p_lngTama);
-            dialogs::BFG_IMP::ImprimirCadena(true, regla, p_lngTama);
-        });
-    }
+    if (lineas.size() > 1 && p_colTotales.count() > 0)
+        paso([&] { ImprimirTotales(columnas, totales, regla, p_lngTama); });
     paso([&] { prn.endDoc(); });
     if (cursor) QApplication::restoreOverrideCursor();
     plat::setApplicationTitle(tituloAplicacion);

@@ -14,9 +14,9 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const QStrin
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     if (p_booCentrar) {
         plat::trap(titulo, [&] {
-            if (!p_Form) throw plat::Error(QStringLiteral("Variable de objeto no establecida"), 91);
+            if (!p_Form) throw plat::err::objectNotSet();
             QScreen* s = p_Form->screen() ? p_Form->screen() : QGuiApplication::primaryScreen();
-            if (!s) throw plat::Error(QStringLiteral("No hay pantalla"), 5);
+            if (!s) throw plat::Error(QStringLiteral("No hay pantalla"), plat::err::InvalidCall);
             const QRect r = s->geometry();
             const QSize t = p_Form->frameGeometry().size();
             p_Form->move(r.x() + (r.width() - t.width()) / 2, r.y() + (r.height() - t.height()) / 2);

@@ -20,7 +20,7 @@ Ptr<storage::ListaTextos> lista(std::initializer_list<const char*> nombres) {
 }
 
 [[noreturn]] void faltaObjeto(const QString& p_strObjeto) {
-    throw plat::Error(QStringLiteral("Variable de objeto no establecida: ") + p_strObjeto, 91);
+    throw plat::Error(QStringLiteral("Variable de objeto no establecida: ") + p_strObjeto, plat::err::ObjectNotSet);
 }
 
 // Reads one table through the storage object into a new row collection.

@@ -44,6 +44,117 @@ const plat::Value& valor(const objects::InstanciaObjeto& p_Instancia, const QStr
     return *v;
 }
 
+
+// One binding row of a transfer: what it names, and whether a step of it
+// failed. A fault names the binding, is shown, fails the row; the row goes on.
+struct Enlace {
+    QString control, objeto, propiedad, tipo, formato, alineacion;
+    int32_t indice = 0;
+    bool booFallo = false;
+
+    void paso(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            QString donde = objeto + QLatin1Char('.') + propiedad;
+            if (!control.isEmpty())
+                donde += QStringLiteral(" (control '") +
+                         (indice < 0 ? control : control + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')')) +
+                         QStringLiteral("')");
+            plat::showFault(QStringLiteral("Transferencia"), donde + QStringLiteral(": ") + plat::faultText(e));
+            booFallo = true;
+        }
+    }
+};
+
+Enlace enlaceDeFila(const FilaInterfazPantalla& p_Fila) {
+    Enlace e;
+    e.paso([&] {
+        e.control = p_Fila->item(pos::CONTROL);
+        e.indice = lngIndiceFila(p_Fila->item(pos::INDICE));
+        e.objeto = p_Fila->item(pos::OBJETO);
+        e.propiedad = p_Fila->item(pos::PROPIEDAD);
+        e.tipo = p_Fila->item(pos::TIPOCONTROL);
+        e.formato = p_Fila->item(pos::FORMATO);
+        e.alineacion = p_Fila->item(pos::ALINEACION);
+    });
+    return e;
+}
+
+// The row's named format, its length and decimals from the dictionary where
+// the format leaves them open.
+void CompletarFormato(Enlace& e, clsFormato& fto, const clsGestorPantallas* p_GestorPantallas,
+                      const objects::clsgestorObjetos& p_GestorObjetos) {
+    if (e.formato.isEmpty()) {
+        e.paso([&] { fto.lngLongitud = p_GestorObjetos.lngNumero(e.objeto, e.propiedad); });
+        e.paso([&] { fto.lngDecimales = p_GestorObjetos.intDecimales(e.objeto, e.propiedad); });
+        return;
+    }
+    e.paso([&] {
+        if (p_GestorPantallas) p_GestorPantallas->CopiarFormato(e.formato, fto);
+    });
+    e.paso([&] {
+        if (fto.lngDecimales == 0) fto.lngDecimales = p_GestorObjetos.intDecimales(e.objeto, e.propiedad);
+    });
+    e.paso([&] {
+        if (fto.lngLongitud == 0) {
+            fto.lngLongitud = p_GestorObjetos.lngNumero(e.objeto, e.propiedad);
+            if (fto.strFormatoGenerico == u"NUMERO" && fto.lngDecimales > 0) fto.lngLongitud += 1;
+        }
+    });
+    e.paso([&] {
+        fto.lngNumeroMaximoDigitos = (fto.strFormatoGenerico == u"NUMERO" || fto.strFormatoGenerico == u"IMPORTE")
+                                         ? p_GestorObjetos.lngNumero(e.objeto, e.propiedad)
+                                         : 0;
+    });
+}
+
+void InicializarControl(Enlace& e, QObject* c, const clsFormato& fto, const objects::clsgestorObjetos& p_GestorObjetos,
+                        const QString& p_strIdioma) {
+    e.paso([&] {
+        B_Controles::InicializarControl(c, e.tipo, e.alineacion, fto.strFormatoGenerico, fto.booSigno,
+                                        fto.booMayusculas, fto.lngLongitud,
+                                        p_GestorObjetos.strDescripcion(e.objeto, e.propiedad, p_strIdioma),
+                                        fto.lngDecimales, fto.lngNumeroMaximoDigitos, fto.booCualquierCaracter,
+                                        fto.booAlfabeticos, fto.booDigitos, fto.booEspacios, fto.strOtrosCaracteres,
+                                        fto.strProhibidos);
+    });
+}
+
+// The instance's value as the control shows it.
+QString strValorMostrado(Enlace& e, objects::DatosObjetos& p_Valores, const clsFormato& fto) {
+    plat::Value v;
+    QString strValor;
+    e.paso([&] { v = valor(instancia(p_Valores, e.objeto), e.objeto, e.propiedad); });
+    e.paso([&] {
+        strValor = conv::strVariantMEM_PAN(v, fto.lngLongitud, fto.lngDecimales, fto.booMostrarCero,
+                                           fto.strFormatoGenerico == u"CODIGO", fto.booSeparadoresMiles,
+                                           fto.strFormatoGenerico, fto.booCerosIZQ, fto.booCerosDER);
+    });
+    return strValor;
+}
+
+// The control's text, converted, into the instance.
+void RecogerValor(Enlace& e, QObject* c, objects::DatosObjetos& p_Valores, const clsFormato& fto,
+                  const objects::clsgestorObjetos& p_GestorObjetos) {
+    QString strValor;
+    B_Controles::RecuperarValorControl(c, e.tipo, strValor);
+    plat::Value v;
+    bool booConvertido = false;
+    e.paso([&] {
+        v = conv::varVariantPAN_MEM(strValor, p_GestorObjetos.strTipoMemoria(e.objeto, e.propiedad), fto.lngLongitud,
+                                    fto.lngDecimales, fto.strFormatoGenerico, fto.booPuntoComa, fto.booSigno);
+        booConvertido = true;
+    });
+    e.paso([&] {
+        objects::InstanciaObjetoPtr* p = p_Valores.find(e.objeto);
+        if (!p || !*p)
+            throw plat::Error(QStringLiteral("No hay instancia del objeto '") + e.objeto + QLatin1Char('\''),
+                              plat::err::SubscriptOutOfRange);
+        if (booConvertido) p_GestorObjetos.AsignarValor(e.objeto, e.propiedad, v, **p);
+    });
+}
+
 }  // namespace
 
 QString clsInterfazPantalla::strMEM_GRID(objects::DatosObjetos& p_Valores,
@@ -141,126 +252,42 @@ bool clsInterfazPantalla::booTransferir(QWidget* p_Form, objects::DatosObjetos& 
     int n = 0;
     for (const FilaInterfazPantalla& fila : Controles) {
         ++n;
-        bool booFalloFila = false;
-        QString strValor;
-        QString control, objeto, propiedad, tipo, formato, alineacion;
-        int32_t indice = 0;
-        // A fault names the binding, is shown, fails the row and the row goes on.
-        auto paso = [&](const std::function<void()>& f) {
-            try {
-                f();
-            } catch (const std::exception& e) {
-                QString donde = objeto + QLatin1Char('.') + propiedad;
-                if (!control.isEmpty())
-                    donde += QStringLiteral(" (control '") +
-                             (indice < 0
-                                  ? control
-                                  : control + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')')) +
-                             QStringLiteral("')");
-                plat::showFault(QStringLiteral("Transferencia"),
-                                donde + QStringLiteral(": ") + plat::faultText(e));
-                booFalloFila = true;
-                booFallo = true;
-            }
-        };
-        paso([&] {
-            control = fila->item(pos::CONTROL);
-            indice = lngIndiceFila(fila->item(pos::INDICE));
-            objeto = fila->item(pos::OBJETO);
-            propiedad = fila->item(pos::PROPIEDAD);
-            tipo = fila->item(pos::TIPOCONTROL);
-            formato = fila->item(pos::FORMATO);
-            alineacion = fila->item(pos::ALINEACION);
-        });
-
+        Enlace enlace = enlaceDeFila(fila);
         clsFormato fto;
-        if (!formato.isEmpty()) {
-            paso([&] {
-                if (GestorPantallas) GestorPantallas->CopiarFormato(formato, fto);
-            });
-            paso([&] {
-                if (fto.lngDecimales == 0) fto.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
-            });
-            paso([&] {
-                if (fto.lngLongitud == 0) {
-                    fto.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad);
-                    if (fto.strFormatoGenerico == u"NUMERO" && fto.lngDecimales > 0) fto.lngLongitud += 1;
-                }
-            });
-            paso([&] {
-                fto.lngNumeroMaximoDigitos =
-                    (fto.strFormatoGenerico == u"NUMERO" || fto.strFormatoGenerico == u"IMPORTE")
-                        ? p_GestorObjetos.lngNumero(objeto, propiedad)
-                        : 0;
-            });
-        } else {
-            paso([&] { fto.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad); });
-            paso([&] { fto.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad); });
-        }
+        CompletarFormato(enlace, fto, GestorPantallas, p_GestorObjetos);
 
         QObject* c = nullptr;
         if (p_Modo == M::PAN_INI || p_Modo == M::MEM_PAN || p_Modo == M::PAN_MEM) {
-            if (!B_Controles::booAsignarControl(p_Form, control, indice, tipo, c)) {
-                booFalloFila = true;
-                booFallo = true;
-            }
+            if (!B_Controles::booAsignarControl(p_Form, enlace.control, enlace.indice, enlace.tipo, c))
+                enlace.booFallo = true;
         }
+        if (enlace.booFallo) booFallo = true;
         // A failed row goes no further; a grid or list row keeps its place.
-        if (booFalloFila && p_Modo != M::MEM_GRID && p_Modo != M::MEM_LIST) continue;
+        if (enlace.booFallo && p_Modo != M::MEM_GRID && p_Modo != M::MEM_LIST) continue;
 
         switch (p_Modo) {
             case M::PAN_INI:
-                paso([&] {
-                    B_Controles::InicializarControl(
-                        c, tipo, alineacion, fto.strFormatoGenerico, fto.booSigno, fto.booMayusculas,
-                        fto.lngLongitud, p_GestorObjetos.strDescripcion(objeto, propiedad, p_strIdioma),
-                        fto.lngDecimales, fto.lngNumeroMaximoDigitos, fto.booCualquierCaracter,
-                        fto.booAlfabeticos, fto.booDigitos, fto.booEspacios, fto.strOtrosCaracteres,
-                        fto.strProhibidos);
-                });
+                InicializarControl(enlace, c, fto, p_GestorObjetos, p_strIdioma);
                 break;
             case M::MEM_PAN:
             case M::MEM_GRID:
             case M::MEM_LIST: {
-                plat::Value v;
-                paso([&] { v = valor(instancia(p_Valores, objeto), objeto, propiedad); });
-                paso([&] {
-                    strValor =
-                        conv::strVariantMEM_PAN(v, fto.lngLongitud, fto.lngDecimales, fto.booMostrarCero,
-                                                fto.strFormatoGenerico == u"CODIGO", fto.booSeparadoresMiles,
-                                                fto.strFormatoGenerico, fto.booCerosIZQ, fto.booCerosDER);
-                });
+                const QString strValor = strValorMostrado(enlace, p_Valores, fto);
                 if (p_Modo == M::MEM_GRID) {
                     if (n > 1) p_strTexto += QLatin1Char('\t');
                     p_strTexto += strValor;
                 } else if (p_Modo == M::MEM_LIST) {
                     if (p_colValoresListado) p_colValoresListado->add(strValor);
-                } else if (!booFalloFila) {
-                    B_Controles::AsignarValorControl(c, tipo, strValor);
+                } else if (!enlace.booFallo) {
+                    B_Controles::AsignarValorControl(c, enlace.tipo, strValor);
                 }
                 break;
             }
-            case M::PAN_MEM: {
-                B_Controles::RecuperarValorControl(c, tipo, strValor);
-                plat::Value v;
-                bool booConvertido = false;
-                paso([&] {
-                    v = conv::varVariantPAN_MEM(strValor, p_GestorObjetos.strTipoMemoria(objeto, propiedad),
-                                                fto.lngLongitud, fto.lngDecimales, fto.strFormatoGenerico,
-                                                fto.booPuntoComa, fto.booSigno);
-                    booConvertido = true;
-                });
-                paso([&] {
-                    objects::InstanciaObjetoPtr* p = p_Valores.find(objeto);
-                    if (!p || !*p)
-                        throw plat::Error(
-                            QStringLiteral("No hay instancia del objeto '") + objeto + QLatin1Char('\''),
-                            plat::err::SubscriptOutOfRange);
-                    if (booConvertido) p_GestorObjetos.AsignarValor(objeto, propiedad, v, **p);
-                });
+            case M::PAN_MEM:
+                RecogerValor(enlace, c, p_Valores, fto, p_GestorObjetos);
                 break;
-            }
         }
+        if (enlace.booFallo) booFallo = true;
     }
     return !booFallo;
 }

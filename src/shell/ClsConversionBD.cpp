@@ -42,7 +42,7 @@ class NoActual {};
 int16_t lngNumeroVersion(const jet::Field& p_Campo) {
     if (p_Campo.isNull())
         throw plat::Error(
-            QStringLiteral("Uso no válido de Null: la tabla T_VERSION no tiene ninguna versión"), 94);
+            QStringLiteral("Uso no válido de Null: la tabla T_VERSION no tiene ninguna versión"), plat::err::InvalidUseOfNull);
     bool ok = false;
     const double v = p_Campo.kind() == jet::Field::Kind::Text ? p_Campo.toText().trimmed().toDouble(&ok)
                                                               : (ok = true, p_Campo.toDouble());
@@ -131,7 +131,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         creado = temporal;
         if (temporal.isEmpty())
             throw plat::Error(QStringLiteral("No se ha podido crear un fichero temporal junto a ") + destino,
-                              75);
+                              plat::err::PathFileAccess);
         if (!fic::booCopiarFichero(StrBDVacia, temporal)) return false;
         if (!booCopiarRegistrosTablas(p_strBD_Origen, temporal)) return false;
 
@@ -145,7 +145,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         std::error_code error;
         std::filesystem::rename(QFile::encodeName(temporal).toStdString(),
                                 QFile::encodeName(destino).toStdString(), error);
-        if (error) throw plat::Error(QString::fromLocal8Bit(error.message()), 75);
+        if (error) throw plat::Error(QString::fromLocal8Bit(error.message()), plat::err::PathFileAccess);
         uso.closeRemovingIfLast();
         temporal.clear();
         return true;

@@ -3,14 +3,15 @@
 #include <QFile>
 
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "screens/Proveedores.h"
 #include "shell/AccesoExclusivo.h"
 #include "shell/ClsConversionBD.h"
 #include "shell/Mdi.h"
 #include "shell/Programa.h"
-#include "shell/Proveedores.h"
 #include "shell/Tessal_MAIN_Arranque.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
@@ -21,8 +22,7 @@ namespace shell {
 namespace {
 
 const QString kModelo = QStringLiteral("182");
-const int16_t kEjercicio = 2004;
-const QString kClave = QStringLiteral("COP_182_2004");
+const QString kClave = QStringLiteral("COP_182_") + common::kTextoEjercicio;
 const QString kOrveldia = QStringLiteral("Orveldia");
 
 QString mensaje(int p_lngNumero, const QString& p_strIdioma) {
@@ -38,7 +38,7 @@ QString ficheroINI() {
 }
 
 [[noreturn]] void noDisponible(const char* que) {
-    throw plat::Error(QStringLiteral("No está disponible: ") + QLatin1String(que), 429);
+    throw plat::Error(QStringLiteral("No está disponible: ") + QLatin1String(que), plat::err::CannotCreateObject);
 }
 
 // A private copy of a file, deleted with the object.
@@ -72,7 +72,7 @@ void Mdi::MnuHacerCopia_Click() {
                 copia->strIdioma = m_strIdioma;
                 copia->strClave = kClave;
                 copia->strModelo = kModelo;
-                copia->intEjercicio = kEjercicio;
+                copia->intEjercicio = common::kEjercicio;
                 copia->strRuta = gstrCarpetaTrabajo;
             }))
             return;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/Ejercicio.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -24,7 +25,6 @@ namespace {
 const bool registrada =
     screens::registrarVentana(QStringLiteral("F_IMPORTAR"), [] { return std::make_unique<F_IMPORTAR>(); });
 
-const QString kEjercicio = QStringLiteral("2004");
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, int indice, const char* texto, double left, double top,
                  double width, double height) {
@@ -122,7 +122,7 @@ void F_IMPORTAR::Form_Load() {
     plat::trap(QStringLiteral("Carga de Pantalla"), [&] {
         CaptionsDePantalla(gobjGestorPantallas.get(), this, QStringLiteral("F_IMPORTAR"), strIdioma, false);
     });
-    m_LblDat->setText(m_LblDat->text() + QLatin1Char(' ') + kEjercicio);
+    m_LblDat->setText(m_LblDat->text() + QLatin1Char(' ') + common::kTextoEjercicio);
     CentrarEnPantalla(this);
 }
 
@@ -180,7 +180,7 @@ bool F_IMPORTAR::booRecuperarDatosAnteriores(bool p_booDonantesCompletos) {
             paso([&] { return copiar(db, QStringLiteral("PRESENTADOR")); });
             paso([&] {
                 return columnas(db, QStringLiteral("main"), QStringLiteral("PRESENTADOR")).contains(QStringLiteral("EJERCICIO"))
-                           ? QStringLiteral("UPDATE main.PRESENTADOR SET EJERCICIO = 2004")
+                           ? QStringLiteral("UPDATE main.PRESENTADOR SET EJERCICIO = ") + common::kTextoEjercicio
                            : QString();
             });
             paso([&] {

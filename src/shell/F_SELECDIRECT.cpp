@@ -90,7 +90,7 @@ void F_SELECDIRECT::AbrirCarpeta(const QString& p_strCarpeta) {
         throw plat::Error(QStringLiteral("No se encuentra la ruta de acceso: ") + p_strCarpeta,
                           plat::err::FileNotFound);
     if (!QFileInfo(carpeta).isReadable())
-        throw plat::Error(QStringLiteral("Permiso denegado: ") + p_strCarpeta, 70);
+        throw plat::Error(QStringLiteral("Permiso denegado: ") + p_strCarpeta, plat::err::PermissionDenied);
     m_strCarpeta = carpeta;
     Dir->setRootIndex(m_Modelo->setRootPath(carpeta));
     // A long path shows its end, where the folders the user walks into are.

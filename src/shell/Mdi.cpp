@@ -19,11 +19,11 @@
 #include "platform/StandardTexts.h"
 #include "platform/Trap.h"
 #include "screens/Controles.h"
+#include "screens/Proveedores.h"
 #include "screens/RegistroVentanas.h"
 #include "shell/F_ATTCON.h"
 #include "shell/F_ESCUDO.h"
 #include "shell/Programa.h"
-#include "shell/Proveedores.h"
 #include "shell/Tessal_MAIN_Arranque.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
@@ -51,7 +51,7 @@ void mostrarHija(QMdiArea* p_Area, std::unique_ptr<I> p_Objeto) {
     QWidget* ventana = objeto->Ventana();
     if (!ventana) {
         delete objeto;
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (ventana)"), 91);
+        throw plat::err::objectNotSet(QStringLiteral("ventana"));
     }
     if (dynamic_cast<QWidget*>(objeto) != ventana)
         QObject::connect(ventana, &QObject::destroyed, [objeto] { delete objeto; });
@@ -255,15 +255,15 @@ void Mdi::closeEvent(QCloseEvent* e) {
 void Mdi::ListaDeclarantes(const objects::InstanciaObjetoPtr& p_objDeclarante, bool p_booSeleccionar) {
     const QString titulo = QStringLiteral("Lista Declarantes");
     plat::trap(titulo, [&] {
-        if (!gobjGestorRed) throw plat::Error(QStringLiteral("Variable de objeto no establecida (gobjGestorRed)"), 91);
+        if (!gobjGestorRed) throw plat::err::objectNotSet(QStringLiteral("gobjGestorRed"));
         gobjGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
     });
     std::unique_ptr<IListaDeclarantes> lista;
     if (!plat::trap(titulo, [&] {
             if (!proveedores().listaDeclarantes)
-                throw plat::Error(QStringLiteral("La lista de declarantes no está disponible."), 429);
+                throw plat::Error(QStringLiteral("La lista de declarantes no está disponible."), plat::err::CannotCreateObject);
             lista = proveedores().listaDeclarantes();
-            if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+            if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista"));
             lista->Datos.add(p_objDeclarante, QStringLiteral("DECLARANTE"));
         }))
         return;
@@ -283,9 +283,9 @@ void Mdi::ListaDonantes(const objects::InstanciaObjetoPtr& p_Retenedor, const ob
     std::unique_ptr<IListaDonantes> lista;
     if (!plat::trap(titulo, [&] {
             if (!proveedores().listaDonantes)
-                throw plat::Error(QStringLiteral("La lista de donantes no está disponible."), 429);
+                throw plat::Error(QStringLiteral("La lista de donantes no está disponible."), plat::err::CannotCreateObject);
             lista = proveedores().listaDonantes();
-            if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista)"), 91);
+            if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista"));
         }))
         return;
     plat::trap(titulo, [&] {
@@ -328,12 +328,12 @@ void Mdi::mnuConsultaDeclarados_Click() {
     std::unique_ptr<IConsultas> consulta;
     plat::trap(titulo, [&] {
         if (!proveedores().consultas)
-            throw plat::Error(QStringLiteral("La consulta de donativos no está disponible."), 429);
+            throw plat::Error(QStringLiteral("La consulta de donativos no está disponible."), plat::err::CannotCreateObject);
         consulta = proveedores().consultas();
     });
     EsperarComponente([&] {
         plat::trap(titulo, [&] {
-            if (!consulta) throw plat::Error(QStringLiteral("Variable de objeto no establecida (consulta)"), 91);
+            if (!consulta) throw plat::err::objectNotSet(QStringLiteral("consulta"));
             consulta->strIdioma = m_strIdioma;
             consulta->booDesarrollo = false;
             consulta->strBDLectura = plat::paths::normalize(plat::paths::programFolder() + QStringLiteral("\\TessalR04.mdb"));
@@ -423,9 +423,9 @@ void Mdi::DocumentoAnexo(bool p_booRequerimiento) {
     std::unique_ptr<IDocumentoAnexo> documento;
     plat::trap(titulo, [&] {
         const auto& fabrica = p_booRequerimiento ? proveedores().requerimiento : proveedores().recurso;
-        if (!fabrica) throw plat::Error(QStringLiteral("Los documentos anexos no están disponibles."), 429);
+        if (!fabrica) throw plat::Error(QStringLiteral("Los documentos anexos no están disponibles."), plat::err::CannotCreateObject);
         documento = fabrica();
-        if (!documento) throw plat::Error(QStringLiteral("Variable de objeto no establecida (documento)"), 91);
+        if (!documento) throw plat::err::objectNotSet(QStringLiteral("documento"));
         if (p_booRequerimiento) documento->strOrgano = mensaje(63, m_strIdioma);
         documento->colConceptos = conceptos;
     });

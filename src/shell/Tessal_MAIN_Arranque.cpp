@@ -4,6 +4,7 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/BFG_FIC.h"
+#include "common/Ejercicio.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/StandardTexts.h"
@@ -100,7 +101,7 @@ bool Main() {
         gobjGestorPantallas->ObtenerPantallaInicio(inicio);
         if (inicio) {
             inicio->strAplicacion = kTituloPrograma + QStringLiteral("\r\n\r\n") + kModelo + QStringLiteral("\r\n");
-            inicio->strEjercicio = kEjercicio;
+            inicio->strEjercicio = common::kTextoEjercicio;
             PonerDibujoInicio(*inicio);
             inicio->show();
         }
@@ -120,7 +121,7 @@ bool Main() {
         return true;
     }
     plat::msgBox(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") + kTituloPrograma +
-                     QStringLiteral("-") + kEjercicio + QStringLiteral("'."),
+                     QStringLiteral("-") + common::kTextoEjercicio + QStringLiteral("'."),
                  plat::mb::Critical, QStringLiteral("Orveldia"));
     LiberarObjetos();
     return false;

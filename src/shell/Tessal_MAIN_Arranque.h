@@ -1,6 +1,7 @@
 #pragma once
 // The start-up of the main program and the release of its global managers.
 #include <QString>
+#include "common/Ejercicio.h"
 
 namespace screens {
 class F_INICIO;
@@ -15,7 +16,6 @@ namespace shell::Tessal_MAIN {
 // The program's fixed texts.
 inline const QString kTituloPrograma = QStringLiteral("IRPF - Declaración Informativa de Donaciones");
 inline const QString kModelo = QStringLiteral("Modelo 182");
-inline const QString kEjercicio = QStringLiteral("2004");
 
 // The whole start-up of the program, in its order: language, first-run
 // set-up and working folder, the outside program, the template database,

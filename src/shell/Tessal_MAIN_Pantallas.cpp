@@ -28,7 +28,7 @@ constexpr int32_t kGrisClaro = 0xE0E0E0;
 const QColor kGrisClaroRgb(224, 224, 224);
 
 [[noreturn]] void sinObjeto(const char* nombre) {
-    throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+    throw plat::err::objectNotSet(QLatin1String(nombre));
 }
 
 bool esLinea(const QObject* c) {
@@ -145,7 +145,7 @@ bool booObtenerColeccion(catalogues::clsListaErrores& p_Lista, const QString& p_
         const int pasadas = p_Lista.colErrores.count();
         for (int i = 0; i < pasadas; ++i) {
             catalogues::RegErrorPtr error = p_Lista.objPrimerError();
-            if (!error) throw plat::Error(QStringLiteral("No hay ningún error que convertir"), 91);
+            if (!error) throw plat::Error(QStringLiteral("No hay ningún error que convertir"), plat::err::ObjectNotSet);
             auto defError = gobjGestorErrores->objDefError(error->lngCodigo);
             if (!defError) throw plat::Error(QStringLiteral("Error no catalogado: ") + QString::number(error->lngCodigo));
             // A finding on the object as a whole names no field to describe.

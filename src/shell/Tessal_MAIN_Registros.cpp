@@ -6,7 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "shell/VarGlobal.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
@@ -19,7 +19,7 @@ const QString kOrveldia = QStringLiteral("Orveldia");
 template <class T>
 T& requerir(const std::shared_ptr<T>& p, const char* nombre) {
     if (!p)
-        throw plat::Error(QStringLiteral("Variable de objeto no establecida (%1)").arg(QLatin1String(nombre)), 91);
+        throw plat::err::objectNotSet(QLatin1String(nombre));
     return *p;
 }
 
@@ -38,7 +38,7 @@ storage::FilasDatos filas(const QString& p_strSQL) {
 
 // The first column of the first row; a fault when there is none.
 QString primerValor(const storage::FilasDatos& p_Filas) {
-    if (p_Filas.isEmpty()) throw plat::Error(QStringLiteral("No hay ningún registro."), 3021);
+    if (p_Filas.isEmpty()) throw plat::Error(QStringLiteral("No hay ningún registro."), plat::err::NoCurrentRecord);
     return p_Filas.item(1)->item(1);
 }
 
@@ -242,7 +242,7 @@ void DatosPresentador(const QString& p_strIdioma) {
         if (!presentador) return;
         objects::InstanciaObjetoPtr instancia;
         presentador->booBAS_MEM(instancia);
-        if (!instancia) throw plat::Error(QStringLiteral("Variable de objeto no establecida (PRESENTADOR)"), 91);
+        if (!instancia) throw plat::err::objectNotSet(QStringLiteral("PRESENTADOR"));
         QString nif;
         requerir(gobjGestorObjetos, "gobjGestorObjetos")
             .RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"), nif, *instancia);

@@ -107,7 +107,7 @@ std::pair<int32_t, QString> falloDe(const std::exception& e) {
 
 clsSentenciaPreparadaPtr clsInterfazAlmacDAO36::Preparar(const QString& p_strSQL, bool p_booMensajeError) {
     try {
-        if (!Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+        if (!Dtb) throw plat::err::objectNotSet();
         return clsSentenciaPreparadaPtr(new clsSentenciaPreparada(Dtb->prepare(p_strSQL), p_strSQL));
     } catch (const std::exception& e) {
         if (p_booMensajeError)
@@ -139,7 +139,7 @@ bool clsSentenciaPreparada::booClaveDuplicada() const {
 clsConsultaPreparadaPtr clsInterfazAlmacDAO36::PrepararConsulta(const QString& p_strSQL) {
     clsConsultaPreparadaPtr consulta;
     plat::trap(QStringLiteral("Consulta SQL"), [&] {
-        if (!Dtb) throw plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+        if (!Dtb) throw plat::err::objectNotSet();
         consulta.reset(new clsConsultaPreparada(Dtb->prepareQuery(p_strSQL), p_strSQL));
     });
     return consulta;

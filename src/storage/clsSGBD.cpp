@@ -9,7 +9,7 @@ namespace storage {
 namespace {
 
 plat::Error objetoNoEstablecido() {
-    return plat::Error(QStringLiteral("Variable de objeto o bloque With no establecido"), 91);
+    return plat::err::objectNotSet();
 }
 
 // A name goes between square brackets, which it cannot hold itself.

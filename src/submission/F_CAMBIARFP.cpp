@@ -176,7 +176,7 @@ void F_CAMBIARFP::cmd_Click(int p_intIndice) {
     auto asignar = [&](QString IGrabDatosBanco::*miembro, const QString& valor) {
         plat::trap(titulo, [&] {
             if (!banco)
-                throw plat::Error(QStringLiteral("Object variable or With block variable not set"), 91);
+                throw plat::err::objectNotSet();
             (*banco).*miembro = valor;
         });
     };
@@ -187,7 +187,7 @@ void F_CAMBIARFP::cmd_Click(int p_intIndice) {
     asignar(&IGrabDatosBanco::strSucursal, strSucursal);
     asignar(&IGrabDatosBanco::strIdioma, strIdioma());
     const bool grabado = plat::trap(titulo, [&] {
-        if (!banco) throw plat::Error(QStringLiteral("Object variable or With block variable not set"), 91);
+        if (!banco) throw plat::err::objectNotSet();
         return banco->boomem_bas();
     });
     if (grabado) {

@@ -21,7 +21,7 @@ bool esSi(const QString& s) {
 }
 
 [[noreturn]] void sinObjeto() {
-    throw plat::Error(QStringLiteral("Object variable or With block variable not set"), 91);
+    throw plat::err::objectNotSet();
 }
 
 const clsVedIdesentacion& gestorDe(const clsVedIdesentacion* p_Gestor) {

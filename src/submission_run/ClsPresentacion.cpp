@@ -149,11 +149,11 @@ bool EjecucionDeclaracion::booEjecutar() {
     paso([&] { CrearOtros(); });
     paso([&] {
         m_Arbol = m_Gestor.objArbolErrores();
-        if (!m_Arbol) throw plat::Error(QStringLiteral("Variable de objeto no establecida (objArbolErrores)"), 91);
+        if (!m_Arbol) throw plat::err::objectNotSet(QStringLiteral("objArbolErrores"));
         m_Arbol->Inicializar();
         m_Arbol->setStrModelo(kModelo);
         dialogs::F_AVANCE* avance = m_Gestor.frmAvance();
-        if (!avance) throw plat::Error(QStringLiteral("Variable de objeto no establecida (frmAvance)"), 91);
+        if (!avance) throw plat::err::objectNotSet(QStringLiteral("frmAvance"));
         avance->lngIncremento = 1;
         avance->lngMaximo = 10000;
         avance->lngMinimo = 1;
@@ -175,7 +175,7 @@ bool EjecucionDeclaracion::booEjecutar() {
     if (m_booHallazgos && !m_booFallo)
         paso([&] {
             dialogs::clsGesMSG* mensajes = m_Gestor.objGestorMensajes();
-            if (!mensajes) throw plat::Error(QStringLiteral("Variable de objeto no establecida (objGestorMensajes)"), 91);
+            if (!mensajes) throw plat::err::objectNotSet(QStringLiteral("objGestorMensajes"));
             m_Arbol->MostrarVentana(*mensajes, true);
         });
     if (booEscribiendo()) Imprimir();
@@ -199,7 +199,7 @@ void EjecucionDeclaracion::OpcionesImpresion() {
     paso([&] {
         const QString nombre = strObtenerNombreFicheroInternet();
         submission::F_IMPRESORA* f = m_Gestor.frmImpresora();
-        if (!f) throw plat::Error(QStringLiteral("Variable de objeto no establecida (frmImpresora)"), 91);
+        if (!f) throw plat::err::objectNotSet(QStringLiteral("frmImpresora"));
         f->strIdioma = m_strIdioma;
         f->booImpresion = m_strAccion == u"P";
         f->setStrValorParametro(QStringLiteral("FIN"), nombre);
@@ -241,7 +241,7 @@ QString EjecucionDeclaracion::strObtenerNombreFicheroInternet() {
 void EjecucionDeclaracion::CrearOtros() {
     InstanciaObjeto& otros = *m_Otros;
     if (!declarants::gestorObjetos().booCrearObjeto(kOtros, otros))
-        throw plat::Error(QStringLiteral("No se puede crear el objeto OTROS"), 91);
+        throw plat::Error(QStringLiteral("No se puede crear el objeto OTROS"), plat::err::ObjectNotSet);
     asignar(kOtros, QStringLiteral("MODELO"), kModelo, otros);
     asignar(kOtros, QStringLiteral("EJERCICIO"), m_lngEjercicio, otros);
     AsignarFirma(m_Impresion, otros);
@@ -434,7 +434,7 @@ bool EjecucionDeclaracion::booValidarRegistro(const QString& p_strTitulo, const 
     plat::trap(p_strTitulo, [&] {
         std::shared_ptr<catalogues::clsListaErrores> lista =
             declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-        if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+        if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
         if (p_Validar(*lista)) {
             entregado = true;
             return;

@@ -14,7 +14,7 @@
 
 #include "donors/PresentacionCertificado.h"
 #include "objects/InstanciaObjeto.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "submission/IObjetoPresentacion.h"
 
 namespace submission_run {

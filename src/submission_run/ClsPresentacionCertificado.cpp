@@ -4,6 +4,7 @@
 
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
+#include "common/Ejercicio.h"
 #include "declarants/Comun.h"
 #include "declarants/clsDeclarante.h"
 #include "declvalidation/clsGesVal182.h"
@@ -101,7 +102,7 @@ bool EjecucionCertificado::booEjecutar() {
 void EjecucionCertificado::OpcionesImpresion() {
     paso([&] {
         submission::F_IMPRESORA* f = m_Gestor->frmImpresora();
-        if (!f) throw plat::Error(QStringLiteral("Variable de objeto no establecida (frmImpresora)"), 91);
+        if (!f) throw plat::err::objectNotSet(QStringLiteral("frmImpresora"));
         f->strIdioma = m_strIdioma;
         f->booHabilDeudaAplaza = false;
         f->booImpresion = true;
@@ -119,7 +120,7 @@ void EjecucionCertificado::CrearOtros() {
     declarants::gestorObjetos().booCrearObjeto(kOtros, otros);
     asignar(kOtros, QStringLiteral("MODELO"), QStringLiteral("182"), otros);
     asignar(kOtros, QStringLiteral("IDIOMA"), m_strIdioma, otros);
-    asignar(kOtros, QStringLiteral("EJERCICIO"), int32_t(2004), otros);
+    asignar(kOtros, QStringLiteral("EJERCICIO"), int32_t(common::kEjercicio), otros);
     AsignarFirma(m_Impresion, otros);
     asignar(kOtros, QStringLiteral("PIE_PAG"), QString(), otros);
     asignar(kOtros, QStringLiteral("REFERENCIA"), QString(), otros);
@@ -181,7 +182,7 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
                                               bool p_booMostrar) {
     std::shared_ptr<catalogues::clsListaErrores> lista =
         declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
-    if (!lista) throw plat::Error(QStringLiteral("Variable de objeto no establecida (lista de errores)"), 91);
+    if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
     if (declarants::requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
             .booValidarDonante(p_Donante, p_Declarante, m_strIdioma, *lista))
         return true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "objects/InstanciaObjeto.h"
+#include "objects/NombresObjetos.h"
 #include "platform/Trap.h"
 
 namespace submission {
@@ -16,10 +17,10 @@ class clsVedIdesentacion;
 
 namespace submission_run::ejecucion {
 
-inline const QString kPresentador = QStringLiteral("PRESENTADOR");
-inline const QString kDeclarante = QStringLiteral("DECLARANTE");
-inline const QString kDonante = QStringLiteral("DONANTE");
-inline const QString kOtros = QStringLiteral("OTROS");
+inline const QString& kPresentador = objects::kPresentador;
+inline const QString& kDeclarante = objects::kDeclarante;
+inline const QString& kDonante = objects::kDonante;
+inline const QString& kOtros = objects::kOtros;
 inline const QString kRegDonante = QStringLiteral("REG_DONANTE");
 
 // The failure flag of a run and its steps that work on data: a step is

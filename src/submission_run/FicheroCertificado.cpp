@@ -23,7 +23,7 @@ namespace {
 
 InstanciaObjeto& instancia(const objects::DatosObjetos& p_Datos, const QString& p_strObjeto) {
     const objects::InstanciaObjetoPtr* p = p_Datos.find(p_strObjeto);
-    if (!p || !*p) throw plat::Error(QStringLiteral("Variable de objeto no establecida (") + p_strObjeto + u')', 91);
+    if (!p || !*p) throw plat::err::objectNotSet(p_strObjeto);
     return **p;
 }
 

@@ -39,7 +39,7 @@ LecturaErrores LeerFicheroErrores(const QString& p_strFicheroErrores, const QStr
         while (!lector.atEnd()) {
             const QString linea = lector.readLine();
             if (lector.failed())
-                throw plat::Error(QStringLiteral("No se puede leer el archivo '%1'").arg(p_strFicheroErrores), 57);
+                throw plat::Error(QStringLiteral("No se puede leer el archivo '%1'").arg(p_strFicheroErrores), plat::err::DeviceIO);
             if (plat::trimBlanks(linea).isEmpty()) continue;
             r.booConLineas = true;
             QString tipo;

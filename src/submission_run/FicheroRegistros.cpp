@@ -31,7 +31,7 @@ QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Lon
 
 void escribir(QFile& p_Fichero, const QByteArray& p_Bytes) {
     if (p_Fichero.write(p_Bytes) != p_Bytes.size() || !p_Fichero.flush())
-        throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_Fichero.fileName()), 75);
+        throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_Fichero.fileName()), plat::err::PathFileAccess);
 }
 
 // The file's first lines have exactly the lengths of the new ones.
@@ -67,7 +67,7 @@ bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bo
         if (p_booReescribir) {
             comprobarHueco(fichero, longitudes, bytes.size());
             if (!fichero.seek(0))
-                throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), 75);
+                throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
         }
         escribir(fichero, bytes);
         fichero.close();

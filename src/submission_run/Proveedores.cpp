@@ -1,7 +1,7 @@
 #include "submission_run/Proveedores.h"
 
 #include "donors/PresentacionCertificado.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "submission/clsVedIdesentacion.h"
 #include "submission_run/ClsPresentacion.h"
 

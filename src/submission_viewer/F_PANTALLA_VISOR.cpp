@@ -280,7 +280,7 @@ void F_PANTALLA_VISOR::MostrarRegistro(const QString& p_strFichero) {
     QString linea;
     qint64 posicion = 0;
     if (!lector.booIrA(lngPosicion(nodo)) || !lector.booLeer(linea, posicion))
-        throw plat::Error(QStringLiteral("Se ha sobrepasado el final del archivo"), 62);
+        throw plat::Error(QStringLiteral("Se ha sobrepasado el final del archivo"), plat::err::InputPastEnd);
     lector.cerrar();
     if (m_booFicheroInternet) linea = strRegistroXML(linea);
     F_DatoFormat ventana(this);
@@ -310,7 +310,7 @@ QString F_PANTALLA_VISOR::strRegistroXML(const QString& p_strLinea) {
         // closing tag, the last one of the line.
         const qsizetype desde = linea.indexOf(QLatin1Char('>')) + 1;
         const qsizetype hasta = linea.lastIndexOf(QLatin1Char('<'));
-        if (hasta < desde) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), 5);
+        if (hasta < desde) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), plat::err::InvalidCall);
         registro = linea.mid(desde, hasta - desde);
     });
     return registro;

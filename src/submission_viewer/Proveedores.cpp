@@ -1,6 +1,6 @@
 #include "submission_viewer/Proveedores.h"
 
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "submission_viewer/clsVisor.h"
 
 namespace submission_viewer {

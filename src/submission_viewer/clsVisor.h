@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "recordformat/Valores.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace dialogs {
 class clsGesMSG;

@@ -81,7 +81,7 @@ const plat::Value* clsColPropiedades::buscar(const plat::Value& clave) const {
 }
 
 plat::Value clsColPropiedades::Propiedad(const plat::Value& clave) const {
-    if (!m_col) throw plat::Error(QStringLiteral("Object variable or With block variable not set"), 91);
+    if (!m_col) throw plat::err::objectNotSet();
     if (const plat::Value* v = buscar(clave)) return *v;
     throw plat::Error(QStringLiteral("Invalid procedure call or argument"), plat::err::InvalidCall);
 }

@@ -5,10 +5,10 @@
 #include <QFile>
 
 #include "Entorno.h"
-#include "attached_documents/clsRecurso.h"
 #include "attached_documents/Proveedores.h"
+#include "attached_documents/clsRecurso.h"
 #include "attached_documents/clsRequerimiento.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 using namespace attached_documents;
 using namespace anexos_test;

@@ -11,7 +11,7 @@
 #include "declarants/Teclado.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "support/Look.h"

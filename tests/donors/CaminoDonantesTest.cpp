@@ -18,8 +18,8 @@
 #include "donors/Proveedores.h"
 #include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
+#include "screens/Proveedores.h"
 #include "shell/Mdi.h"
-#include "shell/Proveedores.h"
 #include "support/Look.h"
 
 namespace {

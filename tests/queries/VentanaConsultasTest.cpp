@@ -24,9 +24,9 @@
 #include "queries/Proveedores.h"
 #include "screens/Controles.h"
 #include "screens/F_LISTA.h"
+#include "screens/Proveedores.h"
 #include "shell/Mdi.h"
 #include "shell/Programa.h"
-#include "shell/Proveedores.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "support/Look.h"
 

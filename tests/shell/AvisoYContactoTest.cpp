@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Ejercicio.h"
 #include "screens/Controles.h"
 #include "shell/F_ATTCON.h"
 #include "shell/F_ESCUDO.h"
@@ -62,7 +63,7 @@ TEST(VentanaDeInicio, TheStartUpWindowShowsTheArtworkUnderItsTexts) {
     shell_test::CarpetaPrograma carpeta;
     screens::F_INICIO inicio;
     inicio.strAplicacion = shell::Tessal_MAIN::kTituloPrograma + u"\r\n\r\n"_qs + shell::Tessal_MAIN::kModelo + u"\r\n"_qs;
-    inicio.strEjercicio = shell::Tessal_MAIN::kEjercicio;
+    inicio.strEjercicio = common::kTextoEjercicio;
     shell::Tessal_MAIN::PonerDibujoInicio(inicio);
     inicio.show();
     inicio.setStrMensaje(u"Cargando el gestor de pantallas"_qs);

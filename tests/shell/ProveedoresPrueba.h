@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "objects/clsgestorObjetos.h"
+#include "screens/Proveedores.h"
 #include "shell/Mdi.h"
-#include "shell/Proveedores.h"
 #include "shell/VarGlobal.h"
 
 namespace shell_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/jet/Jet.h"
+#include "screens/Proveedores.h"
 #include "shell/Globales.h"
-#include "shell/Proveedores.h"
 #include "shell/Puesto.h"
 #include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"

@@ -9,7 +9,7 @@
 #include "declarants/Teclado.h"
 #include "donors/F_DONANTE.h"
 #include "donors/PresentacionCertificado.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "submission/F_SELECCION.h"
 #include "submission_run/Presentaciones.h"
 #include "submission_run/Proveedores.h"

@@ -10,7 +10,7 @@
 
 #include "Entorno.h"
 #include "Tirsel.h"
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 #include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "submission_viewer/Proveedores.h"
 #include "submission_viewer/clsVisor.h"

@@ -1,8 +1,8 @@
-#include "packaging/ErrorText.h"
+#include "platform/Error.h"
 
-namespace packaging {
+namespace plat::err {
 
-QString errorDescription(int number) {
+QString description(int number) {
     switch (number) {
         case 0:
             return QString();
@@ -36,9 +36,16 @@ QString errorDescription(int number) {
             return QStringLiteral("Path/File access error");
         case 76:
             return QStringLiteral("Path not found");
+        case 91:
+            return QStringLiteral("Variable de objeto no establecida");
         default:
             return QStringLiteral("Application-defined or object-defined error");
     }
 }
 
-}  // namespace packaging
+Error objectNotSet(const QString& what) {
+    const QString text = description(ObjectNotSet);
+    return Error(what.isEmpty() ? text : text + QStringLiteral(" (") + what + QLatin1Char(')'), ObjectNotSet);
+}
+
+}  // namespace plat::err

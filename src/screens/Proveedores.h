@@ -1,5 +1,8 @@
 #pragma once
 // How the commands of the main window reach the subsystems above the shell.
+// The contract sits here, below the shell, so that a subsystem implementing
+// one of its interfaces depends on the contract, not on the shell; its names
+// keep the shell namespace.
 //
 // The shell runs every command itself (preconditions, messages, the busy
 // flag, exclusive network access, the order of the calls), but it cannot
@@ -12,7 +15,7 @@
 //
 //   shell::proveedores().visor = [] { return std::make_unique<submission_viewer::clsVisor>(); };
 //
-// See README.md in this folder for the table of menu entries and providers.
+// See shell/README.md for the table of menu entries and providers.
 #include <QString>
 #include <cstdint>
 #include <functional>

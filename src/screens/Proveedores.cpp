@@ -1,4 +1,4 @@
-#include "shell/Proveedores.h"
+#include "screens/Proveedores.h"
 
 namespace shell {
 
