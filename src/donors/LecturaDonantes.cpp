@@ -24,7 +24,7 @@ constexpr int kColumnasClave = 4;
 const storage::clsConexionTabla& tablaUnica(const QString& p_strConexion) {
     const storage::clsConexionPtr* c = declarants::gestorConexiones().conexiones().find(p_strConexion);
     if (!c || !*c || (*c)->tablas().count() != 1)
-        throw plat::Error(QStringLiteral("No se encuentra la conexión '") + p_strConexion + u'\'', 91);
+        throw plat::Error(QStringLiteral("No se encuentra la conexión '") + p_strConexion + u'\'', plat::err::ObjectNotSet);
     return *(*c)->tablas().item(1);
 }
 
@@ -73,9 +73,9 @@ bool LecturaDonantes::booLeer(const QString& p_strNifDec, storage::FilasDatos& p
 bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,
                                 const objects::InstanciaObjetoPtr& p_Declarante) const {
     return plat::trap(QStringLiteral("(Donante) BAS->MEM"), [&] {
-        if (!m_Rol || !m_Persona) throw plat::Error(QStringLiteral("Donantes sin leer"), 91);
+        if (!m_Rol || !m_Persona) throw plat::Error(QStringLiteral("Donantes sin leer"), plat::err::ObjectNotSet);
         if (p_Fila.count() != kColumnasClave + m_intColumnasRol + m_intColumnasPersona)
-            throw plat::Error(QStringLiteral("Fila de donante incompleta"), 91);
+            throw plat::Error(QStringLiteral("Fila de donante incompleta"), plat::err::ObjectNotSet);
         const QString nif = plat::upper(plat::trimBlanks(p_Fila.item(1)));
         const QString codRep = plat::trimBlanks(p_Fila.item(2));
         const int32_t codDon = plat::roundToLong(plat::leadingNumber(p_Fila.item(3)));

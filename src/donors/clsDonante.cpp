@@ -236,7 +236,7 @@ size_t posicionColumna(const QString& p_strInsert, const QString& p_strColumna) 
     for (qsizetype i = 0; i < columnas.size(); ++i)
         if (columnas[i].trimmed().compare(QLatin1Char('[') + p_strColumna + QLatin1Char(']'), Qt::CaseInsensitive) == 0)
             return static_cast<size_t>(i);
-    throw plat::Error(QStringLiteral("La conexión 'DATOS_DONANTE' no graba ") + p_strColumna, 5);
+    throw plat::Error(QStringLiteral("La conexión 'DATOS_DONANTE' no graba ") + p_strColumna, plat::err::InvalidCall);
 }
 
 }  // namespace

@@ -453,7 +453,7 @@ bool clsImportador::booIniciarImportacion() {
         auto alta = std::make_unique<clsDonante::AltaEnLote>();
         if (!alta->booLeerContador()) {
             dtb->rollback();
-            throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+            throw plat::Error(QStringLiteral("No current record (COD_DON)"), plat::err::NoCurrentRecord);
         }
         m_Alta = std::move(alta);
         m_booEnImportacion = true;
@@ -572,7 +572,7 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
         m_booDonantesBorrados = true;
         // The next codes follow what is left.
         if (resultado && m_Alta) paso([&] {
-            if (!m_Alta->booLeerContador()) throw plat::Error(QStringLiteral("No current record (COD_DON)"), 3021);
+            if (!m_Alta->booLeerContador()) throw plat::Error(QStringLiteral("No current record (COD_DON)"), plat::err::NoCurrentRecord);
         });
         if (!resultado) return false;
     }
