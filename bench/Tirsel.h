@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <map>
 #include <spawn.h>
@@ -48,6 +49,51 @@ class Generador {
   private:
     recordformat::clsProcesadorFicheros m_p;
 };
+
+// The address that the presenter and every declarant of a benchmark share,
+// in a town of Orveldia.
+inline Campos domicilio(const QString& municipio) {
+    return {{"SIGLAS", QStringLiteral("CL")},  {"VIA", QStringLiteral("MAYOR")},
+            {"NUMERO", QStringLiteral("5")},   {"CP", QStringLiteral("53001")},
+            {"MUNICIPIO", municipio},          {"PROVINCIA_COD", QStringLiteral("53")}};
+}
+
+// The presenter's records 0 and 6 for a filing of `declaraciones`
+// declarations and `donantes` donors, signed in `lugar`.
+inline QStringList lineasPresentador(Generador& g, const QString& nifPre, const QString& lugar, int declaraciones,
+                                     int donantes) {
+    Campos r0 = {{"EJERCICIO", QStringLiteral("2004")}, {"NIF", nifPre},
+                 {"NOMBRE", QStringLiteral("ASESORIA FISCAL NORTE SL")}};
+    const Campos d = domicilio(lugar);
+    r0.insert(r0.end(), d.begin(), d.end());
+    return {g.linea("0", r0), g.linea("6", {{"EJERCICIO", QStringLiteral("2004")},
+                                            {"NIF_PRE_6", nifPre},
+                                            {"REF_6", QStringLiteral("PRE000001")},
+                                            {"TEL_CONTACTO", QStringLiteral("943111111")},
+                                            {"NOM_CONTACTO", QStringLiteral("ANDER GONI")},
+                                            {"NOM_REP", QStringLiteral("KOLDO ARRIETA")},
+                                            {"CARGO_REP", QStringLiteral("GERENTE")},
+                                            {"TOT_DECLARANTES", QString::number(declaraciones)},
+                                            {"TOT_DONANTES", QString::number(donantes)},
+                                            {"FIRMA_LOC_6", lugar},
+                                            {"FIRMA_DIA_6", QStringLiteral("20")},
+                                            {"FIRMA_MES_6", QStringLiteral("ENERO")},
+                                            {"FIRMA_ANO_6", QStringLiteral("2005")}})};
+}
+
+// A declarant's record 1.
+inline QString lineaDeclarante(Generador& g, const QString& nif, const QString& municipio) {
+    Campos r1 = {{"EJERCICIO", QStringLiteral("2004")},
+                 {"NIF", nif},
+                 {"NOMBRE", QStringLiteral("ASOCIACION AMIGOS DEL MONTE")},
+                 {"TEL_CONTACTO", QStringLiteral("943000000")},
+                 {"NOM_CONTACTO", QStringLiteral("MIREN ETXEBERRIA")},
+                 {"NOM_REP", QStringLiteral("JON ETXEBERRIA")},
+                 {"CARGO_REP", QStringLiteral("PRESIDENTE")}};
+    const Campos d = domicilio(municipio);
+    r1.insert(r1.end(), d.begin(), d.end());
+    return g.linea("1", r1);
+}
 
 // One field of a record format: where it lies in the line and whether it
 // holds digits only.

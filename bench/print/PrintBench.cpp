@@ -57,38 +57,10 @@ QString nombreDonante(int n) {
 // A presenter and `declaraciones` declarations of `porDeclaracion` distinct donors.
 QStringList datos(Generador& g, int declaraciones, int porDeclaracion) {
     const QString nifPre = nifValido(QStringLiteral("B2000000"));
-    const Campos domicilio = {{"SIGLAS", QStringLiteral("CL")},       {"VIA", QStringLiteral("MAYOR")},
-                              {"NUMERO", QStringLiteral("5")},        {"CP", QStringLiteral("53001")},
-                              {"MUNICIPIO", QStringLiteral("ZURALDE")}, {"PROVINCIA_COD", QStringLiteral("53")}};
-    QStringList l;
-    Campos r0 = {{"EJERCICIO", QStringLiteral("2004")}, {"NIF", nifPre},
-                 {"NOMBRE", QStringLiteral("ASESORIA FISCAL NORTE SL")}};
-    r0.insert(r0.end(), domicilio.begin(), domicilio.end());
-    l << g.linea("0", r0);
-    l << g.linea("6", {{"EJERCICIO", QStringLiteral("2004")},
-                       {"NIF_PRE_6", nifPre},
-                       {"REF_6", QStringLiteral("PRE000001")},
-                       {"TEL_CONTACTO", QStringLiteral("943111111")},
-                       {"NOM_CONTACTO", QStringLiteral("ANDER GONI")},
-                       {"NOM_REP", QStringLiteral("KOLDO ARRIETA")},
-                       {"CARGO_REP", QStringLiteral("GERENTE")},
-                       {"TOT_DECLARANTES", QString::number(declaraciones)},
-                       {"TOT_DONANTES", QString::number(declaraciones * porDeclaracion)},
-                       {"FIRMA_LOC_6", QStringLiteral("ZURALDE")},
-                       {"FIRMA_DIA_6", QStringLiteral("20")},
-                       {"FIRMA_MES_6", QStringLiteral("ENERO")},
-                       {"FIRMA_ANO_6", QStringLiteral("2005")}});
+    QStringList l = lineasPresentador(g, nifPre, QStringLiteral("ZURALDE"), declaraciones, declaraciones * porDeclaracion);
     for (int d = 0; d < declaraciones; ++d) {
         const QString nif = nifValido(QStringLiteral("G2%1").arg(d, 6, 10, QLatin1Char('0')));
-        Campos r1 = {{"EJERCICIO", QStringLiteral("2004")},
-                     {"NIF", nif},
-                     {"NOMBRE", QStringLiteral("ASOCIACION AMIGOS DEL MONTE")},
-                     {"TEL_CONTACTO", QStringLiteral("943000000")},
-                     {"NOM_CONTACTO", QStringLiteral("MIREN ETXEBERRIA")},
-                     {"NOM_REP", QStringLiteral("JON ETXEBERRIA")},
-                     {"CARGO_REP", QStringLiteral("PRESIDENTE")}};
-        r1.insert(r1.end(), domicilio.begin(), domicilio.end());
-        l << g.linea("1", r1);
+        l << lineaDeclarante(g, nif, QStringLiteral("ZURALDE"));
         QStringList donantes;
         qint64 total = 0;
         for (int i = 0; i < porDeclaracion; ++i) {

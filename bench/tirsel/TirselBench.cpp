@@ -57,42 +57,12 @@ QByteArray datos(Generador& g, const std::vector<bench::Campo>& camposDonante, i
     const int porDeclaracion = donantes / declaraciones;
     const QString nifPre = nifValido(QStringLiteral("B2000000"));
     QStringList l;
-    const Campos domicilio = {
-        {"SIGLAS", QStringLiteral("CL")},          {"VIA", QStringLiteral("MAYOR")},
-        {"NUMERO", QStringLiteral("5")},           {"CP", QStringLiteral("53001")},
-        {"MUNICIPIO", QStringLiteral("LANDOTZA")}, {"PROVINCIA_COD", QStringLiteral("53")}};
-    if (declaraciones > 1) {
-        Campos r0 = {{"EJERCICIO", QStringLiteral("2004")}, {"NIF", nifPre},
-                     {"NOMBRE", QStringLiteral("ASESORIA FISCAL NORTE SL")}};
-        r0.insert(r0.end(), domicilio.begin(), domicilio.end());
-        l << g.linea("0", r0);
-        l << g.linea("6", {{"EJERCICIO", QStringLiteral("2004")},
-                           {"NIF_PRE_6", nifPre},
-                           {"REF_6", QStringLiteral("PRE000001")},
-                           {"TEL_CONTACTO", QStringLiteral("943111111")},
-                           {"NOM_CONTACTO", QStringLiteral("ANDER GONI")},
-                           {"NOM_REP", QStringLiteral("KOLDO ARRIETA")},
-                           {"CARGO_REP", QStringLiteral("GERENTE")},
-                           {"TOT_DECLARANTES", QString::number(declaraciones)},
-                           {"TOT_DONANTES", QString::number(donantes)},
-                           {"FIRMA_LOC_6", QStringLiteral("LANDOTZA")},
-                           {"FIRMA_DIA_6", QStringLiteral("20")},
-                           {"FIRMA_MES_6", QStringLiteral("ENERO")},
-                           {"FIRMA_ANO_6", QStringLiteral("2005")}});
-    }
+    if (declaraciones > 1) l << lineasPresentador(g, nifPre, QStringLiteral("LANDOTZA"), declaraciones, donantes);
     QByteArray texto;
     for (const QString& x : l) texto += x.toLatin1() + "\r\n";
     long siguiente = 0;
     for (int d = 0; d < declaraciones; ++d) {
         const QString nif = nifValido(QStringLiteral("G2%1").arg(d, 6, 10, QLatin1Char('0')));
-        Campos r1 = {{"EJERCICIO", QStringLiteral("2004")},
-                     {"NIF", nif},
-                     {"NOMBRE", QStringLiteral("ASOCIACION AMIGOS DEL MONTE")},
-                     {"TEL_CONTACTO", QStringLiteral("943000000")},
-                     {"NOM_CONTACTO", QStringLiteral("MIREN ETXEBERRIA")},
-                     {"NOM_REP", QStringLiteral("JON ETXEBERRIA")},
-                     {"CARGO_REP", QStringLiteral("PRESIDENTE")}};
-        r1.insert(r1.end(), domicilio.begin(), domicilio.end());
         const QString plantilla = g.linea("2", {{"EJERCICIO", QStringLiteral("2004")},
                                                 {"NIF_DEC", nif},
                                                 {"CLAVE", QStringLiteral("A")},
@@ -114,7 +84,7 @@ QByteArray datos(Generador& g, const std::vector<bench::Campo>& camposDonante, i
             poner(linea, camposDonante, "DON_DIN", QByteArray::number(importe));
             donantesTexto += linea + "\r\n";
         }
-        texto += g.linea("1", r1).toLatin1() + "\r\n";
+        texto += lineaDeclarante(g, nif, QStringLiteral("LANDOTZA")).toLatin1() + "\r\n";
         texto += g.linea("8", {{"EJERCICIO", QStringLiteral("2004")},
                                {"NIF_DEC_8", nif},
                                {"REF_8", QStringLiteral("DEC%1").arg(d, 6, 10, QLatin1Char('0'))},
