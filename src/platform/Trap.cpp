@@ -11,13 +11,13 @@ QString faultText(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
-void traceSwallowed(const std::exception& e, const std::source_location& where) {
+void traceSwallowed(const std::exception& e, const CallSite& where) {
     static const bool on = qgetenv("TESSAL_TRACE") == "1";
     if (!on) return;
     const QByteArray line = QStringLiteral("%1:%2: passed over in %3: %4\n")
-                                .arg(QString::fromUtf8(where.file_name()))
-                                .arg(where.line())
-                                .arg(QString::fromUtf8(where.function_name()), faultText(e))
+                                .arg(QString::fromUtf8(where.file))
+                                .arg(where.line)
+                                .arg(QString::fromUtf8(where.function), faultText(e))
                                 .toUtf8();
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);

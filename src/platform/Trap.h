@@ -4,7 +4,6 @@
 // operation answers false.
 #include <QString>
 #include <exception>
-#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -17,9 +16,18 @@ namespace plat {
 void showFault(const QString& title, const QString& description);
 QString faultText(const std::exception& e);
 
+// Where a call was made, as the compiler fills it in at the caller. The
+// compiler's own builtins, not std::source_location, which the clang that
+// builds the fuzz targets cannot give over this standard library.
+struct CallSite {
+    const char* file;
+    int line;
+    const char* function;
+};
+
 // With TESSAL_TRACE=1 in the environment (read once), writes a fault that
 // quietly passed over, with its place, to standard error.
-void traceSwallowed(const std::exception& e, const std::source_location& where);
+void traceSwallowed(const std::exception& e, const CallSite& where);
 
 // Runs f; f may return void (then true on success) or bool. A fault is handed
 // to show, for the places whose box differs from the common one.
@@ -47,12 +55,13 @@ bool trap(const QString& title, F&& f) {
 // Runs f and passes over any fault in it, for the steps whose failure the
 // user is not told of; answers whether f ran through.
 template <class F>
-bool quietly(F&& f, const std::source_location& where = std::source_location::current()) {
+bool quietly(F&& f, const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+             const char* function = __builtin_FUNCTION()) {
     try {
         std::forward<F>(f)();
         return true;
     } catch (const std::exception& e) {
-        traceSwallowed(e, where);
+        traceSwallowed(e, {file, line, function});
         return false;
     }
 }
