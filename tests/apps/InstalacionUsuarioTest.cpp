@@ -40,6 +40,8 @@ QMap<QString, QByteArray> huella(const QString& carpeta) {
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
+        // A lock file lives only while some other test reads the staged databases.
+        if (f.endsWith(QStringLiteral(".ldb"), Qt::CaseInsensitive)) continue;
         QFile fichero(f);
         if (!fichero.open(QIODevice::ReadOnly)) continue;
         h.insert(QDir(carpeta).relativeFilePath(f), QCryptographicHash::hash(fichero.readAll(), QCryptographicHash::Sha256));
