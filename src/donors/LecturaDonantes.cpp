@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "shell/Tessal_MAIN_Registros.h"
+#include "objects/NombresObjetos.h"
 #include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
@@ -14,8 +15,8 @@ namespace donors {
 
 namespace {
 
-const QString kObjeto = QStringLiteral("DONANTE");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString& kObjeto = objects::kDonante;
+const QString& kDeclarante = objects::kDeclarante;
 const QString kRol = QStringLiteral("DATOS_DONANTE");
 const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
 // Before the load's columns: the list's keys and whether the person row is missing.
