@@ -228,6 +228,10 @@ bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& o, c
     return g.booErrorDatoObligatorio(o, a.nombre, inst);
 }
 
+bool booPropiedadDirecta(const objects::clsgestorObjetos& g, const QString& o, const PropiedadObjeto& a) {
+    return formas().propiedad(g, o, a.nombre) == &a;
+}
+
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       DatosObjetos& p_colDestino) {
     return plat::trap(QStringLiteral("Agregar Objeto"), [&] {

@@ -58,6 +58,10 @@ void LeerValor(const objects::clsgestorObjetos& g, const QString& p_strObjeto, c
 // The manager's booErrorDatoObligatorio, answered the same way.
 bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
                          const PropiedadObjeto& p_Propiedad, const InstanciaObjeto& p_Instancia);
+// Whether the object's property of that exact name is this kept one, so
+// that a read or check of it by name is answered from it.
+bool booPropiedadDirecta(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
+                         const PropiedadObjeto& p_Propiedad);
 // The properties of a defined object in definition order (as the manager's
 // ObtenerListaPropiedades lists them); null for an object not defined.
 std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsgestorObjetos& p_objGestor,

@@ -232,6 +232,7 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         QString formato;
         const bool valido = print_support::FuncModuloImpresion::booVerificarRegistroCompleto(*m_objProcesador, p_strLinea,
                                                                                              errores, formato);
+        m_strFormatoLinea = formato;
         p_strTipo = formato.isEmpty()
                         ? QString()
                         : m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0,
@@ -359,7 +360,7 @@ bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
         }
         actual->objGrupoDonante->objDeclaracion = actual;
         booDonanteLeido = true;
-        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores)) {
+        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores, m_strFormatoLinea)) {
             booDatosObligatoriosOK = false;
             booHayErrores = true;
             bien = false;

@@ -48,6 +48,8 @@ class clsMain : public print_support::clsProgramaImpresion {
     bool booSalidasObtenidas() const { return m_booSalidasObtenidas; }
     // The run seal's maker, so that tests can fix its draws and clock.
     clsReferencia& referencia() { return *m_objReferencia; }
+    // The run's presentation, so that tests can choose how donors are read.
+    clsPresentacion& presentacion() { return *m_objPresentacion; }
 
   private:
     bool booInicializarObjetos();
@@ -88,6 +90,8 @@ class clsMain : public print_support::clsProgramaImpresion {
 
     QString m_strFicheroErrores;
     bool m_booDatosOEM = false;
+    // The format the line being read was identified as.
+    QString m_strFormatoLinea;
     bool m_booSalidasObtenidas = false;
 };
 
