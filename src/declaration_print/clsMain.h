@@ -2,12 +2,15 @@
 // The run driver of the declaration print program: it makes the long-lived
 // managers once, loads every definition file, reads and checks the data
 // file record by record, has the outputs made and writes the error file.
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "print_support/ClsGestorErrores.h"
 #include "print_support/clsProgramaImpresion.h"
+#include "recordformat/PlanFormato.h"
 
 namespace recordformat {
 class clsProcesadorFicheros;
@@ -92,6 +95,21 @@ class clsMain : public print_support::clsProgramaImpresion {
     bool m_booDatosOEM = false;
     // The format the line being read was identified as.
     QString m_strFormatoLinea;
+    // The data file's formats laid out once, in the processor's order, to
+    // tell each line's format, length and record type by position.
+    struct FormatoLinea {
+        recordformat::PlanFormato plan;
+        recordformat::ClsFormato* formato = nullptr;
+        int tipoRegistro = -1;
+    };
+    std::vector<FormatoLinea> m_formatosLinea;
+    bool m_booFormatosLinea = false;
+    const FormatoLinea* formatoLinea(const QString& p_strLinea);
+    // The progress window is told at most about ten times a second; the
+    // last message held back is shown when the reading ends.
+    QElapsedTimer m_relojProgreso;
+    QString m_strGeneralPendiente;
+    bool booMostrarAvance();
     bool m_booSalidasObtenidas = false;
 };
 
