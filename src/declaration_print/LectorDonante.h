@@ -38,6 +38,11 @@ class LectorDonantePorNombre {
     int32_t entero(PropDonante p) const;
     plat::Amount importe(PropDonante p) const;
     void poner(PropDonante p, const plat::Amount& p_valor);
+    // The current declarant's tax regime, as the rules read it.
+    template <class Reglas>
+    int32_t regimenFiscal(const Reglas& p_Reglas) const {
+        return p_Reglas.lngRegimenFiscal();
+    }
 
   private:
     const objects::clsgestorObjetos& m_gestor;

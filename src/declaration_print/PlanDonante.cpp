@@ -80,6 +80,31 @@ void LectorDonantePlan::poner(PropDonante p, const plat::Amount& p_valor) {
     m_plan.m_valores[size_t(m_plan.m_lecturas[size_t(p)])] = plat::Value(p_valor);
 }
 
+int32_t LectorDonantePlan::regimenFiscal(const clsValidaciones182& p_Reglas) const {
+    if (m_plan.m_regimen) return *m_plan.m_regimen;
+    const int32_t regimen = p_Reglas.lngRegimenFiscal();
+    if (m_plan.booLecturaDirecta(QStringLiteral("REG_FISCAL"), plat::VType::Long)) m_plan.m_regimen = regimen;
+    return regimen;
+}
+
+// Whether the declarant's property is read from its instance's own value of
+// its memory type, without a message: such a value no donor changes.
+bool PlanDonante::booLecturaDirecta(const QString& p_strPropiedad, plat::VType p_tipo) const {
+    const clsDeclaracion* d = m_declaracion;
+    if (!d || !d->objPresentacion || d->objPresentacion->declaracionActual() != d || !d->objDeclarante) return false;
+    const InstanciaObjetoPtr* i = d->objDeclarante->colValores.find(objects::kDeclarante);
+    const auto propiedades = FEO::propiedadesObjeto(*m_gestor, objects::kDeclarante);
+    if (!i || !*i || !propiedades) return false;
+    const char* memoria = p_tipo == plat::VType::Long ? "LNG" : "STR";
+    for (const FEO::PropiedadObjeto& a : *propiedades) {
+        if (a.nombre != p_strPropiedad) continue;
+        const plat::Value* v = (*i)->find(a.nombre);
+        return a.tipoMemoria == QLatin1String(memoria) && FEO::booPropiedadDirecta(*m_gestor, objects::kDeclarante, a) &&
+               v && v->is(p_tipo);
+    }
+    return false;
+}
+
 // ---- The plan ----
 
 std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjetos& g,
@@ -255,7 +280,17 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegis
     clsValidaciones182& reglas = *p.objValidaciones;
     m_reglas = &reglas;
     m_registro = &p_strRegistro;
-    reglas.strReferencia = declaracion.strReferencia();
+    // The declarant's records come before its donors' and no donor changes them.
+    if (m_declaracion != &declaracion || !m_strReferencia) {
+        m_declaracion = &declaracion;
+        m_regimen.reset();
+        m_strReferencia.reset();
+        const QString referencia = declaracion.strReferencia();
+        if (booLecturaDirecta(QStringLiteral("REF_8"), plat::VType::String)) m_strReferencia = referencia;
+        reglas.strReferencia = referencia;
+    } else {
+        reglas.strReferencia = *m_strReferencia;
+    }
     const QString nifDon = plat::trimBlanks(textoCampo(m_campoNifDon));
     const QString nifRep = plat::trimBlanks(textoCampo(m_campoNifRep));
     const QString identificacion = !nifDon.isEmpty() ? nifDon : nifRep;

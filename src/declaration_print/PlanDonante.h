@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "declaration_print/LectorDonante.h"
@@ -25,6 +26,7 @@ class clsProcesadorFicheros;
 
 namespace declaration_print {
 
+class clsDeclaracion;
 class clsGrupoDonante;
 class clsValidaciones182;
 class PlanDonante;
@@ -37,6 +39,8 @@ class LectorDonantePlan {
     int32_t entero(PropDonante p) const;
     plat::Amount importe(PropDonante p) const;
     void poner(PropDonante p, const plat::Amount& p_valor);
+    // Read by name once per declaration when its declarant holds it plainly.
+    int32_t regimenFiscal(const clsValidaciones182& p_Reglas) const;
 
   private:
     PlanDonante& m_plan;
@@ -72,6 +76,7 @@ class PlanDonante {
     bool booTopesImportes(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
     bool booCargar();
     bool booObligatorios(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
+    bool booLecturaDirecta(const QString& p_strPropiedad, plat::VType p_tipo) const;
 
     const objects::clsgestorObjetos* m_gestor = nullptr;
     clsValidaciones182* m_reglas = nullptr;
@@ -83,6 +88,10 @@ class PlanDonante {
     // The line being read and its row of values, reused line after line.
     const QString* m_registro = nullptr;
     std::vector<plat::Value> m_valores;
+    // What the donors of one declaration share, read once for it.
+    const clsDeclaracion* m_declaracion = nullptr;
+    std::optional<QString> m_strReferencia;
+    std::optional<int32_t> m_regimen;
 };
 
 }  // namespace declaration_print

@@ -7,6 +7,7 @@
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
+#include "declaration_print/FormatosLinea.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
@@ -232,7 +233,8 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         recordformat::Valores errores;
         QString formato;
         bool valido = false;
-        const FormatoLinea* f = formatoLinea(p_strLinea);
+        if (!m_formatosLinea) m_formatosLinea = std::make_unique<FormatosLinea>(*m_objProcesador);
+        const FormatosLinea::Formato* f = m_formatosLinea->formato(p_strLinea);
         if (f && f->tipoRegistro >= 0) {
             // What the processor's check by name does for a line it identifies.
             formato = f->plan.strFormato();
@@ -244,9 +246,7 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
                                             .arg(f->plan.lngLongitud())));
                 valido = false;
             }
-            const recordformat::PlanFormato::Campo& tipo = f->plan.campos()[size_t(f->tipoRegistro)];
-            if (p_strLinea.size() >= tipo.inicio + tipo.longitud - 1)
-                p_strTipo = f->plan.vista(p_strLinea, f->tipoRegistro).toString();
+            p_strTipo = FormatosLinea::strTipo(*f, p_strLinea);
         } else {
             valido = print_support::FuncModuloImpresion::booVerificarRegistroCompleto(*m_objProcesador, p_strLinea,
                                                                                       errores, formato);
@@ -264,24 +264,6 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         }
     });
     return sinFallos && bien;
-}
-
-const clsMain::FormatoLinea* clsMain::formatoLinea(const QString& p_strLinea) {
-    if (!m_booFormatosLinea) {
-        m_booFormatosLinea = true;
-        for (const auto& f : m_objProcesador->colFormatos()) {
-            FormatoLinea l;
-            l.plan = recordformat::PlanFormato(*f);
-            l.formato = f.get();
-            // The record type is read where the field lies outside any table.
-            const int i = l.plan.intCampo(QStringLiteral("TIPO_REG"));
-            if (i >= 0 && l.plan.campos()[size_t(i)].fila == 0) l.tipoRegistro = i;
-            m_formatosLinea.push_back(std::move(l));
-        }
-    }
-    for (const FormatoLinea& l : m_formatosLinea)
-        if (l.plan.booIdentifica(p_strLinea)) return &l;
-    return nullptr;
 }
 
 bool clsMain::booMostrarAvance() {

@@ -6,11 +6,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "print_support/ClsGestorErrores.h"
 #include "print_support/clsProgramaImpresion.h"
-#include "recordformat/PlanFormato.h"
 
 namespace recordformat {
 class clsProcesadorFicheros;
@@ -37,6 +35,7 @@ namespace declaration_print {
 
 class clsPresentacion;
 class clsDeclaracion;
+class FormatosLinea;
 class clsReferencia;
 
 class clsMain : public print_support::clsProgramaImpresion {
@@ -95,16 +94,7 @@ class clsMain : public print_support::clsProgramaImpresion {
     bool m_booDatosOEM = false;
     // The format the line being read was identified as.
     QString m_strFormatoLinea;
-    // The data file's formats laid out once, in the processor's order, to
-    // tell each line's format, length and record type by position.
-    struct FormatoLinea {
-        recordformat::PlanFormato plan;
-        recordformat::ClsFormato* formato = nullptr;
-        int tipoRegistro = -1;
-    };
-    std::vector<FormatoLinea> m_formatosLinea;
-    bool m_booFormatosLinea = false;
-    const FormatoLinea* formatoLinea(const QString& p_strLinea);
+    std::unique_ptr<FormatosLinea> m_formatosLinea;
     // The progress window is told at most about ten times a second; the
     // last message held back is shown when the reading ends.
     QElapsedTimer m_relojProgreso;

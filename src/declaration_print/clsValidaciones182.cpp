@@ -573,7 +573,7 @@ bool clsValidaciones182::booValidarClave(Lector& d, const QString& p_strNif, Col
     int32_t regimen = 0;
     if (!paso(QStringLiteral("Validar Clave"), [&] {
             clave = codigo(d.texto(PropDonante::CLAVE));
-            regimen = lngRegimenFiscal();
+            regimen = d.regimenFiscal(*this);
         }))
         return false;
     if (regimen == 1 && clave != QLatin1String("A") && clave != QLatin1String("B")) {
@@ -616,7 +616,7 @@ bool clsValidaciones182::booValidarRevocacion(Lector& d, const QString& p_strNif
     int32_t regimen = 0;
     if (!paso(QStringLiteral("Validar Revocacion"), [&] {
             marca = codigo(d.texto(PropDonante::REVOCACION));
-            regimen = lngRegimenFiscal();
+            regimen = d.regimenFiscal(*this);
         }))
         return false;
     if (regimen == 1 && !marca.isEmpty() && marca != QLatin1String("X")) {
@@ -648,7 +648,7 @@ bool clsValidaciones182::booValidarImporteDonativo(Lector& d, const QString& p_s
     bool bien = paso(titulo, [&] {
         importeDonativo = d.importe(PropDonante::DON_DIN);
         marca = codigo(d.texto(PropDonante::DON_ESP));
-        regimen = lngRegimenFiscal();
+        regimen = d.regimenFiscal(*this);
     });
     const bool requerido = marca != QLatin1String("X") || regimen == 1;
     if (requerido && importeDonativo.isZero()) {

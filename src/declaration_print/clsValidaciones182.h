@@ -95,7 +95,11 @@ class clsValidaciones182 {
     plat::Amount importe(DatosObjetos& d, const QString& objeto, const QString& propiedad) const;
     // Hundredths turned into units in place; answers the converted amount.
     plat::Amount aUnidades(DatosObjetos& d, const QString& objeto, const QString& propiedad) const;
+  public:
+    // The current declarant's, read by name.
     int32_t lngRegimenFiscal() const;
+
+  private:
     QString strIdioma() const;
 };
 
