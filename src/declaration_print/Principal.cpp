@@ -106,6 +106,11 @@ class FicherosAbiertos {
         QFile* f = abierto(p_strFichero);
         return f && f->write(p_bytes) == p_bytes.size();
     }
+    // A line and its CR LF, written one after the other into the file's buffer.
+    bool anadirLinea(const QString& p_strFichero, const QByteArray& p_bytes) {
+        QFile* f = abierto(p_strFichero);
+        return f && f->write(p_bytes) == p_bytes.size() && f->write("\r\n", 2) == 2;
+    }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
         for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it)
@@ -153,7 +158,7 @@ bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
 
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadir(p_strFichero, plat::encode(p_strLinea) + "\r\n"))
+        if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }
