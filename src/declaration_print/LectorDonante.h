@@ -43,6 +43,15 @@ class LectorDonantePorNombre {
     int32_t regimenFiscal(const Reglas& p_Reglas) const {
         return p_Reglas.lngRegimenFiscal();
     }
+    // The donor's declaration's reference and declarant number.
+    template <class Declaracion>
+    QString referencia(const Declaracion& p_Declaracion) const {
+        return p_Declaracion.strReferencia();
+    }
+    template <class Declaracion>
+    QString nifDeclarante(const Declaracion& p_Declaracion) const {
+        return p_Declaracion.strNifDeclarante();
+    }
 
   private:
     const objects::clsgestorObjetos& m_gestor;

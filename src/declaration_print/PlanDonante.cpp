@@ -1,6 +1,7 @@
 #include "declaration_print/PlanDonante.h"
 
 #include <QSet>
+#include <cstring>
 
 #include "declaration_print/Registros.h"
 #include "declaration_print/clsPresentacion.h"
@@ -85,6 +86,19 @@ int32_t LectorDonantePlan::regimenFiscal(const clsValidaciones182& p_Reglas) con
     const int32_t regimen = p_Reglas.lngRegimenFiscal();
     if (m_plan.booLecturaDirecta(QStringLiteral("REG_FISCAL"), plat::VType::Long)) m_plan.m_regimen = regimen;
     return regimen;
+}
+
+QString LectorDonantePlan::referencia(const clsDeclaracion& p_Declaracion) const {
+    if (&p_Declaracion == m_plan.m_declaracion && m_plan.m_strReferencia) return *m_plan.m_strReferencia;
+    return p_Declaracion.strReferencia();
+}
+
+QString LectorDonantePlan::nifDeclarante(const clsDeclaracion& p_Declaracion) const {
+    if (&p_Declaracion != m_plan.m_declaracion) return p_Declaracion.strNifDeclarante();
+    if (m_plan.m_strNifDeclarante) return *m_plan.m_strNifDeclarante;
+    const QString nif = p_Declaracion.strNifDeclarante();
+    if (m_plan.booLecturaDirecta(QStringLiteral("NIF"), plat::VType::String)) m_plan.m_strNifDeclarante = nif;
+    return nif;
 }
 
 // Whether the declarant's property is read from its instance's own value of
@@ -201,9 +215,16 @@ std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjet
     return plan;
 }
 
-QString PlanDonante::textoCampo(int p_intCampo) const {
-    if (p_intCampo < 0) return QString();
-    return m_formato.vista(*m_registro, p_intCampo).toString();
+const QString& PlanDonante::textoCampo(int p_intCampo) {
+    static const QString kNinguno;
+    if (p_intCampo < 0) return kNinguno;
+    if (m_textos.size() <= size_t(p_intCampo)) m_textos.resize(m_formato.campos().size());
+    const QStringView v = m_formato.vista(*m_registro, p_intCampo);
+    QString& t = m_textos[size_t(p_intCampo)];
+    // Written in place while no value holds the text from the line before.
+    t.resize(v.size());
+    if (!v.isEmpty()) std::memcpy(t.data(), v.data(), size_t(v.size()) * sizeof(QChar));
+    return t;
 }
 
 bool PlanDonante::booTopesImportes(const QString& p_strNif, print_support::ColeccionErrores& e) {
@@ -234,7 +255,7 @@ bool PlanDonante::booCargar() {
         const Propiedad& a = m_propiedades[i];
         if (a.campo < 0) continue;
         correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
-            const QString texto = textoCampo(a.campo);
+            const QString& texto = textoCampo(a.campo);
             switch (a.tipo) {
                 case Tipo::Cur: m_valores[i] = plat::Value(FC::curCurrencyFIC_MEM(texto)); break;
                 case Tipo::Boo: m_valores[i] = plat::Value(FC::booBooleanFIC_MEM(texto)); break;
@@ -285,6 +306,7 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegis
         m_declaracion = &declaracion;
         m_regimen.reset();
         m_strReferencia.reset();
+        m_strNifDeclarante.reset();
         const QString referencia = declaracion.strReferencia();
         if (booLecturaDirecta(QStringLiteral("REF_8"), plat::VType::String)) m_strReferencia = referencia;
         reglas.strReferencia = referencia;

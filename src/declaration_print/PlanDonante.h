@@ -41,6 +41,9 @@ class LectorDonantePlan {
     void poner(PropDonante p, const plat::Amount& p_valor);
     // Read by name once per declaration when its declarant holds it plainly.
     int32_t regimenFiscal(const clsValidaciones182& p_Reglas) const;
+    // The same for the declaration's reference and declarant number.
+    QString referencia(const clsDeclaracion& p_Declaracion) const;
+    QString nifDeclarante(const clsDeclaracion& p_Declaracion) const;
 
   private:
     PlanDonante& m_plan;
@@ -72,7 +75,8 @@ class PlanDonante {
     };
 
     PlanDonante() = default;
-    QString textoCampo(int p_intCampo) const;
+    // A field's text as the line holds it, in a buffer kept per field.
+    const QString& textoCampo(int p_intCampo);
     bool booTopesImportes(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
     bool booCargar();
     bool booObligatorios(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
@@ -88,10 +92,12 @@ class PlanDonante {
     // The line being read and its row of values, reused line after line.
     const QString* m_registro = nullptr;
     std::vector<plat::Value> m_valores;
+    std::vector<QString> m_textos;
     // What the donors of one declaration share, read once for it.
     const clsDeclaracion* m_declaracion = nullptr;
     std::optional<QString> m_strReferencia;
     std::optional<int32_t> m_regimen;
+    std::optional<QString> m_strNifDeclarante;
 };
 
 }  // namespace declaration_print

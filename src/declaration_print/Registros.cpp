@@ -247,8 +247,8 @@ bool clsGrupoDonante::booValidarRegistro(Lector& d, ColeccionErrores& p_colError
         clsPresentacion& p = *objDeclaracion->objPresentacion;
         auto leer = [&](PropDonante propiedad) { return plat::trimBlanks(d.texto(propiedad)); };
         const QString nifDec = leer(PropDonante::NIF_DEC);
-        const QString referencia = objDeclaracion->strReferencia();
-        if (nifDec != objDeclaracion->strNifDeclarante()) {
+        const QString referencia = d.referencia(*objDeclaracion);
+        if (nifDec != d.nifDeclarante(*objDeclaracion)) {
             coleccionar(p, QStringLiteral("130"), referencia, p_colErrores);
             bien = false;
         }
