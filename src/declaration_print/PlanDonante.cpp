@@ -8,6 +8,7 @@
 #include "declaration_print/clsValidaciones182.h"
 #include "objects/NombresObjetos.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/FuncionesImpresion.h"
@@ -121,6 +122,32 @@ bool PlanDonante::booLecturaDirecta(const QString& p_strPropiedad, plat::VType p
 
 // ---- The plan ----
 
+namespace {
+
+// Whether every text of `longitud` digits, read as the amount check reads
+// it, stays within `tope`: the largest one does, and the read gave no box.
+bool booCabeSiempre(int32_t longitud, const plat::Amount& tope) {
+    if (longitud < 2) return false;
+    auto previo = plat::exchangeMessageService(std::make_unique<plat::RecordingMessageService>());
+    plat::Amount mayor;
+    const bool leido = plat::quietly([&] {
+        mayor = FC::curCurrencyFIC_MEM(FEO::strConvertirValorFIC(QStringLiteral("IMPORTE"), QString(longitud, u'9')));
+    });
+    auto grabado = plat::exchangeMessageService(std::move(previo));
+    const auto* cajas = dynamic_cast<const plat::RecordingMessageService*>(grabado.get());
+    if (!leido || !cajas || !cajas->shown.empty()) return false;
+    if (mayor.isNegative()) mayor = -mayor;
+    return mayor <= tope;
+}
+
+bool soloDigitos(const QString& t) {
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjetos& g,
                                                    const recordformat::clsProcesadorFicheros& p_Procesador) {
     const QString& DONANTE = objects::kDonante;
@@ -173,6 +200,7 @@ std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjet
             for (int i = 0; i < *a.numero - 2; ++i) potencia *= 10;
             p.importe = true;
             p.tope = plat::Amount::fromRaw(potencia * plat::Amount::Scale - 100);
+            p.cabeSiempre = booCabeSiempre(campos[size_t(p.campo)].longitud, p.tope);
         }
         plan->m_propiedades.push_back(p);
     }
@@ -233,6 +261,10 @@ bool PlanDonante::booTopesImportes(const QString& p_strNif, print_support::Colec
     bool bien = true;
     for (const Propiedad& a : m_propiedades) {
         if (!a.importe) continue;
+        if (a.cabeSiempre) {
+            const QString& texto = textoCampo(a.campo);
+            if (texto.size() == m_formato.campos()[size_t(a.campo)].longitud && soloDigitos(texto)) continue;
+        }
         bien &= plat::trap(titulo, [&] {
             plat::Amount valor = FC::curCurrencyFIC_MEM(
                 FEO::strConvertirValorFIC(QStringLiteral("IMPORTE"), textoCampo(a.campo)));

@@ -72,6 +72,9 @@ class PlanDonante {
         bool obligatorio = false;  // tagged for the donor record and obligatory
         bool importe = false;      // an amount of the donor record, with its limit
         plat::Amount tope;
+        // Whether a field of digits only never passes the limit: its largest
+        // such text, read as the check reads it, does not.
+        bool cabeSiempre = false;
     };
 
     PlanDonante() = default;

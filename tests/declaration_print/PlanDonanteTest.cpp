@@ -115,6 +115,11 @@ const Caso kCasos[] = {
     {"DonorIsTheDeclarant", "230", [](Valores& d) { d[u"NIF_DON"_qs] = d[u"NIF_DEC"_qs]; }},
     {"TotalsDisagree", "550", [](Valores& d) { d[u"DON_DIN"_qs] = u"10001"_qs; }, {}, true, false},
     {"AmountOverItsWidth", "750", {}, [](Carpeta& c) { diccionario(c, "DON_DIN", 9, "3"); }},
+    // One digit narrower than its field: only the widest amounts pass it.
+    {"WidestAmountOverANarrowerWidth", "750", [](Valores& d) { d[u"DON_DIN"_qs] = u"9999999999999"_qs; },
+     [](Carpeta& c) { diccionario(c, "DON_DIN", 9, "12"); }},
+    {"AmountWithinANarrowerWidth", nullptr, [](Valores& d) { d[u"DON_DIN"_qs] = u"999999999999"_qs; },
+     [](Carpeta& c) { diccionario(c, "DON_DIN", 9, "12"); }},
     // A width the amount check refuses in a box per record: no plan.
     {"AmountWidthRefused", "800", {}, [](Carpeta& c) { diccionario(c, "DON_DIN", 9, "17"); }, false},
     {"NameNotObligatory", "710",
