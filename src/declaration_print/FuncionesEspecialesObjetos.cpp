@@ -378,6 +378,16 @@ QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p
     return d;
 }
 
+plat::Amount curCentesimasAUnidades(const plat::Amount& p_curCentesimas) {
+    // The double of a whole number of hundredths up to 10^13 is within
+    // 10^-5 of its two-decimal value, which fromDouble's six-decimal text
+    // and four-decimal rounding then give exactly.
+    constexpr int64_t kLimite = 10000000000000LL * plat::Amount::Scale;
+    const int64_t raw = p_curCentesimas.raw();
+    if (raw % plat::Amount::Scale == 0 && raw <= kLimite && raw >= -kLimite) return plat::Amount::fromRaw(raw / 100);
+    return plat::Amount::fromDouble(p_curCentesimas.toDouble() / 100.0);
+}
+
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor) {
     if (plat::upper(plat::trimBlanks(p_strTipoDato)) != QLatin1String("IMPORTE")) return p_strValor;
     if (p_strValor.size() < 2) {

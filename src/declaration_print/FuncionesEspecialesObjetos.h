@@ -89,6 +89,9 @@ QString strDireccionEtiqueta(const objects::clsgestorObjetos& p_objGestor, const
                              const InstanciaObjeto& p_Instancia);
 QString strAnadirDomicilio(const QString& p_strDomicilio, const QString& p_strParte, const QString& p_strSeparador,
                            bool p_booCortar);
+// Hundredths as units, as Amount::fromDouble(hundredths / 100) gives them:
+// worked out exactly for a whole number of hundredths up to 10^13.
+plat::Amount curCentesimasAUnidades(const plat::Amount& p_curCentesimas);
 // "IMPORTE": "." before the last two characters; other data types unchanged.
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor);
 

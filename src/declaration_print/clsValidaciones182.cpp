@@ -657,8 +657,7 @@ bool clsValidaciones182::booValidarImporteDonativo(Lector& d, const QString& p_s
     }
     plat::Amount unidades;
     bien &= paso(titulo, [&] {
-        const plat::Amount centesimas = d.importe(PropDonante::DON_DIN);
-        unidades = plat::Amount::fromDouble(centesimas.toDouble() / 100.0);
+        unidades = FEO::curCentesimasAUnidades(d.importe(PropDonante::DON_DIN));
         d.poner(PropDonante::DON_DIN, unidades);
     });
     if (unidades > plat::Amount::fromUnits(1000000000000LL)) {
