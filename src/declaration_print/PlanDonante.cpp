@@ -353,7 +353,8 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegis
     declaracion.instUltimoDonante.reset();
     m_valores.resize(m_propiedades.size());
     for (size_t i = 0; i < m_propiedades.size(); ++i) m_valores[i] = m_propiedades[i].defecto;
-    bien &= booCargar();
+    // As the load by name: a record over an amount limit is not loaded.
+    if (bien) bien = booCargar();
     m_valores[size_t(m_porcentaje)] = plat::Value(plat::Amount());
     LectorDonantePlan lector(*this);
     if (bien) {
