@@ -299,8 +299,9 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     paso(abrirTemporal);
     int16_t volumenes = 0;
     LineasFichero lineas(origen);
-    QByteArrayView linea;
-    while (!fallo && lineas.siguiente(linea)) {
+    QByteArrayView bruta, linea;
+    while (!fallo && lineas.siguiente(bruta)) {
+        linea = bruta;
         if (linea.endsWith('\n')) linea.chop(1);
         if (linea.endsWith('\r')) linea.chop(1);
         if (linea.size() >= LongitudRegistro && lineasVolumen == 0 &&
@@ -314,10 +315,15 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             reloj.poner();
         }
         if (!paso([&] {
-                // The file buffers the line and its end: no copy joins them.
-                if (volumenTemporal.write(linea.data(), linea.size()) != linea.size() ||
-                    volumenTemporal.write("\r\n", 2) != 2)
+                // A line read with its CR LF is written as it was read; any
+                // other gets its CR LF after it, in the file's buffer.
+                if (linea.size() + 2 == bruta.size()) {
+                    if (volumenTemporal.write(bruta.data(), bruta.size()) != bruta.size())
+                        throw plat::Error(volumenTemporal.errorString());
+                } else if (volumenTemporal.write(linea.data(), linea.size()) != linea.size() ||
+                           volumenTemporal.write("\r\n", 2) != 2) {
                     throw plat::Error(volumenTemporal.errorString());
+                }
             }))
             break;
         cuenta += linea.size();
