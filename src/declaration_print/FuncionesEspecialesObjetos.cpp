@@ -228,6 +228,10 @@ bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& o, c
     return g.booErrorDatoObligatorio(o, a.nombre, inst);
 }
 
+bool booPropiedadDirecta(const objects::clsgestorObjetos& g, const QString& o, const PropiedadObjeto& a) {
+    return formas().propiedad(g, o, a.nombre) == &a;
+}
+
 bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       DatosObjetos& p_colDestino) {
     return plat::trap(QStringLiteral("Agregar Objeto"), [&] {
@@ -372,6 +376,16 @@ QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p
         }
     });
     return d;
+}
+
+plat::Amount curCentesimasAUnidades(const plat::Amount& p_curCentesimas) {
+    // The double of a whole number of hundredths up to 10^13 is within
+    // 10^-5 of its two-decimal value, which fromDouble's six-decimal text
+    // and four-decimal rounding then give exactly.
+    constexpr int64_t kLimite = 10000000000000LL * plat::Amount::Scale;
+    const int64_t raw = p_curCentesimas.raw();
+    if (raw % plat::Amount::Scale == 0 && raw <= kLimite && raw >= -kLimite) return plat::Amount::fromRaw(raw / 100);
+    return plat::Amount::fromDouble(p_curCentesimas.toDouble() / 100.0);
 }
 
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor) {

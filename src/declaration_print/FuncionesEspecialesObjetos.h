@@ -58,6 +58,10 @@ void LeerValor(const objects::clsgestorObjetos& g, const QString& p_strObjeto, c
 // The manager's booErrorDatoObligatorio, answered the same way.
 bool booFaltaObligatorio(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
                          const PropiedadObjeto& p_Propiedad, const InstanciaObjeto& p_Instancia);
+// Whether the object's property of that exact name is this kept one, so
+// that a read or check of it by name is answered from it.
+bool booPropiedadDirecta(const objects::clsgestorObjetos& g, const QString& p_strObjeto,
+                         const PropiedadObjeto& p_Propiedad);
 // The properties of a defined object in definition order (as the manager's
 // ObtenerListaPropiedades lists them); null for an object not defined.
 std::shared_ptr<const PropiedadesObjeto> propiedadesObjeto(const objects::clsgestorObjetos& p_objGestor,
@@ -85,6 +89,9 @@ QString strDireccionEtiqueta(const objects::clsgestorObjetos& p_objGestor, const
                              const InstanciaObjeto& p_Instancia);
 QString strAnadirDomicilio(const QString& p_strDomicilio, const QString& p_strParte, const QString& p_strSeparador,
                            bool p_booCortar);
+// Hundredths as units, as Amount::fromDouble(hundredths / 100) gives them:
+// worked out exactly for a whole number of hundredths up to 10^13.
+plat::Amount curCentesimasAUnidades(const plat::Amount& p_curCentesimas);
 // "IMPORTE": "." before the last two characters; other data types unchanged.
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor);
 

@@ -1,6 +1,7 @@
 #include "declaration_print/Principal.h"
 
 #include <QFile>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,24 +41,37 @@ bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes);
 // A file whose every line ends in CR LF reads and writes back line by line
 // as the same bytes (the code page maps each byte to one character and back):
 // such a file is appended as it stands. Nothing is written and false comes
-// back when it is another file or cannot be read.
+// back when it is another file or cannot be read. A file of a few megabytes
+// is read once; a larger one is checked first and read again to append it.
 std::optional<bool> anadirLiteral(const QString& p_strOrigen, const QString& p_strDestino) {
     QFile f(p_strOrigen);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     constexpr qint64 kTrozo = 1 << 20;
+    constexpr qint64 kRetenido = 16 << 20;
     char anterior = 0, penultimo = 0;
     qint64 total = 0;
+    std::vector<QByteArray> leidos;
     for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo)) {
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const char c = t[i];
-            if (c == '\n' && anterior != '\r') return std::nullopt;
-            penultimo = anterior;
-            anterior = c;
+        const char* p = t.constData();
+        const qsizetype n = t.size();
+        for (const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(n))); lf;
+             lf = static_cast<const char*>(std::memchr(lf + 1, '\n', size_t(p + n - lf - 1)))) {
+            const char antes = lf == p ? anterior : lf[-1];
+            if (antes != '\r') return std::nullopt;
         }
-        total += t.size();
+        penultimo = n >= 2 ? p[n - 2] : anterior;
+        anterior = p[n - 1];
+        total += n;
+        if (total <= kRetenido) leidos.push_back(std::move(t));
+        else leidos.clear();
     }
     if (f.error() != QFileDevice::NoError || (total > 0 && (penultimo != '\r' || anterior != '\n')))
         return std::nullopt;
+    if (total <= kRetenido) {
+        for (const QByteArray& t : leidos)
+            if (!anadirBytes(p_strDestino, t)) return false;
+        return true;
+    }
     if (!f.seek(0)) return std::nullopt;
     for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo))
         if (!anadirBytes(p_strDestino, t)) return false;
@@ -91,6 +105,11 @@ class FicherosAbiertos {
     bool anadir(const QString& p_strFichero, const QByteArray& p_bytes) {
         QFile* f = abierto(p_strFichero);
         return f && f->write(p_bytes) == p_bytes.size();
+    }
+    // A line and its CR LF, written one after the other into the file's buffer.
+    bool anadirLinea(const QString& p_strFichero, const QByteArray& p_bytes) {
+        QFile* f = abierto(p_strFichero);
+        return f && f->write(p_bytes) == p_bytes.size() && f->write("\r\n", 2) == 2;
     }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
@@ -139,7 +158,7 @@ bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
 
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadir(p_strFichero, plat::encode(p_strLinea) + "\r\n"))
+        if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }

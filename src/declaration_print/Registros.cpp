@@ -4,6 +4,8 @@
 
 #include "objects/NombresObjetos.h"
 #include "print_support/FuncionesImpresion.h"
+#include "declaration_print/LectorDonante.h"
+#include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsValidaciones182.h"
@@ -173,11 +175,15 @@ bool clsDeclarante::booValidarDatos(clsDeclaracion& p_Declaracion, ColeccionErro
 
 // ================= Donor group =================
 
-bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores) {
+bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores,
+                                 const QString& p_strFormato) {
     const QString titulo = QStringLiteral("Validar");
     const QString& DONANTE = objects::kDonante;
     clsDeclaracion& declaracion = *objDeclaracion;
     clsPresentacion& p = *declaracion.objPresentacion;
+    if (!p_strFormato.isEmpty())
+        if (PlanDonante* plan = p.planDonante(); plan && plan->strFormato() == p_strFormato)
+            return plan->booValidar(*this, p_strRegistro, p_colErrores);
     clsValidaciones182& reglas = *p.objValidaciones;
     const objects::clsgestorObjetos& gestor = *p.clsGestorObjetos;
     ValoresMAO mao;
@@ -220,35 +226,34 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
             return reglas.booValidarEjercicio(datos, DONANTE, declaracion.intEjercicio(), identificacion,
                                               p_colErrores);
         });
-        chequeos &= booValidarRegistro(datos, p_colErrores);
+        LectorDonantePorNombre lector(gestor, datos);
+        chequeos &= booValidarRegistro(lector, p_colErrores);
         chequeos &= plat::trap(titulo, [&] { return reglas.booValidarDatosDonante(datos, p_colErrores); });
         bien = chequeos;
     }
-    if (bien) bien = booAcumularDatosDonante(datos);
+    if (bien) {
+        LectorDonantePorNombre lector(gestor, datos);
+        bien = booAcumularDatosDonante(lector);
+    }
     declaracion.strUltimoDonante = p_strRegistro;
     declaracion.maoUltimoDonante = std::move(mao);
     return bien;
 }
 
-bool clsGrupoDonante::booValidarRegistro(DatosObjetos& p_colDatos, ColeccionErrores& p_colErrores) {
+template <class Lector>
+bool clsGrupoDonante::booValidarRegistro(Lector& d, ColeccionErrores& p_colErrores) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Validar Registro"), [&] {
         clsPresentacion& p = *objDeclaracion->objPresentacion;
-        const objects::clsgestorObjetos& gestor = *p.clsGestorObjetos;
-        const InstanciaObjeto& donante = *p_colDatos.item(QStringLiteral("DONANTE"));
-        auto leer = [&](const char* propiedad) {
-            QString v;
-            FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QString::fromLatin1(propiedad), donante, v);
-            return plat::trimBlanks(v);
-        };
-        const QString nifDec = leer("NIF_DEC");
-        const QString referencia = objDeclaracion->strReferencia();
-        if (nifDec != objDeclaracion->strNifDeclarante()) {
+        auto leer = [&](PropDonante propiedad) { return plat::trimBlanks(d.texto(propiedad)); };
+        const QString nifDec = leer(PropDonante::NIF_DEC);
+        const QString referencia = d.referencia(*objDeclaracion);
+        if (nifDec != d.nifDeclarante(*objDeclaracion)) {
             coleccionar(p, QStringLiteral("130"), referencia, p_colErrores);
             bien = false;
         }
-        QString propia = leer("NIF_DON");
-        if (propia.isEmpty()) propia = leer("NIF_REP");
+        QString propia = leer(PropDonante::NIF_DON);
+        if (propia.isEmpty()) propia = leer(PropDonante::NIF_REP);
         if (nifDec == propia) {
             coleccionar(p, QStringLiteral("230"), referencia, p_colErrores);
             bien = false;
@@ -257,14 +262,11 @@ bool clsGrupoDonante::booValidarRegistro(DatosObjetos& p_colDatos, ColeccionErro
     return sinFallos && bien;
 }
 
-bool clsGrupoDonante::booAcumularDatosDonante(DatosObjetos& p_colDatos) {
+template <class Lector>
+bool clsGrupoDonante::booAcumularDatosDonante(Lector& d) {
     return plat::trap(QStringLiteral("Acumular Datos del Donante"), [&] {
-        const objects::clsgestorObjetos& gestor = *objDeclaracion->objPresentacion->clsGestorObjetos;
-        const InstanciaObjeto& donante = *p_colDatos.item(QStringLiteral("DONANTE"));
-        plat::Amount dinero;
-        QString revocacion;
-        FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QStringLiteral("DON_DIN"), donante, dinero);
-        FEO::LeerValor(gestor, QStringLiteral("DONANTE"), QStringLiteral("REVOCACION"), donante, revocacion);
+        const plat::Amount dinero = d.importe(PropDonante::DON_DIN);
+        const QString revocacion = d.texto(PropDonante::REVOCACION);
         ++lngTotalDonantes;
         if (plat::upper(plat::trimBlanks(revocacion)).isEmpty()) curDonDin += dinero;
     });
@@ -451,5 +453,8 @@ QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, con
     });
     return resultado;
 }
+
+template bool clsGrupoDonante::booValidarRegistro(LectorDonantePlan&, ColeccionErrores&);
+template bool clsGrupoDonante::booAcumularDatosDonante(LectorDonantePlan&);
 
 }  // namespace declaration_print

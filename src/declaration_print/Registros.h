@@ -53,11 +53,17 @@ class clsGrupoDonante {
     int32_t lngTotalDonantes = 0;
     plat::Amount curDonDin;
 
-    bool booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores);
+    // p_strFormato: the format the line was identified as, when known.
+    bool booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores,
+                    const QString& p_strFormato = QString());
 
   private:
-    bool booValidarRegistro(DatosObjetos& p_colDatos, ColeccionErrores& p_colErrores);
-    bool booAcumularDatosDonante(DatosObjetos& p_colDatos);
+    friend class PlanDonante;
+    // Over a donor reader (LectorDonante.h, PlanDonante.h).
+    template <class Lector>
+    bool booValidarRegistro(Lector& d, ColeccionErrores& p_colErrores);
+    template <class Lector>
+    bool booAcumularDatosDonante(Lector& d);
 };
 
 class clsDeclaracion {

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
+#include "declaration_print/FormatosLinea.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
@@ -224,18 +226,35 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         if (m_booDatosOEM)
             p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
         if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
-        if (!bien || plat::trimBlanks(p_strLinea).isEmpty()) {
+        if (!bien || std::all_of(p_strLinea.cbegin(), p_strLinea.cend(), [](QChar c) { return c == u' '; })) {
             bien = false;
             return;
         }
         recordformat::Valores errores;
         QString formato;
-        const bool valido = print_support::FuncModuloImpresion::booVerificarRegistroCompleto(*m_objProcesador, p_strLinea,
-                                                                                             errores, formato);
-        p_strTipo = formato.isEmpty()
-                        ? QString()
-                        : m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0,
-                                                               formato);
+        bool valido = false;
+        if (!m_formatosLinea) m_formatosLinea = std::make_unique<FormatosLinea>(*m_objProcesador);
+        const FormatosLinea::Formato* f = m_formatosLinea->formato(p_strLinea);
+        if (f && f->tipoRegistro >= 0) {
+            // What the processor's check by name does for a line it identifies.
+            formato = f->plan.strFormato();
+            valido = f->formato->booVerificarRegistro(p_strLinea, errores, nullptr);
+            if (p_strLinea.size() != f->plan.lngLongitud()) {
+                errores.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
+                                            .arg(p_strLinea.size())
+                                            .arg(formato)
+                                            .arg(f->plan.lngLongitud())));
+                valido = false;
+            }
+            p_strTipo = FormatosLinea::strTipo(*f, p_strLinea);
+        } else {
+            valido = print_support::FuncModuloImpresion::booVerificarRegistroCompleto(*m_objProcesador, p_strLinea,
+                                                                                      errores, formato);
+            p_strTipo = formato.isEmpty() ? QString()
+                                          : m_objProcesador->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"),
+                                                                                 QString(), 0, formato);
+        }
+        m_strFormatoLinea = formato;
         if (!valido) {
             for (const plat::Value& texto : errores)
                 AnotarError(QStringLiteral("010"), GRV, 0, QString(), recordformat::textoValor(texto));
@@ -245,6 +264,12 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
         }
     });
     return sinFallos && bien;
+}
+
+bool clsMain::booMostrarAvance() {
+    if (m_relojProgreso.isValid() && m_relojProgreso.elapsed() < 100) return false;
+    m_relojProgreso.start();
+    return true;
 }
 
 bool clsMain::booLeerRegistroPresentador(const QString& p_strTipo, const QString& p_strLinea) {
@@ -299,9 +324,11 @@ bool clsMain::booLeerRegistroDeclarante(const QString& p_strLinea) {
             QString tipo = QStringLiteral("1");
             if (!nueva.booGuardarRegistro(p_strLinea, tipo)) bien = false;
         }
-        m_objProgreso->setCurProgreso(plat::Amount::fromUnits(intPorcentaje()));
-        m_objProgreso->setStrProcesoEnCurso(p.strMensaje(QStringLiteral("840")) + QLatin1Char(' ') +
-                                            QString::number(p.intNumeroDeclaracion()));
+        if (booMostrarAvance()) {
+            m_objProgreso->setCurProgreso(plat::Amount::fromUnits(intPorcentaje()));
+            m_objProgreso->setStrProcesoEnCurso(p.strMensaje(QStringLiteral("840")) + QLatin1Char(' ') +
+                                                QString::number(p.intNumeroDeclaracion()));
+        }
     });
     return sinFallos && bien;
 }
@@ -337,8 +364,11 @@ bool clsMain::booLeerRegistro8(const QString& p_strLinea) {
         // The barcode line of record "1" carries the totals of record "8".
         if (bien && !actual->booGuardarRegistroPDFDeclarante()) bien = false;
         lngBytesLeidos += 289;
-        m_objProgreso->setStrProcesoGeneral(p.strMensaje(QStringLiteral("080")) + QLatin1Char(' ') +
-                                            actual->strReferencia());
+        m_strGeneralPendiente = p.strMensaje(QStringLiteral("080")) + QLatin1Char(' ') + actual->strReferencia();
+        if (booMostrarAvance()) {
+            m_objProgreso->setStrProcesoGeneral(m_strGeneralPendiente);
+            m_strGeneralPendiente.clear();
+        }
     });
     return sinFallos && bien;
 }
@@ -359,7 +389,7 @@ bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
         }
         actual->objGrupoDonante->objDeclaracion = actual;
         booDonanteLeido = true;
-        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores)) {
+        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores, m_strFormatoLinea)) {
             booDatosObligatoriosOK = false;
             booHayErrores = true;
             bien = false;
@@ -408,6 +438,7 @@ bool clsMain::booValidacionesConjuntas(QString& p_strReferencia) {
                 if (!p.booValidar(colErrores)) bien = false;
             }
         }
+        if (!m_strGeneralPendiente.isEmpty()) m_objProgreso->setStrProcesoGeneral(m_strGeneralPendiente);
         if (n > 0) {
             m_objProgreso->setStrProcesoEnCurso(p.strMensaje(QStringLiteral("840")) + QLatin1Char(' ') +
                                                 QString::number(n));

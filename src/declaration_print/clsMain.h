@@ -2,6 +2,7 @@
 // The run driver of the declaration print program: it makes the long-lived
 // managers once, loads every definition file, reads and checks the data
 // file record by record, has the outputs made and writes the error file.
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ namespace declaration_print {
 
 class clsPresentacion;
 class clsDeclaracion;
+class FormatosLinea;
 class clsReferencia;
 
 class clsMain : public print_support::clsProgramaImpresion {
@@ -48,6 +50,8 @@ class clsMain : public print_support::clsProgramaImpresion {
     bool booSalidasObtenidas() const { return m_booSalidasObtenidas; }
     // The run seal's maker, so that tests can fix its draws and clock.
     clsReferencia& referencia() { return *m_objReferencia; }
+    // The run's presentation, so that tests can choose how donors are read.
+    clsPresentacion& presentacion() { return *m_objPresentacion; }
 
   private:
     bool booInicializarObjetos();
@@ -88,6 +92,14 @@ class clsMain : public print_support::clsProgramaImpresion {
 
     QString m_strFicheroErrores;
     bool m_booDatosOEM = false;
+    // The format the line being read was identified as.
+    QString m_strFormatoLinea;
+    std::unique_ptr<FormatosLinea> m_formatosLinea;
+    // The progress window is told at most about ten times a second; the
+    // last message held back is shown when the reading ends.
+    QElapsedTimer m_relojProgreso;
+    QString m_strGeneralPendiente;
+    bool booMostrarAvance();
     bool m_booSalidasObtenidas = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/NumberText.h"
@@ -22,6 +23,17 @@ clsPresentacion::clsPresentacion()
 }
 
 clsPresentacion::~clsPresentacion() = default;
+
+PlanDonante* clsPresentacion::planDonante() {
+    if (!m_booPlanPedido && clsGestorObjetos && clsProcesadorFicheros) {
+        m_booPlanPedido = true;
+        // A run that builds barcode lines keeps each donor's loaded instance
+        // for them: it loads by name.
+        if (booDonantesPorPosicion && !booLineasCodigoBarras)
+            plat::quietly([&] { m_planDonante = PlanDonante::compilar(*clsGestorObjetos, *clsProcesadorFicheros); });
+    }
+    return m_planDonante.get();
+}
 
 void clsPresentacion::CrearFicherosTemporales() {
     plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {

@@ -34,6 +34,7 @@ class clsGestor_XML;
 namespace declaration_print {
 
 using print_support::clsLstDescrip;
+class PlanDonante;
 
 class clsPresentacion {
   public:
@@ -66,6 +67,12 @@ class clsPresentacion {
     // the administration copy shows them, so a run that prints none (or
     // files by internet) skips that work per donor.
     bool booLineasCodigoBarras = true;
+    // Whether a run that builds no barcode lines reads its donor records by
+    // position (PlanDonante); tests turn it off to set both reads side by side.
+    bool booDonantesPorPosicion = true;
+    // The donor records' plan, made at the first ask of such a run; null
+    // when the records are loaded by name.
+    PlanDonante* planDonante();
 
     void Terminar();
     int32_t intEjercicio() const { return common::kEjercicio; }
@@ -121,6 +128,8 @@ class clsPresentacion {
     InstanciaObjeto& presentador();
 
     int16_t m_intTotalDiscos = 0;
+    std::unique_ptr<PlanDonante> m_planDonante;
+    bool m_booPlanPedido = false;
     QString m_strFalloDisquete;
 };
 

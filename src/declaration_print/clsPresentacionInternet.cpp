@@ -6,6 +6,7 @@
 #include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
+#include "declaration_print/FormatosLinea.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "print_support/clsLstDescrip.h"
@@ -243,6 +244,7 @@ bool clsPresentacion::booDatosInternet() {
                 // reading them fails this step, not only the block.
                 bool asignado = true;
                 std::exception_ptr fallo;
+                FormatosLinea formatos(*clsProcesadorFicheros);
                 clsGestorXML->AddDeclaracion(
                     valores,
                     [&](QString& linea) {
@@ -250,8 +252,13 @@ bool clsPresentacion::booDatosInternet() {
                             while (asignado && !lector.atEnd()) {
                                 linea = lector.readLine();
                                 if (limpio(linea).isEmpty()) continue;
-                                if (clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"),
-                                                                               QString(), 0) == QLatin1String("1"))
+                                const FormatosLinea::Formato* f = formatos.formato(linea);
+                                const QString tipo =
+                                    f && f->tipoRegistro >= 0
+                                        ? FormatosLinea::strTipo(*f, linea)
+                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"),
+                                                                                     QString(), 0);
+                                if (tipo == QLatin1String("1"))
                                     asignado = clsProcesadorFicheros->booFTO_AsignarValor(
                                         linea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
                                 return true;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/Ejercicio.h"
+#include "declaration_print/LectorDonante.h"
+#include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "declaration_print/clsPresentacion.h"
@@ -215,6 +217,12 @@ bool clsValidaciones182::booValidarDatosDeclaracion(DatosObjetos& d, ColeccionEr
 }
 
 bool clsValidaciones182::booValidarDatosDonante(DatosObjetos& d, ColeccionErrores& e) {
+    LectorDonantePorNombre lector(*objPresentacion->clsGestorObjetos, d);
+    return booReglasDonante(lector, e);
+}
+
+template <class Lector>
+bool clsValidaciones182::booReglasDonante(Lector& d, ColeccionErrores& e) {
     const QString titulo = QStringLiteral("Validar Datos del Donante");
     bool fallo = false;
     auto conPaso = [&](auto&& f) {
@@ -224,8 +232,8 @@ bool clsValidaciones182::booValidarDatosDonante(DatosObjetos& d, ColeccionErrore
     bool representante = false;
     int32_t codPro = 0;
     conPaso([&] {
-        nifDon = plat::trimBlanks(texto(d, DONANTE, QStringLiteral("NIF_DON")));
-        nifRep = plat::trimBlanks(texto(d, DONANTE, QStringLiteral("NIF_REP")));
+        nifDon = plat::trimBlanks(d.texto(PropDonante::NIF_DON));
+        nifRep = plat::trimBlanks(d.texto(PropDonante::NIF_REP));
         if (nifDon.isEmpty() == nifRep.isEmpty()) {
             RegistrarError(QStringLiteral("680"), GRV, e, QString());
             return false;
@@ -240,7 +248,7 @@ bool clsValidaciones182::booValidarDatosDonante(DatosObjetos& d, ColeccionErrore
             representante = true;
         }
     }
-    conPaso([&] { codPro = entero(d, DONANTE, QStringLiteral("COD_PRO")); });
+    conPaso([&] { codPro = d.entero(PropDonante::COD_PRO); });
     if (plat::upper(numero) == kSinIdentificar) {
         conPaso([&] {
             if (representante) {
@@ -267,8 +275,13 @@ bool clsValidaciones182::booValidarDatosDonante(DatosObjetos& d, ColeccionErrore
             });
         }
     }
-    conPaso([&] { return booValidarNombre(texto(d, DONANTE, QStringLiteral("NOMBRE")), numero, e); });
-    conPaso([&] { return booValidarCodProvincia(d, DONANTE, numero, e); });
+    conPaso([&] { return booValidarNombre(d.texto(PropDonante::NOMBRE), numero, e); });
+    conPaso([&] {
+        int32_t codigoProvincia = 0;
+        if (!paso(QStringLiteral("Validar Código Provincia"), [&] { codigoProvincia = d.entero(PropDonante::COD_PRO); }))
+            return false;
+        return booComprobarCodProvincia(codigoProvincia, true, numero, e);
+    });
     conPaso([&] { return booValidarClave(d, numero, e); });
     conPaso([&] { return booValidarDonEsp(d, numero, e); });
     conPaso([&] { return booValidarImporteDonativo(d, numero, e); });
@@ -307,6 +320,11 @@ bool clsValidaciones182::booValidarEjercicio(DatosObjetos& p_colDatos, const QSt
     int32_t ejercicio = 0;
     const bool leido = paso(QStringLiteral("Validar Ejercicio"),
                             [&] { ejercicio = entero(p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO")); });
+    return booComprobarEjercicio(ejercicio, leido, p_intEjercicio, p_strNif, p_colErrores);
+}
+
+bool clsValidaciones182::booComprobarEjercicio(int32_t ejercicio, bool leido, int32_t p_intEjercicio,
+                                               const QString& p_strNif, ColeccionErrores& p_colErrores) {
     if (ejercicio != p_intEjercicio) {
         RegistrarError(QStringLiteral("110"), GRV, p_colErrores, strMensajeNif(p_strNif));
         return false;
@@ -314,13 +332,13 @@ bool clsValidaciones182::booValidarEjercicio(DatosObjetos& p_colDatos, const QSt
     return leido;
 }
 
-bool clsValidaciones182::booValidarEjercicioRevocacion(DatosObjetos& d, const QString& p_strNif,
-                                                       ColeccionErrores& e) {
+template <class Lector>
+bool clsValidaciones182::booValidarEjercicioRevocacion(Lector& d, const QString& p_strNif, ColeccionErrores& e) {
     int32_t ejercicioRev = 0;
     QString marca;
     bool bien = paso(QStringLiteral("Validar Ejercicio revocación"), [&] {
-        ejercicioRev = entero(d, DONANTE, QStringLiteral("EJERCICIO_REV"));
-        marca = codigo(texto(d, DONANTE, QStringLiteral("REVOCACION")));
+        ejercicioRev = d.entero(PropDonante::EJERCICIO_REV);
+        marca = codigo(d.texto(PropDonante::REVOCACION));
     });
     if (marca.isEmpty() && ejercicioRev > 0) {
         RegistrarError(QStringLiteral("285"), GRV, e, strMensajeNif(p_strNif));
@@ -385,6 +403,11 @@ bool clsValidaciones182::booValidarCodProvincia(DatosObjetos& d, const QString& 
                                      donante ? QStringLiteral("COD_PRO") : QStringLiteral("PROVINCIA_COD"));
         }))
         return false;
+    return booComprobarCodProvincia(codigoProvincia, donante, p_strNif, e);
+}
+
+bool clsValidaciones182::booComprobarCodProvincia(int32_t codigoProvincia, bool donante, const QString& p_strNif,
+                                                  ColeccionErrores& e) {
     if (codigoProvincia <= 0) return true;
     const bool falla = !booValidarProvincia(codigoProvincia) || (!donante && codigoProvincia == 99);
     if (falla) RegistrarError(QStringLiteral("730"), GRV, e, strMensajeNif(p_strNif));
@@ -544,12 +567,13 @@ bool clsValidaciones182::booValidarTotalesDeclarante(DatosObjetos& d, const QStr
     return bien;
 }
 
-bool clsValidaciones182::booValidarClave(DatosObjetos& d, const QString& p_strNif, ColeccionErrores& e) {
+template <class Lector>
+bool clsValidaciones182::booValidarClave(Lector& d, const QString& p_strNif, ColeccionErrores& e) {
     QString clave;
     int32_t regimen = 0;
     if (!paso(QStringLiteral("Validar Clave"), [&] {
-            clave = codigo(texto(d, DONANTE, QStringLiteral("CLAVE")));
-            regimen = lngRegimenFiscal();
+            clave = codigo(d.texto(PropDonante::CLAVE));
+            regimen = d.regimenFiscal(*this);
         }))
         return false;
     if (regimen == 1 && clave != QLatin1String("A") && clave != QLatin1String("B")) {
@@ -559,11 +583,12 @@ bool clsValidaciones182::booValidarClave(DatosObjetos& d, const QString& p_strNi
     return true;
 }
 
-bool clsValidaciones182::booValidarNaturaleza(DatosObjetos& d, const QString& p_strNif, bool p_booRepresentante,
+template <class Lector>
+bool clsValidaciones182::booValidarNaturaleza(Lector& d, const QString& p_strNif, bool p_booRepresentante,
                                               ColeccionErrores& e) {
     QString cod;
     const bool bien = paso(QStringLiteral("Validar Naturaleza"), [&] {
-        const QString naturaleza = codigo(texto(d, DONANTE, QStringLiteral("NATURALEZA")));
+        const QString naturaleza = codigo(d.texto(PropDonante::NATURALEZA));
         const bool conocida = naturaleza == QLatin1String("F") || naturaleza == QLatin1String("J") ||
                               naturaleza == QLatin1String("E");
         if (!conocida) cod = QStringLiteral("270");
@@ -585,12 +610,13 @@ bool clsValidaciones182::booValidarNaturaleza(DatosObjetos& d, const QString& p_
     return bien && cod.isEmpty();
 }
 
-bool clsValidaciones182::booValidarRevocacion(DatosObjetos& d, const QString& p_strNif, ColeccionErrores& e) {
+template <class Lector>
+bool clsValidaciones182::booValidarRevocacion(Lector& d, const QString& p_strNif, ColeccionErrores& e) {
     QString marca;
     int32_t regimen = 0;
     if (!paso(QStringLiteral("Validar Revocacion"), [&] {
-            marca = codigo(texto(d, DONANTE, QStringLiteral("REVOCACION")));
-            regimen = lngRegimenFiscal();
+            marca = codigo(d.texto(PropDonante::REVOCACION));
+            regimen = d.regimenFiscal(*this);
         }))
         return false;
     if (regimen == 1 && !marca.isEmpty() && marca != QLatin1String("X")) {
@@ -600,10 +626,11 @@ bool clsValidaciones182::booValidarRevocacion(DatosObjetos& d, const QString& p_
     return true;
 }
 
-bool clsValidaciones182::booValidarDonEsp(DatosObjetos& d, const QString& p_strNif, ColeccionErrores& e) {
+template <class Lector>
+bool clsValidaciones182::booValidarDonEsp(Lector& d, const QString& p_strNif, ColeccionErrores& e) {
     QString marca;
     if (!paso(QStringLiteral("Validar Donativo en especie"),
-              [&] { marca = codigo(texto(d, DONANTE, QStringLiteral("DON_ESP"))); }))
+              [&] { marca = codigo(d.texto(PropDonante::DON_ESP)); }))
         return false;
     if (!marca.isEmpty() && marca != QLatin1String("X")) {
         RegistrarError(QStringLiteral("275"), GRV, e, strMensajeNif(p_strNif));
@@ -612,15 +639,16 @@ bool clsValidaciones182::booValidarDonEsp(DatosObjetos& d, const QString& p_strN
     return true;
 }
 
-bool clsValidaciones182::booValidarImporteDonativo(DatosObjetos& d, const QString& p_strNif, ColeccionErrores& e) {
+template <class Lector>
+bool clsValidaciones182::booValidarImporteDonativo(Lector& d, const QString& p_strNif, ColeccionErrores& e) {
     const QString titulo = QStringLiteral("Validar Importe donativo");
     plat::Amount importeDonativo;
     QString marca;
     int32_t regimen = 0;
     bool bien = paso(titulo, [&] {
-        importeDonativo = importe(d, DONANTE, QStringLiteral("DON_DIN"));
-        marca = codigo(texto(d, DONANTE, QStringLiteral("DON_ESP")));
-        regimen = lngRegimenFiscal();
+        importeDonativo = d.importe(PropDonante::DON_DIN);
+        marca = codigo(d.texto(PropDonante::DON_ESP));
+        regimen = d.regimenFiscal(*this);
     });
     const bool requerido = marca != QLatin1String("X") || regimen == 1;
     if (requerido && importeDonativo.isZero()) {
@@ -628,7 +656,10 @@ bool clsValidaciones182::booValidarImporteDonativo(DatosObjetos& d, const QStrin
         return false;
     }
     plat::Amount unidades;
-    bien &= paso(titulo, [&] { unidades = aUnidades(d, DONANTE, QStringLiteral("DON_DIN")); });
+    bien &= paso(titulo, [&] {
+        unidades = FEO::curCentesimasAUnidades(d.importe(PropDonante::DON_DIN));
+        d.poner(PropDonante::DON_DIN, unidades);
+    });
     if (unidades > plat::Amount::fromUnits(1000000000000LL)) {
         RegistrarError(QStringLiteral("210"), GRV, e, strMensajeNif(p_strNif));
         bien = false;
@@ -673,5 +704,8 @@ bool clsValidaciones182::booValidarProvincia(int32_t p_lngCodProvincia) {
     });
     return encontrada;
 }
+
+template bool clsValidaciones182::booReglasDonante(LectorDonantePorNombre&, ColeccionErrores&);
+template bool clsValidaciones182::booReglasDonante(LectorDonantePlan&, ColeccionErrores&);
 
 }  // namespace declaration_print

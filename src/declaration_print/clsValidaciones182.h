@@ -12,6 +12,7 @@
 namespace declaration_print {
 
 class clsPresentacion;
+class PlanDonante;
 using print_support::ColeccionErrores;
 
 class clsValidaciones182 {
@@ -25,6 +26,10 @@ class clsValidaciones182 {
     bool booValidarDatosDeclarante(DatosObjetos& p_Declaracion, ColeccionErrores& p_Errores);
     bool booValidarDatosDeclaracion(DatosObjetos& p_Declaracion, ColeccionErrores& p_Errores);
     bool booValidarDatosDonante(DatosObjetos& p_Declaracion, ColeccionErrores& p_Errores);
+    // The same over a reader of the donor's properties, by name or by slot
+    // (LectorDonante.h, PlanDonante.h).
+    template <class Lector>
+    bool booReglasDonante(Lector& d, ColeccionErrores& p_Errores);
     bool booValidarDatosObligatorios(const objects::clsgestorObjetos& p_GestorObjetos,
                                      const InstanciaObjeto& p_colValores, const QString& p_strObjeto,
                                      const QString& p_strTipoReg, const QString& p_strNif,
@@ -33,8 +38,9 @@ class clsValidaciones182 {
     // ---- Exercise, amount limits, province code ----
     bool booValidarEjercicio(DatosObjetos& p_colDatos, const QString& p_strObjeto, int32_t p_intEjercicio,
                              const QString& p_strNif, ColeccionErrores& p_colErrores);
-    bool booValidarEjercicioRevocacion(DatosObjetos& p_colDatos, const QString& p_strNif,
-                                       ColeccionErrores& p_colErrores);
+    // The check of an exercise read (false when its read failed).
+    bool booComprobarEjercicio(int32_t p_intLeido, bool p_booLeido, int32_t p_intEjercicio, const QString& p_strNif,
+                               ColeccionErrores& p_colErrores);
     bool booValidarTopesImportes(const ValoresMAO& p_MAO, const QString& p_strObjeto, const QString& p_TipoRegistro,
                                  const QString& p_strNif, ColeccionErrores& p_colErrores);
     bool booValidarCodProvincia(DatosObjetos& p_Declaracion, const QString& p_strObjeto, const QString& p_strNif,
@@ -45,13 +51,20 @@ class clsValidaciones182 {
                                       ColeccionErrores& p_Errores);
     bool booValidarTotalesDeclarante(DatosObjetos& p_Declaracion, const QString& p_strNif,
                                      ColeccionErrores& p_Errores);
-    bool booValidarClave(DatosObjetos& p_Declaracion, const QString& p_strNif, ColeccionErrores& p_Errores);
-    bool booValidarNaturaleza(DatosObjetos& p_Declaracion, const QString& p_strNif, bool p_booRepresentante,
+    // The donor's rules, over a donor reader.
+    template <class Lector>
+    bool booValidarClave(Lector& d, const QString& p_strNif, ColeccionErrores& p_Errores);
+    template <class Lector>
+    bool booValidarNaturaleza(Lector& d, const QString& p_strNif, bool p_booRepresentante,
                               ColeccionErrores& p_Errores);
-    bool booValidarRevocacion(DatosObjetos& p_Declaracion, const QString& p_strNif, ColeccionErrores& p_Errores);
-    bool booValidarDonEsp(DatosObjetos& p_Declaracion, const QString& p_strNif, ColeccionErrores& p_Errores);
-    bool booValidarImporteDonativo(DatosObjetos& p_Declaracion, const QString& p_strNif,
-                                   ColeccionErrores& p_Errores);
+    template <class Lector>
+    bool booValidarRevocacion(Lector& d, const QString& p_strNif, ColeccionErrores& p_Errores);
+    template <class Lector>
+    bool booValidarDonEsp(Lector& d, const QString& p_strNif, ColeccionErrores& p_Errores);
+    template <class Lector>
+    bool booValidarImporteDonativo(Lector& d, const QString& p_strNif, ColeccionErrores& p_Errores);
+    template <class Lector>
+    bool booValidarEjercicioRevocacion(Lector& d, const QString& p_strNif, ColeccionErrores& p_colErrores);
 
     // ---- Representative and province ----
     bool booValidarRepresentante(const QString& p_strNombreRep, const QString& p_strNombre,
@@ -60,6 +73,10 @@ class clsValidaciones182 {
     bool booValidarProvincia(int32_t p_lngCodProvincia);
 
   private:
+    friend class PlanDonante;
+    // The check of a province code read for the object (donor or not).
+    bool booComprobarCodProvincia(int32_t p_lngCodigo, bool p_booDonante, const QString& p_strNif,
+                                  ColeccionErrores& p_Errores);
     bool booValidarNif(const QString& p_strNif, int16_t p_intTipoRegistro, ColeccionErrores& p_Errores,
                        bool p_booRepresentante);
     bool booValidarNombre(const QString& p_strNombre, const QString& p_strNif, ColeccionErrores& p_Errores);
@@ -78,7 +95,11 @@ class clsValidaciones182 {
     plat::Amount importe(DatosObjetos& d, const QString& objeto, const QString& propiedad) const;
     // Hundredths turned into units in place; answers the converted amount.
     plat::Amount aUnidades(DatosObjetos& d, const QString& objeto, const QString& propiedad) const;
+  public:
+    // The current declarant's, read by name.
     int32_t lngRegimenFiscal() const;
+
+  private:
     QString strIdioma() const;
 };
 

@@ -77,10 +77,11 @@ class clsGestor_XML::Salida {
     // Every byte written from now on also goes into `resumen`.
     void resumir(clsMD5* resumen) { m_resumen = resumen; }
     void linea(const QString& texto, bool finDeLinea = true) {
-        QByteArray b = plat::encode(texto);
-        if (finDeLinea) b += "\r\n";
+        const QByteArray b = plat::encode(texto);
         if (m_resumen) m_resumen->DigestAdd(b.constData(), b.size());
-        if (!m_file.isOpen() || m_file.write(b) != b.size()) {
+        if (finDeLinea && m_resumen) m_resumen->DigestAdd("\r\n", 2);
+        // The line and its end go one after the other into the file's buffer.
+        if (!m_file.isOpen() || m_file.write(b) != b.size() || (finDeLinea && m_file.write("\r\n", 2) != 2)) {
             caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
             m_fallo = true;
         }
@@ -316,15 +317,21 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
         bloque.desde = QFileInfo(m_registros).size();
         Salida registros;
         registros.abrir(m_registros);
-        QString linea;
+        QString linea, subreg;
         try {
             while (!registros.fallo() && p_siguiente(linea)) {
                 ++bloque.lineas;
                 // Past the counter's range the block is refused when the file is made.
-                if (bloque.lineas <= kMaxContador)
-                    registros.linea(abre(QStringLiteral("SUBREG"),
-                                         atributo(QStringLiteral("ORDEN="), QString::number(bloque.lineas))) +
-                                    linea + cierra(QStringLiteral("SUBREG")));
+                if (bloque.lineas <= kMaxContador) {
+                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one text.
+                    subreg.resize(0);
+                    subreg += u"<SUBREG ORDEN='";
+                    subreg += QString::number(bloque.lineas);
+                    subreg += u"'>";
+                    subreg += linea;
+                    subreg += u"</SUBREG>";
+                    registros.linea(subreg);
+                }
             }
         } catch (...) {
             registros.cerrar();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "platform/Messages.h"
@@ -24,6 +25,43 @@
 namespace print_support {
 
 namespace {
+
+// A file's lines as QIODevice::readLine cuts them (each with its '\n', the
+// last one as it ends), read in large pieces instead of one call a line.
+class LineasFichero {
+  public:
+    explicit LineasFichero(QFile& p_Fichero) : m_fichero(p_Fichero) {}
+    // False at the end of the file or when it cannot be read.
+    bool siguiente(QByteArrayView& p_linea) {
+        for (;;) {
+            const char* inicio = m_datos.constData() + m_pos;
+            const qsizetype quedan = m_datos.size() - m_pos;
+            if (const void* fin = quedan > 0 ? std::memchr(inicio, '\n', size_t(quedan)) : nullptr) {
+                const qsizetype n = static_cast<const char*>(fin) - inicio + 1;
+                p_linea = QByteArrayView(inicio, n);
+                m_pos += n;
+                return true;
+            }
+            if (m_fin) {
+                if (quedan == 0) return false;
+                p_linea = QByteArrayView(inicio, quedan);
+                m_pos = m_datos.size();
+                return true;
+            }
+            m_datos.remove(0, m_pos);
+            m_pos = 0;
+            const QByteArray trozo = m_fichero.read(1 << 20);
+            if (trozo.isEmpty()) m_fin = true;
+            m_datos += trozo;
+        }
+    }
+
+  private:
+    QFile& m_fichero;
+    QByteArray m_datos;
+    qsizetype m_pos = 0;
+    bool m_fin = false;
+};
 
 // A failure of the copy that the user may retry: the message code that
 // tells it.
@@ -213,7 +251,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         m_GestorProgreso->setStrProcesoGeneral(objetivo);
     };
     // Runs one step; a failure asks Retry or Cancel, and Cancel stops the copy.
-    auto paso = [&](const std::function<void()>& f) {
+    auto paso = [&](auto&& f) {
         for (;;) {
             QString codigo;
             try {
@@ -260,8 +298,10 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     const auto copiar = [&] { ColocarVolumen(ficTemporal, objetivo, p_strDestino); };
     paso(abrirTemporal);
     int16_t volumenes = 0;
-    while (!fallo && !origen.atEnd()) {
-        QByteArray linea = origen.readLine();
+    LineasFichero lineas(origen);
+    QByteArrayView bruta, linea;
+    while (!fallo && lineas.siguiente(bruta)) {
+        linea = bruta;
         if (linea.endsWith('\n')) linea.chop(1);
         if (linea.endsWith('\r')) linea.chop(1);
         if (linea.size() >= LongitudRegistro && lineasVolumen == 0 &&
@@ -275,9 +315,15 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             reloj.poner();
         }
         if (!paso([&] {
-                const QByteArray bytes = linea + "\r\n";
-                if (volumenTemporal.write(bytes) != bytes.size())
+                // A line read with its CR LF is written as it was read; any
+                // other gets its CR LF after it, in the file's buffer.
+                if (linea.size() + 2 == bruta.size()) {
+                    if (volumenTemporal.write(bruta.data(), bruta.size()) != bruta.size())
+                        throw plat::Error(volumenTemporal.errorString());
+                } else if (volumenTemporal.write(linea.data(), linea.size()) != linea.size() ||
+                           volumenTemporal.write("\r\n", 2) != 2) {
                     throw plat::Error(volumenTemporal.errorString());
+                }
             }))
             break;
         cuenta += linea.size();

@@ -98,3 +98,32 @@ TEST(TextRules, AmountTextsGetTheirPoint) {
     EXPECT_EQ(F::strConvertirValorFIC(u" importe "_qs, u"0012345"_qs), u"00123.45"_qs);
     EXPECT_EQ(F::strConvertirValorFIC(u"TEXTO"_qs, u"12"_qs), u"12"_qs);
 }
+
+TEST(TextRules, HundredthsBecomeUnitsAsThroughTheirDouble) {
+    namespace F = FuncionesEspecialesObjetos;
+    // Whole hundredths up to the exact range's ends, and amounts outside it.
+    const int64_t casos[] = {0,           1,           -1,          5,           99,          12345,
+                             -12345,      1000000007,  99999999999, 922337203685477LL,
+                             9999999999999LL, -9999999999999LL, 10000000000000LL, -10000000000000LL,
+                             10000000000001LL, 123456789012345LL};
+    for (const int64_t c : casos) {
+        const plat::Amount centesimas = plat::Amount::fromUnits(c);
+        EXPECT_EQ(F::curCentesimasAUnidades(centesimas).raw(),
+                  plat::Amount::fromDouble(centesimas.toDouble() / 100.0).raw())
+            << c;
+    }
+    // And a spread of whole hundredths over the exact range.
+    uint64_t x = 88172645463325252ULL;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int64_t c = int64_t(x % 20000000000001ULL) - 10000000000000LL;
+        const plat::Amount centesimas = plat::Amount::fromUnits(c);
+        ASSERT_EQ(F::curCentesimasAUnidades(centesimas).raw(),
+                  plat::Amount::fromDouble(centesimas.toDouble() / 100.0).raw())
+            << c;
+    }
+    for (const int64_t raw : {int64_t(1), int64_t(-5), int64_t(123456789), int64_t(50)})
+        EXPECT_EQ(F::curCentesimasAUnidades(plat::Amount::fromRaw(raw)).raw(),
+                  plat::Amount::fromDouble(plat::Amount::fromRaw(raw).toDouble() / 100.0).raw())
+            << raw;
+}
