@@ -18,6 +18,7 @@
 #include "dialogs/F_AVANCE.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/LecturaDonantes.h"
+#include "donors/PlanRegistroDonante.h"
 #include "donors/clsDonante.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Error.h"
@@ -123,6 +124,8 @@ class EjecucionDeclaracion : private Pasos {
     int32_t m_lngDonantes = 0;
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     donors::LecturaDonantes m_Lectura;
+    donors::PlanRegistroDonante m_PlanRegistro;
+    bool m_booPlanRegistro = false;
     // One donor instance, loaded afresh for every donor of the run.
     InstanciaObjetoPtr m_Donante;
     dialogs::AvanceEspaciado m_Avance{[this](int p_intPasos, const QString& p_strMensaje) {
@@ -372,9 +375,16 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
         if (plat::upper(plat::trimBlanks(texto(kDonante, QStringLiteral("REVOCACION"), *donante))) != u"X")
             AcumularTotales(*donante, QStringLiteral("DON_DIN"), p_curTotal);
         if (booEscribiendo()) {
-            if (!comunes) comunesBien = donors::clsDonante().booValoresComunes(*p_Declarante, *m_Otros, comunes.emplace());
+            if (!m_booPlanRegistro) {
+                m_booPlanRegistro = true;
+                m_PlanRegistro.booPreparar();
+            }
+            if (!comunes) {
+                comunesBien = donors::clsDonante().booValoresComunes(*p_Declarante, *m_Otros, comunes.emplace());
+                m_PlanRegistro.Comunes(*comunes);
+            }
             const int antes = p_Registros.count();
-            const bool ok = donors::clsDonante().booObtenerRegistros(*comunes, *donante, p_Registros) && comunesBien;
+            const bool ok = m_PlanRegistro.booObtenerRegistros(*donante, p_Registros) && comunesBien;
             Construidos(ok, p_Registros, antes, 1);
         }
     }
