@@ -126,6 +126,7 @@ class EjecucionDeclaracion : private Pasos {
     donors::LecturaDonantes m_Lectura;
     donors::PlanRegistroDonante m_PlanRegistro;
     bool m_booPlanRegistro = false;
+    std::optional<declvalidation::PlanDonante> m_PlanReglas;
     // One donor instance, loaded afresh for every donor of the run.
     InstanciaObjetoPtr m_Donante;
     dialogs::AvanceEspaciado m_Avance{[this](int p_intPasos, const QString& p_strMensaje) {
@@ -366,8 +367,10 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
         m_Avance.Avanzar(nombre);
         if (!booValidarRegistro(QStringLiteral("Validar Registro Donante"), nodo,
                                 [&](catalogues::clsListaErrores& lista) {
-                                    return shell::gobjGestorValidaciones->booValidarDonante(
-                                        *donante, *p_Declarante, m_strIdioma, lista, false);
+                                    declvalidation::clsGesVal182& reglas = *shell::gobjGestorValidaciones;
+                                    if (!m_PlanReglas) m_PlanReglas.emplace(reglas);
+                                    return reglas.booValidarDonante(*donante, *p_Declarante, m_strIdioma, lista,
+                                                                    *m_PlanReglas);
                                 })) {
             m_booFallo = true;
             return;
