@@ -1,6 +1,5 @@
 #include "declvalidation/clsGesVal182.h"
 
-#include "common/BFG_STR.h"
 #include "common/TextoHost.h"
 #include "objects/Valores.h"
 #include "platform/Messages.h"
@@ -26,9 +25,16 @@ bool comprobar(const QString& titulo, F&& f) {
 }  // namespace
 
 int intPalabras(const QString& texto) {
-    plat::Collection<QString> partes;
-    common::BFG_STR::DescomponerCadena(plat::trimBlanks(texto), QStringLiteral(" "), partes, 0, true);
-    return partes.count();
+    // What splitting the trimmed text at its blanks, each part trimmed, would
+    // count: the runs of other characters.
+    int palabras = 0;
+    bool enPalabra = false;
+    for (QChar c : texto) {
+        const bool blanco = c == QLatin1Char(' ');
+        if (!blanco && !enPalabra) ++palabras;
+        enPalabra = !blanco;
+    }
+    return palabras;
 }
 
 clsGesVal182::clsGesVal182() : goGestorObjetos(std::make_shared<objects::clsgestorObjetos>()) {}

@@ -160,9 +160,14 @@ bool LecturaDonantes::booCargarPorPosicion(const storage::FilaDatos& p_Fila, con
             case Columna::Tipo::Logico: valor = conv::booBooleanBAS_MEM(texto); break;
             case Columna::Tipo::Texto: valor = conv::strStringBAS_MEM(texto, c.lngNumero, c.campo->strTipo()); break;
         }
-        if (f.columnas[i])
+        if (f.columnas[i]) {
             p_Donante.item(f.columnas[i]) = std::move(valor);
-        else
+            continue;
+        }
+        // Each row writes the declarant's number again: the last property,
+        // already of that value, it would stay as it is.
+        const int ultima = p_Declarante.count();
+        if (!p_Declarante.keyTextIs(ultima, c.campo->strPropiedad()) || !(p_Declarante.item(ultima) == valor))
             objetos.AsignarValor(c.campo->strObjeto(), c.campo->strPropiedad(), valor, p_Declarante);
     }
     if (interno) {
