@@ -8,9 +8,14 @@
 namespace declvalidation {
 
 const QString& PlanDonante::nombre(CampoDonante p_Campo) {
-    static const std::array<QString, kCampos> nombres = {
-        u"NIF"_qs,       u"NOMBRE"_qs, u"NOMBRE_REP"_qs, u"COD_REP"_qs,    u"PROVINCIA"_qs,  u"COD_PRO"_qs,
-        u"NATURALEZA"_qs, u"CLAVE"_qs, u"DON_ESP"_qs,    u"DON_DIN"_qs,    u"REVOCACION"_qs, u"EJERCICIO_REV"_qs};
+    static const std::array<QString, size_t(CampoDonante::Cuantos)> nombres = {
+        u"NIF"_qs,        u"NOMBRE"_qs, u"NOMBRE_REP"_qs, u"COD_REP"_qs, u"PROVINCIA"_qs,  u"COD_PRO"_qs,
+        u"NATURALEZA"_qs, u"CLAVE"_qs,  u"DON_ESP"_qs,    u"DON_DIN"_qs, u"REVOCACION"_qs, u"EJERCICIO_REV"_qs};
+    return nombres[size_t(p_Campo)];
+}
+
+const QString& PlanDonante::nombre(CampoDeclarante p_Campo) {
+    static const std::array<QString, size_t(CampoDeclarante::Cuantos)> nombres = {u"NIF"_qs, u"REG_FISCAL"_qs};
     return nombres[size_t(p_Campo)];
 }
 
@@ -22,46 +27,26 @@ PlanDonante::PlanDonante(const clsGesVal182& p_Reglas) {
         if (!p_Reglas.goGestorObjetos) return;
         const objects::clsgestorObjetos& objetos = *p_Reglas.goGestorObjetos;
         const QString& objeto = p_Reglas.strOBJ_DONANTE;
-        for (size_t i = 0; i < kCampos; ++i) m_Tipos[i] = objetos.strTipoMemoria(objeto, nombre(CampoDonante(i)));
+        std::vector<QString> campos, declarante, todas;
+        for (int i = 0; i < int(CampoDonante::Cuantos); ++i) campos.push_back(nombre(CampoDonante(i)));
+        for (int i = 0; i < int(CampoDeclarante::Cuantos); ++i) declarante.push_back(nombre(CampoDeclarante(i)));
         objects::ListaPropiedades lista;
         objetos.ObtenerListaPropiedades(objeto, lista);
         const objects::clsDefinicionObjeto& definicion = objetos.definicion(objeto);
         for (const QString& p : lista) {
-            Propiedad propiedad{p, plat::upper(plat::trimBlanks(p)), objetos.strTipoMemoria(objeto, p),
-                                definicion.booObligatorio(p)};
-            if (!objects::detail::esTipoMemoria(propiedad.strTipo)) return;
-            m_Propiedades.push_back(propiedad);
+            m_Propiedades.push_back({p, plat::upper(plat::trimBlanks(p)), definicion.booObligatorio(p)});
+            todas.push_back(p);
         }
+        if (!m_Donante.booPreparar(objetos, objeto, campos) ||
+            !m_Declarante.booPreparar(objetos, p_Reglas.strOBJ_DECLARANTE, declarante) ||
+            !m_Todas.booPreparar(objetos, objeto, todas))
+            return;
+        for (int i = 0; i < m_Todas.count(); ++i)
+            if (!objects::detail::esTipoMemoria(m_Todas.tipo(i))) return;
         m_booListo = silencio->shown.empty();
     } catch (const std::exception&) {
         m_booListo = false;
     }
-}
-
-const PlanDonante::Forma* PlanDonante::forma(const objects::InstanciaObjeto& p_Donante) const {
-    const void* identidad = p_Donante.keysIdentity();
-    if (!identidad) return nullptr;
-    for (const Forma& f : m_Formas)
-        if (f.identidad == identidad) return &f;
-    // A run's donors come in a few shapes; anything else starts afresh.
-    if (m_Formas.size() >= 8) m_Formas.clear();
-    Forma f;
-    f.identidad = identidad;
-    // Held, the keys are never changed in place: the identity stays theirs.
-    f.guarda = p_Donante;
-    for (size_t i = 0; i < kCampos; ++i) f.campos[i] = p_Donante.indexOf(nombre(CampoDonante(i)));
-    for (const Propiedad& p : m_Propiedades) f.propiedades.push_back(p_Donante.indexOf(p.strNombre));
-    m_Formas.push_back(std::move(f));
-    return &m_Formas.back();
-}
-
-const plat::Value* PlanDonante::valor(CampoDonante p_Campo, const objects::InstanciaObjeto& p_Donante,
-                                      const char* p_strTipo) const {
-    const size_t i = size_t(p_Campo);
-    if (m_Tipos[i] != QLatin1String(p_strTipo)) return nullptr;
-    const Forma* f = forma(p_Donante);
-    if (!f || f->campos[i] == 0) return nullptr;
-    return &p_Donante.item(f->campos[i]);
 }
 
 const validators::clsValNIF& PlanDonante::nif(const QString& p_strNif) const {

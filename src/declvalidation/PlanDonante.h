@@ -1,13 +1,9 @@
 #pragma once
-// The donor rules' reads for a run over many donors of one dictionary. The
-// properties the rules read, their memory types and the obligatory ones are
-// found once; a donor is then read by position, the positions found once for
-// each shape of keys the run's donors come in (they share their keys: one
-// load, one order of writes). A property of another type than the read
-// asks, or a donor of keys it does not know, is read by name, with the
-// object manager's messages. The plan also keeps the last valid number's
-// analysis and the last province found, since a run checks each donor's
-// number several times and most donors share their province.
+// The donor rules' reads for a run over many donors of one dictionary: the
+// donor's and the declarant's properties the rules read, and the obligatory
+// ones, by position (LecturaPorPosicion). The plan also keeps the last valid
+// number's analysis and the last province that passed, since a run checks
+// each donor's number several times and most donors share their province.
 //
 // Valid while the dictionary, the lists and the language stay as they were:
 // made for one run and dropped with it.
@@ -15,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "declvalidation/LecturaPorPosicion.h"
 #include "objects/InstanciaObjeto.h"
 #include "validators/clsValNIF.h"
 
@@ -38,6 +35,8 @@ enum class CampoDonante {
     EJERCICIO_REV,
     Cuantos
 };
+// The declarant's.
+enum class CampoDeclarante { NIF, REG_FISCAL, Cuantos };
 
 class PlanDonante {
   public:
@@ -47,35 +46,23 @@ class PlanDonante {
 
   private:
     friend class clsGesVal182;
-    static constexpr size_t kCampos = size_t(CampoDonante::Cuantos);
 
     static const QString& nombre(CampoDonante p_Campo);
-    // The value to read as the memory type p_strTipo; null: read it by name.
-    const plat::Value* valor(CampoDonante p_Campo, const objects::InstanciaObjeto& p_Donante,
-                             const char* p_strTipo) const;
+    static const QString& nombre(CampoDeclarante p_Campo);
     // The analysis of a trimmed number, kept while it is the same valid one;
     // fresh for any other.
     const validators::clsValNIF& nif(const QString& p_strNif) const;
 
-    // A property as the obligatory check lists it.
+    // A property as the obligatory check lists it, read by m_Todas.
     struct Propiedad {
         QString strNombre;
         QString strNorma;  // trimmed, upper-cased
-        QString strTipo;
         bool booObligatorio = false;
     };
-    struct Forma {
-        const void* identidad = nullptr;
-        objects::InstanciaObjeto guarda;  // holds the keys alive
-        std::array<int, kCampos> campos{};
-        std::vector<int> propiedades;
-    };
-    const Forma* forma(const objects::InstanciaObjeto& p_Donante) const;
 
     bool m_booListo = false;
-    std::array<QString, kCampos> m_Tipos;
+    LecturaPorPosicion m_Donante, m_Declarante, m_Todas;
     std::vector<Propiedad> m_Propiedades;
-    mutable std::vector<Forma> m_Formas;
     mutable validators::clsValNIF m_Nif;
     mutable QString m_strNif;
     mutable bool m_booNifValido = false;

@@ -91,20 +91,29 @@ plat::Amount clsGesVal182::importe(const QString& objeto, const QString& propied
     return v;
 }
 QString clsGesVal182::texto(CampoDonante campo, const InstanciaObjeto& donante) const {
-    if (m_Plan)
-        if (const plat::Value* v = m_Plan->valor(campo, donante, "STR")) return v->is(plat::VType::String) ? v->str() : QString();
+    QString v;
+    if (m_Plan && m_Plan->m_Donante.booTexto(int(campo), donante, v)) return v;
     return texto(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
 }
 int32_t clsGesVal182::entero(CampoDonante campo, const InstanciaObjeto& donante) const {
-    if (m_Plan)
-        if (const plat::Value* v = m_Plan->valor(campo, donante, "LNG")) return v->is(plat::VType::Long) ? v->i32() : 0;
+    int32_t v = 0;
+    if (m_Plan && m_Plan->m_Donante.booEntero(int(campo), donante, v)) return v;
     return entero(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
 }
 plat::Amount clsGesVal182::importe(CampoDonante campo, const InstanciaObjeto& donante) const {
-    if (m_Plan)
-        if (const plat::Value* v = m_Plan->valor(campo, donante, "CUR"))
-            return v->is(plat::VType::Currency) ? v->amount() : plat::Amount();
+    plat::Amount v;
+    if (m_Plan && m_Plan->m_Donante.booImporte(int(campo), donante, v)) return v;
     return importe(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
+}
+QString clsGesVal182::texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
+    QString v;
+    if (m_Plan && m_Plan->m_Declarante.booTexto(int(campo), declarante, v)) return v;
+    return texto(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
+}
+int32_t clsGesVal182::entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
+    int32_t v = 0;
+    if (m_Plan && m_Plan->m_Declarante.booEntero(int(campo), declarante, v)) return v;
+    return entero(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
 }
 const validators::clsValNIF& clsGesVal182::nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const {
     if (m_Plan) return m_Plan->nif(plat::trimBlanks(nif));
@@ -371,7 +380,7 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
         return true;
     });
     paso([&] {
-        if (norm(texto(strOBJ_DECLARANTE, u"NIF"_qs, dec)) == nif) {
+        if (norm(texto(CampoDeclarante::NIF, dec)) == nif) {
             reportar(errores, 89, obj, u"NIF"_qs, nif);
             return false;
         }
@@ -452,7 +461,7 @@ bool clsGesVal182::booValidarNaturaleza(const InstanciaObjeto& don, clsListaErro
 bool clsGesVal182::booValidarClaveDonacion(const InstanciaObjeto& dec, const InstanciaObjeto& don,
                                            clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Clave Donación"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
         QString clave = norm(texto(CampoDonante::CLAVE, don));
         if (regimen != 1) return true;
         int32_t codigo = 0;
@@ -477,7 +486,7 @@ bool clsGesVal182::booValidarMarcaEnEspecie(const InstanciaObjeto& don, clsLista
 bool clsGesVal182::booValidarImportesDonante(const InstanciaObjeto& don, const InstanciaObjeto& dec,
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Importes"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
         QString especie = norm(texto(CampoDonante::DON_ESP, don));
         plat::Amount dinero = importe(CampoDonante::DON_DIN, don);
         return booValidarImporteDonativo(dinero, regimen, especie, errores);
@@ -499,7 +508,7 @@ bool clsGesVal182::booValidarImporteDonativo(plat::Amount p_curImporteDonacion, 
 bool clsGesVal182::booValidarMarcaRevocacion(const InstanciaObjeto& dec, const InstanciaObjeto& don,
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Marca Revocación"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
         QString marca = norm(texto(CampoDonante::REVOCACION, don));
         if (regimen != 1 || marca.isEmpty() || marca == QLatin1String("X")) return true;
         reportar(errores, 65, strOBJ_DONANTE, u"REVOCACION"_qs, marca);
@@ -607,9 +616,9 @@ bool clsGesVal182::booValidarCamposObligatorios(const QString& objeto, const Ins
 
 bool clsGesVal182::booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& errores,
                                                     bool& ok) const {
-    const PlanDonante::Forma* f = m_Plan->forma(donante);
-    if (!f) return false;
-    for (int p : f->propiedades)
+    const std::vector<int>* posiciones = m_Plan->m_Todas.posiciones(donante);
+    if (!posiciones) return false;
+    for (int p : *posiciones)
         if (p == 0) return false;
     const QString campoNombre = plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) == QLatin1String("0")
                                     ? u"NOMBRE"_qs
@@ -623,8 +632,8 @@ bool clsGesVal182::booCamposObligatoriosPorPosicion(const InstanciaObjeto& donan
         } else if (!propiedad.booObligatorio) {
             continue;
         }
-        if (propiedad.strTipo == QLatin1String("BOO")) continue;
-        const plat::Value& v = donante.item(f->propiedades[j]);
+        if (m_Plan->m_Todas.tipo(int(j)) == QLatin1String("BOO")) continue;
+        const plat::Value& v = donante.item((*posiciones)[j]);
         bool falta = false;
         if (v.is(plat::VType::Currency)) falta = v.amount().isZero();
         else if (v.is(plat::VType::Long)) falta = v.i32() == 0;

@@ -105,6 +105,8 @@ private:
     QString texto(CampoDonante campo, const InstanciaObjeto& donante) const;
     int32_t entero(CampoDonante campo, const InstanciaObjeto& donante) const;
     plat::Amount importe(CampoDonante campo, const InstanciaObjeto& donante) const;
+    QString texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
+    int32_t entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
     bool booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& lista, bool& ok) const;
     // The analysis of a number: the plan's kept one, or p_Nuevo given it.
     const validators::clsValNIF& nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const;

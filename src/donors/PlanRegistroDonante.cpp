@@ -22,9 +22,6 @@ const QString& kObjeto = objects::kDonante;
 const QString kReg = QStringLiteral("REG_DONANTE");
 const QString kTipoRegistro = QStringLiteral("2");
 
-QString valor(const objects::InstanciaObjeto& p_Donante, const char* p_strPropiedad) {
-    return declarants::persona::strValor(kObjeto, QString::fromLatin1(p_strPropiedad), p_Donante);
-}
 
 // The tag and text of each property that the amount conversion and the
 // copies of the by-name build take part in, in their order; false when that
@@ -137,6 +134,8 @@ bool PlanRegistroDonante::booPreparar() {
         m_intNifRep = m_MoldeRegistro.indexOf(QStringLiteral("NIF_REP"));
         m_intNombre = m_MoldeRegistro.indexOf(QStringLiteral("NOMBRE"));
         if (!m_intNifDon || !m_intNifRep || !m_intNombre) return false;
+        if (!m_Lectura.booPreparar(objetos, kObjeto, {u"COD_REP"_qs, u"NIF"_qs, u"NOMBRE_REP"_qs, u"NOMBRE"_qs}))
+            return false;
         m_booListo = silencio->shown.empty();
     } catch (const std::exception&) {
         m_booListo = false;
@@ -159,12 +158,18 @@ void PlanRegistroDonante::Comunes(const objects::ValoresMAC& p_Comunes) {
     }
 }
 
+QString PlanRegistroDonante::valor(const objects::InstanciaObjeto& p_Donante, Leido p_Leido) const {
+    QString v;
+    if (m_Lectura.booTexto(p_Leido, p_Donante, v)) return v;
+    return declarants::persona::strValor(kObjeto, m_Lectura.nombre(p_Leido), p_Donante);
+}
+
 bool PlanRegistroDonante::booConstruir(const objects::InstanciaObjeto& p_Donante, QString& p_strLinea) {
     return plat::trap(QStringLiteral("(Donante) ObtenerRegistros"), [&] {
         m_Registro = m_MoldeRegistro;
-        const bool menor = plat::leadingNumber(plat::trimBlanks(valor(p_Donante, "COD_REP"))) != 0;
-        m_Registro.item(menor ? m_intNifRep : m_intNifDon) = valor(p_Donante, "NIF");
-        m_Registro.item(m_intNombre) = valor(p_Donante, menor ? "NOMBRE_REP" : "NOMBRE");
+        const bool menor = plat::leadingNumber(plat::trimBlanks(valor(p_Donante, kCodRep))) != 0;
+        m_Registro.item(menor ? m_intNifRep : m_intNifDon) = valor(p_Donante, kNif);
+        m_Registro.item(m_intNombre) = valor(p_Donante, menor ? kNombreRep : kNombre);
         for (size_t i = 0; i < m_Textos.size(); ++i) {
             const Texto& t = m_Textos[i];
             QString& texto = m_Valores[i];

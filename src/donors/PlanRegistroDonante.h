@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "declvalidation/LecturaPorPosicion.h"
 #include "objects/InstanciaObjeto.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "recordformat/PlanFormato.h"
@@ -35,6 +36,9 @@ class PlanRegistroDonante {
 
   private:
     bool booConstruir(const objects::InstanciaObjeto& p_Donante, QString& p_strLinea);
+    // The donor's properties the record takes beside its texts.
+    enum Leido { kCodRep, kNif, kNombreRep, kNombre };
+    QString valor(const objects::InstanciaObjeto& p_Donante, Leido p_Leido) const;
 
     // A file text of the donor or of its "REG_DONANTE".
     struct Texto {
@@ -64,6 +68,7 @@ class PlanRegistroDonante {
     const objects::ValoresMAC* m_Comunes = nullptr;
     objects::InstanciaObjeto m_MoldeRegistro, m_Registro;
     int m_intNifDon = 0, m_intNifRep = 0, m_intNombre = 0;
+    declvalidation::LecturaPorPosicion m_Lectura;
 };
 
 }  // namespace donors

@@ -171,3 +171,38 @@ TEST_F(PlanDonantes, EachDonorLoadsChecksAndFilesByPositionAsByName) {
     EXPECT_GE(conCajas, 1);
     EXPECT_TRUE(planRegistro.booPorPosicion());
 }
+
+TEST_F(PlanDonantes, AReadByPositionFollowsTheInstancesKeysAndLeavesOtherTypesToTheReadByName) {
+    declvalidation::LecturaPorPosicion lectura;
+    ASSERT_TRUE(lectura.booPreparar(*shell::gobjGestorObjetos, DON, {u"NOMBRE"_qs, u"COD_PRO"_qs, u"DON_DIN"_qs}));
+    auto d = donante(kNifPersona, u"GARCIA LOPEZ EVA"_qs);
+    QString nombre;
+    int32_t provincia = 0;
+    plat::Amount importe;
+    ASSERT_TRUE(lectura.booTexto(0, *d, nombre));
+    ASSERT_TRUE(lectura.booEntero(1, *d, provincia));
+    ASSERT_TRUE(lectura.booImporte(2, *d, importe));
+    EXPECT_EQ(nombre, u"GARCIA LOPEZ EVA");
+    EXPECT_EQ(provincia, 53);
+    EXPECT_EQ(importe, plat::Amount::fromUnits(100));
+    // A write by name moves the property: the same instance, new keys.
+    poner(DON, u"NOMBRE"_qs, u"OTRO NOMBRE DISTINTO"_qs, *d);
+    ASSERT_TRUE(lectura.booTexto(0, *d, nombre));
+    EXPECT_EQ(nombre, u"OTRO NOMBRE DISTINTO");
+    ASSERT_TRUE(lectura.booImporte(2, *d, importe));
+    EXPECT_EQ(importe, plat::Amount::fromUnits(100));
+    // A read of another type than the property's is the by-name read's,
+    // which says so; a value of another type than its property's reads as
+    // the by-name read gives it.
+    EXPECT_FALSE(lectura.booEntero(0, *d, provincia));
+    EXPECT_FALSE(lectura.booTexto(1, *d, nombre));
+    d->item(d->indexOf(u"COD_PRO"_qs)) = u"53"_qs;
+    provincia = -1;
+    ASSERT_TRUE(lectura.booEntero(1, *d, provincia));
+    int32_t porNombre = -1;
+    shell::gobjGestorObjetos->RecuperarValor(DON, u"COD_PRO"_qs, porNombre, *d);
+    EXPECT_EQ(provincia, porNombre);
+    // An instance without keys is read by name.
+    EXPECT_FALSE(lectura.booTexto(0, objects::InstanciaObjeto(), nombre));
+    sinCajas();
+}
