@@ -10,9 +10,17 @@ bool LecturaPorPosicion::booPreparar(const objects::clsgestorObjetos& p_Objetos,
     m_Formas.clear();
     m_Nombres = p_Propiedades;
     m_Tipos.clear();
+    m_Codigos.clear();
     plat::ScopedRecordingMessages silencio;
     try {
-        for (const QString& p : m_Nombres) m_Tipos.push_back(p_Objetos.strTipoMemoria(p_strObjeto, p));
+        for (const QString& p : m_Nombres) {
+            const QString tipo = p_Objetos.strTipoMemoria(p_strObjeto, p);
+            m_Tipos.push_back(tipo);
+            m_Codigos.push_back(tipo == QLatin1String("STR")   ? Tipo::Texto
+                                : tipo == QLatin1String("LNG") ? Tipo::Entero
+                                : tipo == QLatin1String("CUR") ? Tipo::Importe
+                                                               : Tipo::Otro);
+        }
         m_booListo = silencio->shown.empty();
     } catch (const std::exception&) {
         m_booListo = false;
@@ -36,8 +44,14 @@ const std::vector<int>* LecturaPorPosicion::posiciones(const objects::InstanciaO
 }
 
 const plat::Value* LecturaPorPosicion::valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
-                                             const char* p_strTipo) const {
-    if (m_Tipos[size_t(p_intPropiedad)] != QLatin1String(p_strTipo)) return nullptr;
+                                             Tipo p_Tipo) const {
+    if (p_Tipo == Tipo::Otro || m_Codigos[size_t(p_intPropiedad)] != p_Tipo) return nullptr;
+    const std::vector<int>* p = posiciones(p_Instancia);
+    if (!p || (*p)[size_t(p_intPropiedad)] == 0) return nullptr;
+    return &p_Instancia.item((*p)[size_t(p_intPropiedad)]);
+}
+
+const plat::Value* LecturaPorPosicion::valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia) const {
     const std::vector<int>* p = posiciones(p_Instancia);
     if (!p || (*p)[size_t(p_intPropiedad)] == 0) return nullptr;
     return &p_Instancia.item((*p)[size_t(p_intPropiedad)]);
@@ -45,7 +59,7 @@ const plat::Value* LecturaPorPosicion::valor(int p_intPropiedad, const objects::
 
 bool LecturaPorPosicion::booTexto(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                   QString& p_strValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, "STR");
+    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Texto);
     if (!v) return false;
     if (v->is(plat::VType::String)) p_strValor = v->str();
     return true;
@@ -53,7 +67,7 @@ bool LecturaPorPosicion::booTexto(int p_intPropiedad, const objects::InstanciaOb
 
 bool LecturaPorPosicion::booEntero(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                    int32_t& p_lngValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, "LNG");
+    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Entero);
     if (!v) return false;
     if (v->is(plat::VType::Long)) p_lngValor = v->i32();
     return true;
@@ -61,7 +75,7 @@ bool LecturaPorPosicion::booEntero(int p_intPropiedad, const objects::InstanciaO
 
 bool LecturaPorPosicion::booImporte(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                     plat::Amount& p_curValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, "CUR");
+    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Importe);
     if (!v) return false;
     if (v->is(plat::VType::Currency)) p_curValor = v->amount();
     return true;

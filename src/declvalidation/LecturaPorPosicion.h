@@ -26,10 +26,12 @@ class LecturaPorPosicion {
     const QString& nombre(int p_intPropiedad) const { return m_Nombres[size_t(p_intPropiedad)]; }
     const QString& tipo(int p_intPropiedad) const { return m_Tipos[size_t(p_intPropiedad)]; }
 
-    // The value of a property whose memory type is p_strTipo ("STR", "LNG",
-    // "CUR"); null: read it by name.
-    const plat::Value* valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
-                             const char* p_strTipo) const;
+    // The memory types a read asks for.
+    enum class Tipo { Texto, Entero, Importe, Otro };
+    // The value of a property of that memory type; null: read it by name.
+    const plat::Value* valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia, Tipo p_Tipo) const;
+    // The value of a property, whatever its type; null when not found.
+    const plat::Value* valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia) const;
     // Every property's position in the instance (0: not in it), or null for
     // keys not seen.
     const std::vector<int>* posiciones(const objects::InstanciaObjeto& p_Instancia) const;
@@ -50,6 +52,7 @@ class LecturaPorPosicion {
 
     bool m_booListo = false;
     std::vector<QString> m_Nombres, m_Tipos;
+    std::vector<Tipo> m_Codigos;
     mutable std::vector<Forma> m_Formas;
 };
 

@@ -86,6 +86,15 @@ bool PlanRegistroDonante::booPreparar() {
             }
             if (!booParticipantes(d, textos, participantes[indice++])) return false;
         }
+        std::vector<QString> leidos;
+        for (Texto& t : m_Textos) {
+            if (t.booRegistro) continue;
+            const QString tipo = t.definicion->strTipoDato(t.strPropiedad);
+            for (const char* k : {"TEXTO", "EPIGRAFE", "MARCA", "CODIGO", "ENTERO"})
+                if (tipo == QLatin1String(k)) t.intLeido = int(leidos.size());
+            if (t.intLeido >= 0) leidos.push_back(t.strPropiedad);
+        }
+        if (!m_LecturaTextos.booPreparar(objetos, kObjeto, leidos)) return false;
         QStringList& claves = m_Claves;
         claves.clear();
         for (const Texto& t : m_Textos) {
@@ -171,10 +180,14 @@ bool PlanRegistroDonante::booConstruir(const objects::InstanciaObjeto& p_Donante
         m_Registro.item(menor ? m_intNifRep : m_intNifDon) = valor(p_Donante, kNif);
         m_Registro.item(m_intNombre) = valor(p_Donante, menor ? kNombreRep : kNombre);
         for (size_t i = 0; i < m_Textos.size(); ++i) {
-            const Texto& t = m_Textos[i];
+            Texto& t = m_Textos[i];
             QString& texto = m_Valores[i];
+            const plat::Value* v = t.intLeido >= 0 ? m_LecturaTextos.valor(t.intLeido, p_Donante) : nullptr;
+            if (v && t.booHecho && *v == t.ultimo) continue;
             texto = t.definicion->strValorFIC(t.strPropiedad, t.booRegistro ? m_Registro : p_Donante);
             if (t.booImporte) texto.remove(QLatin1Char('.'));
+            t.booHecho = v != nullptr;
+            if (v) t.ultimo = *v;
         }
         for (size_t i = 0; i < m_Copias.size(); ++i) m_Valores[m_Textos.size() + i] = m_Valores[size_t(m_Copias[i])];
         p_strLinea = m_Formato.strConstruir(m_Campos);

@@ -47,6 +47,11 @@ class PlanRegistroDonante {
         QString strClave;
         bool booRegistro = false;
         bool booImporte = false;  // its points dropped
+        // A donor's text of a kind that is its value trimmed, kept with the
+        // value it was made from: the next donor of that value has it.
+        int intLeido = -1;
+        plat::Value ultimo;
+        bool booHecho = false;
     };
     // Where a field's value comes from: a text or a copy (an index in
     // m_Valores), the declarant's texts (m_Comunes), or nowhere.
@@ -68,7 +73,7 @@ class PlanRegistroDonante {
     const objects::ValoresMAC* m_Comunes = nullptr;
     objects::InstanciaObjeto m_MoldeRegistro, m_Registro;
     int m_intNifDon = 0, m_intNifRep = 0, m_intNombre = 0;
-    declvalidation::LecturaPorPosicion m_Lectura;
+    declvalidation::LecturaPorPosicion m_Lectura, m_LecturaTextos;
 };
 
 }  // namespace donors
