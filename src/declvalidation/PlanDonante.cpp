@@ -54,8 +54,9 @@ const validators::clsValNIF& PlanDonante::nif(const QString& p_strNif) const {
     m_Nif = validators::clsValNIF();
     m_Nif.setStrValor(p_strNif);
     m_strNif = p_strNif;
-    // An invalid number is analysed again each time, as it would be by itself.
-    m_booNifValido = m_Nif.booVal_Correcto();
+    // An invalid number, or one whose analysis failed (and said so), is
+    // analysed again each time, as it would be by itself.
+    m_booNifValido = m_Nif.booVal_Correcto() && m_Nif.intError() == 0;
     return m_Nif;
 }
 
