@@ -1,7 +1,7 @@
 #include "declvalidation/clsGesVal182.h"
 
-#include "common/BFG_STR.h"
 #include "common/TextoHost.h"
+#include "objects/Valores.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -25,9 +25,16 @@ bool comprobar(const QString& titulo, F&& f) {
 }  // namespace
 
 int intPalabras(const QString& texto) {
-    plat::Collection<QString> partes;
-    common::BFG_STR::DescomponerCadena(plat::trimBlanks(texto), QStringLiteral(" "), partes, 0, true);
-    return partes.count();
+    // What splitting the trimmed text at its blanks, each part trimmed, would
+    // count: the runs of other characters.
+    int palabras = 0;
+    bool enPalabra = false;
+    for (QChar c : texto) {
+        const bool blanco = c == QLatin1Char(' ');
+        if (!blanco && !enPalabra) ++palabras;
+        enPalabra = !blanco;
+    }
+    return palabras;
 }
 
 clsGesVal182::clsGesVal182() : goGestorObjetos(std::make_shared<objects::clsgestorObjetos>()) {}
@@ -83,6 +90,37 @@ plat::Amount clsGesVal182::importe(const QString& objeto, const QString& propied
     goGestorObjetos->RecuperarValor(objeto, propiedad, v, instancia);
     return v;
 }
+QString clsGesVal182::texto(CampoDonante campo, const InstanciaObjeto& donante) const {
+    QString v;
+    if (m_Plan && m_Plan->m_Donante.booTexto(int(campo), donante, v)) return v;
+    return texto(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
+}
+int32_t clsGesVal182::entero(CampoDonante campo, const InstanciaObjeto& donante) const {
+    int32_t v = 0;
+    if (m_Plan && m_Plan->m_Donante.booEntero(int(campo), donante, v)) return v;
+    return entero(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
+}
+plat::Amount clsGesVal182::importe(CampoDonante campo, const InstanciaObjeto& donante) const {
+    plat::Amount v;
+    if (m_Plan && m_Plan->m_Donante.booImporte(int(campo), donante, v)) return v;
+    return importe(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
+}
+QString clsGesVal182::texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
+    QString v;
+    if (m_Plan && m_Plan->m_Declarante.booTexto(int(campo), declarante, v)) return v;
+    return texto(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
+}
+int32_t clsGesVal182::entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
+    int32_t v = 0;
+    if (m_Plan && m_Plan->m_Declarante.booEntero(int(campo), declarante, v)) return v;
+    return entero(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
+}
+const validators::clsValNIF& clsGesVal182::nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const {
+    if (m_Plan) return m_Plan->nif(plat::trimBlanks(nif));
+    p_Nuevo.setStrValor(plat::trimBlanks(nif));
+    return p_Nuevo;
+}
+
 const ListaDescripciones& clsGesVal182::lista(const QString& nombre) const {
     if (!colListas) throw plat::err::objectNotSet();
     const auto& p = colListas->item(nombre);
@@ -182,6 +220,13 @@ bool clsGesVal182::booValidarProvinciaGuardada(const QString& obj, const Instanc
                                                int32_t& p_lngCodigo) {
     const QString provincia = texto(obj, u"PROVINCIA"_qs, i);
     const int32_t guardado = entero(obj, propiedadCodigo, i);
+    return booValidarProvinciaGuardada(obj, provincia, guardado, nombreLista, propiedadCodigo, idioma, errores,
+                                       p_lngCodigo);
+}
+
+bool clsGesVal182::booValidarProvinciaGuardada(const QString& obj, const QString& provincia, int32_t guardado,
+                                               const QString& nombreLista, const QString& propiedadCodigo,
+                                               const QString& idioma, clsListaErrores& errores, int32_t& p_lngCodigo) {
     const ListaDescripciones& provincias = lista(nombreLista);
     if (guardado != 0) {
         for (const auto& item : provincias) {
@@ -291,6 +336,18 @@ bool clsGesVal182::booValidarDeclarante(const InstanciaObjeto& d, const QString&
 // ---- donor ---------------------------------------------------------------
 
 bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const InstanciaObjeto& dec, const QString& p_strIdioma,
+                                     clsListaErrores& errores, const PlanDonante& p_Plan) {
+    if (!p_Plan.booListo()) return booValidarDonante(don, dec, p_strIdioma, errores, false);
+    struct Con {
+        const PlanDonante*& plan;
+        const PlanDonante* antes;
+        ~Con() { plan = antes; }
+    } con{m_Plan, m_Plan};
+    m_Plan = &p_Plan;
+    return booValidarDonante(don, dec, p_strIdioma, errores, false);
+}
+
+bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const InstanciaObjeto& dec, const QString& p_strIdioma,
                                      clsListaErrores& errores, bool) {
     const QString titulo = QStringLiteral("Validar Donante");
     const QString& obj = strOBJ_DONANTE;
@@ -306,7 +363,7 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
     });
     QString nif;
     paso([&] {
-        nif = norm(texto(obj, u"NIF"_qs, don));
+        nif = norm(texto(CampoDonante::NIF, don));
         if (nif.isEmpty()) return true;
         if (!booValidarNif(nif)) {
             reportar(errores, 2, obj, u"NIF"_qs, nif);
@@ -323,24 +380,37 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
         return true;
     });
     paso([&] {
-        if (norm(texto(strOBJ_DECLARANTE, u"NIF"_qs, dec)) == nif) {
+        if (norm(texto(CampoDeclarante::NIF, dec)) == nif) {
             reportar(errores, 89, obj, u"NIF"_qs, nif);
             return false;
         }
         return true;
     });
     paso([&] {
-        const QString campo = representante ? u"NOMBRE_REP"_qs : u"NOMBRE"_qs;
-        QString nombre = norm(texto(obj, campo, don));
+        const CampoDonante leido = representante ? CampoDonante::NOMBRE_REP : CampoDonante::NOMBRE;
+        const QString& campo = PlanDonante::nombre(leido);
+        QString nombre = norm(texto(leido, don));
         if (nombre.isEmpty()) return true;
         return booValidarNombre(nif, nombre, obj, campo, errores);
     });
     paso([&] {
-        QString provincia = texto(obj, u"PROVINCIA"_qs, don);
+        QString provincia = texto(CampoDonante::PROVINCIA, don);
         if (plat::trimBlanks(provincia).isEmpty()) return true;
         int32_t codigo = 0;
-        bool bien =
-            booValidarProvinciaGuardada(obj, don, u"PROVINCIAS_DON"_qs, u"COD_PRO"_qs, p_strIdioma, errores, codigo);
+        const QString guardada = texto(CampoDonante::PROVINCIA, don);
+        const int32_t guardado = entero(CampoDonante::COD_PRO, don);
+        const QString listaProvincias = u"PROVINCIAS_DON"_qs;
+        bool bien;
+        PlanDonante::Provincia* ultima = m_Plan ? &m_Plan->m_Provincia : nullptr;
+        if (ultima && ultima->booHay && ultima->lngGuardado == guardado && ultima->strTexto == guardada &&
+            ultima->strLista == listaProvincias && ultima->strIdioma == p_strIdioma) {
+            codigo = guardado;
+            bien = true;
+        } else {
+            bien = booValidarProvinciaGuardada(obj, guardada, guardado, listaProvincias, u"COD_PRO"_qs, p_strIdioma,
+                                               errores, codigo);
+            if (ultima) *ultima = {bien && codigo == guardado, guardada, listaProvincias, p_strIdioma, guardado};
+        }
         if (nif == kNifSinIdentificar && codigo != 99) {
             reportar(errores, 104, obj, u"PROVINCIA"_qs, provincia);
             bien = false;
@@ -359,8 +429,8 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
 bool clsGesVal182::booValidarNaturaleza(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Naturaleza"), [&] {
         const QString& obj = strOBJ_DONANTE;
-        const QString naturaleza = norm(texto(obj, u"NATURALEZA"_qs, don));
-        const QString nif = plat::trimBlanks(texto(obj, u"NIF"_qs, don));
+        const QString naturaleza = norm(texto(CampoDonante::NATURALEZA, don));
+        const QString nif = plat::trimBlanks(texto(CampoDonante::NIF, don));
         const bool sinNumero = nif.isEmpty() || plat::upper(nif) == kNifSinIdentificar;
         if (naturaleza.isEmpty()) return true;
         int32_t codigo = 0;
@@ -391,8 +461,8 @@ bool clsGesVal182::booValidarNaturaleza(const InstanciaObjeto& don, clsListaErro
 bool clsGesVal182::booValidarClaveDonacion(const InstanciaObjeto& dec, const InstanciaObjeto& don,
                                            clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Clave Donación"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
-        QString clave = norm(texto(strOBJ_DONANTE, u"CLAVE"_qs, don));
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
+        QString clave = norm(texto(CampoDonante::CLAVE, don));
         if (regimen != 1) return true;
         int32_t codigo = 0;
         plat::Value v(clave);
@@ -406,7 +476,7 @@ bool clsGesVal182::booValidarClaveDonacion(const InstanciaObjeto& dec, const Ins
 
 bool clsGesVal182::booValidarMarcaEnEspecie(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Marca En Especie"), [&] {
-        QString marca = norm(texto(strOBJ_DONANTE, u"DON_ESP"_qs, don));
+        QString marca = norm(texto(CampoDonante::DON_ESP, don));
         if (marca.isEmpty() || marca == QLatin1String("X")) return true;
         reportar(errores, 65, strOBJ_DONANTE, u"DON_ESP"_qs, marca);
         return false;
@@ -416,9 +486,9 @@ bool clsGesVal182::booValidarMarcaEnEspecie(const InstanciaObjeto& don, clsLista
 bool clsGesVal182::booValidarImportesDonante(const InstanciaObjeto& don, const InstanciaObjeto& dec,
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Importes"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
-        QString especie = norm(texto(strOBJ_DONANTE, u"DON_ESP"_qs, don));
-        plat::Amount dinero = importe(strOBJ_DONANTE, u"DON_DIN"_qs, don);
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
+        QString especie = norm(texto(CampoDonante::DON_ESP, don));
+        plat::Amount dinero = importe(CampoDonante::DON_DIN, don);
         return booValidarImporteDonativo(dinero, regimen, especie, errores);
     });
 }
@@ -438,8 +508,8 @@ bool clsGesVal182::booValidarImporteDonativo(plat::Amount p_curImporteDonacion, 
 bool clsGesVal182::booValidarMarcaRevocacion(const InstanciaObjeto& dec, const InstanciaObjeto& don,
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Marca Revocación"), [&] {
-        int32_t regimen = entero(strOBJ_DECLARANTE, u"REG_FISCAL"_qs, dec);
-        QString marca = norm(texto(strOBJ_DONANTE, u"REVOCACION"_qs, don));
+        int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
+        QString marca = norm(texto(CampoDonante::REVOCACION, don));
         if (regimen != 1 || marca.isEmpty() || marca == QLatin1String("X")) return true;
         reportar(errores, 65, strOBJ_DONANTE, u"REVOCACION"_qs, marca);
         return false;
@@ -448,8 +518,8 @@ bool clsGesVal182::booValidarMarcaRevocacion(const InstanciaObjeto& dec, const I
 
 bool clsGesVal182::booValidarEjercicioRevocacion(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Ejercicio Revocación"), [&] {
-        QString marca = norm(texto(strOBJ_DONANTE, u"REVOCACION"_qs, don));
-        int32_t ejercicio = entero(strOBJ_DONANTE, u"EJERCICIO_REV"_qs, don);
+        QString marca = norm(texto(CampoDonante::REVOCACION, don));
+        int32_t ejercicio = entero(CampoDonante::EJERCICIO_REV, don);
         int32_t codigo = 0;
         if (marca == QLatin1String("X")) {
             if (ejercicio == 0) codigo = 40;
@@ -514,13 +584,17 @@ bool clsGesVal182::booValidarTopeImporte(const InstanciaObjeto& instancia, const
 bool clsGesVal182::booValidarCamposObligatorios(const QString& objeto, const InstanciaObjeto& instancia,
                                                 clsListaErrores& errores) {
     return comprobar(QStringLiteral("Campos obligatorios"), [&] {
+        bool porPosicion = true;
+        if (m_Plan && objeto == strOBJ_DONANTE && booCamposObligatoriosPorPosicion(instancia, errores, porPosicion))
+            return porPosicion;
         objects::ListaPropiedades propiedades;
         goGestorObjetos->ObtenerListaPropiedades(objeto, propiedades);
         const bool donante = objeto == strOBJ_DONANTE;
         QString campoNombre;
         if (donante)
-            campoNombre = plat::trimBlanks(texto(objeto, u"COD_REP"_qs, instancia)) == QLatin1String("0") ? u"NOMBRE"_qs
-                                                                                                        : u"NOMBRE_REP"_qs;
+            campoNombre = plat::trimBlanks(texto(CampoDonante::COD_REP, instancia)) == QLatin1String("0")
+                              ? u"NOMBRE"_qs
+                              : u"NOMBRE_REP"_qs;
         bool ok = true;
         for (const QString& propiedad : propiedades) {
             const QString p = norm(propiedad);
@@ -540,12 +614,43 @@ bool clsGesVal182::booValidarCamposObligatorios(const QString& objeto, const Ins
     });
 }
 
+bool clsGesVal182::booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& errores,
+                                                    bool& ok) const {
+    const std::vector<int>* posiciones = m_Plan->m_Todas.posiciones(donante);
+    if (!posiciones) return false;
+    for (int p : *posiciones)
+        if (p == 0) return false;
+    const QString campoNombre = plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) == QLatin1String("0")
+                                    ? u"NOMBRE"_qs
+                                    : u"NOMBRE_REP"_qs;
+    ok = true;
+    for (size_t j = 0; j < m_Plan->m_Propiedades.size(); ++j) {
+        const PlanDonante::Propiedad& propiedad = m_Plan->m_Propiedades[j];
+        const QString& p = propiedad.strNorma;
+        if (p == QLatin1String("NOMBRE") || p == QLatin1String("NOMBRE_REP")) {
+            if (p != campoNombre) continue;
+        } else if (!propiedad.booObligatorio) {
+            continue;
+        }
+        if (m_Plan->m_Todas.tipo(int(j)) == QLatin1String("BOO")) continue;
+        const plat::Value& v = donante.item((*posiciones)[j]);
+        bool falta = false;
+        if (v.is(plat::VType::Currency)) falta = v.amount().isZero();
+        else if (v.is(plat::VType::Long)) falta = v.i32() == 0;
+        else if (v.is(plat::VType::String)) falta = plat::trimBlanks(v.str()).isEmpty();
+        if (falta) {
+            reportar(errores, 1, strOBJ_DONANTE, propiedad.strNombre, QString());
+            ok = false;
+        }
+    }
+    return true;
+}
+
 bool clsGesVal182::booValidarNif(const QString& nif) {
     bool correcto = false;
     bool ok = comprobar(QStringLiteral("Validar Nif"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(nif));
-        correcto = v.booVal_Correcto();
+        validators::clsValNIF nuevo;
+        correcto = nifAnalizado(nif, nuevo).booVal_Correcto();
     });
     return ok && correcto;
 }
@@ -553,17 +658,16 @@ bool clsGesVal182::booValidarNif(const QString& nif) {
 bool clsGesVal182::booPersonaFisica(const QString& nif, bool& flag) {
     flag = false;
     return comprobar(QStringLiteral("Persona Fisica"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(nif));
-        flag = v.booPF();
+        validators::clsValNIF nuevo;
+        flag = nifAnalizado(nif, nuevo).booPF();
     });
 }
 
 bool clsGesVal182::booEntidadComunidadOAsociacion(const QString& nif, bool& flag) {
     flag = false;
     return comprobar(QStringLiteral("Persona Fisica"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(nif));
+        validators::clsValNIF nuevo;
+        const validators::clsValNIF& v = nifAnalizado(nif, nuevo);
         flag = v.booPJComunidadDeBienes() || v.booPJAsociacion() || v.booPJComunidadDePropietarios();
     });
 }
@@ -571,8 +675,8 @@ bool clsGesVal182::booEntidadComunidadOAsociacion(const QString& nif, bool& flag
 bool clsGesVal182::booNifExtranjero(const QString& nif, bool& flag) {
     flag = false;
     return comprobar(QStringLiteral("Nif extranjero"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(nif));
+        validators::clsValNIF nuevo;
+        const validators::clsValNIF& v = nifAnalizado(nif, nuevo);
         flag = v.booPFExtranjeroConNie() || v.booPFExtranjeroConNieNoResidente() || v.booPFExtranjeroSinNie();
     });
 }
@@ -580,16 +684,15 @@ bool clsGesVal182::booNifExtranjero(const QString& nif, bool& flag) {
 bool clsGesVal182::booPersonaNoResidente(const QString& nif, bool& flag) {
     flag = false;
     return comprobar(QStringLiteral("Persona No Residente"), [&] {
-        validators::clsValNIF v;
-        v.setStrValor(plat::trimBlanks(nif));
-        flag = v.booPJEntidadNoResidente();
+        validators::clsValNIF nuevo;
+        flag = nifAnalizado(nif, nuevo).booPJEntidadNoResidente();
     });
 }
 
 bool clsGesVal182::booTieneRepresentante(const InstanciaObjeto& donante) {
     bool tiene = false;
     bool ok = comprobar(QStringLiteral("Tiene Representante"), [&] {
-        tiene = plat::trimBlanks(texto(strOBJ_DONANTE, u"COD_REP"_qs, donante)) != QLatin1String("0");
+        tiene = plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) != QLatin1String("0");
     });
     return ok && tiene;
 }

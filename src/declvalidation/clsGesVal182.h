@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "catalogues/clsListaErrores.h"
+#include "declvalidation/PlanDonante.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Collection.h"
 #include "platform/Value.h"
@@ -45,6 +46,10 @@ public:
     bool booValidarDonante(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                            const QString& p_strIdioma, clsListaErrores& p_objListaErrores,
                            bool p_booPantalla = false);
+    // The same for a run's donor, read by the run's plan (made from these
+    // rules); the findings and messages are those of the plain call.
+    bool booValidarDonante(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
+                           const QString& p_strIdioma, clsListaErrores& p_objListaErrores, const PlanDonante& p_Plan);
 
     bool booValidarSiglas(const ListaDescripciones& p_colSiglas, const QString& p_strCod) const;
     bool booValidarProvincia(const ListaDescripciones& p_colProvincias, QString& p_strProvincia, bool& p_booCorrecta,
@@ -96,6 +101,15 @@ private:
     QString texto(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
     int32_t entero(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
     plat::Amount importe(const QString& objeto, const QString& propiedad, const InstanciaObjeto& instancia) const;
+    // A donor's: by position under a run's plan, else by name.
+    QString texto(CampoDonante campo, const InstanciaObjeto& donante) const;
+    int32_t entero(CampoDonante campo, const InstanciaObjeto& donante) const;
+    plat::Amount importe(CampoDonante campo, const InstanciaObjeto& donante) const;
+    QString texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
+    int32_t entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
+    bool booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& lista, bool& ok) const;
+    // The analysis of a number: the plan's kept one, or p_Nuevo given it.
+    const validators::clsValNIF& nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const;
     const ListaDescripciones& lista(const QString& nombre) const;
     static void reportar(clsListaErrores& lista, int32_t codigo, const QString& objeto, const QString& campo,
                          const QString& valor);
@@ -112,6 +126,10 @@ private:
     bool booValidarProvinciaGuardada(const QString& objeto, const InstanciaObjeto& instancia, const QString& lista,
                                      const QString& propiedadCodigo, const QString& idioma,
                                      clsListaErrores& errores, int32_t& p_lngCodigo);
+    // The same from the values read: the province's text and its stored code.
+    bool booValidarProvinciaGuardada(const QString& objeto, const QString& provincia, int32_t guardado,
+                                     const QString& lista, const QString& propiedadCodigo, const QString& idioma,
+                                     clsListaErrores& errores, int32_t& p_lngCodigo);
     // The number of a presenter or declarant: the number for a person
     // without one never passes.
     bool booValidarNifTitular(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista,
@@ -120,6 +138,8 @@ private:
     bool booValidarTelefonoContacto(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
 
     plat::Collection<QString> m_mensajes;
+    // The plan of the donor being checked by booValidarDonante with one.
+    const PlanDonante* m_Plan = nullptr;
 };
 
 // Number of blank-separated words of a trimmed text.

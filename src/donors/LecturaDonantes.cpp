@@ -1,9 +1,11 @@
 #include "donors/LecturaDonantes.h"
 
+#include "common/FuncConversionYColecciones.h"
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Error.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "shell/Tessal_MAIN_Registros.h"
@@ -40,6 +42,13 @@ void poner(objects::InstanciaObjeto& p_Donante, const char* p_strPropiedad, cons
     declarants::persona::Asignar(kObjeto, QString::fromLatin1(p_strPropiedad), p_Valor, p_Donante);
 }
 
+// A memory type code, as the by-name load compares it.
+bool esCodigo(const QString& t, const char* c) {
+    return t == QLatin1String(c);
+}
+
+namespace conv = common::FuncConversionYColecciones;
+
 }  // namespace
 
 bool LecturaDonantes::booPreparar() {
@@ -52,6 +61,7 @@ bool LecturaDonantes::booPreparar() {
         m_PlanPersona = persona.planBAS(declarants::gestorObjetos());
         m_intColumnasRol = rol.campos().count();
         m_intColumnasPersona = persona.campos().count();
+        PrepararPosiciones();
         // The list's own view gives the order, so that the run files the
         // donors as the list shows them. A donor row joins its person row by
         // the NIF that the entry's load would look it up by.
@@ -60,6 +70,111 @@ bool LecturaDonantes::booPreparar() {
                    QStringLiteral(" N ON N.COD_DON = L.COD_DON LEFT JOIN ") + persona.strNombreSQL() +
                    QStringLiteral(" P ON P.NIF = N.NIF WHERE L.NIF_DEC = ? ORDER BY L.NOMBRE, L.COD_REP, L.COD_DON");
     });
+}
+
+void LecturaDonantes::PrepararPosiciones() {
+    m_booPorPosicion = false;
+    m_Columnas.clear();
+    // Made without a word: what would say something leaves every row to the
+    // by-name load, which says it.
+    plat::ScopedRecordingMessages silencio;
+    try {
+        const objects::clsgestorObjetos& objetos = declarants::gestorObjetos();
+        for (const auto& [tabla, plan] : {std::pair{m_Rol, &m_PlanRol}, std::pair{m_Persona, &m_PlanPersona}}) {
+            if (plan->columnas.size() != size_t(tabla->campos().count())) return;
+            for (int i = 1; i <= tabla->campos().count(); ++i) {
+                const storage::clsConexionCampo& campo = *tabla->campos().item(i);
+                const storage::clsConexionTabla::PlanBAS::Columna& c = plan->columnas[size_t(i - 1)];
+                if (!c.booLeida) return;
+                if (campo.strObjeto() != kObjeto && campo.strObjeto() != kDeclarante) return;
+                Columna columna;
+                columna.lngNumero = c.lngNumero;
+                columna.campo = &campo;
+                if (esCodigo(c.strTipo, "CUR")) columna.tipo = Columna::Tipo::Importe;
+                else if (esCodigo(c.strTipo, "LNG")) columna.tipo = Columna::Tipo::Entero;
+                else if (esCodigo(c.strTipo, "BOO")) columna.tipo = Columna::Tipo::Logico;
+                else if (esCodigo(c.strTipo, "STR")) columna.tipo = Columna::Tipo::Texto;
+                else return;
+                m_Columnas.push_back(columna);
+            }
+        }
+        auto vacio = [](Columna::Tipo t) -> plat::Value {
+            switch (t) {
+                case Columna::Tipo::Importe: return plat::Amount();
+                case Columna::Tipo::Entero: return int32_t(0);
+                case Columna::Tipo::Logico: return false;
+                case Columna::Tipo::Texto: break;
+            }
+            return QString();
+        };
+        // The writes of the by-name load, in its order.
+        auto formar = [&](Forma& f, bool interno) {
+            objects::InstanciaObjeto& m = f.molde;
+            if (!objetos.booCrearObjeto(kObjeto, m)) return false;
+            poner(m, "NIF", QString());
+            poner(m, "COD_REP", QString());
+            poner(m, "COD_DON", int32_t(0));
+            for (const Columna& c : m_Columnas)
+                if (c.campo->strObjeto() == kObjeto) objetos.AsignarValor(kObjeto, c.campo->strPropiedad(), vacio(c.tipo), m);
+            if (interno) {
+                poner(m, "NIF_INTERNO", QString());
+                poner(m, "NIF", QString());
+            }
+            f.intNif = m.indexOf(QStringLiteral("NIF"));
+            f.intCodRep = m.indexOf(QStringLiteral("COD_REP"));
+            f.intCodDon = m.indexOf(QStringLiteral("COD_DON"));
+            f.intInterno = m.indexOf(QStringLiteral("NIF_INTERNO"));
+            f.columnas.clear();
+            for (const Columna& c : m_Columnas) {
+                const bool propia = c.campo->strObjeto() == kObjeto;
+                f.columnas.push_back(propia ? m.indexOf(c.campo->strPropiedad()) : 0);
+                if (propia && f.columnas.back() == 0) return false;
+            }
+            return f.intNif && f.intCodRep && f.intCodDon && f.intInterno;
+        };
+        const bool hecho = formar(m_Forma, false) && formar(m_FormaInterna, true);
+        m_booPorPosicion = hecho && silencio->shown.empty();
+    } catch (const std::exception&) {
+        m_booPorPosicion = false;
+    }
+}
+
+bool LecturaDonantes::booCargarPorPosicion(const storage::FilaDatos& p_Fila, const QString& p_strNif,
+                                           const QString& p_strCodRep, int32_t p_lngCodDon,
+                                           objects::InstanciaObjeto& p_Donante,
+                                           objects::InstanciaObjeto& p_Declarante) const {
+    const bool interno = shell::Tessal_MAIN::booEsNifInterno(p_lngCodDon, p_strNif);
+    const Forma& f = interno ? m_FormaInterna : m_Forma;
+    p_Donante = f.molde;
+    p_Donante.item(f.intNif) = p_strNif;
+    p_Donante.item(f.intCodRep) = p_strCodRep;
+    p_Donante.item(f.intCodDon) = p_lngCodDon;
+    const objects::clsgestorObjetos& objetos = declarants::gestorObjetos();
+    for (size_t i = 0; i < m_Columnas.size(); ++i) {
+        const Columna& c = m_Columnas[i];
+        const QString& texto = p_Fila.item(kColumnasClave + 1 + int(i));
+        plat::Value valor;
+        switch (c.tipo) {
+            case Columna::Tipo::Importe: valor = conv::curCurrencyBAS_MEM(texto, c.lngNumero); break;
+            case Columna::Tipo::Entero: valor = conv::lngLongBAS_MEM(texto, c.lngNumero); break;
+            case Columna::Tipo::Logico: valor = conv::booBooleanBAS_MEM(texto); break;
+            case Columna::Tipo::Texto: valor = conv::strStringBAS_MEM(texto, c.lngNumero, c.campo->strTipo()); break;
+        }
+        if (f.columnas[i]) {
+            p_Donante.item(f.columnas[i]) = std::move(valor);
+            continue;
+        }
+        // Each row writes the declarant's number again: the last property,
+        // already of that value, it would stay as it is.
+        const int ultima = p_Declarante.count();
+        if (!p_Declarante.keyTextIs(ultima, c.campo->strPropiedad()) || !(p_Declarante.item(ultima) == valor))
+            objetos.AsignarValor(c.campo->strObjeto(), c.campo->strPropiedad(), valor, p_Declarante);
+    }
+    if (interno) {
+        p_Donante.item(f.intInterno) = p_strNif;
+        p_Donante.item(f.intNif) = declarants::kNifSinIdentificar;
+    }
+    return true;
 }
 
 bool LecturaDonantes::booLeer(const QString& p_strNifDec, storage::FilasDatos& p_Filas) {
@@ -81,6 +196,8 @@ bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::Insta
         const QString codRep = plat::trimBlanks(p_Fila.item(2));
         const int32_t codDon = plat::roundToLong(plat::leadingNumber(p_Fila.item(3)));
         if (!p_Donante) p_Donante = std::make_shared<objects::InstanciaObjeto>();
+        if (m_booPorPosicion && p_Declarante && !nif.isEmpty() && codRep >= u"0" && codDon > 0 && p_Fila.item(4) == u"0")
+            return booCargarPorPosicion(p_Fila, nif, codRep, codDon, *p_Donante, *p_Declarante);
         plat::trap(QStringLiteral("Donante NUEVO"), [&] { declarants::persona::Nuevo(kObjeto, *p_Donante); });
         objects::DatosObjetos datos = declarants::persona::envolver(kObjeto, p_Donante);
         datos.add(p_Declarante, kDeclarante);

@@ -5,7 +5,14 @@
 // list (name, COD_REP, COD_DON). A row loads into an instance as
 // clsDonante::booBAS_MEM loads the entry it names, the columns' types read
 // once. It holds the connections' tables: one reading lives within one run.
+//
+// The load writes by position: the by-name load writes the same properties
+// in the same order for every row, so each property ends where that order
+// leaves it. That shape is made once per run, by name; each row is a copy of
+// it with the columns' values written in place. A row the shape does not fit
+// (a donor without its person row or keys) is loaded by name.
 #include <QString>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "storage/TiposAlmacen.h"
@@ -25,6 +32,25 @@ class LecturaDonantes {
 
   private:
     bool booPreparar();
+    void PrepararPosiciones();
+    bool booCargarPorPosicion(const storage::FilaDatos& p_Fila, const QString& p_strNif, const QString& p_strCodRep,
+                              int32_t p_lngCodDon, objects::InstanciaObjeto& p_Donante,
+                              objects::InstanciaObjeto& p_Declarante) const;
+
+    // A donor as the by-name load leaves it, and where each column lands.
+    struct Forma {
+        objects::InstanciaObjeto molde;
+        int intNif = 0, intCodRep = 0, intCodDon = 0, intInterno = 0;
+        std::vector<int> columnas;  // 0: a column of another object
+    };
+    struct Columna {
+        enum class Tipo { Importe, Entero, Logico, Texto } tipo;
+        int32_t lngNumero = 0;
+        const storage::clsConexionCampo* campo = nullptr;
+    };
+    bool m_booPorPosicion = false;
+    std::vector<Columna> m_Columnas;
+    Forma m_Forma, m_FormaInterna;
 
     QString m_strSQL;
     const storage::clsConexionTabla* m_Rol = nullptr;

@@ -13,11 +13,13 @@
 #include "declarants/Comun.h"
 #include "declarants/clsDeclarante.h"
 #include "declarants/clsPresentador.h"
+#include "declvalidation/LecturaPorPosicion.h"
 #include "declvalidation/clsGesVal182.h"
 #include "dialogs/AvanceEspaciado.h"
 #include "dialogs/F_AVANCE.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/LecturaDonantes.h"
+#include "donors/PlanRegistroDonante.h"
 #include "donors/clsDonante.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Error.h"
@@ -102,7 +104,8 @@ class EjecucionDeclaracion : private Pasos {
 
     bool booAsignarTipoDeclaracion(const InstanciaObjeto& p_Declarante, InstanciaObjeto& p_Otros);
     bool booCalcularPersonaContacto(InstanciaObjeto& p_Declarante);
-    void AcumularTotales(const InstanciaObjeto& p_Donante, const QString& p_strPropiedad, plat::Amount& p_curTotal);
+    // The donor's amount added to the declarant's total.
+    void AcumularTotales(const InstanciaObjeto& p_Donante, plat::Amount& p_curTotal);
     void booActualizarTabla(const QString& p_strNif);
 
     const QString m_strIdioma;
@@ -123,6 +126,13 @@ class EjecucionDeclaracion : private Pasos {
     int32_t m_lngDonantes = 0;
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     donors::LecturaDonantes m_Lectura;
+    donors::PlanRegistroDonante m_PlanRegistro;
+    bool m_booPlanRegistro = false;
+    std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    // The donor's name, revocation and amount, read by position.
+    enum { kNombre, kNombreRep, kRevocacion, kImporte };
+    declvalidation::LecturaPorPosicion m_LecturaDonante;
+    QString textoDonante(int p_intLeido, const InstanciaObjeto& p_Donante) const;
     // One donor instance, loaded afresh for every donor of the run.
     InstanciaObjetoPtr m_Donante;
     dialogs::AvanceEspaciado m_Avance{[this](int p_intPasos, const QString& p_strMensaje) {
@@ -342,6 +352,9 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
     ++m_lngNodo;
     const Nodo nodoDonantes{strNodo(), &p_NodoDec, mensaje("GRP", 3, m_strIdioma), QStringLiteral("GRUPO")};
     const QString grp4 = mensaje("GRP", 4, m_strIdioma) + QStringLiteral(": ");
+    if (!m_LecturaDonante.booListo())
+        m_LecturaDonante.booPreparar(declarants::gestorObjetos(), kDonante,
+                                     {u"NOMBRE"_qs, u"NOMBRE_REP"_qs, u"REVOCACION"_qs, u"DON_DIN"_qs});
     // The declarant and OTROS stay as they are through its donors: their
     // file values are made once for all the donors' records.
     std::optional<objects::ValoresMAC> comunes;
@@ -358,26 +371,41 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
         // The name that does not apply is cleared; the node shows the other.
         const bool propio = codRep == u"0";
         asignar(kDonante, propio ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"), QString(), *donante);
-        const QString nombre = texto(kDonante, propio ? QStringLiteral("NOMBRE") : QStringLiteral("NOMBRE_REP"), *donante);
+        const QString nombre = textoDonante(propio ? kNombre : kNombreRep, *donante);
         const Nodo nodo{strNodo(), &nodoDonantes, grp4 + nombre, QStringLiteral("INFORMATIVO")};
         m_Avance.Avanzar(nombre);
         if (!booValidarRegistro(QStringLiteral("Validar Registro Donante"), nodo,
                                 [&](catalogues::clsListaErrores& lista) {
-                                    return shell::gobjGestorValidaciones->booValidarDonante(
-                                        *donante, *p_Declarante, m_strIdioma, lista, false);
+                                    declvalidation::clsGesVal182& reglas = *shell::gobjGestorValidaciones;
+                                    if (!m_PlanReglas) m_PlanReglas.emplace(reglas);
+                                    return reglas.booValidarDonante(*donante, *p_Declarante, m_strIdioma, lista,
+                                                                    *m_PlanReglas);
                                 })) {
             m_booFallo = true;
             return;
         }
-        if (plat::upper(plat::trimBlanks(texto(kDonante, QStringLiteral("REVOCACION"), *donante))) != u"X")
-            AcumularTotales(*donante, QStringLiteral("DON_DIN"), p_curTotal);
+        if (plat::upper(plat::trimBlanks(textoDonante(kRevocacion, *donante))) != u"X")
+            AcumularTotales(*donante, p_curTotal);
         if (booEscribiendo()) {
-            if (!comunes) comunesBien = donors::clsDonante().booValoresComunes(*p_Declarante, *m_Otros, comunes.emplace());
+            if (!m_booPlanRegistro) {
+                m_booPlanRegistro = true;
+                m_PlanRegistro.booPreparar();
+            }
+            if (!comunes) {
+                comunesBien = donors::clsDonante().booValoresComunes(*p_Declarante, *m_Otros, comunes.emplace());
+                m_PlanRegistro.Comunes(*comunes);
+            }
             const int antes = p_Registros.count();
-            const bool ok = donors::clsDonante().booObtenerRegistros(*comunes, *donante, p_Registros) && comunesBien;
+            const bool ok = m_PlanRegistro.booObtenerRegistros(*donante, p_Registros) && comunesBien;
             Construidos(ok, p_Registros, antes, 1);
         }
     }
+}
+
+QString EjecucionDeclaracion::textoDonante(int p_intLeido, const InstanciaObjeto& p_Donante) const {
+    QString v;
+    if (m_LecturaDonante.booTexto(p_intLeido, p_Donante, v)) return v;
+    return texto(kDonante, m_LecturaDonante.nombre(p_intLeido), p_Donante);
 }
 
 void EjecucionDeclaracion::TotalesPresentador() {
@@ -497,11 +525,11 @@ bool EjecucionDeclaracion::booCalcularPersonaContacto(InstanciaObjeto& p_Declara
     });
 }
 
-void EjecucionDeclaracion::AcumularTotales(const InstanciaObjeto& p_Donante, const QString& p_strPropiedad,
-                                           plat::Amount& p_curTotal) {
+void EjecucionDeclaracion::AcumularTotales(const InstanciaObjeto& p_Donante, plat::Amount& p_curTotal) {
     plat::trap(QStringLiteral("Acumular Totales"), [&] {
         plat::Amount importe;
-        declarants::gestorObjetos().RecuperarValor(kDonante, p_strPropiedad, importe, p_Donante);
+        if (!m_LecturaDonante.booImporte(kImporte, p_Donante, importe))
+            declarants::gestorObjetos().RecuperarValor(kDonante, m_LecturaDonante.nombre(kImporte), importe, p_Donante);
         p_curTotal = p_curTotal + importe;
     });
 }

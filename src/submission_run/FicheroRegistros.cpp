@@ -15,6 +15,9 @@ const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
 // The bytes of the lines; each line's length in bytes without its end.
 QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitudes) {
     QByteArray bytes;
+    qsizetype total = 0;
+    for (const QString& linea : p_Registros) total += linea.size() + kFinLinea.size();
+    bytes.reserve(total);
     for (const QString& linea : p_Registros) {
         // A character written as "?" would change the declared data unseen.
         if (!plat::encodable(linea))

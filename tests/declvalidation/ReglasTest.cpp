@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "catalogues/clsGestorErrores.h"
+#include "common/BFG_STR.h"
 #include "declvalidation/clsGesVal182.h"
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
 #include "platform/jet/Jet.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 #include "support/TestSupport.h"
@@ -481,3 +483,14 @@ TEST_F(Reglas, MessagesAndAnUninitialisedManager) {
 }
 
 }  // namespace
+
+// The words of a name are counted as splitting it at its blanks counts them.
+TEST(Palabras, TheCountIsThePartsOfTheTrimmedTextSplitAtBlanks) {
+    for (const QString& texto : {QString(), u"   "_qs, u"ANA"_qs, u"  ANA  "_qs, u"GARCIA LOPEZ ANA"_qs,
+                                 u"GARCIA   LOPEZ  ANA "_qs, u"GARCIA\tLOPEZ ANA"_qs, u"A \t B"_qs, u"\t"_qs,
+                                 u"ÑANDU ÁLAVA"_qs}) {
+        plat::Collection<QString> partes;
+        common::BFG_STR::DescomponerCadena(plat::trimBlanks(texto), u" "_qs, partes, 0, true);
+        EXPECT_EQ(intPalabras(texto), partes.count()) << texto.toStdString();
+    }
+}
