@@ -191,9 +191,12 @@ int main(int argc, char** argv) {
             copiarCarpeta(carpeta + QStringLiteral("/A"), salida + QStringLiteral("/disco"));
             guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-disco.TXT"));
         }
+        const QString hojas = carpeta + QStringLiteral("/PDF");
         const bench::Medida mRed = medir(
             [&] {
                 QFile::remove(archivo);
+                QDir(hojas).removeRecursively();
+                QDir().mkpath(hojas);
                 parametros(carpeta, red, archivo);
             },
             tirsel, {carpeta + QStringLiteral("/PARAMETROS.INI")}, entorno);
@@ -201,7 +204,11 @@ int main(int argc, char** argv) {
             guardar(archivo, salida + QStringLiteral("/PRESENTACION.182"));
             guardar(carpeta + QStringLiteral("/OZKNET.TXT"), salida + QStringLiteral("/OZKNET.TXT"));
             guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-red.TXT"));
+            copiarCarpeta(hojas, salida + QStringLiteral("/hoja"));
         }
+        // The filing receipt the internet run prints to the PDF printer.
+        qint64 hoja = 0;
+        for (const QFileInfo& f : QDir(hojas).entryInfoList(QDir::Files)) hoja += f.size();
         const bench::Medida mPaso = medir(nullptr, kLimite, {formatos, disco, limite + QStringLiteral("/DO2004")});
         const bench::Medida mPasoRed = medir(nullptr, kLimite, {formatos, red, limite + QStringLiteral("/RED")});
         const QString zip6 = limite + QStringLiteral("/red6.zip"), zip9 = limite + QStringLiteral("/red9.zip");
@@ -225,7 +232,8 @@ int main(int argc, char** argv) {
                     "x; data files " + std::to_string(QFileInfo(disco).size()) + " and " +
                     std::to_string(QFileInfo(red).size()) + " bytes, internet file " +
                     std::to_string(QFileInfo(archivo).size()) + " bytes, zip -6 " +
-                    std::to_string(QFileInfo(zip6).size()) + " bytes");
+                    std::to_string(QFileInfo(zip6).size()) + " bytes, receipt sheet " + std::to_string(hoja) +
+                    " bytes");
     }
     if (!bien) {
         std::fprintf(stderr, "a run did not produce its outputs\n");

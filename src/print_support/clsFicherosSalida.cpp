@@ -20,7 +20,6 @@
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorProgreso.h"
 #include "print_support/frmSeleccionarUnidad.h"
-#include "validators/clsFicheroTemporal.h"
 
 namespace print_support {
 
@@ -90,11 +89,9 @@ QString codigoEscritura(int p_intErrno) {
     }
 }
 
-// Copies a volume onto its place whole: every byte written, flushed and on
+// Writes a volume onto its place whole: every byte written, flushed and on
 // the disk before it counts, so that a full disk is never taken for a copy.
-void CopiarVolumen(const QString& p_strOrigen, const QString& p_strDestino) {
-    QFile origen(p_strOrigen);
-    if (!origen.open(QIODevice::ReadOnly)) throw plat::Error(origen.errorString());
+void EscribirVolumen(const QByteArray& p_Volumen, const QString& p_strDestino) {
     const int fd = ::open(QFile::encodeName(p_strDestino).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                           0644);
     if (fd < 0) throw FalloSalida{codigoEscritura(errno)};
@@ -104,17 +101,12 @@ void CopiarVolumen(const QString& p_strOrigen, const QString& p_strDestino) {
             if (fd >= 0) ::close(fd);
         }
     } cerrar{fd};
-    for (;;) {
-        const QByteArray bloque = origen.read(64 * 1024);
-        if (bloque.isEmpty()) break;
-        for (qsizetype hecho = 0; hecho < bloque.size();) {
-            const ssize_t n = ::write(fd, bloque.constData() + hecho, size_t(bloque.size() - hecho));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw FalloSalida{codigoEscritura(n < 0 ? errno : ENOSPC)};
-            hecho += n;
-        }
+    for (qsizetype hecho = 0; hecho < p_Volumen.size();) {
+        const ssize_t n = ::write(fd, p_Volumen.constData() + hecho, size_t(p_Volumen.size() - hecho));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FalloSalida{codigoEscritura(n < 0 ? errno : ENOSPC)};
+        hecho += n;
     }
-    if (origen.error() != QFileDevice::NoError) throw plat::Error(origen.errorString());
     if (::fsync(fd) != 0) throw FalloSalida{codigoEscritura(errno)};
     cerrar.fd = -1;
     if (::close(fd) != 0) throw FalloSalida{codigoEscritura(errno)};
@@ -142,20 +134,10 @@ class Reloj {
     bool m_puesto = false;
 };
 
-void AbrirVolumenTemporal(QFile& p_Volumen) {
-    if (!p_Volumen.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw plat::Error(p_Volumen.errorString());
-}
-
-// What the temporary volume could not take shows when it is flushed.
-void CerrarVolumenTemporal(QFile& p_Volumen) {
-    if (!p_Volumen.flush()) throw plat::Error(p_Volumen.errorString());
-    p_Volumen.close();
-}
-
 // Puts the finished volume in place under its name: written under a
 // temporary name beside it and renamed over it, so that no half volume
 // stands under the name.
-void ColocarVolumen(const QString& p_strTemporal, const QString& p_strObjetivo, const QString& p_strDestino) {
+void ColocarVolumen(const QByteArray& p_Volumen, const QString& p_strObjetivo, const QString& p_strDestino) {
     // The target folder, or the drive, must be there.
     const QString carpeta = plat::paths::folderOf(p_strObjetivo);
     if (!QFileInfo(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).isDir())
@@ -163,7 +145,7 @@ void ColocarVolumen(const QString& p_strTemporal, const QString& p_strObjetivo, 
     const QString parcial = p_strObjetivo + QStringLiteral(".~tmp");
     QFile::remove(parcial);
     try {
-        CopiarVolumen(p_strTemporal, parcial);
+        EscribirVolumen(p_Volumen, parcial);
     } catch (...) {
         QFile::remove(parcial);
         throw;
@@ -229,9 +211,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
 bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t p_intDiscos,
                                            int64_t p_lngTamaño) {
     Reloj reloj;
-    validators::clsFicheroTemporal temporal;
-    const QString ficTemporal = temporal.strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
-    QString ultimoCodigo = QStringLiteral("300");
+    const QString ultimoCodigo = QStringLiteral("300");
     const QString mensaje300 = strMensaje(ultimoCodigo);
     int32_t volumen = 1;
     int64_t cuenta = 0;
@@ -276,27 +256,17 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             return false;
         }
     };
-    auto borrarTemporal = [&] {
-        if (!ficTemporal.isEmpty()) QFile::remove(ficTemporal);
-    };
-
     QString objetivo =
         p_lngTamaño <= TamañoDisco ? plat::paths::join(p_strDestino, strFicheroSalida) : nombreVolumen(1);
     mostrar(objetivo);
-    if (p_strDestino.isEmpty() || ficTemporal.isEmpty()) {
-        borrarTemporal();
-        return false;
-    }
+    if (p_strDestino.isEmpty()) return false;
     QFile origen(strFicheroDisco);
-    if (strFicheroDisco.isEmpty() || !origen.open(QIODevice::ReadOnly)) {
-        borrarTemporal();
-        return false;
-    }
-    QFile volumenTemporal(ficTemporal);
-    const auto abrirTemporal = [&] { AbrirVolumenTemporal(volumenTemporal); };
-    const auto cerrarTemporal = [&] { CerrarVolumenTemporal(volumenTemporal); };
-    const auto copiar = [&] { ColocarVolumen(ficTemporal, objetivo, p_strDestino); };
-    paso(abrirTemporal);
+    if (strFicheroDisco.isEmpty() || !origen.open(QIODevice::ReadOnly)) return false;
+    // The volume under way is held whole, so that a retry writes it again
+    // from its first byte.
+    QByteArray volumenActual;
+    volumenActual.reserve(TamañoDisco + 4 * LongitudRegistro);
+    const auto copiar = [&] { ColocarVolumen(volumenActual, objetivo, p_strDestino); };
     int16_t volumenes = 0;
     LineasFichero lineas(origen);
     QByteArrayView bruta, linea;
@@ -314,42 +284,34 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             }
             reloj.poner();
         }
-        if (!paso([&] {
-                // A line read with its CR LF is written as it was read; any
-                // other gets its CR LF after it, in the file's buffer.
-                if (linea.size() + 2 == bruta.size()) {
-                    if (volumenTemporal.write(bruta.data(), bruta.size()) != bruta.size())
-                        throw plat::Error(volumenTemporal.errorString());
-                } else if (volumenTemporal.write(linea.data(), linea.size()) != linea.size() ||
-                           volumenTemporal.write("\r\n", 2) != 2) {
-                    throw plat::Error(volumenTemporal.errorString());
-                }
-            }))
-            break;
+        // A line read with its CR LF goes as it was read; any other gets
+        // its CR LF after it.
+        if (linea.size() + 2 == bruta.size()) {
+            volumenActual.append(bruta);
+        } else {
+            volumenActual.append(linea);
+            volumenActual.append("\r\n", 2);
+        }
         cuenta += linea.size();
         ++lineasVolumen;
         if (fallo) break;
         if (cuenta >= TamañoDisco) {
-            if (!paso(cerrarTemporal)) break;
             if (!paso(copiar)) break;
             ++volumenes;
             cuenta = 0;
             lineasVolumen = 0;
+            volumenActual.resize(0);
             ++volumen;
             objetivo = nombreVolumen(volumen);
             mostrar(objetivo);
-            if (!paso(abrirTemporal)) break;
         }
     }
-    if (!fallo && volumenTemporal.isOpen()) paso(cerrarTemporal);
-    volumenTemporal.close();
     origen.close();
     // The last volume is written whatever it holds, and an empty file gets
     // its one empty volume.
     if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
     m_intVolumenes = volumenes;
     if (!fallo) QFile::remove(strFicheroDisco);
-    borrarTemporal();
     return !fallo;
 }
 
