@@ -93,6 +93,31 @@ bool clsGestorConexSQL::booGenerarINSERTParametros(const QString& p_strConexion,
                                 p_Sentencias, false);
 }
 
+std::optional<clsGestorConexSQL::PlanInsercion> clsGestorConexSQL::planINSERT(
+    const QString& p_strConexion, const objects::clsgestorObjetos& p_GestorObjetos) const {
+    std::optional<PlanInsercion> plan;
+    plat::trap(QStringLiteral("Generar SQL"), [&] {
+        const clsConexionPtr* c = m_conexiones.find(p_strConexion);
+        if (!c || !*c) conexion(p_strConexion);  // says so
+        PlanInsercion p;
+        p.conexion = *c;
+        for (const clsConexionTablaPtr& t : p.conexion->tablas()) p.tablas.push_back(t->planINSERT(p_GestorObjetos));
+        plan = std::move(p);
+    });
+    return plan;
+}
+
+bool clsGestorConexSQL::booGenerarINSERTParametros(const PlanInsercion& p_Plan, const objects::DatosObjetos& p_Datos,
+                                                   const objects::clsgestorObjetos& p_GestorObjetos,
+                                                   std::vector<SentenciaParametros>& p_Sentencias) const {
+    bool ok = false;
+    plat::trap(QStringLiteral("Generar INSERT"), [&] {
+        if (!p_Plan.conexion) throw plat::err::objectNotSet();
+        ok = p_Plan.conexion->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Plan.tablas, p_Sentencias);
+    });
+    return ok;
+}
+
 bool clsGestorConexSQL::booGenerarSELECTParametros(const QString& p_strConexion,
                                                    const objects::DatosObjetos& p_Datos,
                                                    const objects::clsgestorObjetos& p_GestorObjetos,
