@@ -85,6 +85,26 @@ QString valorMAC(const objects::ValoresMAC& p_Valores, const QString& p_strClave
     return v ? plat::trimBlanks(*v) : QString();
 }
 
+// An amount in cents as the file holds it, as curFic_VAL and fromDouble
+// read it: up to thirteen digits (the field's width) are those cents
+// exactly; anything else takes the whole road.
+plat::Amount importeFichero(const QString& p_strTexto) {
+    const QString texto = plat::trimBlanks(p_strTexto);
+    if (!texto.isEmpty() && texto.size() <= 13) {
+        int64_t centimos = 0;
+        bool cifras = true;
+        for (QChar c : texto) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                cifras = false;
+                break;
+            }
+            centimos = centimos * 10 + (c.unicode() - u'0');
+        }
+        if (cifras) return plat::Amount::fromRaw(centimos * (plat::Amount::Scale / 100));
+    }
+    return plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(p_strTexto, QStringLiteral("E")));
+}
+
 // The findings of a rule check as rows of the error tree, under the record's key.
 bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, const QString& p_strIdioma,
                     const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
@@ -151,7 +171,8 @@ bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, ob
     return plat::trap(QStringLiteral("Obtener Objeto desde MAC"), [&] {
         const objects::clsgestorObjetos& g = gestorObjetos();
         for (const CampoRegistro& c : camposDe(p_strObjeto)) {
-            const QString* valor = p_Valores.find(c.clave);
+            if (!p_Valores.keyTextIs(c.posicion, c.clave)) c.posicion = p_Valores.indexOf(c.clave);
+            const QString* valor = p_Valores.itemAt(c.posicion);
             if (!valor) continue;
             switch (c.tipo) {
                 case CampoRegistro::Texto:
@@ -161,9 +182,7 @@ bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, ob
                     g.AsignarValor(p_strObjeto, c.propiedad, plat::roundToLong(plat::leadingNumber(*valor)), p_Objeto);
                     break;
                 case CampoRegistro::ImporteFichero:
-                    g.AsignarValor(p_strObjeto, c.propiedad,
-                                   plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(*valor, QStringLiteral("E"))),
-                                   p_Objeto);
+                    g.AsignarValor(p_strObjeto, c.propiedad, importeFichero(*valor), p_Objeto);
                     break;
                 case CampoRegistro::Importe:
                     g.AsignarValor(p_strObjeto, c.propiedad, plat::Amount::fromDouble(plat::leadingNumber(*valor)),

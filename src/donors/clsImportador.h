@@ -91,6 +91,9 @@ class clsImportador : public shell::IImportador {
         QString propiedad;
         QString clave;  // "K_" + field counter
         enum Tipo { Texto, Entero, ImporteFichero, Importe, Otro } tipo;
+        // Where the last record held the field: the records of a format
+        // share their keys.
+        mutable int posicion = 0;
     };
     const std::vector<CampoRegistro>& camposDe(const QString& p_strObjeto);
     std::map<QString, std::vector<CampoRegistro>> m_colCampos;
