@@ -97,10 +97,9 @@ std::optional<clsGestorConexSQL::PlanInsercion> clsGestorConexSQL::planINSERT(
     const QString& p_strConexion, const objects::clsgestorObjetos& p_GestorObjetos) const {
     std::optional<PlanInsercion> plan;
     plat::trap(QStringLiteral("Generar SQL"), [&] {
-        const clsConexionPtr* c = m_conexiones.find(p_strConexion);
-        if (!c || !*c) conexion(p_strConexion);  // says so
+        conexion(p_strConexion);  // throws, and so says, when there is none
         PlanInsercion p;
-        p.conexion = *c;
+        p.conexion = *m_conexiones.find(p_strConexion);
         for (const clsConexionTablaPtr& t : p.conexion->tablas()) p.tablas.push_back(t->planINSERT(p_GestorObjetos));
         plan = std::move(p);
     });
