@@ -148,7 +148,9 @@ QString Lectura::texto() {
         return QString();
     }
     if (!pedir(qsizetype(n) * qsizetype(sizeof(QChar)))) return QString();
-    QString v(reinterpret_cast<const QChar*>(m_Buffer.constData() + m_lngPosicion), n);
+    // Copied as bytes: a text need not start at an even place of the block.
+    QString v(n, Qt::Uninitialized);
+    std::memcpy(v.data(), m_Buffer.constData() + m_lngPosicion, size_t(n) * sizeof(QChar));
     m_lngPosicion += qsizetype(n) * qsizetype(sizeof(QChar));
     return v;
 }
