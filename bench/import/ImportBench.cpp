@@ -10,7 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <malloc.h>
@@ -34,6 +36,8 @@
 namespace {
 
 int kDonantes = 100000;
+// Lines with findings among the donors (a run that compares outputs only).
+bool gHallazgos = false;
 const QString kNifDeclarante = QStringLiteral("G76543214");
 
 void copiarPrograma(const QString& destino) {
@@ -106,6 +110,15 @@ void escribir(const QString& programa, const QString& fichero, const QString& pe
         QString l = plantilla;
         l.replace(17, 9, nif(i));
         l.replace(35, 40, nombre(i).leftJustified(40));
+        if (gHallazgos) {
+            // A nature no rule knows, a wrong check letter, an amount in
+            // blanks the format corrects, a donor given twice, a line cut short.
+            if (i % 997 == 5) l[97] = u'Q';
+            if (i % 1009 == 7) l[25] = l[25] == u'A' ? u'B' : u'A';
+            if (i % 1201 == 9) l.replace(83, 13, u"      1000000"_qs);
+            if (i % 1301 == 11 && i > 0) l.replace(17, 9, nif(i - 1));
+            if (i % 1499 == 13) l.truncate(200);
+        }
         f.write(plat::encode(l + u"\r\n"_qs, plat::CodePage::Windows1252));
         p.write((nif(i) + u',' + nombre(i) + QStringLiteral(",,,,,,,,,,,\n")).toLatin1());
         d.write((QString::number(i + 1) + u',' + kNifDeclarante + u',' + nif(i) +
@@ -124,7 +137,35 @@ struct Resultado {
     double poda = 0;
 };
 
-Resultado importar(const QString& programa, const QString& fichero) {
+// What the runs said of the file: the rejected lines' log, the import's
+// list, the counters, the error tree's groups with errors and the messages.
+void guardarErrores(const import::F_IMPORTAR& ventana, const import::clsGesImportacion& gestor,
+                    const QStringList& cajas, const QString& destino) {
+    QFile log(ventana.strFicheroLog), salida(destino);
+    if (!salida.open(QIODevice::WriteOnly)) return;
+    salida.write("== log\n");
+    if (log.open(QIODevice::ReadOnly)) salida.write(log.readAll());
+    salida.write("== list\n");
+    for (int i = 0; i < ventana.lstErrores->count(); ++i) salida.write(ventana.lstErrores->item(i)->text().toUtf8() + '\n');
+    salida.write("== counters\n");
+    for (const auto* c : {&ventana.lblProcesados, &ventana.lblCorrectos, &ventana.lblErroneos, &ventana.lblRechazados})
+        for (const auto& [k, l] : *c) salida.write(QByteArray::number(k) + ' ' + l->text().toUtf8() + '\n');
+    salida.write("== tree\n");
+    for (const dialogs::clsGrupoErroresPtr& g : *gestor.objArbolErrores->colErrores) {
+        if (g->colErrores().isEmpty()) continue;
+        salida.write((g->strClave + u'|' + g->strClavePadre + u'|' + g->strDescripcion + u'\n').toUtf8());
+        for (const dialogs::EntradaErrorArbolPtr& e : g->colErrores()) {
+            QStringList textos;
+            for (const QString& t : *e) textos << t;
+            salida.write((u"    "_qs + e->keys().join(u',') + u" = "_qs + textos.join(u'|') + u'\n').toUtf8());
+        }
+    }
+    salida.write("== messages\n");
+    salida.write(cajas.join(u'\n').toUtf8() + '\n');
+}
+
+Resultado importar(const QString& programa, const QString& fichero, const QString& errores = QString(),
+                   plat::ScopedRecordingMessages* cajas = nullptr) {
     auto importador = std::make_shared<donors::clsImportador>();
     importador->strIdioma = u"C"_qs;
     import::clsGesImportacion gestor;
@@ -147,6 +188,7 @@ Resultado importar(const QString& programa, const QString& fichero) {
     ventana.cmd_Click(1);
     r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     r.correcto = ventana.booImportacionCorrecta;
+    if (!errores.isEmpty()) guardarErrores(ventana, gestor, cajas ? (*cajas)->texts() : QStringList(), errores);
     // No record has a finding: pruning frees the whole tree.
     r.grupos = gestor.objArbolErrores->colErrores->count();
     const size_t enUso = mallinfo2().uordblks;
@@ -206,6 +248,9 @@ int main(int argc, char** argv) {
     // data database after each run (DATOS_<donors>.db).
     if (argc > 1) kDonantes = std::max(10, std::atoi(argv[1]));
     const QString copias = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // "hallazgos" after them: one run of that many donors, some lines with
+    // findings, its database and what it said kept in the folder, no timing.
+    gHallazgos = argc > 3 && QByteArray(argv[3]) == "hallazgos" && !copias.isEmpty();
     plat::ScopedRecordingMessages cajas;
     QTemporaryDir carpeta, windows;
     const QString programa = carpeta.path() + QStringLiteral("/programa");
@@ -225,6 +270,16 @@ int main(int argc, char** argv) {
     // A tenth first, then the whole: the memory stays flat as donors grow.
     const QString personas = carpeta.path() + QStringLiteral("/personas.csv");
     const QString donantes = carpeta.path() + QStringLiteral("/donantes.csv");
+    if (gHallazgos) {
+        const QString fichero = carpeta.path() + QStringLiteral("/HALLAZGOS_%1.TXT").arg(kDonantes);
+        escribir(programa, fichero, personas, donantes, kDonantes);
+        const Resultado r =
+            importar(programa, fichero, copias + QStringLiteral("/HALLAZGOS_%1.txt").arg(kDonantes), &cajas);
+        guardarCopia(programa, copias + QStringLiteral("/HALLAZGOS_%1.db").arg(kDonantes));
+        std::printf("NOTE|%d donors with findings: %s donors stored\n", kDonantes, qPrintable(r.donantes));
+        shell::Tessal_MAIN::LiberarObjetos();
+        return 0;
+    }
     for (const int n : {kDonantes / 10, kDonantes}) {
         const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
         escribir(programa, fichero, personas, donantes, n);

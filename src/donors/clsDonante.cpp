@@ -213,12 +213,15 @@ bool clsDonante::booGrabarNuevo(objects::DatosObjetos& p_Datos, const QString& p
 
 namespace {
 
-// The single parameterised INSERT of a one-table connection.
+// The single parameterised INSERT of a one-table connection, by its plan
+// made on first use.
 bool booInsercion(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
+                  std::optional<storage::clsGestorConexSQL::PlanInsercion>& p_Plan,
                   storage::SentenciaParametros& p_Sentencia) {
+    if (!p_Plan) p_Plan = declarants::gestorConexiones().planINSERT(p_strConexion, gestorObjetos());
     std::vector<storage::SentenciaParametros> sentencias;
-    if (!declarants::gestorConexiones().booGenerarINSERTParametros(p_strConexion, p_Datos, gestorObjetos(),
-                                                                   sentencias))
+    if (!p_Plan ||
+        !declarants::gestorConexiones().booGenerarINSERTParametros(*p_Plan, p_Datos, gestorObjetos(), sentencias))
         return false;
     if (sentencias.size() != 1)
         throw plat::Error(QStringLiteral("La conexión '") + p_strConexion +
@@ -282,7 +285,9 @@ clsDonante::AltaEnLote::Resultado clsDonante::AltaEnLote::Grabar(objects::DatosO
         if (nif.isEmpty() || nif == kNifSinIdentificar) poner(donante, "NIF", M::strObtenerNifInterno(nuevo));
 
         storage::SentenciaParametros insPersona, insRol;
-        if (!booInsercion(kPersona, p_Datos, insPersona) || !booInsercion(kRol, p_Datos, insRol)) return;
+        if (!booInsercion(kPersona, p_Datos, m_PlanPersona, insPersona) ||
+            !booInsercion(kRol, p_Datos, m_PlanRol, insRol))
+            return;
         if (!booPreparar(insPersona.strSQL, insRol.strSQL)) return;
         storage::FilasDatos existentes;
         if (!m_Existe->booRecuperarDatos(

@@ -12,9 +12,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "objects/InstanciaObjeto.h"
 #include "platform/Collection.h"
+#include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 
 namespace donors {
@@ -92,6 +94,8 @@ class clsDonante {
         storage::clsConsultaPreparadaPtr m_Existe;
         // The positions of NIF_DEC, NIF and COD_REP among the entry's values.
         std::array<size_t, 3> m_Clave{};
+        // The person's and the entry's INSERTs laid out once.
+        std::optional<storage::clsGestorConexSQL::PlanInsercion> m_PlanPersona, m_PlanRol;
     };
 
   private:

@@ -85,6 +85,26 @@ QString valorMAC(const objects::ValoresMAC& p_Valores, const QString& p_strClave
     return v ? plat::trimBlanks(*v) : QString();
 }
 
+// An amount in cents as the file holds it, as curFic_VAL and fromDouble
+// read it: up to thirteen digits (the field's width) are those cents
+// exactly; anything else takes the whole road.
+plat::Amount importeFichero(const QString& p_strTexto) {
+    const QString texto = plat::trimBlanks(p_strTexto);
+    if (!texto.isEmpty() && texto.size() <= 13) {
+        int64_t centimos = 0;
+        bool cifras = true;
+        for (QChar c : texto) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                cifras = false;
+                break;
+            }
+            centimos = centimos * 10 + (c.unicode() - u'0');
+        }
+        if (cifras) return plat::Amount::fromRaw(centimos * (plat::Amount::Scale / 100));
+    }
+    return plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(p_strTexto, QStringLiteral("E")));
+}
+
 // The findings of a rule check as rows of the error tree, under the record's key.
 bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, const QString& p_strIdioma,
                     const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
@@ -110,6 +130,24 @@ void clsImportador::CargarFormato(QString&) {
     m_booDonantesBorrados = false;
     m_DeclaranteAlmacenado.reset();
     m_colCampos.clear();
+    m_colPlanes.clear();
+    m_colGrupos.clear();
+}
+
+objects::PlanObjeto& clsImportador::plan(const QString& p_strObjeto) {
+    auto it = m_colPlanes.find(p_strObjeto);
+    if (it == m_colPlanes.end())
+        it = m_colPlanes.emplace(p_strObjeto, std::make_unique<objects::PlanObjeto>(gestorObjetos(), p_strObjeto)).first;
+    return *it->second;
+}
+
+QString clsImportador::strGrupo(int32_t p_lngNumero) {
+    const auto clave = std::make_pair(p_lngNumero, strIdioma);
+    auto it = m_colGrupos.find(clave);
+    if (it != m_colGrupos.end()) return it->second;
+    QString texto = M::strObtenerMensaje(QStringLiteral("GRP"), p_lngNumero, strIdioma);
+    if (!texto.isEmpty()) m_colGrupos.emplace(clave, texto);
+    return texto;
 }
 
 bool clsImportador::booIdentificarRegistrosEspeciales(QString&, QString&, bool, QString&) { return true; }
@@ -141,7 +179,9 @@ const std::vector<clsImportador::CampoRegistro>& clsImportador::camposDe(const Q
             c.tipo = CampoRegistro::Entero;
         else if (tipo == u"CUR")
             c.tipo = g.strTag(p_strObjeto, propiedad) == u"IMP" ? CampoRegistro::ImporteFichero : CampoRegistro::Importe;
-        if (c.tipo != CampoRegistro::Otro) campos.push_back(std::move(c));
+        if (c.tipo == CampoRegistro::Otro) continue;
+        c.indice = plan(p_strObjeto).indice(c.propiedad);
+        campos.push_back(std::move(c));
     }
     return m_colCampos.emplace(p_strObjeto, std::move(campos)).first->second;
 }
@@ -149,25 +189,24 @@ const std::vector<clsImportador::CampoRegistro>& clsImportador::camposDe(const Q
 bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, objects::InstanciaObjeto& p_Objeto,
                                         const QString& p_strObjeto) {
     return plat::trap(QStringLiteral("Obtener Objeto desde MAC"), [&] {
-        const objects::clsgestorObjetos& g = gestorObjetos();
-        for (const CampoRegistro& c : camposDe(p_strObjeto)) {
-            const QString* valor = p_Valores.find(c.clave);
+        const std::vector<CampoRegistro>& campos = camposDe(p_strObjeto);
+        const objects::PlanObjeto& p = plan(p_strObjeto);
+        for (const CampoRegistro& c : campos) {
+            if (!p_Valores.keyTextIs(c.posicion, c.clave)) c.posicion = p_Valores.indexOf(c.clave);
+            const QString* valor = p_Valores.itemAt(c.posicion);
             if (!valor) continue;
             switch (c.tipo) {
                 case CampoRegistro::Texto:
-                    g.AsignarValor(p_strObjeto, c.propiedad, plat::trimBlanks(*valor), p_Objeto);
+                    p.asignar(p_Objeto, c.indice, plat::Value(plat::trimBlanks(*valor)));
                     break;
                 case CampoRegistro::Entero:
-                    g.AsignarValor(p_strObjeto, c.propiedad, plat::roundToLong(plat::leadingNumber(*valor)), p_Objeto);
+                    p.asignar(p_Objeto, c.indice, plat::Value(plat::roundToLong(plat::leadingNumber(*valor))));
                     break;
                 case CampoRegistro::ImporteFichero:
-                    g.AsignarValor(p_strObjeto, c.propiedad,
-                                   plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(*valor, QStringLiteral("E"))),
-                                   p_Objeto);
+                    p.asignar(p_Objeto, c.indice, plat::Value(importeFichero(*valor)));
                     break;
                 case CampoRegistro::Importe:
-                    g.AsignarValor(p_strObjeto, c.propiedad, plat::Amount::fromDouble(plat::leadingNumber(*valor)),
-                                   p_Objeto);
+                    p.asignar(p_Objeto, c.indice, plat::Value(plat::Amount::fromDouble(plat::leadingNumber(*valor))));
                     break;
                 case CampoRegistro::Otro:
                     break;
@@ -363,10 +402,10 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
         if (!m_colDeclarantes.contains(nif)) m_colDeclarantes.add(declarante, nif);
     });
     paso([&] {
-        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) +
+        p_Gestor.objArbolErrores->AgregarGrupo(strGrupo(2) +
                                                    QStringLiteral(": ") + nombre,
                                                p_strClave, p_strClavePadre, true, QStringLiteral("INFORMATIVO"));
-        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma) +
+        p_Gestor.objArbolErrores->AgregarGrupo(strGrupo(3) +
                                                    QStringLiteral(": "),
                                                p_strClave + QStringLiteral("_DON"), p_strClave, true,
                                                QStringLiteral("GRUPO"));
@@ -426,7 +465,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     paso([&] {
         const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
                                                   : texto(kDonante, "NOMBRE", *r.donante);
-        p_Gestor.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma) +
+        p_Gestor.objArbolErrores->AgregarGrupo(strGrupo(4) +
                                                    QStringLiteral(": ") + plat::trimBlanks(nombre),
                                                p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,
                                                QStringLiteral("INFORMATIVO"));
@@ -611,7 +650,7 @@ void clsImportador::AgregarNoImportable(const QString& p_strTexto, const QString
     plat::quietly([&] {
         p_objGesImp.objArbolErrores->AgregarGrupo(p_strTexto, p_strClave, p_strClavePadre, true,
                                                   QStringLiteral("INFORMATIVO"));
-        p_objGesImp.objArbolErrores->AgregarGrupo(M::strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma) +
+        p_objGesImp.objArbolErrores->AgregarGrupo(strGrupo(3) +
                                                       QStringLiteral(": "),
                                                   p_strClave + QStringLiteral("_DON"), p_strClave, true,
                                                   QStringLiteral("GRUPO"));

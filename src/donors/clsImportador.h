@@ -15,6 +15,7 @@
 
 #include "donors/clsDonante.h"
 #include "objects/InstanciaObjeto.h"
+#include "objects/PlanObjeto.h"
 #include "platform/Collection.h"
 #include "screens/Proveedores.h"
 #include "storage/TiposAlmacen.h"
@@ -91,9 +92,21 @@ class clsImportador : public shell::IImportador {
         QString propiedad;
         QString clave;  // "K_" + field counter
         enum Tipo { Texto, Entero, ImporteFichero, Importe, Otro } tipo;
+        // Where the last record held the field: the records of a format
+        // share their keys.
+        mutable int posicion = 0;
+        // The property in the object's plan.
+        int indice = -1;
     };
     const std::vector<CampoRegistro>& camposDe(const QString& p_strObjeto);
+    // Each object's properties resolved once for the run.
+    objects::PlanObjeto& plan(const QString& p_strObjeto);
+    std::map<QString, std::unique_ptr<objects::PlanObjeto>> m_colPlanes;
     std::map<QString, std::vector<CampoRegistro>> m_colCampos;
+    // The group texts of the error tree ("GRP" by number and language), as
+    // read once in a run; one that could not be read is asked for again.
+    QString strGrupo(int32_t p_lngNumero);
+    std::map<std::pair<int32_t, QString>, QString> m_colGrupos;
 
     objects::DatosObjetos m_colDeclarantes;
     int32_t m_lngDonantesValidados = 0;

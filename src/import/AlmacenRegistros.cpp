@@ -24,81 +24,70 @@ bool booEscribible(const objects::InstanciaObjeto& p_Instancia) {
     return true;
 }
 
-void escribir(QDataStream& s, const plat::Value& v) {
-    s << static_cast<qint8>(v.typeCode());
+void escribir(detail::Escritura& s, const plat::Value& v) {
+    s.octeto(uint8_t(v.typeCode()));
     switch (v.type()) {
         case plat::VType::Empty:
         case plat::VType::Object:
             break;
         case plat::VType::Integer:
-            s << static_cast<qint16>(v.i16());
+            s.entero(v.i16());
             break;
         case plat::VType::Long:
-            s << static_cast<qint32>(v.i32());
+            s.entero(v.i32());
             break;
         case plat::VType::Double:
-            s << v.dbl();
+            s.real(v.dbl());
             break;
         case plat::VType::Currency:
-            s << static_cast<qint64>(v.amount().raw());
+            s.largo(v.amount().raw());
             break;
-        case plat::VType::Date:
-            s << v.date();
+        case plat::VType::Date: {
+            // Rare enough to go through the stream that keeps all of it.
+            QByteArray fecha;
+            QDataStream f(&fecha, QIODevice::WriteOnly);
+            f << v.date();
+            s.entero(int32_t(fecha.size()));
+            s.crudo(fecha.constData(), fecha.size());
             break;
+        }
         case plat::VType::String:
-            s << v.str();
+            s.texto(v.str());
             break;
         case plat::VType::Boolean:
-            s << v.boolean();
+            s.octeto(v.boolean() ? 1 : 0);
             break;
     }
 }
 
-plat::Value leerValor(QDataStream& s) {
-    qint8 tipo = 0;
-    s >> tipo;
-    switch (static_cast<plat::VType>(tipo)) {
-        case plat::VType::Integer: {
-            qint16 v = 0;
-            s >> v;
-            return plat::Value(static_cast<int16_t>(v));
-        }
-        case plat::VType::Long: {
-            qint32 v = 0;
-            s >> v;
-            return plat::Value(static_cast<int32_t>(v));
-        }
-        case plat::VType::Double: {
-            double v = 0;
-            s >> v;
-            return plat::Value(v);
-        }
-        case plat::VType::Currency: {
-            qint64 v = 0;
-            s >> v;
-            return plat::Value(plat::Amount::fromRaw(v));
-        }
+plat::Value leerValor(detail::Lectura& s, bool& p_booCorrupto) {
+    switch (static_cast<plat::VType>(s.octeto())) {
+        case plat::VType::Integer:
+            return plat::Value(static_cast<int16_t>(s.entero()));
+        case plat::VType::Long:
+            return plat::Value(s.entero());
+        case plat::VType::Double:
+            return plat::Value(s.real());
+        case plat::VType::Currency:
+            return plat::Value(plat::Amount::fromRaw(s.largo()));
         case plat::VType::Date: {
+            const QByteArray fecha = s.crudo(s.entero());
+            QDataStream f(fecha);
             QDateTime v;
-            s >> v;
+            f >> v;
+            if (f.status() != QDataStream::Ok) p_booCorrupto = true;
             return plat::Value(v);
         }
-        case plat::VType::String: {
-            QString v;
-            s >> v;
-            return plat::Value(v);
-        }
-        case plat::VType::Boolean: {
-            bool v = false;
-            s >> v;
-            return plat::Value(v);
-        }
+        case plat::VType::String:
+            return plat::Value(s.texto());
+        case plat::VType::Boolean:
+            return plat::Value(s.octeto() != 0);
         case plat::VType::Empty:
             return plat::Value();
         case plat::VType::Object:
             break;
     }
-    s.setStatus(QDataStream::ReadCorruptData);
+    p_booCorrupto = true;
     return plat::Value();
 }
 
@@ -119,12 +108,61 @@ int32_t numeroForma(const C& p_Coleccion, std::vector<C>& p_Formas,
     return numero;
 }
 
-void comprobar(const QDataStream& p_Flujo) {
-    if (p_Flujo.status() != QDataStream::Ok)
-        fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
+// Written to the file whenever this much is pending.
+constexpr qsizetype kBloque = 64 * 1024;
+
+[[noreturn]] void ilegible() {
+    fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
 }
 
 }  // namespace
+
+namespace detail {
+
+void Escritura::texto(const QString& v) {
+    if (v.isNull()) {
+        entero(-1);
+        return;
+    }
+    entero(int32_t(v.size()));
+    crudo(v.constData(), v.size() * qsizetype(sizeof(QChar)));
+}
+
+bool Lectura::pedir(qsizetype p_lngBytes) {
+    if (!m_booCorrecta || p_lngBytes < 0) return m_booCorrecta = false;
+    if (m_Buffer.size() - m_lngPosicion >= p_lngBytes) return true;
+    m_Buffer.remove(0, m_lngPosicion);
+    m_lngPosicion = 0;
+    while (m_Buffer.size() < p_lngBytes) {
+        const QByteArray leido = m_Fichero->read(std::max<qsizetype>(kBloque, p_lngBytes - m_Buffer.size()));
+        if (leido.isEmpty()) return m_booCorrecta = false;
+        m_Buffer.append(leido);
+    }
+    return true;
+}
+
+QString Lectura::texto() {
+    const int32_t n = entero();
+    if (n < 0 || !m_booCorrecta) {
+        if (n != -1) m_booCorrecta = false;
+        return QString();
+    }
+    if (!pedir(qsizetype(n) * qsizetype(sizeof(QChar)))) return QString();
+    // Copied as bytes: a text need not start at an even place of the block.
+    QString v(n, Qt::Uninitialized);
+    std::memcpy(v.data(), m_Buffer.constData() + m_lngPosicion, size_t(n) * sizeof(QChar));
+    m_lngPosicion += qsizetype(n) * qsizetype(sizeof(QChar));
+    return v;
+}
+
+QByteArray Lectura::crudo(qsizetype p_lngBytes) {
+    if (!pedir(p_lngBytes)) return QByteArray();
+    QByteArray v = m_Buffer.mid(m_lngPosicion, p_lngBytes);
+    m_lngPosicion += p_lngBytes;
+    return v;
+}
+
+}  // namespace detail
 
 AlmacenRegistros::AlmacenRegistros(QSet<QString> p_colPadres) : m_colPadres(std::move(p_colPadres)) {}
 
@@ -167,29 +205,33 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
         if (!m_Fichero->open())
             fallo(QStringLiteral("No se puede crear el fichero temporal de los registros aceptados: ") +
                   m_Fichero->errorString());
-        m_Flujo = std::make_unique<QDataStream>(m_Fichero.get());
     }
     const objects::ValoresMAC& valores = *p_Dato.colMac;
     const int32_t forma = formaDe(valores);
-    QDataStream& s = *m_Flujo;
-    s << p_Dato.strEntidad << p_Dato.strClave << p_Dato.strClavePadre << p_Dato.booConHallazgos << forma
-      << static_cast<int32_t>(valores.count());
+    detail::Escritura& s = m_Pendiente;
+    s.texto(p_Dato.strEntidad);
+    s.texto(p_Dato.strClave);
+    s.texto(p_Dato.strClavePadre);
+    s.octeto(p_Dato.booConHallazgos ? 1 : 0);
+    s.entero(forma);
+    s.entero(int32_t(valores.count()));
     for (int i = 1; i <= valores.count(); ++i) {
-        if (forma < 0) s << valores.keyRef(i);
-        s << valores(i);
+        if (forma < 0) s.texto(valores.keyRef(i));
+        s.texto(valores(i));
     }
     const bool conInstancia = p_Dato.instancia && booEscribible(*p_Dato.instancia);
-    s << conInstancia;
+    s.octeto(conInstancia ? 1 : 0);
     if (conInstancia) {
         const objects::InstanciaObjeto& instancia = *p_Dato.instancia;
         const int32_t formaInstancia = formaDe(instancia);
-        s << formaInstancia << static_cast<int32_t>(instancia.count());
+        s.entero(formaInstancia);
+        s.entero(int32_t(instancia.count()));
         for (int i = 1; i <= instancia.count(); ++i) {
-            if (formaInstancia < 0) s << instancia.keyRef(i);
+            if (formaInstancia < 0) s.texto(instancia.keyRef(i));
             escribir(s, instancia(i));
         }
     }
-    comprobar(s);
+    if (s.bytes.size() >= kBloque) volcar();
 
     const int64_t n = numeroClave(p_Dato.strClave);
     if (n >= 0) {
@@ -203,6 +245,13 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
     ++m_lngCuenta;
 }
 
+void AlmacenRegistros::volcar() const {
+    if (m_Pendiente.bytes.isEmpty()) return;
+    if (!m_Fichero || m_Fichero->write(m_Pendiente.bytes) != m_Pendiente.bytes.size())
+        fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
+    m_Pendiente.bytes.clear();
+}
+
 clsDatoImpPtr AlmacenRegistros::padre(const QString& p_strClave) const {
     return m_colPadresGuardados.value(plat::foldKey(p_strClave));
 }
@@ -213,12 +262,13 @@ AlmacenRegistros::Lector AlmacenRegistros::leer() const {
 
 AlmacenRegistros::Lector::Lector(const AlmacenRegistros& p_Almacen) : m_Almacen(&p_Almacen) {
     if (!p_Almacen.m_Fichero) return;
+    p_Almacen.volcar();
     if (!p_Almacen.m_Fichero->flush())
         fallo(QStringLiteral("No se pueden leer los registros aceptados: ") + p_Almacen.m_Fichero->errorString());
     m_Fichero = std::make_unique<QFile>(p_Almacen.m_Fichero->fileName());
     if (!m_Fichero->open(QIODevice::ReadOnly))
         fallo(QStringLiteral("No se pueden leer los registros aceptados: ") + m_Fichero->errorString());
-    m_Flujo = std::make_unique<QDataStream>(m_Fichero.get());
+    m_Flujo = std::make_unique<detail::Lectura>(m_Fichero.get());
 }
 
 AlmacenRegistros::Lector::Lector(Lector&&) noexcept = default;
@@ -226,49 +276,44 @@ AlmacenRegistros::Lector::~Lector() = default;
 
 clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     if (!m_Flujo || m_lngLeidos >= m_Almacen->m_lngCuenta) return nullptr;
-    QDataStream& s = *m_Flujo;
+    detail::Lectura& s = *m_Flujo;
     auto dato = std::make_shared<clsDatoImp>();
-    int32_t forma = -1, cuenta = 0;
-    s >> dato->strEntidad >> dato->strClave >> dato->strClavePadre >> dato->booConHallazgos >> forma >> cuenta;
-    if (s.status() != QDataStream::Ok || cuenta < 0 || forma >= static_cast<int32_t>(m_Almacen->m_colFormas.size()))
-        fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+    dato->strEntidad = s.texto();
+    dato->strClave = s.texto();
+    dato->strClavePadre = s.texto();
+    dato->booConHallazgos = s.octeto() != 0;
+    const int32_t forma = s.entero(), cuenta = s.entero();
+    if (!s.correcta() || cuenta < 0 || forma >= static_cast<int32_t>(m_Almacen->m_colFormas.size())) ilegible();
     objects::ValoresMAC& valores = *dato->colMac;
     if (forma >= 0) {
         valores.reshape(m_Almacen->m_colFormas[static_cast<size_t>(forma)]);
-        if (valores.count() != cuenta) fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
-        for (int i = 1; i <= cuenta; ++i) s >> valores(i);
+        if (valores.count() != cuenta) ilegible();
+        for (int i = 1; i <= cuenta; ++i) valores(i) = s.texto();
     } else {
-        for (int i = 0; i < cuenta; ++i) {
-            QString clave, valor;
-            s >> clave >> valor;
-            valores.add(valor, clave);
+        for (int i = 0; i < cuenta && s.correcta(); ++i) {
+            const QString clave = s.texto();
+            valores.add(s.texto(), clave);
         }
     }
-    bool conInstancia = false;
-    s >> conInstancia;
-    if (conInstancia) {
-        int32_t formaInstancia = -1, n = 0;
-        s >> formaInstancia >> n;
-        if (s.status() != QDataStream::Ok || n < 0 ||
-            formaInstancia >= static_cast<int32_t>(m_Almacen->m_colFormasInstancia.size()))
-            fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+    bool corrupto = false;
+    if (s.octeto() != 0) {
+        const int32_t formaInstancia = s.entero(), n = s.entero();
+        if (!s.correcta() || n < 0 || formaInstancia >= static_cast<int32_t>(m_Almacen->m_colFormasInstancia.size()))
+            ilegible();
         auto instancia = std::make_shared<objects::InstanciaObjeto>();
         if (formaInstancia >= 0) {
             instancia->reshape(m_Almacen->m_colFormasInstancia[static_cast<size_t>(formaInstancia)]);
-            if (instancia->count() != n)
-                fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
-            for (int i = 1; i <= n; ++i) (*instancia)(i) = leerValor(s);
+            if (instancia->count() != n) ilegible();
+            for (int i = 1; i <= n; ++i) (*instancia)(i) = leerValor(s, corrupto);
         } else {
-            for (int i = 0; i < n; ++i) {
-                QString clave;
-                s >> clave;
-                instancia->add(leerValor(s), clave);
+            for (int i = 0; i < n && s.correcta(); ++i) {
+                const QString clave = s.texto();
+                instancia->add(leerValor(s, corrupto), clave);
             }
         }
         dato->instancia = std::move(instancia);
     }
-    if (s.status() != QDataStream::Ok)
-        fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+    if (!s.correcta() || corrupto) ilegible();
     ++m_lngLeidos;
     return dato;
 }

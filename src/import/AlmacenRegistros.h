@@ -6,21 +6,68 @@
 // entity's parent: the declarants, not the donors) stay in memory as well,
 // so that a record's parents are found at once in both runs. The instance
 // the importer built from a record, when it gave one, is kept beside it.
+#include <QByteArray>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QTemporaryFile>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "import/clsEntidad.h"
 
-class QDataStream;
-
 namespace import {
+
+namespace detail {
+// The records' file as written and read: values in the machine's own form,
+// the file living only as long as the run that wrote it.
+class Escritura {
+  public:
+    QByteArray bytes;
+    void octeto(uint8_t v) { bytes.append(char(v)); }
+    void entero(int32_t v) { crudo(&v, sizeof v); }
+    void largo(int64_t v) { crudo(&v, sizeof v); }
+    void real(double v) { crudo(&v, sizeof v); }
+    // -1 for the null text: a null and an empty text come back as they went.
+    void texto(const QString& v);
+    void crudo(const void* p_Datos, qsizetype p_lngBytes) {
+        bytes.append(static_cast<const char*>(p_Datos), p_lngBytes);
+    }
+};
+class Lectura {
+  public:
+    explicit Lectura(QIODevice* p_Fichero) : m_Fichero(p_Fichero) {}
+    // False once the file ran out or failed: what follows reads as zero.
+    bool correcta() const { return m_booCorrecta; }
+    uint8_t octeto() { return leer<uint8_t>(); }
+    int32_t entero() { return leer<int32_t>(); }
+    int64_t largo() { return leer<int64_t>(); }
+    double real() { return leer<double>(); }
+    QString texto();
+    QByteArray crudo(qsizetype p_lngBytes);
+
+  private:
+    template <class T>
+    T leer() {
+        T v{};
+        if (pedir(sizeof v)) {
+            std::memcpy(&v, m_Buffer.constData() + m_lngPosicion, sizeof v);
+            m_lngPosicion += qsizetype(sizeof v);
+        }
+        return v;
+    }
+    // Whether that many bytes are there to be read, reading on as needed.
+    bool pedir(qsizetype p_lngBytes);
+    QIODevice* m_Fichero;
+    QByteArray m_Buffer;
+    qsizetype m_lngPosicion = 0;
+    bool m_booCorrecta = true;
+};
+}  // namespace detail
 
 class AlmacenRegistros {
   public:
@@ -54,12 +101,14 @@ class AlmacenRegistros {
         explicit Lector(const AlmacenRegistros& p_Almacen);
         const AlmacenRegistros* m_Almacen;
         std::unique_ptr<QFile> m_Fichero;
-        std::unique_ptr<QDataStream> m_Flujo;
+        std::unique_ptr<detail::Lectura> m_Flujo;
         int m_lngLeidos = 0;
     };
+    // What is still pending goes to the file first (a file fault when it cannot).
     Lector leer() const;
 
   private:
+    void volcar() const;
     // The number of a key made as the runs make them ("K_" and a number
     // without leading zeros), or -1.
     static int64_t numeroClave(const QString& p_strClave);
@@ -68,7 +117,8 @@ class AlmacenRegistros {
 
     QSet<QString> m_colPadres;
     std::unique_ptr<QTemporaryFile> m_Fichero;
-    std::unique_ptr<QDataStream> m_Flujo;
+    // What is written to the file a large piece at a time.
+    mutable detail::Escritura m_Pendiente;
     int m_lngCuenta = 0;
     // Keys in use: the run's own by their number, any other by its fold.
     std::vector<bool> m_colNumeros;

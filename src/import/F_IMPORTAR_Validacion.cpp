@@ -142,6 +142,9 @@ struct F_IMPORTAR::EstadoValidacion {
     // The key of the last record of each entity, the parent of what follows.
     plat::Collection<QString> colUltimasClaves;
     recordformat::Valores correcciones;
+    // Each format's record length, read once: the formats do not change
+    // while a run reads the file.
+    QHash<QString, int32_t> longitudes;
 
     void paso(const std::function<void()>& f) {
         if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
@@ -212,7 +215,10 @@ bool F_IMPORTAR::booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QSt
         verificado = e.motor->booVerificarRegistro_Extendida(p_strLinea, verificacion, f);
         for (const plat::Value& v : verificacion) p_colMensajes.add(recordformat::textoValor(v));
         if (!verificado) return;
-        const int32_t longitud = e.motor->colFormatos().item(p_strFormato)->lnglongitud();
+        auto hallada = e.longitudes.constFind(p_strFormato);
+        if (hallada == e.longitudes.constEnd())
+            hallada = e.longitudes.insert(p_strFormato, e.motor->colFormatos().item(p_strFormato)->lnglongitud());
+        const int32_t longitud = *hallada;
         if (p_strLinea.size() != longitud) {
             p_colMensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
                               QStringLiteral(" (%1 / %2)").arg(p_strLinea.size()).arg(longitud));

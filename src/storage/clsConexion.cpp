@@ -1,6 +1,6 @@
 #include "storage/clsConexion.h"
 
-#include <QRegularExpression>
+#include <charconv>
 
 #include "common/FuncConversionYColecciones.h"
 #include "platform/Messages.h"
@@ -34,9 +34,36 @@ QString entreComillas(QString s) {
     return QLatin1Char('\'') + s.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// Whether the text reads as ^[-+]?[0-9]+(\.[0-9]+)?$ does (whose end may
+// come before a final line feed); asked for every number of every row.
 bool esNumero(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
-    return re.match(s).hasMatch();
+    qsizetype n = s.size();
+    if (n > 0 && s.at(n - 1) == QLatin1Char('\n')) --n;
+    qsizetype i = 0;
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) ++i;
+    auto cifras = [&] {
+        const qsizetype desde = i;
+        while (i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9')) ++i;
+        return i > desde;
+    };
+    if (!cifras()) return false;
+    if (i == n) return true;
+    if (s.at(i) != QLatin1Char('.')) return false;
+    ++i;
+    return cifras() && i == n;
+}
+
+// A number esNumero passed, as QString::toDouble reads it: both round the
+// decimal text to the nearest double.
+double leerReal(const QString& s) {
+    if (s.isEmpty() || s.back() == QLatin1Char('\n') || s.size() > 64) return s.toDouble();
+    char cifras[64];
+    qsizetype n = 0;
+    for (QChar c : s)
+        if (c != QLatin1Char('+')) cifras[n++] = char(c.unicode());
+    double d = 0;
+    const auto r = std::from_chars(cifras, cifras + n, d);
+    return r.ec == std::errc() && r.ptr == cifras + n ? d : s.toDouble();
 }
 
 bool esOperador(const QString& s) {
@@ -94,7 +121,8 @@ bool clsConexionCampo::booCargarPropiedades(const QString& p_strConexion, const 
 }
 
 std::optional<clsConexionCampo::ValorBAS> clsConexionCampo::valorBAS(
-    const objects::DatosObjetos& p_Valores, const objects::clsgestorObjetos& p_GestorObjetos) const {
+    const objects::DatosObjetos& p_Valores, const objects::clsgestorObjetos& p_GestorObjetos,
+    const PlanColumnaINSERT* p_Plan) const {
     const QString titulo = QStringLiteral("strValorBAS");
     plat::Value valor;
     plat::trap(titulo, [&] {
@@ -102,9 +130,17 @@ std::optional<clsConexionCampo::ValorBAS> clsConexionCampo::valorBAS(
         if (!objeto)
             fallo(QStringLiteral("No se ha indicado la instancia del objeto '") + m_strObjeto +
                   QLatin1Char('\''));
-        valor = objeto->item(m_strPropiedad);
+        if (!p_Plan) {
+            valor = objeto->item(m_strPropiedad);
+            return;
+        }
+        // The instances of a run are filled alike: the property is mostly
+        // where it was in the last one.
+        if (!objeto->keyTextIs(p_Plan->posicion, m_strPropiedad)) p_Plan->posicion = objeto->indexOf(m_strPropiedad);
+        valor = p_Plan->posicion ? objeto->item(p_Plan->posicion) : objeto->item(m_strPropiedad);
     });
-    const int32_t lngNumero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
+    const int32_t lngNumero =
+        p_Plan && p_Plan->booLeida ? p_Plan->lngNumero : p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
     QString texto = conv::strValorMEM_BAS(valor, lngNumero);
     if (texto.isEmpty()) return ValorBAS{ValorBAS::Tipo::Nulo, QString()};
     if (esCodigo(m_strTipo, u"NUM")) {
@@ -145,7 +181,13 @@ std::optional<QString> clsConexionCampo::strValorBAS(const objects::DatosObjetos
 
 std::optional<plat::jet::Field> clsConexionCampo::campoBAS(const objects::DatosObjetos& p_Valores,
                                                            const objects::clsgestorObjetos& p_GestorObjetos) const {
-    const auto v = valorBAS(p_Valores, p_GestorObjetos);
+    return campoBAS(p_Valores, p_GestorObjetos, nullptr);
+}
+
+std::optional<plat::jet::Field> clsConexionCampo::campoBAS(const objects::DatosObjetos& p_Valores,
+                                                           const objects::clsgestorObjetos& p_GestorObjetos,
+                                                           const PlanColumnaINSERT* p_Plan) const {
+    const auto v = valorBAS(p_Valores, p_GestorObjetos, p_Plan);
     if (!v) return std::nullopt;
     switch (v->tipo) {
         case ValorBAS::Tipo::Nulo:
@@ -158,7 +200,7 @@ std::optional<plat::jet::Field> clsConexionCampo::campoBAS(const objects::DatosO
                 const qlonglong n = v->texto.toLongLong(&ok, 10);
                 if (ok) return plat::jet::Field::integer(n);
             }
-            return plat::jet::Field::real(v->texto.toDouble());
+            return plat::jet::Field::real(leerReal(v->texto));
         }
         case ValorBAS::Tipo::Texto:
             break;
@@ -186,6 +228,13 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
             m_campos.add(campo, campo->strNombre());
         }
     });
+    QString columnas, marcas;
+    for (const clsConexionCampoPtr& campo : m_campos) {
+        unir(columnas, campo->strNombreSQL(), QStringLiteral(", "));
+        unir(marcas, QStringLiteral("?"), QStringLiteral(", "));
+    }
+    m_strINSERTParametros = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
+                            QStringLiteral(") VALUES (") + marcas + QLatin1Char(')');
     return trapped && ok;
 }
 
@@ -250,23 +299,52 @@ bool clsConexionTabla::booGenerarINSERT(const objects::DatosObjetos& p_Valores,
 bool clsConexionTabla::booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
                                                   const objects::clsgestorObjetos& p_GestorObjetos,
                                                   SentenciaParametros& p_Sentencia) const {
+    return booGenerarINSERTParametros(p_Valores, p_GestorObjetos, nullptr, p_Sentencia);
+}
+
+bool clsConexionTabla::booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                                  const objects::clsgestorObjetos& p_GestorObjetos,
+                                                  const PlanINSERT& p_Plan, SentenciaParametros& p_Sentencia) const {
+    return booGenerarINSERTParametros(p_Valores, p_GestorObjetos, &p_Plan, p_Sentencia);
+}
+
+clsConexionTabla::PlanINSERT clsConexionTabla::planINSERT(const objects::clsgestorObjetos& p_GestorObjetos) const {
+    PlanINSERT plan;
+    for (const clsConexionCampoPtr& campo : m_campos) {
+        PlanColumnaINSERT c;
+        // What would say something is left to each row, which says it.
+        plat::ScopedRecordingMessages silencio;
+        try {
+            c.lngNumero = p_GestorObjetos.definicion(campo->strObjeto()).lngNumero(campo->strPropiedad());
+            c.booLeida = silencio->shown.empty();
+        } catch (const std::exception&) {
+            c = PlanColumnaINSERT();
+        }
+        plan.columnas.push_back(c);
+    }
+    return plan;
+}
+
+bool clsConexionTabla::booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                                  const objects::clsgestorObjetos& p_GestorObjetos,
+                                                  const PlanINSERT* p_Plan, SentenciaParametros& p_Sentencia) const {
     p_Sentencia = SentenciaParametros();
     bool ok = true;
     SentenciaParametros s;
     bool trapped = plat::trap(QStringLiteral("Generar Insert"), [&] {
-        QString columnas, marcas;
+        s.valores.reserve(size_t(m_campos.count()));
+        size_t i = 0;
         for (const clsConexionCampoPtr& campo : m_campos) {
-            unir(columnas, campo->strNombreSQL(), QStringLiteral(", "));
-            unir(marcas, QStringLiteral("?"), QStringLiteral(", "));
-            auto valor = campo->campoBAS(p_Valores, p_GestorObjetos);
+            const PlanColumnaINSERT* columna = p_Plan && i < p_Plan->columnas.size() ? &p_Plan->columnas[i] : nullptr;
+            ++i;
+            auto valor = campo->campoBAS(p_Valores, p_GestorObjetos, columna);
             if (!valor) {
                 ok = false;
                 return;
             }
             s.valores.push_back(std::move(*valor));
         }
-        s.strSQL = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + columnas +
-                   QStringLiteral(") VALUES (") + marcas + QLatin1Char(')');
+        s.strSQL = m_strINSERTParametros;
     });
     if (!trapped || !ok) return false;
     p_Sentencia = std::move(s);
@@ -581,6 +659,28 @@ bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Dato
                                              const objects::clsgestorObjetos& p_GestorObjetos,
                                              std::vector<SentenciaParametros>& p_Sentencias) const {
     return booGenerarParametros(p_Datos, p_GestorObjetos, p_Sentencias, &clsConexionTabla::booGenerarINSERTParametros);
+}
+
+bool clsConexion::booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
+                                             const objects::clsgestorObjetos& p_GestorObjetos,
+                                             const std::vector<clsConexionTabla::PlanINSERT>& p_Planes,
+                                             std::vector<SentenciaParametros>& p_Sentencias) const {
+    bool ok = true;
+    bool trapped = plat::trap(QStringLiteral("Generar SQL"), [&] {
+        size_t i = 0;
+        for (const clsConexionTablaPtr& t : m_tablas) {
+            SentenciaParametros s;
+            const bool hecho = i < p_Planes.size() ? t->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Planes[i], s)
+                                                   : t->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, s);
+            ++i;
+            if (!hecho) {
+                ok = false;
+                return;
+            }
+            p_Sentencias.push_back(std::move(s));
+        }
+    });
+    return trapped && ok;
 }
 
 bool clsConexion::booGenerarSELECTParametros(const objects::DatosObjetos& p_Datos,

@@ -39,6 +39,14 @@ struct SentenciaParametros {
 // Statement kinds of booGenerarSQL.
 enum TipoSQL { SQL_INSERT = 1, SQL_UPDATE = 2, SQL_DELETE = 3, SQL_SELECT = 4 };
 
+// A column's property read once for the rows of a run: its number, and where
+// the last row's instance held it.
+struct PlanColumnaINSERT {
+    bool booLeida = false;
+    int32_t lngNumero = 0;
+    mutable int posicion = 0;
+};
+
 class clsConexionCampo {
   public:
     const QString& strNombre() const { return m_strNombre; }
@@ -58,6 +66,11 @@ class clsConexionCampo {
     // The same value to bind: Null, a number as the literal reads, or a text.
     std::optional<plat::jet::Field> campoBAS(const objects::DatosObjetos& p_Valores,
                                               const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // The same with the property's number read once for a run (null: read
+    // now, by name, as campoBAS does).
+    std::optional<plat::jet::Field> campoBAS(const objects::DatosObjetos& p_Valores,
+                                              const objects::clsgestorObjetos& p_GestorObjetos,
+                                              const PlanColumnaINSERT* p_Plan) const;
 
     // The instance of the column's object among p_MEM.
     const objects::InstanciaObjetoPtr& instancia(const objects::DatosObjetos& p_MEM) const {
@@ -71,7 +84,8 @@ class clsConexionCampo {
         QString texto;
     };
     std::optional<ValorBAS> valorBAS(const objects::DatosObjetos& p_Valores,
-                                     const objects::clsgestorObjetos& p_GestorObjetos) const;
+                                     const objects::clsgestorObjetos& p_GestorObjetos,
+                                     const PlanColumnaINSERT* p_Plan = nullptr) const;
 
     plat::LookupMemo<1> m_instancia;
     QString m_strNombre;
@@ -94,6 +108,17 @@ class clsConexionTabla {
     // The INSERT with "?" for each value and the values apart.
     bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
                                     const objects::clsgestorObjetos& p_GestorObjetos,
+                                    SentenciaParametros& p_Sentencia) const;
+    // Each column's property number read once for the rows of a run; a
+    // column it cannot be read for without a word reads it for every row, as
+    // booGenerarINSERTParametros does (with its messages).
+    struct PlanINSERT {
+        std::vector<PlanColumnaINSERT> columnas;
+    };
+    PlanINSERT planINSERT(const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // booGenerarINSERTParametros with the numbers taken from the plan.
+    bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                    const objects::clsgestorObjetos& p_GestorObjetos, const PlanINSERT& p_Plan,
                                     SentenciaParametros& p_Sentencia) const;
     bool booGenerarUPDATE(const objects::DatosObjetos& p_Valores,
                           const objects::clsgestorObjetos& p_GestorObjetos, QString& p_strSQL) const;
@@ -137,10 +162,15 @@ class clsConexionTabla {
     QString strColumnasSELECT() const;
     bool booBAS_MEM(const FilaDatos& p_BAS, objects::DatosObjetos& p_MEM,
                     const objects::clsgestorObjetos& p_GestorObjetos, const PlanBAS* p_Plan) const;
+    bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Valores,
+                                    const objects::clsgestorObjetos& p_GestorObjetos, const PlanINSERT* p_Plan,
+                                    SentenciaParametros& p_Sentencia) const;
 
     QString m_strNombre;
     QString m_strConexion;
     plat::Collection<clsConexionCampoPtr> m_campos;
+    // The parameterised INSERT's text: the same for every row.
+    QString m_strINSERTParametros;
 };
 using clsConexionTablaPtr = std::shared_ptr<clsConexionTabla>;
 
@@ -155,6 +185,11 @@ class clsConexion {
     // One parameterised INSERT per table, appended, for statements prepared once.
     bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
                                     const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias) const;
+    // The same with each table's plan, in the order of tables().
+    bool booGenerarINSERTParametros(const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    const std::vector<clsConexionTabla::PlanINSERT>& p_Planes,
                                     std::vector<SentenciaParametros>& p_Sentencias) const;
     // The same for the SELECT by key of each table.
     bool booGenerarSELECTParametros(const objects::DatosObjetos& p_Datos,

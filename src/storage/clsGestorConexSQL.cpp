@@ -93,6 +93,30 @@ bool clsGestorConexSQL::booGenerarINSERTParametros(const QString& p_strConexion,
                                 p_Sentencias, false);
 }
 
+std::optional<clsGestorConexSQL::PlanInsercion> clsGestorConexSQL::planINSERT(
+    const QString& p_strConexion, const objects::clsgestorObjetos& p_GestorObjetos) const {
+    std::optional<PlanInsercion> plan;
+    plat::trap(QStringLiteral("Generar SQL"), [&] {
+        conexion(p_strConexion);  // throws, and so says, when there is none
+        PlanInsercion p;
+        p.conexion = *m_conexiones.find(p_strConexion);
+        for (const clsConexionTablaPtr& t : p.conexion->tablas()) p.tablas.push_back(t->planINSERT(p_GestorObjetos));
+        plan = std::move(p);
+    });
+    return plan;
+}
+
+bool clsGestorConexSQL::booGenerarINSERTParametros(const PlanInsercion& p_Plan, const objects::DatosObjetos& p_Datos,
+                                                   const objects::clsgestorObjetos& p_GestorObjetos,
+                                                   std::vector<SentenciaParametros>& p_Sentencias) const {
+    bool ok = false;
+    plat::trap(QStringLiteral("Generar INSERT"), [&] {
+        if (!p_Plan.conexion) throw plat::err::objectNotSet();
+        ok = p_Plan.conexion->booGenerarINSERTParametros(p_Datos, p_GestorObjetos, p_Plan.tablas, p_Sentencias);
+    });
+    return ok;
+}
+
 bool clsGestorConexSQL::booGenerarSELECTParametros(const QString& p_strConexion,
                                                    const objects::DatosObjetos& p_Datos,
                                                    const objects::clsgestorObjetos& p_GestorObjetos,

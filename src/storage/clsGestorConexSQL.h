@@ -3,6 +3,8 @@
 // columns, loaded from INTERFACES_BAS, and the statements written from them.
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "objects/InstanciaObjeto.h"
 #include "objects/clsgestorObjetos.h"
@@ -47,6 +49,20 @@ class clsGestorConexSQL : public plat::Object {
     bool booGenerarINSERTParametros(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                                     const objects::clsgestorObjetos& p_GestorObjetos,
                                     std::vector<SentenciaParametros>& p_Sentencias);
+    // A connection's INSERTs laid out once for a run: the connection found
+    // and each column's property number read once. Empty, after the message
+    // booGenerarINSERTParametros shows, when there is no such connection.
+    struct PlanInsercion {
+        clsConexionPtr conexion;
+        std::vector<clsConexionTabla::PlanINSERT> tablas;
+    };
+    std::optional<PlanInsercion> planINSERT(const QString& p_strConexion,
+                                            const objects::clsgestorObjetos& p_GestorObjetos) const;
+    // booGenerarINSERTParametros of the plan's connection: the same
+    // statements, values and messages.
+    bool booGenerarINSERTParametros(const PlanInsercion& p_Plan, const objects::DatosObjetos& p_Datos,
+                                    const objects::clsgestorObjetos& p_GestorObjetos,
+                                    std::vector<SentenciaParametros>& p_Sentencias) const;
     bool booGenerarSELECT(const QString& p_strConexion, const objects::DatosObjetos& p_Datos,
                           const objects::clsgestorObjetos& p_GestorObjetos, ListaTextos& p_SQL);
     // The same SELECTs with their key values apart: one text for every key,

@@ -240,6 +240,7 @@ TEST(AlmacenRegistros, RecordsComeBackInOrderFromDiskWithOnlyParentsKeptInMemory
         d.booConHallazgos = i == 7;
         d.colMac->add(u"v%1"_qs.arg(i), u"K_101"_qs);
         d.colMac->add(QString(), u"K_102"_qs);
+        d.colMac->add(u""_qs, u"K_103"_qs);
         almacen.add(d);
     }
     import::clsDatoImp raro;
@@ -265,7 +266,11 @@ TEST(AlmacenRegistros, RecordsComeBackInOrderFromDiskWithOnlyParentsKeptInMemory
         ASSERT_TRUE(d) << i;
         EXPECT_EQ(d->strClave, u"K_%1"_qs.arg(i));
         EXPECT_EQ(d->colMac->item(u"K_101"_qs), u"v%1"_qs.arg(i));
-        EXPECT_EQ(d->colMac->keys(), (QStringList{u"K_101"_qs, u"K_102"_qs}));
+        EXPECT_EQ(d->colMac->keys(), (QStringList{u"K_101"_qs, u"K_102"_qs, u"K_103"_qs}));
+        // A null text and an empty one come back as they went (a null binds as NULL).
+        EXPECT_TRUE(d->colMac->item(u"K_102"_qs).isNull());
+        EXPECT_FALSE(d->colMac->item(u"K_103"_qs).isNull());
+        EXPECT_TRUE(d->colMac->item(u"K_103"_qs).isEmpty());
         EXPECT_EQ(d->booConHallazgos, i == 7);
         if (i == 150) {
             EXPECT_EQ(d->strClavePadre, u"K_101"_qs);

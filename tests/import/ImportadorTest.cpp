@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/BFG_FOR.h"
 #include "declarants/clsDeclarante.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/Donantes.h"
@@ -479,6 +480,34 @@ TEST_F(Reglas, DonorsAreRejectedOrCompletedAsTheirRecordSays) {
     // A declarant line without NIF rejects the rest of the file.
     EXPECT_TRUE(validarLinea(DEC, lineaDeclarante(u"X0000000T"_qs, u"NADIE"_qs)).rechazar);
     EXPECT_TRUE(importador->booRechazarTodo);
+}
+
+TEST_F(Reglas, AmountsInCentsAreReadAsTheConversionOfTheirTextReadsThem) {
+    const QString dec = lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    ASSERT_TRUE(validarLinea(DEC, dec).correcto) << hallazgos().toStdString();
+    const auto registro = valores(lineaDonante(kNifOtraAsociacion, nif(2), u"GARCIA, ANA"_qs));
+    ASSERT_TRUE(registro->contains(u"K_210"_qs));
+    QStringList textos = {u"0000000010000"_qs, u"0000000000005"_qs, u"0000000000000"_qs, u"9999999999999"_qs,
+                          u"1234567890123"_qs, u"0000000000099"_qs, u"12"_qs,          u" 0000000000150"_qs,
+                          u"0000000000150 "_qs, u"00000000001.5"_qs, u"-000000000100"_qs, u"+000000000100"_qs,
+                          u"00000000000000"_qs, QString()};
+    // And a sweep of the field's width: the cents read exactly wherever they fall.
+    uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 500; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        textos << QString::number(x % 10000000000000ull).rightJustified(13, u'0');
+    }
+    for (const QString& t : textos) {
+        SCOPED_TRACE(t.toStdString());
+        (*registro)(u"K_210"_qs) = t;
+        plat::ScopedRecordingMessages avisos;
+        const auto don = importador->Reconstruir(*registro, valores(dec).get());
+        ASSERT_TRUE(don.donante);
+        plat::Amount leido;
+        shell::gobjGestorObjetos->RecuperarValor(DON, u"DON_DIN"_qs, leido, *don.donante);
+        EXPECT_EQ(leido.raw(), plat::Amount::fromDouble(common::BFG_FOR::curFic_VAL(t, u"E"_qs)).raw());
+        EXPECT_TRUE(avisos->shown.empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "objects/clsgestorObjetos.h"
 #include "platform/Messages.h"
 #include "storage/clsGestorConexSQL.h"
@@ -647,6 +650,116 @@ TEST_F(SqlManager, RowsLoadTheSameWithTheColumnsTypesReadOnce) {
         EXPECT_EQ(obtenido.first, esperado.first);
         EXPECT_EQ(obtenido.second, esperado.second);
         EXPECT_EQ(porPlan, porNombre);
+    }
+    boxes->clear();
+}
+
+// A run lays its INSERTs out once: every row must give the statements, the
+// values and the messages the by-name generation gives, faults included.
+TEST_F(SqlManager, InsertsOfARunPlanEqualTheByNameOnes) {
+    clsGestorConexSQL otras;
+    Filas almacen;
+    almacen.filas = {{QStringLiteral("FALTA"), QStringLiteral("DONANTE"), QStringLiteral("COD_DON"), QStringLiteral("S"),
+                      QStringLiteral("DONANTE"), QStringLiteral("COD_DON"), QStringLiteral("NUM")},
+                     {QStringLiteral("FALTA"), QStringLiteral("DONANTE"), QStringLiteral("OTRO"), QStringLiteral("N"),
+                      QStringLiteral("DONANTE"), QStringLiteral("NO_EXISTE"), QStringLiteral("TXT")}};
+    ASSERT_TRUE(otras.booCargarConexiones(almacen));
+    DatosObjetos soloDonante;
+    soloDonante.add(donante, QStringLiteral("DONANTE"));
+    struct Caso {
+        const char* que;
+        clsGestorConexSQL* gestorSql;
+        const char* conexion;
+        const char* fecha;
+        const char* numero;
+        bool sinDeclarante;
+    };
+    const Caso casos[] = {
+        {"the example donor", &sql, "DONANTE", "", "", false},
+        {"a date and a number", &sql, "EXTRA", "05/03/2004", "+007", false},
+        {"a date that is none, a decimal", &sql, "EXTRA", "31/13/2004", "-4.5", false},
+        {"a text where a number goes", &sql, "EXTRA", "", "1 OR 1=1", false},
+        {"two tables", &sql, "DOS", "", "", false},
+        {"an instance missing", &sql, "DOS", "", "", true},
+        {"a property the dictionary lacks", &otras, "FALTA", "", "", false},
+    };
+    auto texto = [](const std::vector<SentenciaParametros>& sentencias) {
+        QStringList out;
+        for (const auto& s : sentencias) {
+            out << s.strSQL;
+            for (const auto& v : s.valores) out << v.toText() + u'/' + QString::number(int(v.kind()));
+        }
+        return out;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString conexion = QString::fromUtf8(c.conexion);
+        set("FECHA", QString::fromUtf8(c.fecha));
+        set("NUMERO_TXT", QString::fromUtf8(c.numero));
+        const DatosObjetos& datos = c.sinDeclarante ? soloDonante : valores;
+        boxes->clear();
+        const auto plan = c.gestorSql->planINSERT(conexion, gestor);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_TRUE(boxes->shown.empty());
+        // Twice: the plan serves row after row.
+        for (int vez = 0; vez < 2; ++vez) {
+            std::vector<SentenciaParametros> porNombre, porPlan;
+            boxes->clear();
+            const bool esperado = c.gestorSql->booGenerarINSERTParametros(conexion, datos, gestor, porNombre);
+            QStringList avisosNombre;
+            for (const auto& s : boxes->shown) avisosNombre << s.title + u'|' + s.text;
+            boxes->clear();
+            const bool obtenido = c.gestorSql->booGenerarINSERTParametros(*plan, datos, gestor, porPlan);
+            QStringList avisosPlan;
+            for (const auto& s : boxes->shown) avisosPlan << s.title + u'|' + s.text;
+            EXPECT_EQ(obtenido, esperado);
+            EXPECT_EQ(texto(porPlan), texto(porNombre));
+            EXPECT_EQ(avisosPlan, avisosNombre);
+        }
+    }
+    // No such connection: said once, as the by-name generation says it.
+    boxes->clear();
+    std::vector<SentenciaParametros> ninguna;
+    EXPECT_FALSE(sql.booGenerarINSERTParametros(QStringLiteral("NADA"), valores, gestor, ninguna));
+    QStringList avisosNombre;
+    for (const auto& s : boxes->shown) avisosNombre << s.title + u'|' + s.text;
+    boxes->clear();
+    EXPECT_FALSE(sql.planINSERT(QStringLiteral("NADA"), gestor).has_value());
+    QStringList avisosPlan;
+    for (const auto& s : boxes->shown) avisosPlan << s.title + u'|' + s.text;
+    EXPECT_EQ(avisosPlan, avisosNombre);
+    EXPECT_EQ(avisosPlan.size(), 1);
+    boxes->clear();
+}
+
+// What a numeric column takes without quotes: exactly what the pattern
+// ^[-+]?[0-9]+(\.[0-9]+)?$ matches, and it is stored as that number reads
+// (the property holds five characters).
+TEST_F(SqlManager, NumericColumnsTakeWhatTheNumberPatternMatches) {
+    const QRegularExpression patron(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    const QString casos[] = {u"12"_qs,  u"+007"_qs, u"-4.5"_qs,  u"0.1"_qs,   u"7\n"_qs,  u"7\n\n"_qs, u".5"_qs,
+                             u"5."_qs,  u"1.2.3"_qs, u"-"_qs,    u"+-1"_qs,   u"1e5"_qs,  u"\u0661"_qs, u"12A"_qs,
+                             u"2.675"_qs, u"-0.05"_qs, u"9.999"_qs};
+    for (const QString& numero : casos) {
+        SCOPED_TRACE(numero.toStdString());
+        set("NUMERO_TXT", numero);
+        boxes->clear();
+        std::vector<SentenciaParametros> sentencias;
+        const bool generado = sql.booGenerarINSERTParametros(QStringLiteral("EXTRA"), valores, gestor, sentencias);
+        const bool esperado = patron.match(numero).hasMatch();
+        EXPECT_EQ(generado, esperado);
+        EXPECT_EQ(boxes->shown.size(), esperado ? 0u : 1u);
+        if (!generado || numero.endsWith(u'\n')) continue;
+        // The bound value is the number the literal would be read as.
+        const QString& literal = numero;
+        bool entero = false;
+        const qlonglong n = literal.toLongLong(&entero);
+        const auto& v = sentencias.at(0).valores;
+        const bool hallado = std::any_of(v.begin(), v.end(), [&](const plat::jet::Field& f) {
+            return entero ? f.kind() == plat::jet::Field::Kind::Integer && f.toInt64() == n
+                          : f.kind() == plat::jet::Field::Kind::Real && f.toDouble() == literal.toDouble();
+        });
+        EXPECT_TRUE(hallado);
     }
     boxes->clear();
 }
