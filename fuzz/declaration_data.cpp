@@ -11,22 +11,29 @@
 #include "recordformat/clsProcesadorFicheros.h"
 
 #include <QFile>
+#include <utility>
 
 namespace {
 
-// The program folder, the data file and the parameter file that names it.
+// The program folder, the data file and the parameter files that name it:
+// one run prints both copies (donors loaded by name, for the barcode lines),
+// the other no administration copy (donors read by the run's plan).
 struct Programa {
-    QString carpeta, datos, parametros, errores;
+    QString carpeta, datos, parametros, parametrosSinAdministracion, errores;
     Programa() {
         carpeta = fuzz::programFolder(QStringLiteral("MODIMP"));
         datos = carpeta + QStringLiteral("/DATOS.TXT");
         errores = carpeta + QStringLiteral("/ERRORES.TXT");
         parametros = carpeta + QStringLiteral("/PARAMETROS.INI");
-        plat::writeLines(parametros, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
-                                      QStringLiteral("FICHEROERRORES=") + errores,
-                                      QStringLiteral("FICHEROINTERNET="), QStringLiteral("COPIASINTERESADO=1"),
-                                      QStringLiteral("COPIASADMINISTRACION=1"), QStringLiteral("IMPRESORA=PDF"),
-                                      QStringLiteral("IDIOMA=C"), QStringLiteral("OZK=S")});
+        parametrosSinAdministracion = carpeta + QStringLiteral("/PARAMETROS_INTERESADO.INI");
+        for (const auto& [fichero, administracion] :
+             {std::pair{parametros, "1"}, std::pair{parametrosSinAdministracion, "0"}})
+            plat::writeLines(fichero, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
+                                       QStringLiteral("FICHEROERRORES=") + errores,
+                                       QStringLiteral("FICHEROINTERNET="), QStringLiteral("COPIASINTERESADO=1"),
+                                       QStringLiteral("COPIASADMINISTRACION=") + QLatin1String(administracion),
+                                       QStringLiteral("IMPRESORA=PDF"), QStringLiteral("IDIOMA=C"),
+                                       QStringLiteral("OZK=S")});
         plat::paths::setProgramFolder(carpeta);
     }
 };
@@ -59,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.write(fuzz::bytes(data, size));
     f.close();
     print_support::clsGestorProgreso progreso;
-    declaration_print::clsMain run(p.parametros, &progreso);
+    // By the input's length, so that a crash replays on its own input.
+    declaration_print::clsMain run(size % 2 ? p.parametrosSinAdministracion : p.parametros, &progreso);
     (void)run.booRealizarDeclaraciones();
     return 0;
 }
