@@ -96,6 +96,7 @@ class clsDefinicionObjeto : public plat::Object {
                        int p_intColumna) const;
 
   private:
+    friend class PlanObjeto;
     QString columna(const QString& p_strPropiedad, int p_intColumna) const;
     bool booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC, bool p_booAlternativo,
                        bool p_booFichero) const;

@@ -363,6 +363,17 @@ public:
         if (position < 1 || position > count()) outOfRange();
         return m_layout ? static_cast<int>(m_layout->at(position - 1).slot) : position - 1;
     }
+    // The family of keys this collection's came from: collections copied or
+    // reshaped from one collection, and their moves to the end, share it
+    // while none of them adds or removes a key (null without keys). Within a
+    // family a storage index always holds the same key.
+    const void* keysFamily() const { return m_owner.get(); }
+    // The item stored at a storage index, or null outside the storage; read
+    // in place of a lookup when keysFamily() says which key it holds.
+    T* itemAtStorage(int index) {
+        return m_layout && index >= 0 && size_t(index) < m_slots.size() ? &m_slots[size_t(index)] : nullptr;
+    }
+    const T* itemAtStorage(int index) const { return const_cast<Collection*>(this)->itemAtStorage(index); }
     // Whether the item at a position holds the key: a cheap check of a
     // position remembered from an earlier lookup.
     bool keyIs(int position, const KeyProbe& key) const {
