@@ -264,6 +264,19 @@ KeyLayout* KeyLayout::movedToEnd(int index) {
     return moved;
 }
 
+KeyLayout* KeyLayout::appended(const QString& key, const KeyProbe& probe) {
+    if (KeyLayout* known = grownBy(key)) return known;
+    KeyLayout* root = m_root ? m_root : this;
+    if (root->m_budget <= 0) return nullptr;
+    --root->m_budget;
+    auto child = std::make_unique<KeyLayout>(*this);
+    child->insert(count(), key, probe);
+    child->m_root = root;
+    KeyLayout* grown = child.get();
+    m_appends.emplace_back(key, std::move(child));
+    return grown;
+}
+
 std::vector<uint32_t> KeyLayout::renumber() {
     std::vector<uint32_t> old;
     old.reserve(m_keys.size() - m_head);
