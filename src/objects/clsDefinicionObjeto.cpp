@@ -369,17 +369,16 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(ListaPropiedades& p_Lista) con
 const Value* clsDefinicionObjeto::valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
                                                const QString& p_strNombre) const {
     // Within the prototype's keys the property at a position is stored at
-    // that index; the plain way finds the same value by the name when the
-    // row is the one the prototype was made from and the name is its key
-    // as the definition holds it.
-    if (!m_hayPrototipo || p_Objeto.keysFamily() != m_prototipo.keysFamily() ||
-        size_t(p_intPosicion) > m_firma.size() || !Propiedades.keyTextIs(p_intPosicion, p_strNombre))
+    // that index, under the key the definition holds; the plain way finds
+    // the same value by a name that is that key.
+    if (!m_hayPrototipo || p_Objeto.keysFamily() != m_prototipo.keysFamily() || p_intPosicion < 1 ||
+        size_t(p_intPosicion) > m_firma.size())
         return nullptr;
-    const Firma& x = m_firma[size_t(p_intPosicion - 1)];
-    const storage::FilaDatosPtr* f = Propiedades.itemAt(p_intPosicion);
-    if (!f || f->get() != x.fila) return nullptr;
-    const QString* campo = x.fila->itemAt(col::CAMPO);
-    if (!campo || !mismoTexto(*campo, x.campo) || campo->size() != p_strNombre.size()) return nullptr;
+    const QString* clave = Propiedades.keyRefAt(p_intPosicion);
+    if (!clave || !mismoTexto(*clave, m_firma[size_t(p_intPosicion - 1)].campo)) return nullptr;
+    if (!Propiedades.keyTextIs(p_intPosicion, p_strNombre) &&
+        !Propiedades.keyIs(p_intPosicion, plat::KeyProbe(p_strNombre)))
+        return nullptr;
     return p_Objeto.itemAtStorage(p_intPosicion - 1);
 }
 
@@ -479,7 +478,9 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p, const InstanciaObjeto
 }
 
 QString clsDefinicionObjeto::strValorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto) const {
-    return valorFIC(p, p_ValoresObjeto, nullptr, nullptr);
+    const int posicion = m_buscadas.indexOf(Propiedades, p);
+    const Value* v = posicion ? valorEnSitio(p_ValoresObjeto, posicion, p) : nullptr;
+    return valorFIC(p, p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
 }
 
 QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto,
