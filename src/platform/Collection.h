@@ -96,7 +96,9 @@ public:
     std::vector<uint32_t> renumber();
     // The layout with a key added at the end, in a new slot, remembered as
     // movedToEnd remembers (the key as first added, letter for letter);
-    // null when its family may remember no more.
+    // null when its family may remember no more, or this layout has grown
+    // by a few keys already: collections that each add a key of their own
+    // copy their keys as before.
     KeyLayout* appended(const QString& key, const KeyProbe& probe);
     // The layout remembered for that key, or null.
     KeyLayout* grownBy(const QString& key) const {
@@ -467,20 +469,18 @@ private:
         // Collections of shared keys that grow alike (records built from one
         // shape) share what they grow into instead of copying the keys. A
         // key grown into before was not in use.
-        if (m_layout && index == count() && !probe.isEmpty() && sharedLayout() &&
-            m_slots.size() == m_layout->slotCount()) {
-            detail::KeyLayout* next = m_layout->grownBy(key);
-            if (!next) {
-                if (m_layout->find(probe) >= 0) keyInUse();
-                next = m_layout->appended(key, probe);
-            }
-            if (next) {
-                m_slots.push_back(std::move(item));
-                m_layout = next;  // kept alive by m_owner, which holds it
-                return;
-            }
+        const bool creciendo = m_layout && index == count() && !probe.isEmpty() && sharedLayout() &&
+                               m_slots.size() == m_layout->slotCount();
+        detail::KeyLayout* next = creciendo ? m_layout->grownBy(key) : nullptr;
+        if (!next) {
+            if (!probe.isEmpty() && m_layout && m_layout->find(probe) >= 0) keyInUse();
+            if (creciendo) next = m_layout->appended(key, probe);
         }
-        if (!probe.isEmpty() && m_layout && m_layout->find(probe) >= 0) keyInUse();
+        if (next) {
+            m_slots.push_back(std::move(item));
+            m_layout = next;  // kept alive by m_owner, which holds it
+            return;
+        }
         detail::KeyLayout& layout = layoutForWrite();
         m_slots.push_back(std::move(item));
         layout.insert(index, key, probe);
