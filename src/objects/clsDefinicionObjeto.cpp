@@ -366,9 +366,32 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(ListaPropiedades& p_Lista) con
 
 // ---- File, print and box-table texts ----
 
+const Value* clsDefinicionObjeto::valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
+                                               const QString& p_strNombre) const {
+    // Within the prototype's keys the property at a position is stored at
+    // that index, under the key the definition holds; the plain way finds
+    // the same value by a name that is that key.
+    if (!m_hayPrototipo || p_Objeto.keysFamily() != m_prototipo.keysFamily() || p_intPosicion < 1 ||
+        size_t(p_intPosicion) > m_firma.size())
+        return nullptr;
+    const QString* clave = Propiedades.keyRefAt(p_intPosicion);
+    if (!clave || !mismoTexto(*clave, m_firma[size_t(p_intPosicion - 1)].campo)) return nullptr;
+    if (!Propiedades.keyTextIs(p_intPosicion, p_strNombre) &&
+        !Propiedades.keyIs(p_intPosicion, plat::KeyProbe(p_strNombre)))
+        return nullptr;
+    return p_Objeto.itemAtStorage(p_intPosicion - 1);
+}
+
 bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, ValoresMAC& p_MAC,
                                         bool p_booAlternativo, bool p_booFichero) const {
     const QString titulo = p_booFichero ? QStringLiteral("Obtener MAC FIC") : QStringLiteral("Obtener MAC");
+    // Records of one object add the same keys in the same order: started
+    // from shared keys, they share what they grow into instead of each
+    // building its own.
+    if (p_MAC.isEmpty() && !p_MAC.keysIdentity()) {
+        if (!m_raizMAC.keysIdentity()) m_raizMAC.shareKeys();
+        p_MAC = m_raizMAC;
+    }
     bool ok = true;
     for (int i = 1; i <= Propiedades.count(); ++i) {
         ok &= plat::trap(titulo, [&] {
@@ -381,9 +404,14 @@ bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, 
                                      : p_booAlternativo ? lngContadorAlternativo(nombre)
                                                         : lngContador(nombre);
             if (contador == 0) return;
-            const QString t =
-                p_booFichero ? strValorFIC(nombre, p_ValoresObjeto) : strValorPAN(nombre, p_ValoresObjeto);
-            p_MAC.add(t, conocido ? c->clave : QStringLiteral("K_") + QString::number(contador));
+            QString t;
+            if (p_booFichero) {
+                const Value* v = valorEnSitio(p_ValoresObjeto, i, nombre);
+                t = valorFIC(nombre, p_ValoresObjeto, v, v ? celda(i, col::TIPO_DATO) : nullptr);
+            } else {
+                t = strValorPAN(nombre, p_ValoresObjeto);
+            }
+            p_MAC.add(std::move(t), conocido ? c->clave : QStringLiteral("K_") + QString::number(contador));
         });
     }
     return ok;
@@ -450,14 +478,21 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p, const InstanciaObjeto
 }
 
 QString clsDefinicionObjeto::strValorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto) const {
+    const int posicion = m_buscadas.indexOf(Propiedades, p);
+    const Value* v = posicion ? valorEnSitio(p_ValoresObjeto, posicion, p) : nullptr;
+    return valorFIC(p, p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
+}
+
+QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto,
+                                      const Value* p_Valor, const Celda* p_TipoDato) const {
     const QString titulo = QStringLiteral("Valor FIC");
     QString r;
     QString k;
     bool leido = false;
     plat::trap(titulo, [&] {
-        const Value& v = valorDe(p_ValoresObjeto, p);
+        const Value& v = p_Valor ? *p_Valor : valorDe(p_ValoresObjeto, p);
         leido = true;
-        k = strTipoDato(p);
+        k = p_TipoDato ? p_TipoDato->codigo : strTipoDato(p);
         if (k == QLatin1String("IMPORTE")) {
             r = F::strCurrencyMEM_FIC(importe(v), 2);
         } else if (k == QLatin1String("ENTERO_EDIT")) {

@@ -104,6 +104,15 @@ class clsDefinicionObjeto : public plat::Object {
     // rows it was made from are unchanged; null when making one shows
     // anything, so that every creation shows it again.
     const InstanciaObjeto* prototipo() const;
+    // The value of the property at a position in an instance copied from
+    // the prototype, read where it is stored; null when a lookup by `nombre`
+    // is needed to answer as the plain way does.
+    const plat::Value* valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
+                                    const QString& p_strNombre) const;
+    // strValorFIC with the value and the data kind already found (null:
+    // found by name).
+    QString valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto, const plat::Value* p_Valor,
+                     const Celda* p_TipoDato) const;
 
     struct Cache {
         const storage::FilaDatos* fila = nullptr;
@@ -119,6 +128,8 @@ class clsDefinicionObjeto : public plat::Object {
     mutable std::vector<Firma> m_firma;
     mutable InstanciaObjeto m_prototipo;
     mutable bool m_hayPrototipo = false;
+    // The empty file or print texts every collection of them starts from.
+    mutable ValoresMAC m_raizMAC;
 };
 
 using clsDefinicionObjetoPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -1,5 +1,9 @@
 #include "platform/Codec.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace plat {
@@ -55,41 +59,99 @@ const std::unordered_map<char16_t, char>& reverseOf(CodePage cp) {
     }
     return r;
 }
-}  // namespace
 
-QString decode(const QByteArray& bytes, CodePage cp) {
-    const char16_t* t = tableOf(cp);
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    const char* b = bytes.constData();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        auto c = static_cast<unsigned char>(b[i]);
-        d[i] = QChar(c < 0x80 ? char16_t(c) : t[c - 0x80]);
+// The byte of a character above 0x7F, or 0 when the page lacks it: the
+// Latin-1 range, where nearly all of them lie, is read from a table.
+struct Inversa {
+    explicit Inversa(CodePage cp) : resto(reverseOf(cp)) {
+        bajos.fill(0);
+        for (const auto& [c, b] : resto)
+            if (c < 0x100) bajos[c] = static_cast<unsigned char>(b);
     }
-    return out;
+    unsigned char operator()(char16_t c) const {
+        if (c < 0x100) return bajos[c];
+        const auto it = resto.find(c);
+        return it == resto.end() ? 0 : static_cast<unsigned char>(it->second);
+    }
+    std::array<unsigned char, 0x100> bajos;
+    const std::unordered_map<char16_t, char>& resto;
+};
+
+const Inversa& inversaDe(CodePage cp) {
+    static const Inversa i1252(CodePage::Windows1252), i850(CodePage::Oem850);
+    return cp == CodePage::Windows1252 ? i1252 : i850;
 }
 
-QByteArray encode(const QString& text, CodePage cp, char replacement) {
-    const auto& r = reverseOf(cp);
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
-    const QChar* s = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            d[i] = static_cast<char>(c);
-        } else {
-            auto it = r.find(c);
-            d[i] = it == r.end() ? replacement : it->second;
+constexpr uint64_t kAltos8 = 0x8080808080808080ull;
+constexpr uint64_t kAltos16 = 0xFF80FF80FF80FF80ull;
+
+// Plain ASCII, the bulk of every file, goes eight at a time.
+void codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replacement) {
+    qsizetype i = 0;
+    while (i < n) {
+        for (; i + 8 <= n; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, s + i, 8);
+            std::memcpy(&b, s + i + 4, 8);
+            if ((a | b) & kAltos16) break;
+            for (int k = 0; k < 8; ++k) d[i + k] = static_cast<char>(s[i + k]);
+        }
+        const qsizetype fin = std::min(n, i + 8);
+        for (; i < fin; ++i) {
+            const char16_t c = s[i];
+            if (c < 0x80) {
+                d[i] = static_cast<char>(c);
+            } else {
+                const unsigned char b = inversaDe(cp)(c);
+                d[i] = b ? static_cast<char>(b) : replacement;
+            }
+        }
+    }
+}
+}  // namespace
+
+QString decode(const char* b, qsizetype n, CodePage cp) {
+    const char16_t* t = tableOf(cp);
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    qsizetype i = 0;
+    while (i < n) {
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            if (w & kAltos8) break;
+            for (int k = 0; k < 8; ++k) d[i + k] = static_cast<unsigned char>(b[i + k]);
+        }
+        const qsizetype fin = std::min(n, i + 8);
+        for (; i < fin; ++i) {
+            const auto c = static_cast<unsigned char>(b[i]);
+            d[i] = c < 0x80 ? char16_t(c) : t[c - 0x80];
         }
     }
     return out;
 }
 
+QString decode(const QByteArray& bytes, CodePage cp) {
+    return decode(bytes.constData(), bytes.size(), cp);
+}
+
+QByteArray encode(const QString& text, CodePage cp, char replacement) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    codificar(out.data(), reinterpret_cast<const char16_t*>(text.constData()), text.size(), cp, replacement);
+    return out;
+}
+
+void encodeAppend(QByteArray& out, const QString& text, CodePage cp, char replacement) {
+    const qsizetype desde = out.size();
+    out.resize(desde + text.size());
+    codificar(out.data() + desde, reinterpret_cast<const char16_t*>(text.constData()), text.size(), cp,
+              replacement);
+}
+
 bool encodable(const QString& text, CodePage cp) {
-    const auto& r = reverseOf(cp);
+    const Inversa& inversa = inversaDe(cp);
     for (QChar ch : text)
-        if (ch.unicode() >= 0x80 && !r.count(ch.unicode())) return false;
+        if (ch.unicode() >= 0x80 && !inversa(ch.unicode())) return false;
     return true;
 }
 

@@ -9,8 +9,12 @@ namespace plat {
 enum class CodePage { Windows1252, Oem850 };
 
 QString decode(const QByteArray& bytes, CodePage cp = CodePage::Windows1252);
+// The same for `size` bytes from `data`, without a copy of them.
+QString decode(const char* data, qsizetype size, CodePage cp);
 // Characters the code page lacks become `replacement`.
 QByteArray encode(const QString& text, CodePage cp = CodePage::Windows1252, char replacement = '?');
+// The same, added at the end of `out`.
+void encodeAppend(QByteArray& out, const QString& text, CodePage cp = CodePage::Windows1252, char replacement = '?');
 bool encodable(const QString& text, CodePage cp = CodePage::Windows1252);
 
 // OEM to ANSI and back on texts held as ANSI: the bytes of one page reread

@@ -10,6 +10,8 @@ namespace {
 // order the programs use, bounded for a caller that moves keys at random.
 constexpr int kFamilyBudget = 256;
 constexpr size_t kCompactFront = 32;
+// Keys one layout may grow by: records of one shape grow alike.
+constexpr size_t kAppendsPerLayout = 4;
 
 inline char16_t lowerAscii(char16_t c) {
     return char16_t(c + (unsigned(c - u'A') < 26u ? 32 : 0));
@@ -262,6 +264,19 @@ KeyLayout* KeyLayout::movedToEnd(int index) {
     KeyLayout* moved = child.get();
     m_moves.emplace_back(i, std::move(child));
     return moved;
+}
+
+KeyLayout* KeyLayout::appended(const QString& key, const KeyProbe& probe) {
+    if (KeyLayout* known = grownBy(key)) return known;
+    KeyLayout* root = m_root ? m_root : this;
+    if (root->m_budget <= 0 || m_appends.size() >= kAppendsPerLayout) return nullptr;
+    --root->m_budget;
+    auto child = std::make_unique<KeyLayout>(*this);
+    child->insert(count(), key, probe);
+    child->m_root = root;
+    KeyLayout* grown = child.get();
+    m_appends.emplace_back(key, std::move(child));
+    return grown;
 }
 
 std::vector<uint32_t> KeyLayout::renumber() {

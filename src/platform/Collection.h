@@ -94,7 +94,23 @@ public:
     KeyLayout* movedToEnd(int index);
     // Slots renumbered in item order; answers the old slot of each item.
     std::vector<uint32_t> renumber();
-    void forgetMoves() { m_moves.clear(); }
+    // The layout with a key added at the end, in a new slot, remembered as
+    // movedToEnd remembers (the key as first added, letter for letter);
+    // null when its family may remember no more, or this layout has grown
+    // by a few keys already: collections that each add a key of their own
+    // copy their keys as before.
+    KeyLayout* appended(const QString& key, const KeyProbe& probe);
+    // The layout remembered for that key, or null.
+    KeyLayout* grownBy(const QString& key) const {
+        for (const auto& [added, layout] : m_appends)
+            if (added.size() == key.size() && (added.constData() == key.constData() || added == key))
+                return layout.get();
+        return nullptr;
+    }
+    void forgetMoves() {
+        m_moves.clear();
+        m_appends.clear();
+    }
 
 private:
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
@@ -116,6 +132,7 @@ private:
     int m_keyed = 0;
     std::vector<uint32_t> m_table;  // absolute indices into m_keys
     std::vector<std::pair<uint32_t, std::unique_ptr<KeyLayout>>> m_moves;
+    std::vector<std::pair<QString, std::unique_ptr<KeyLayout>>> m_appends;
     // The layout whose remembered moves led here (null: this one), and how
     // many more such layouts the family may hold.
     KeyLayout* m_root = nullptr;
@@ -166,6 +183,14 @@ public:
             return;
         }
         insertAt(count(), std::move(item), key, KeyProbe(key));
+    }
+    // Empties this collection and gives it keys of its own, none yet, that
+    // copies of it share: copies that add the same keys in the same order
+    // share the keys they grow into instead of each building its own.
+    void shareKeys() {
+        clear();
+        m_owner = std::make_shared<detail::KeyLayout>();
+        m_layout = m_owner.get();
     }
     // Same, answering false instead of throwing on a used key.
     bool tryAdd(T item, const QString& key = QString()) {
@@ -364,9 +389,10 @@ public:
         return m_layout ? static_cast<int>(m_layout->at(position - 1).slot) : position - 1;
     }
     // The family of keys this collection's came from: collections copied or
-    // reshaped from one collection, and their moves to the end, share it
-    // while none of them adds or removes a key (null without keys). Within a
-    // family a storage index always holds the same key.
+    // reshaped from one collection, with their moves to the end and keys
+    // added at the end, share it while none of them removes a key or adds
+    // one elsewhere (null without keys). Within a family a storage index
+    // below the first collection's count holds the key it held there.
     const void* keysFamily() const { return m_owner.get(); }
     // The item stored at a storage index, or null outside the storage; read
     // in place of a lookup when keysFamily() says which key it holds.
@@ -440,7 +466,21 @@ private:
     }
 
     void insertAt(int index, T item, const QString& key, const KeyProbe& probe) {
-        if (!probe.isEmpty() && m_layout && m_layout->find(probe) >= 0) keyInUse();
+        // Collections of shared keys that grow alike (records built from one
+        // shape) share what they grow into instead of copying the keys. A
+        // key grown into before was not in use.
+        const bool creciendo = m_layout && index == count() && !probe.isEmpty() && sharedLayout() &&
+                               m_slots.size() == m_layout->slotCount();
+        detail::KeyLayout* next = creciendo ? m_layout->grownBy(key) : nullptr;
+        if (!next) {
+            if (!probe.isEmpty() && m_layout && m_layout->find(probe) >= 0) keyInUse();
+            if (creciendo) next = m_layout->appended(key, probe);
+        }
+        if (next) {
+            m_slots.push_back(std::move(item));
+            m_layout = next;  // kept alive by m_owner, which holds it
+            return;
+        }
         detail::KeyLayout& layout = layoutForWrite();
         m_slots.push_back(std::move(item));
         layout.insert(index, key, probe);

@@ -2,24 +2,47 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace plat {
 
 namespace {
 // Finds the end of the line starting at pos; sets the length of its line end.
+// Text bytes are above CR, so eight at a time are passed over while none is.
 qsizetype lineEnd(const QByteArray& b, qsizetype pos, LineEnds ends, int* endLen) {
-    for (qsizetype i = pos; i < b.size(); ++i) {
-        char c = b[i];
-        if (c == '\r') {
-            if (i + 1 < b.size() && b[i + 1] == '\n') { *endLen = 2; return i; }
-            if (ends == LineEnds::Any || ends == LineEnds::CrOrCrLf) { *endLen = 1; return i; }
-        } else if (c == '\n' && ends != LineEnds::CrLf && ends != LineEnds::CrOrCrLf) {
-            *endLen = 1;
-            return i;
+    const char* p = b.constData();
+    const qsizetype n = b.size();
+    constexpr uint64_t kUnos = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+    qsizetype i = pos;
+    for (;;) {
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w - kUnos * ('\r' + 1)) & ~w & kAltos) break;  // a byte up to CR
         }
+        const qsizetype fin = std::min(n, i + 8);
+        for (; i < fin; ++i) {
+            const char c = p[i];
+            if (c == '\r') {
+                if (i + 1 < n && p[i + 1] == '\n') {
+                    *endLen = 2;
+                    return i;
+                }
+                if (ends == LineEnds::Any || ends == LineEnds::CrOrCrLf) {
+                    *endLen = 1;
+                    return i;
+                }
+            } else if (c == '\n' && ends != LineEnds::CrLf && ends != LineEnds::CrOrCrLf) {
+                *endLen = 1;
+                return i;
+            }
+        }
+        if (i >= n) break;
     }
     *endLen = 0;
-    return b.size();
+    return n;
 }
 }  // namespace
 
@@ -29,7 +52,7 @@ QStringList splitLines(const QByteArray& bytes, LineEnds ends, CodePage cp) {
     while (pos < bytes.size()) {
         int len = 0;
         qsizetype e = lineEnd(bytes, pos, ends, &len);
-        out << decode(bytes.mid(pos, e - pos), cp);
+        out << decode(bytes.constData() + pos, e - pos, cp);
         pos = e + len;
     }
     return out;
@@ -122,13 +145,13 @@ QString LineReader::readLine() {
                 e = m_pos + m_max;
                 len = 0;
             }
-            QString s = decode(m_data.mid(m_pos, e - m_pos), m_cp);
+            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
             m_pos = e + len;
             ++m_line;
             return s;
         }
         if (m_max > 0 && e - m_pos >= m_max) {
-            QString s = decode(m_data.mid(m_pos, m_max), m_cp);
+            QString s = decode(m_data.constData() + m_pos, m_max, m_cp);
             m_pos += m_max;
             ++m_line;
             return s;
@@ -138,7 +161,7 @@ QString LineReader::readLine() {
         const qsizetype scanned = std::max<qsizetype>(0, e - m_pos - 1);
         if (!fill()) {
             // The last line of the file, without a line end (or with a lone CR).
-            QString s = decode(m_data.mid(m_pos, e - m_pos), m_cp);
+            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
             m_pos = e + len;
             ++m_line;
             return s;
@@ -167,7 +190,7 @@ bool LineWriter::open(const QString& path, bool append) {
 bool LineWriter::writeLine(const QString& line) {
     if (!m_file) m_failed = true;
     if (m_failed) return false;
-    m_buffer += encode(line, m_cp);
+    encodeAppend(m_buffer, line, m_cp);
     m_buffer += "\r\n";
     return m_buffer.size() < kChunk || flush();
 }

@@ -912,11 +912,12 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngF
         const QStringView partePrefijo = texto.left(prefijoTipo.size());
         const QStringView parteSufijo = sufijo.isEmpty() ? QStringView() : texto.right(sufijo.size());
         const QStringView cuerpo = texto.mid(prefijoTipo.size(), intLongCampo);
-        if (partePrefijo != prefijoTipo)
+        // Most kinds have neither: an empty one always matches.
+        if (!prefijoTipo.isEmpty() && partePrefijo != prefijoTipo)
             falla(QStringLiteral("El prefijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
                       posicion(),
                   3, cuerpo, QStringLiteral("El prefijo del campo no es correcto"));
-        if (parteSufijo != sufijo)
+        if (!sufijo.isEmpty() && parteSufijo != sufijo)
             falla(QStringLiteral("El sufijo de campo no es correcto ") + strNombreCampo + QLatin1Char(' ') +
                       posicion(),
                   3, cuerpo, QStringLiteral("El sufijo del campo no es correcto"));

@@ -42,6 +42,9 @@ void textosDe(const Valores& p_valores, plat::Collection<QString>& p_textos) {
 }
 
 Valores& coleccionDe(const plat::Value& valor) {
+    // Asked per field of every line: the value's own pointer is enough, and
+    // anything else fails as objectAs does.
+    if (auto* v = dynamic_cast<Valores*>(valor.object().get())) return *v;
     return *valor.objectAs<Valores>();
 }
 

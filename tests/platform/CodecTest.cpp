@@ -21,6 +21,35 @@ TEST(Codec, Windows1252AndOem850) {
     }
 }
 
+// Plain runs of any length, with one other character (or line end) at any
+// place, read and written as one character at a time would.
+TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
+    const QString otros = QStringLiteral("Ñ€中\u0081");
+    for (int largo = 0; largo <= 20; ++largo)
+        for (int en = 0; en <= largo; ++en)
+            for (const QChar o : otros) {
+                QString texto(largo, QLatin1Char('a'));
+                if (en < largo) texto[en] = o;
+                for (const auto cp : {plat::CodePage::Windows1252, plat::CodePage::Oem850}) {
+                    QByteArray uno;
+                    for (const QChar c : texto) uno += plat::encode(QString(c), cp);
+                    ASSERT_EQ(plat::encode(texto, cp), uno) << largo << " " << en;
+                    QByteArray junto("x");
+                    plat::encodeAppend(junto, texto, cp);
+                    ASSERT_EQ(junto, "x" + uno);
+                    QString vuelta;
+                    for (const char b : uno) vuelta += plat::decode(QByteArray(1, b), cp);
+                    ASSERT_EQ(plat::decode(uno, cp), vuelta) << largo << " " << en;
+                }
+                if (en < largo) {
+                    QByteArray lineas = plat::encode(texto);
+                    lineas[en] = '\n';
+                    const QStringList partes = plat::splitLines(lineas, plat::LineEnds::CrLfOrLf);
+                    ASSERT_EQ(partes.value(0).size(), en) << largo;
+                }
+            }
+}
+
 TEST(TextFile, LineEndsAreTheCallersChoice) {
     QByteArray b("a\r\nb\nc\rd\r\n");
     EXPECT_EQ(plat::splitLines(b, plat::LineEnds::CrLf), (QStringList{u"a"_qs, u"b\nc\rd"_qs}));

@@ -279,6 +279,37 @@ TEST(Collection, ItemsOfOneShapeShareTheirKeysButNotTheirValues) {
     EXPECT_EQ(b.indexOf(QStringLiteral("P1")), 1);
 }
 
+TEST(Collection, CopiesOfSharedKeysThatGrowAlikeShareWhatTheyGrowInto) {
+    Collection<QString> raiz;
+    raiz.shareKeys();
+    EXPECT_TRUE(raiz.isEmpty());
+    std::vector<Collection<QString>> registros(3, raiz);
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 12; ++i)
+            registros[size_t(r)].add(QString::number(r * 100 + i), QStringLiteral("K_%1").arg(i));
+    EXPECT_EQ(registros[0].keysIdentity(), registros[2].keysIdentity());
+    EXPECT_EQ(registros[2].item(QStringLiteral("k_11")), QStringLiteral("211"));
+    EXPECT_EQ(registros[0].item(12), QStringLiteral("11"));
+    // A key already there is refused though the keys grown into are known.
+    Collection<QString> otro = raiz;
+    otro.add(QStringLiteral("a"), QStringLiteral("K_0"));
+    EXPECT_THROW(otro.add(QStringLiteral("b"), QStringLiteral("k_0")), plat::Error);
+    EXPECT_EQ(otro.count(), 1);
+    // Another spelling grows apart and keeps its own text.
+    Collection<QString> deletreo = raiz;
+    deletreo.add(QStringLiteral("x"), QStringLiteral("k_0"));
+    EXPECT_EQ(deletreo.keyAt(1), QStringLiteral("k_0"));
+    EXPECT_EQ(registros[1].keyAt(1), QStringLiteral("K_0"));
+    EXPECT_NE(deletreo.keysIdentity(), otro.keysIdentity());
+    // Changing one leaves the others whole.
+    registros[1].remove(QStringLiteral("K_5"));
+    registros[1].add(QStringLiteral("z"), QStringLiteral("K_12"));
+    EXPECT_EQ(registros[0].count(), 12);
+    EXPECT_EQ(registros[0].indexOf(QStringLiteral("K_5")), 6);
+    EXPECT_FALSE(registros[0].contains(QStringLiteral("K_12")));
+    EXPECT_EQ(registros[1].indexOf(QStringLiteral("K_12")), 12);
+}
+
 TEST(Collection, DrainedFromTheFrontItStaysWhole) {
     // Far past the point where the front is compacted.
     Collection<std::shared_ptr<int>> c;
