@@ -132,6 +132,16 @@ void clsImportador::CargarFormato(QString&) {
     m_colCampos.clear();
     m_colPlanes.clear();
     m_colGrupos.clear();
+    m_PlanReglas.reset();
+    m_ReglasDelPlan = nullptr;
+}
+
+const declvalidation::PlanDonante& clsImportador::planReglas(const declvalidation::clsGesVal182& p_Reglas) {
+    if (!m_PlanReglas || m_ReglasDelPlan != &p_Reglas) {
+        m_PlanReglas.emplace(p_Reglas);
+        m_ReglasDelPlan = &p_Reglas;
+    }
+    return *m_PlanReglas;
 }
 
 objects::PlanObjeto& clsImportador::plan(const QString& p_strObjeto) {
@@ -476,8 +486,8 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     });
     paso([&] {
         if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
-                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
-                    .booValidarDonante(*r.donante, *declarante, strIdioma, l, false);
+                declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
+                return reglas.booValidarDonante(*r.donante, *declarante, strIdioma, l, planReglas(reglas));
             }))
             resultado = false;
     });
