@@ -105,6 +105,15 @@ class clsImportador : public shell::IImportador {
     objects::PlanObjeto& plan(const QString& p_strObjeto);
     std::map<QString, std::unique_ptr<objects::PlanObjeto>> m_colPlanes;
     std::map<QString, std::vector<CampoRegistro>> m_colCampos;
+    // What booDarFormatoDonante reads and writes, by index in the run's plans.
+    struct FormatoDonante {
+        objects::PlanObjeto* donante;
+        objects::PlanObjeto* registro;
+        int codPro, provincia, nif, codRep, nombre, nombreRep, porDed;  // the donor's
+        int nifDon, nifRep, nombreRegistro;                              // the record's
+    };
+    const FormatoDonante& formatoDonante();
+    std::optional<FormatoDonante> m_FormatoDonante;
     // The group texts of the error tree ("GRP" by number and language), as
     // read once in a run; one that could not be read is asked for again.
     QString strGrupo(int32_t p_lngNumero);
