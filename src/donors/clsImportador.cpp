@@ -130,8 +130,19 @@ void clsImportador::CargarFormato(QString&) {
     m_booDonantesBorrados = false;
     m_DeclaranteAlmacenado.reset();
     m_colCampos.clear();
+    m_FormatoDonante.reset();
     m_colPlanes.clear();
     m_colGrupos.clear();
+    m_PlanReglas.reset();
+    m_ReglasDelPlan = nullptr;
+}
+
+const declvalidation::PlanDonante& clsImportador::planReglas(const declvalidation::clsGesVal182& p_Reglas) {
+    if (!m_PlanReglas || m_ReglasDelPlan != &p_Reglas) {
+        m_PlanReglas.emplace(p_Reglas);
+        m_ReglasDelPlan = &p_Reglas;
+    }
+    return *m_PlanReglas;
 }
 
 objects::PlanObjeto& clsImportador::plan(const QString& p_strObjeto) {
@@ -139,6 +150,16 @@ objects::PlanObjeto& clsImportador::plan(const QString& p_strObjeto) {
     if (it == m_colPlanes.end())
         it = m_colPlanes.emplace(p_strObjeto, std::make_unique<objects::PlanObjeto>(gestorObjetos(), p_strObjeto)).first;
     return *it->second;
+}
+
+const clsImportador::FormatoDonante& clsImportador::formatoDonante() {
+    if (m_FormatoDonante) return *m_FormatoDonante;
+    objects::PlanObjeto& d = plan(kDonante);
+    objects::PlanObjeto& r = plan(kReg);
+    return m_FormatoDonante.emplace(FormatoDonante{
+        &d, &r, d.indice(u"COD_PRO"_qs), d.indice(u"PROVINCIA"_qs), d.indice(u"NIF"_qs), d.indice(u"COD_REP"_qs),
+        d.indice(u"NOMBRE"_qs), d.indice(u"NOMBRE_REP"_qs), d.indice(u"POR_DED"_qs), r.indice(u"NIF_DON"_qs),
+        r.indice(u"NIF_REP"_qs), r.indice(u"NOMBRE"_qs)});
 }
 
 QString clsImportador::strGrupo(int32_t p_lngNumero) {
@@ -300,35 +321,41 @@ bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bo
     };
     p_booRepresentante = false;
     int32_t provincia = 0;
+    const FormatoDonante& f = formatoDonante();
+    const objects::PlanObjeto& don = *f.donante;
+    const objects::PlanObjeto& reg = *f.registro;
     paso([&] {
-        provincia = entero(kDonante, "COD_PRO", p_Donante);
+        don.recuperar(p_Donante, f.codPro, provincia);
         if (provincia == 0) return;
         QString descripcion;
         if (shell::gcolListas && shell::gcolListas->contains(QStringLiteral("PROVINCIAS_DON")))
             booObtenerDescProv(*shell::gcolListas->item(QStringLiteral("PROVINCIAS_DON")), provincia, strIdioma,
                                descripcion);
-        poner(kDonante, "PROVINCIA", descripcion, p_Donante);
+        don.asignar(p_Donante, f.provincia, plat::Value(descripcion));
     });
     paso([&] {
-        const QString nifDon = plat::trimBlanks(texto(kReg, "NIF_DON", p_RegDonante));
-        const QString nifRep = plat::trimBlanks(texto(kReg, "NIF_REP", p_RegDonante));
-        const QString nombre = texto(kReg, "NOMBRE", p_RegDonante);
+        QString nifDon, nifRep, nombre;
+        reg.recuperar(p_RegDonante, f.nifDon, nifDon);
+        reg.recuperar(p_RegDonante, f.nifRep, nifRep);
+        reg.recuperar(p_RegDonante, f.nombreRegistro, nombre);
+        nifDon = plat::trimBlanks(nifDon);
+        nifRep = plat::trimBlanks(nifRep);
         if (!nifDon.isEmpty()) {
-            poner(kDonante, "NIF", nifDon, p_Donante);
-            poner(kDonante, "COD_REP", QStringLiteral("0"), p_Donante);
-            poner(kDonante, "NOMBRE", M::strFormatearNombre(nombre, nifDon), p_Donante);
+            don.asignar(p_Donante, f.nif, plat::Value(nifDon));
+            don.asignar(p_Donante, f.codRep, plat::Value(QStringLiteral("0")));
+            don.asignar(p_Donante, f.nombre, plat::Value(M::strFormatearNombre(nombre, nifDon)));
         } else if (!nifRep.isEmpty()) {
             // A minor without a NIF of its own, under its representative's.
-            poner(kDonante, "NIF", nifRep, p_Donante);
-            poner(kDonante, "COD_REP", QStringLiteral("1"), p_Donante);
-            poner(kDonante, "NOMBRE_REP", M::strFormatearNombre(nombre, nifRep), p_Donante);
+            don.asignar(p_Donante, f.nif, plat::Value(nifRep));
+            don.asignar(p_Donante, f.codRep, plat::Value(QStringLiteral("1")));
+            don.asignar(p_Donante, f.nombreRep, plat::Value(M::strFormatearNombre(nombre, nifRep)));
             p_booRepresentante = true;
         } else if (provincia == kProvinciaExtranjero) {
-            poner(kDonante, "COD_REP", QStringLiteral("0"), p_Donante);
-            poner(kDonante, "NOMBRE", M::strFormatearNombre(nombre, QString()), p_Donante);
+            don.asignar(p_Donante, f.codRep, plat::Value(QStringLiteral("0")));
+            don.asignar(p_Donante, f.nombre, plat::Value(M::strFormatearNombre(nombre, QString())));
         }
     });
-    paso([&] { poner(kDonante, "POR_DED", plat::Amount(), p_Donante); });
+    paso([&] { don.asignar(p_Donante, f.porDed, plat::Value(plat::Amount())); });
     return ok;
 }
 
@@ -344,11 +371,18 @@ clsImportador::DonanteReconstruido clsImportador::Reconstruir(const objects::Val
         plat::upper(valorMAC(*p_Declarante, QStringLiteral("K_103"))) !=
             plat::upper(valorMAC(p_Registro, QStringLiteral("K_203"))))
         return r;
-    if (plat::upper(plat::trimBlanks(texto(kReg, "NIF_REP", *reg))) == kNifSinIdentificar) return r;
+    const FormatoDonante& f = formatoDonante();
+    QString nif;
+    f.registro->recuperar(*reg, f.nifRep, nif);
+    if (plat::upper(plat::trimBlanks(nif)) == kNifSinIdentificar) return r;
     booDarFormatoDonante(*r.donante, r.booRepresentante, *reg);
-    if (plat::trimBlanks(texto(kDonante, "NIF", *r.donante)).isEmpty() &&
-        entero(kDonante, "COD_PRO", *r.donante) != kProvinciaExtranjero)
-        return r;
+    nif.clear();
+    f.donante->recuperar(*r.donante, f.nif, nif);
+    if (plat::trimBlanks(nif).isEmpty()) {
+        int32_t provincia = 0;
+        f.donante->recuperar(*r.donante, f.codPro, provincia);
+        if (provincia != kProvinciaExtranjero) return r;
+    }
     r.booAceptado = true;
     return r;
 }
@@ -476,8 +510,8 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     });
     paso([&] {
         if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
-                return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
-                    .booValidarDonante(*r.donante, *declarante, strIdioma, l, false);
+                declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
+                return reglas.booValidarDonante(*r.donante, *declarante, strIdioma, l, planReglas(reglas));
             }))
             resultado = false;
     });

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "declvalidation/PlanDonante.h"
 #include "donors/clsDonante.h"
 #include "objects/InstanciaObjeto.h"
 #include "objects/PlanObjeto.h"
@@ -103,10 +105,24 @@ class clsImportador : public shell::IImportador {
     objects::PlanObjeto& plan(const QString& p_strObjeto);
     std::map<QString, std::unique_ptr<objects::PlanObjeto>> m_colPlanes;
     std::map<QString, std::vector<CampoRegistro>> m_colCampos;
+    // What booDarFormatoDonante reads and writes, by index in the run's plans.
+    struct FormatoDonante {
+        objects::PlanObjeto* donante;
+        objects::PlanObjeto* registro;
+        int codPro, provincia, nif, codRep, nombre, nombreRep, porDed;  // the donor's
+        int nifDon, nifRep, nombreRegistro;                              // the record's
+    };
+    const FormatoDonante& formatoDonante();
+    std::optional<FormatoDonante> m_FormatoDonante;
     // The group texts of the error tree ("GRP" by number and language), as
     // read once in a run; one that could not be read is asked for again.
     QString strGrupo(int32_t p_lngNumero);
     std::map<std::pair<int32_t, QString>, QString> m_colGrupos;
+    // The donor rules' reads by position, made for the rules object of the
+    // run's first donor.
+    const declvalidation::PlanDonante& planReglas(const declvalidation::clsGesVal182& p_Reglas);
+    std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    const declvalidation::clsGesVal182* m_ReglasDelPlan = nullptr;
 
     objects::DatosObjetos m_colDeclarantes;
     int32_t m_lngDonantesValidados = 0;

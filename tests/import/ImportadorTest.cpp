@@ -6,14 +6,20 @@
 // stored declarant are added to or replaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "catalogues/clsGestorErrores.h"
+#include "catalogues/clsListaErrores.h"
 #include "common/BFG_FOR.h"
 #include "declarants/clsDeclarante.h"
+#include "declvalidation/LecturaPorPosicion.h"
+#include "declvalidation/clsGesVal182.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/Donantes.h"
 #include "donors/clsImportador.h"
@@ -25,6 +31,7 @@
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "screens/clsFlexGrid.h"
+#include "shell/Tessal_MAIN_Pantallas.h"
 #include "shell/VarGlobal.h"
 #include "support/Look.h"
 #include "support/ProgramaImpresion.h"
@@ -480,6 +487,55 @@ TEST_F(Reglas, DonorsAreRejectedOrCompletedAsTheirRecordSays) {
     // A declarant line without NIF rejects the rest of the file.
     EXPECT_TRUE(validarLinea(DEC, lineaDeclarante(u"X0000000T"_qs, u"NADIE"_qs)).rechazar);
     EXPECT_TRUE(importador->booRechazarTodo);
+}
+
+TEST_F(Reglas, TheRunChecksItsDonorsByPositionWithTheFindingsOfTheRulesByName) {
+    const QString dec = lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    ASSERT_TRUE(validarLinea(DEC, dec).correcto) << hallazgos().toStdString();
+    const QString rep = nif(6);
+    const tessal_test::ValoresObjeto casos[] = {
+        {},
+        {{u"NIF_DON"_qs, u"12345678A"_qs}},
+        {{u"NIF_DON"_qs, kNifOtraAsociacion}},
+        {{u"NIF_DON"_qs, {}}, {u"NIF_REP"_qs, rep}, {u"NATURALEZA"_qs, u"J"_qs}},
+        {{u"NATURALEZA"_qs, u"Q"_qs}, {u"CLAVE"_qs, u"Z"_qs}},
+        {{u"DON_DIN"_qs, u"0"_qs}},
+        {{u"REVOCACION"_qs, u"X"_qs}, {u"EJERCICIO_REV"_qs, u"2004"_qs}},
+        {{u"NIF_DON"_qs, kNifSociedad}, {u"NATURALEZA"_qs, u"F"_qs}},
+        {{u"NIF_DON"_qs, {}}, {u"COD_PRO"_qs, u"99"_qs}, {u"NOMBRE"_qs, u"SMITH"_qs}},
+        {{u"COD_PRO"_qs, u"12"_qs}, {u"NOMBRE"_qs, u"UNA"_qs}},
+    };
+    declvalidation::clsGesVal182& reglas = *shell::gobjGestorValidaciones;
+    declvalidation::LecturaPorPosicion forma;
+    objects::ListaPropiedades propiedades;
+    shell::gobjGestorObjetos->ObtenerListaPropiedades(DON, propiedades);
+    std::vector<QString> todas;
+    for (const QString& p : propiedades) todas.push_back(p);
+    ASSERT_TRUE(forma.booPreparar(*shell::gobjGestorObjetos, DON, todas));
+    int conHallazgos = 0;
+    for (const tessal_test::ValoresObjeto& c : casos) {
+        const QString linea = lineaDonante(kNifOtraAsociacion, nif(2), u"GARCIA LOPEZ, ANA"_qs, c);
+        SCOPED_TRACE(linea.toStdString());
+        // The donor the run checks, checked by name.
+        const auto don = importador->Reconstruir(*valores(linea), valores(dec).get());
+        ASSERT_TRUE(don.booAceptado);
+        // Of the shape the plan reads by position: every property in place.
+        const std::vector<int>* posiciones = forma.posiciones(*don.donante);
+        ASSERT_TRUE(posiciones);
+        EXPECT_EQ(std::count(posiciones->begin(), posiciones->end(), 0), 0);
+        auto lista = shell::gobjGestorErrores->objCrearListaErrores();
+        const bool valido = reglas.booValidarDonante(*don.donante, cacheado(kNifOtraAsociacion), u"C"_qs, *lista);
+        dialogs::ColeccionErrores filas;
+        shell::Tessal_MAIN::booObtenerColeccion(*lista, u"C"_qs, filas);
+        QStringList porNombre;
+        for (const auto& e : filas) porNombre << e->item(1) + u" / "_qs + e->item(2) + u" / "_qs + e->item(3);
+
+        gestorMinimo.objArbolErrores->Inicializar();
+        EXPECT_EQ(validarLinea(DON, linea, dec).correcto, valido);
+        EXPECT_EQ(hallazgos(), porNombre.join(u"\n"_qs));
+        conHallazgos += !porNombre.isEmpty();
+    }
+    EXPECT_GE(conHallazgos, 8);
 }
 
 TEST_F(Reglas, AmountsInCentsAreReadAsTheConversionOfTheirTextReadsThem) {
