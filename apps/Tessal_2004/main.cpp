@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/QtMessageService.h"
+#include "platform/WindowOwner.h"
 #include "shell/Tessal_MAIN_Arranque.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tessal_2004"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSAL_VERSION));
     plat::useApplicationFont();
+    plat::keepWindowsOverOwners();
     plat::useProgramMessageService();
     tessal_2004::RegistrarProveedores();
     if (!shell::Tessal_MAIN::Main()) return 1;

@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/WindowOwner.h"
+
 namespace plat {
 
 int QtMessageService::show(const QString& text, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     switch (mb::iconOf(style)) {
@@ -48,7 +50,7 @@ int QtMessageService::show(const QString& text, int style, const QString& title)
 
 QString QtMessageService::input(const QString& prompt, const QString& title, const QString& initial, bool* accepted) {
     bool ok = false;
-    QString r = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    QString r = QInputDialog::getText(ownerWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
     if (accepted) *accepted = ok;
     return ok ? r : QString();
 }

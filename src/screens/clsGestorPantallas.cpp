@@ -1,10 +1,10 @@
 #include "screens/clsGestorPantallas.h"
 
-#include <QApplication>
 #include <functional>
 #include <initializer_list>
 
 #include "platform/Trap.h"
+#include "platform/WindowOwner.h"
 #include "screens/Controles.h"
 #include "screens/F_INICIO.h"
 #include "screens/F_LISTA.h"
@@ -312,7 +312,7 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(
     QString& p_strDescripcion, const QString& p_strTitulo, int32_t p_lngAncho, int32_t p_lngAlto,
     bool p_booOrdenable, const QString& p_strCaptionOption1, const QString& p_strCaptionOption2) {
     const QString titulo = QStringLiteral("Desplegar Lista Descripciones");
-    F_LISTA f(QApplication::activeWindow());
+    F_LISTA f(plat::ownerWindow());
     plat::trap(titulo, [&] {
         f.strIdioma = p_strIdioma;
         f.strTitulo = p_strTitulo.isEmpty() ? QStringLiteral("Orveldia") : p_strTitulo;

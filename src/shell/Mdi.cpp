@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/StandardTexts.h"
 #include "platform/Trap.h"
+#include "platform/WindowOwner.h"
 #include "screens/Controles.h"
 #include "screens/Proveedores.h"
 #include "screens/RegistroVentanas.h"
@@ -116,6 +117,8 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     accion(ayuda, "mnuAyCons", 0, "Atención a consultas_", &Mdi::mnuAyCons_Click);
 
     if (!g_principal) g_principal = this;
+    // The window every other window of the program stands over.
+    if (!plat::mainWindow()) plat::setMainWindow(this);
 }
 
 Mdi::~Mdi() {

@@ -43,6 +43,7 @@
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/WindowOwner.h"
 #include "platform/printer/Printer.h"
 #include "road/Carretera.h"
 #include "screens/Controles.h"
@@ -544,6 +545,9 @@ class CaminoEntero : public Camino {
         bool vista = false;
         cuando<submission::F_SELECCION>([&](submission::F_SELECCION& w) {
             vista = true;
+            // Above the main window, whose background the user may click.
+            EXPECT_EQ(w.windowHandle()->transientParent(), mdi()->windowHandle());
+            EXPECT_TRUE(plat::standsOver(&w));
             tessal_test::expectCaptionsFit(&w, mdi()->strIdioma());
             EXPECT_EQ(w.lstPresentacion()->topLevelItemCount(), 2);
             w.cmdSelAll()->click();
@@ -647,6 +651,8 @@ class CaminoEntero : public Camino {
         bool vista = false;
         cuando<submission_viewer::F_PANTALLA_VISOR>([&](submission_viewer::F_PANTALLA_VISOR& w) {
             vista = true;
+            EXPECT_EQ(w.windowHandle()->transientParent(), mdi()->windowHandle());
+            EXPECT_TRUE(plat::standsOver(&w));
             tessal_test::expectCaptionsFit(&w, mdi()->strIdioma());
             visor_test::buscar(w, m_strDisquete);
             disquete = visor_test::arbol(w.Arbol());
@@ -662,6 +668,7 @@ class CaminoEntero : public Camino {
             for (const QString& nodo : internet)
                 if (nodo.startsWith(u"    "_qs) && campos.isEmpty()) {
                     visor_test::mostrar(w, nodo.trimmed().section(u' ', 0, 0), [&](submission_viewer::F_DatoFormat& f) {
+                        EXPECT_EQ(f.windowHandle()->transientParent(), w.windowHandle());
                         const screens::clsFlexGrid& g = *f.GridValorCampo();
                         for (int r = 1; r < g.Rows(); ++r) campos << g.TextMatrix(r, 2).trimmed();
                     });

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -23,7 +24,10 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QTextDocument>
+#include <QWindow>
 #include <cmath>
+
+#include "platform/WindowOwner.h"
 
 namespace tessal_test {
 
@@ -329,6 +333,55 @@ void expectInsideAndApart(const QWidget* window, const QList<const QWidget*>& co
         for (int j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(r.intersects(caja(controls[j]))) << nombre(controls[i]) << " covers " << nombre(controls[j]);
     }
+}
+
+namespace {
+
+// Checked once the window is on its way to the screen, after the program's
+// own watch has set it up.
+class GuardaDuenos : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override {
+        if (p_Evento->type() != QEvent::ShowToParent || !p_Objeto->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(p_Objeto);
+        if (!w->isWindow() || w == plat::mainWindow()) return false;
+        switch (w->windowType()) {
+            case Qt::Popup:
+            case Qt::ToolTip:
+            case Qt::Desktop:
+            case Qt::ForeignWindow: return false;
+            default: break;
+        }
+        const QWidget* debajo = plat::ownerWindow(w);
+        if (!debajo) return false;
+        const QWindow* padre = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        if (plat::standsOver(w) && padre->isVisible()) return false;
+        const char* porque = !padre ? "it has no transient parent"
+                             : !padre->isVisible() ? "its transient parent is not on screen"
+                                                   : "the window manager keeps no window of its kind above another";
+        ADD_FAILURE() << describeWindow(w).toStdString() << " opens over " << describeWindow(debajo).toStdString()
+                      << " but does not stand over it: " << porque;
+        return false;
+    }
+};
+
+}  // namespace
+
+void watchWindowOwners() {
+    static GuardaDuenos* guarda = nullptr;
+    if (guarda || !qApp) return;
+    guarda = new GuardaDuenos(qApp);
+    qApp->installEventFilter(guarda);
+}
+
+QString describeWindow(const QWidget* window) {
+    if (!window) return QStringLiteral("(no window)");
+    return (window->objectName().isEmpty() ? QStringLiteral("(unnamed)") : window->objectName()) +
+           QStringLiteral(" (") + QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(", \"") +
+           window->windowTitle() + QStringLiteral("\")");
 }
 
 }  // namespace tessal_test

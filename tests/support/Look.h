@@ -46,6 +46,16 @@ void expectCaptionsFit(const QWidget* window, const QString& language);
 // or covers another of the controls given, as the user would see them.
 void expectInsideAndApart(const QWidget* window, const QList<const QWidget*>& controls);
 
+// Windows that open over another window of the program must stand over it
+// as the window manager sees it (plat::standsOver: a transient parent that is
+// on screen, and a kind of window kept above it), or a click on the window
+// below hides them. The tests' main watches every test program: each window
+// shown while another is on screen that does not is a failure of the running
+// test, naming both windows. The main window and pop-ups are not watched.
+void watchWindowOwners();
+// "F_LISTA (screens::F_LISTA, "Provincias")": how a watch failure names a window.
+QString describeWindow(const QWidget* window);
+
 // Grabs the widget into screenshots/NAME.png of the build folder and
 // answers the file's path (empty when it could not be written).
 QString saveScreenshot(QWidget* widget, const QString& name);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
+#include "platform/WindowOwner.h"
+#include "support/Look.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
     QApplication app(argc, argv);
     plat::useApplicationFont();
+    // As in the programs; and every test holds each window it shows to it.
+    plat::keepWindowsOverOwners();
+    tessal_test::watchWindowOwners();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 // in each language is kept.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFontMetricsF>
@@ -16,9 +17,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/Messages.h"
+#include "platform/WindowOwner.h"
 #include "platform/jet/Jet.h"
 #include "screens/B_Controles.h"
 #include "screens/Controles.h"
@@ -254,6 +257,44 @@ TEST(RotulosDePantalla, EveryScreenOfTheStagedDatabasesFitsInBothLanguages) {
                 ADD_FAILURE() << ruta.toStdString() << ": " << f.toStdString();
     }
     EXPECT_GE(bases, 1) << "the reference database holds the screen tables";
+}
+
+// Keeps a window's own show handling, which loads it from the data it was
+// opened for, out of a check that shows it bare.
+class SinCarga : public QObject {
+  public:
+    explicit SinCarga(QWidget* p_Ventana) : m_Ventana(p_Ventana) { p_Ventana->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return o == m_Ventana && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate);
+    }
+
+  private:
+    QWidget* m_Ventana;
+};
+
+// Every registered window, shown while the main window is on screen, stands
+// over it as the window manager sees it, so that a click on the main window
+// never hides it.
+TEST(RotulosDePantalla, EveryRegisteredWindowStandsOverTheMainWindow) {
+    QWidget principal;
+    principal.setWindowTitle(u"Principal"_qs);
+    principal.resize(800, 600);
+    plat::setMainWindow(&principal);
+    principal.show();
+    principal.activateWindow();
+    plat::ScopedRecordingMessages cajas;
+    for (const auto& [pantalla, fabrica] : screens::ventanasRegistradas()) {
+        if (pantalla == u"MDI"_qs) continue;  // the main window itself
+        std::unique_ptr<QWidget> ventana = fabrica();
+        SinCarga sinCarga(ventana.get());
+        ventana->show();
+        EXPECT_TRUE(plat::standsOver(ventana.get())) << pantalla.toStdString();
+        EXPECT_EQ(ventana->windowHandle()->transientParent(), principal.windowHandle()) << pantalla.toStdString();
+        ventana->hide();
+    }
+    plat::setMainWindow(nullptr);
 }
 
 }  // namespace
