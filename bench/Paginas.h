@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMultiHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -269,21 +270,35 @@ inline std::vector<std::vector<Palabra>> leyendasDe(const std::vector<Arte>& art
 // the texts the run drew.
 inline void separar(std::vector<Hoja>& hojas, const std::vector<std::vector<Palabra>>& leyendas) {
     for (Hoja& h : hojas) {
+        // The page's words by their text, so that a caption is looked for
+        // among the few words that read the same.
+        QMultiHash<QString, size_t> porTexto;
+        for (size_t i = 0; i < h.palabras.size(); ++i) porTexto.insert(h.palabras[i].texto, i);
+        std::vector<bool> hallada(h.palabras.size());
+        const auto buscar = [&](const std::vector<Palabra>& leyenda, bool marcar) {
+            int halladas = 0;
+            for (const Palabra& l : leyenda)
+                for (auto it = porTexto.constFind(l.texto); it != porTexto.cend() && it.key() == l.texto; ++it)
+                    if (mismaPalabra(h.palabras[*it], l)) {
+                        if (marcar) hallada[*it] = true;
+                        ++halladas;
+                        break;
+                    }
+            return halladas;
+        };
         double mejor = 0;
         for (size_t k = 0; k < leyendas.size(); ++k) {
             if (leyendas[k].empty()) continue;
-            int halladas = 0;
-            for (const Palabra& l : leyendas[k])
-                halladas += std::any_of(h.palabras.begin(), h.palabras.end(),
-                                        [&](const Palabra& p) { return mismaPalabra(p, l); });
-            const double parte = double(halladas) / double(leyendas[k].size());
+            const double parte = double(buscar(leyendas[k], false)) / double(leyendas[k].size());
             if (parte > 0.5 && parte > mejor) mejor = parte, h.fondo = int(k);
         }
-        if (h.fondo >= 0)
-            std::erase_if(h.palabras, [&](const Palabra& p) {
-                return std::any_of(leyendas[h.fondo].begin(), leyendas[h.fondo].end(),
-                                   [&](const Palabra& l) { return mismaPalabra(p, l); });
-            });
+        if (h.fondo >= 0) {
+            buscar(leyendas[h.fondo], true);
+            std::vector<Palabra> propias;
+            for (size_t i = 0; i < h.palabras.size(); ++i)
+                if (!hallada[i]) propias.push_back(std::move(h.palabras[i]));
+            h.palabras = std::move(propias);
+        }
         h.trazos.clear();
         for (size_t i = 0; i < h.palabras.size(); ++i) {
             const Palabra& p = h.palabras[i];
