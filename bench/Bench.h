@@ -42,6 +42,14 @@ inline void report(const std::string& measure, double seconds, const std::string
     std::fflush(stdout);
 }
 
+// A figure that is not a time (a size, a growth) next to its goal, which it
+// must not exceed; the runner shows these in a table of their own.
+// GOAL|measure|value|unit|goal
+inline void goal(const std::string& measure, double value, const std::string& unit, double goal) {
+    std::printf("GOAL|%s|%.2f|%s|%.2f\n", measure.c_str(), value, unit.c_str(), goal);
+    std::fflush(stdout);
+}
+
 // A figure that is not a time (peak memory, counts), shown under the table.
 inline void note(const std::string& text) {
     std::printf("NOTE|%s\n", text.c_str());

@@ -1,44 +1,48 @@
-// The declaration print program printing one copy of 100 declarations of
+// The declaration print program printing one copy of 1,000 declarations of
 // 100 donors each to the PDF printer, against a bare QPdfWriter program that
-// draws the same pages: each form's artwork as one image made once, the
+// draws the same pages: each page's artwork as shapes and real text, the
 // words of every page where the run put them, and pictures of the sizes of
-// the run's barcodes.
+// the run's barcodes, each document forced to the disk as the printer does.
+// Beside it: the size of a printed page and of the filing receipt sheet an
+// internet run prints, and the program's peak memory at a tenth of the
+// declarations, so that growth shows.
 //
 // Arguments (all optional): declarations, donors per declaration, runs, and a
-// folder to keep the run's documents in.
+// folder to keep the run's documents and the bare program's in.
 #include <sys/resource.h>
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "Bench.h"
+#include "Paginas.h"
 #include "Tirsel.h"
-#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-using bench::Campos;
 using bench::copiarCarpeta;
 using bench::Generador;
+using bench::Hoja;
+using bench::herramienta;
 using bench::nifValido;
 
 const QString kStage = QString::fromUtf8(TESSAL_STAGE_DIR) + QStringLiteral("/MODIMP");
-constexpr int kArtworkDpi = 300;
+// An internet filing holds at most this many declarations.
+constexpr int kDeclaracionesRed = 25;
 
 // A distinct name for each donor number below 10,000.
 QString nombreDonante(int n) {
@@ -92,55 +96,6 @@ QStringList datos(Generador& g, int declaraciones, int porDeclaracion) {
     return l;
 }
 
-bool ejecutar(const QString& carpeta, const QString& parametros) {
-    return bench::ejecutarTirsel(kStage + QStringLiteral("/Tirsel"), carpeta, parametros);
-}
-
-QString herramienta(const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// ---- What the bare program draws ----
-
-struct Palabra {
-    QString texto;
-    QRectF caja;  // points from the sheet's top left
-};
-struct Hoja {
-    QSizeF tamano;  // points
-    int fondo = 0;  // which artwork
-    std::vector<Palabra> palabras;
-    std::vector<QSize> dibujos;  // the other pictures of the page (the barcodes), by their size
-};
-
-// The words of every page, with their boxes, as poppler reads them.
-std::vector<Hoja> hojasDe(const QString& pdf) {
-    std::vector<Hoja> hojas;
-    const QString xml = herramienta(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression marca(
-        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
-                       "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    for (auto it = marca.globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            hojas.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), 0, {}, {}});
-        } else if (!hojas.empty()) {
-            const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble());
-            const QPointF b(m.captured(5).toDouble(), m.captured(6).toDouble());
-            QString t = m.captured(7);
-            t.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
-                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-                .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-            hojas.back().palabras.push_back({t, QRectF(a, b)});
-        }
-    }
-    return hojas;
-}
-
 // A small grey picture of an image, to tell artworks apart.
 QImage miniatura(const QImage& img) {
     return img.convertToFormat(QImage::Format_Grayscale8).scaled(60, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -153,10 +108,11 @@ int diferencia(const QImage& a, const QImage& b) {
     return d;
 }
 
-// Which artwork each page shows: the page-sized image it draws, told apart
-// by its object and matched to the artwork it looks like. A document drawn
-// without such images shows the first artwork on every page.
-void fondosDe(const QString& pdf, std::vector<Hoja>& hojas, const QStringList& fondos, const QString& trabajo) {
+// The pictures of every page other than its artwork (the barcodes, by their
+// size), and the artwork of a page whose captions did not tell it: a
+// page-sized image, told apart by its object and matched to the artwork it
+// looks like.
+void imagenesDe(const QString& pdf, std::vector<Hoja>& hojas, const QStringList& fondos, const QString& trabajo) {
     std::vector<QImage> muestras;
     for (const QString& f : fondos) {
         QSvgRenderer svg(f);
@@ -179,6 +135,7 @@ void fondosDe(const QString& pdf, std::vector<Hoja>& hojas, const QStringList& f
             hojas[pagina - 1].dibujos.push_back(QSize(c[3].toInt(), c[4].toInt()));
             continue;
         }
+        if (hojas[pagina - 1].fondo >= 0) continue;
         if (!porObjeto.contains(objeto)) {
             const QString prefijo = trabajo + QStringLiteral("/fondo");
             herramienta(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), c[0],
@@ -200,88 +157,72 @@ void fondosDe(const QString& pdf, std::vector<Hoja>& hojas, const QStringList& f
     }
 }
 
-// The artwork of every page kind, in the order the page definitions name them.
-QStringList artworks(const QString& carpeta) {
-    QStringList l, lineas;
-    plat::readLines(carpeta + QStringLiteral("/_PRN/DEF_IMP.TXT"), &lineas);
-    for (const QString& linea : lineas) {
-        const QStringList c = linea.split(QLatin1Char('@'));
-        if (c.size() > 3 && c[0] == u"P") l << carpeta + QStringLiteral("/_WMF/") + c[3].trimmed();
-    }
-    return l;
-}
-
-// A black and white picture of barcode-like modules, a new one each time.
-QImage barras(const QSize& tamano) {
-    static quint32 semilla = 1;
-    QImage img(tamano, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        if (y % 3 == 0) semilla = semilla * 1103515245u + 12345u;
-        quint32 fila = semilla;
-        for (int x = 0; x < img.width(); ++x) {
-            if (x % 2 == 0) fila = fila * 1664525u + 1013904223u;
-            img.setPixel(x, y, (fila >> 31) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-        }
-    }
-    return img;
-}
-
-// The artwork rendered once, as an image of a sheet.
-QImage artwork(const QString& svgFile, const QSizeF& points) {
-    QSvgRenderer svg(svgFile);
-    QImage img((points / 72.0 * kArtworkDpi).toSize(), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter ip(&img);
-    ip.setRenderHint(QPainter::Antialiasing);
-    svg.render(&ip);
-    ip.end();
-    return img.convertToFormat(QImage::Format_RGB888);
-}
-
-// One document: each artwork its pages show rendered once, then every
-// page's image and words.
-void imprimirLimite(const QString& salida, const std::vector<Hoja>& hojas, const QStringList& fondos) {
-    QPdfWriter w(salida);
-    w.setResolution(1200);
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
-    w.setPageSize(QPageSize(QPageSize::A4));
-    QMap<int, QImage> imagenes;
-    QPainter p;
-    p.begin(&w);
-    p.setRenderHint(QPainter::LosslessImageRendering);
-    const double escala = 1200.0 / 72.0;
-    const QFont base = plat::makeFont(QStringLiteral("Courier New"), 10);
-    for (size_t i = 0; i < hojas.size(); ++i) {
-        if (i > 0) w.newPage();
-        const Hoja& h = hojas[i];
-        const int k = std::min<int>(h.fondo, int(fondos.size()) - 1);
-        if (!imagenes.contains(k)) imagenes.insert(k, artwork(fondos[k], h.tamano));
-        p.drawImage(QRectF(QPointF(0, 0), h.tamano * escala), imagenes[k]);
-        for (size_t b = 0; b < h.dibujos.size(); ++b) {
-            const QImage img = barras(h.dibujos[b]);
-            // At 96 to the inch, as the run's pictures are.
-            p.drawImage(QRectF(QPointF(36, 200 + 150 * double(b)) * escala, QSizeF(img.size()) * 0.75 * escala), img);
-        }
-        for (const Palabra& pal : h.palabras) {
-            QFont f = base;
-            f.setPointSizeF(std::max(4.0, pal.caja.height() * 0.8));
-            p.setFont(f);
-            p.drawText(QPointF(pal.caja.left(), pal.caja.bottom() - pal.caja.height() * 0.2) * escala, pal.texto);
-        }
-    }
-    p.end();
-}
-
-// Peak memory of the largest child, and the processor time of all of them.
-double peakChildMegabytes() {
-    rusage u{};
-    ::getrusage(RUSAGE_CHILDREN, &u);
-    return u.ru_maxrss / 1024.0;
-}
-double childCpuSeconds() {
+double cpuHijos() {
     rusage u{};
     ::getrusage(RUSAGE_CHILDREN, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Carpeta {
+    QTemporaryDir dir;
+    QString ruta(const QString& nombre) const { return dir.path() + QLatin1Char('/') + nombre; }
+};
+
+// A parameter file of the folder: paper copies, or (with `internet`) the
+// internet file and its receipt sheet.
+QString parametros(const Carpeta& c, const QString& datos, const QString& internet) {
+    const QString f = c.ruta(QStringLiteral("PARAMETROS.INI"));
+    plat::writeLines(f, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
+                         QStringLiteral("FICHEROERRORES=") + c.ruta(QStringLiteral("ERRORES.TXT")),
+                         QStringLiteral("FICHEROINTERNET=") + internet, QStringLiteral("COPIASINTERESADO=0"),
+                         QStringLiteral("COPIASADMINISTRACION=") + QLatin1Char(internet.isEmpty() ? '1' : '0'),
+                         QStringLiteral("IMPRESORA=PDF"), QStringLiteral("IDIOMA=C"), QStringLiteral("OZK=S"),
+                         QStringLiteral("UNIDAD=") + c.ruta(QStringLiteral("A"))});
+    return f;
+}
+
+// One run of the program over the folder's parameter file, its outputs
+// cleared first; the processor time of the run is added to `cpu`.
+bench::Medida ejecutar(const Carpeta& c, double* cpu = nullptr) {
+    for (const char* sub : {"PDF", "A"}) {
+        QDir(c.ruta(QLatin1String(sub))).removeRecursively();
+        QDir().mkpath(c.ruta(QLatin1String(sub)));
+    }
+    const double antes = cpuHijos();
+    const bench::Medida m = bench::medirPrograma(kStage + QStringLiteral("/Tirsel"),
+                                                 {c.ruta(QStringLiteral("PARAMETROS.INI"))},
+                                                 bench::entornoTirsel(c.dir.path()));
+    if (cpu) *cpu += cpuHijos() - antes;
+    return m;
+}
+
+QStringList documentos(const Carpeta& c) {
+    QStringList l;
+    const QDir pdf(c.ruta(QStringLiteral("PDF")));
+    for (const QString& d : pdf.entryList({QStringLiteral("Documento_*.pdf")}, QDir::Files, QDir::Name))
+        l << pdf.filePath(d);
+    return l;
+}
+
+// Pages and bytes of the documents of the last run.
+std::pair<int, qint64> paginasYBytes(const QStringList& docs) {
+    int paginas = 0;
+    qint64 bytes = 0;
+    for (const QString& d : docs) {
+        bytes += QFileInfo(d).size();
+        paginas += herramienta(QStringLiteral("pdfinfo"), {d})
+                       .section(QStringLiteral("Pages:"), 1, 1)
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .trimmed()
+                       .toInt();
+    }
+    return {paginas, bytes};
+}
+
+std::string cifra(double v, const char* formato = "%.1f") {
+    char b[64];
+    std::snprintf(b, sizeof b, formato, v);
+    return b;
 }
 
 }  // namespace
@@ -291,82 +232,120 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     plat::setMessageService(std::make_unique<plat::LoggingMessageService>());
-    const int declaraciones = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    // A presenter files two declarations or more.
+    const int declaraciones = argc > 1 ? std::max(2, atoi(argv[1])) : 1000;
     const int porDeclaracion = argc > 2 ? std::max(1, atoi(argv[2])) : 100;
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
     const QString guardar = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
-    QTemporaryDir dir;
-    const QString carpeta = dir.path();
-    copiarCarpeta(kStage + QStringLiteral("/_PRN"), carpeta + QStringLiteral("/_PRN"));
-    copiarCarpeta(kStage + QStringLiteral("/_WMF"), carpeta + QStringLiteral("/_WMF"));
-    for (const char* sub : {"A", "PDF", "win", "limite"})
-        QDir().mkpath(carpeta + QLatin1Char('/') + QLatin1String(sub));
-    Generador g(carpeta + QStringLiteral("/_PRN/F_ENT.TXT"));
-    const QString datosRun = carpeta + QStringLiteral("/DATOS.TXT");
-    plat::writeLines(datosRun, datos(g, declaraciones, porDeclaracion));
-    const QString parametros = carpeta + QStringLiteral("/PARAMETROS.INI");
-    plat::writeLines(parametros,
-                     {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datosRun,
-                      QStringLiteral("FICHEROERRORES=") + carpeta + QStringLiteral("/ERRORES.TXT"),
-                      QStringLiteral("FICHEROINTERNET="), QStringLiteral("COPIASINTERESADO=0"),
-                      QStringLiteral("COPIASADMINISTRACION=1"), QStringLiteral("IMPRESORA=PDF"),
-                      QStringLiteral("IDIOMA=C"), QStringLiteral("OZK=S"),
-                      QStringLiteral("UNIDAD=") + carpeta + QStringLiteral("/A")});
+    Carpeta c;
+    copiarCarpeta(kStage + QStringLiteral("/_PRN"), c.ruta(QStringLiteral("_PRN")));
+    copiarCarpeta(kStage + QStringLiteral("/_WMF"), c.ruta(QStringLiteral("_WMF")));
+    for (const char* sub : {"A", "PDF", "win", "limite"}) QDir().mkpath(c.ruta(QLatin1String(sub)));
+    Generador g(c.ruta(QStringLiteral("_PRN/F_ENT.TXT")));
+    const QString datosRun = c.ruta(QStringLiteral("DATOS.TXT"));
 
-    const QDir pdf(carpeta + QStringLiteral("/PDF"));
-    bool bien = true;
-    const double tRun = bench::medianSeconds(runs, [&] {
-        QDir(pdf.path()).removeRecursively();
-        QDir(carpeta + QStringLiteral("/A")).removeRecursively();
-        QDir().mkpath(pdf.path());
-        QDir().mkpath(carpeta + QStringLiteral("/A"));
-        bien &= ejecutar(carpeta, parametros);
-    });
-    const double memoria = peakChildMegabytes();
-    const double cpu = childCpuSeconds() / runs;
-    const QStringList documentos = pdf.entryList({QStringLiteral("Documento_*.pdf")}, QDir::Files, QDir::Name);
-    if (!bien || documentos.isEmpty()) {
+    // The bare program's artwork and the words of its captions, made once.
+    const QStringList fondos = bench::artworks(c.dir.path(), QStringLiteral("DEF_IMP.TXT"));
+    std::vector<bench::Arte> artes;
+    for (const QString& f : fondos) artes.push_back(bench::leerArte(f));
+    const auto leyendas = bench::leyendasDe(artes, c.ruta(QStringLiteral("limite")));
+
+    // The smaller run first, for the memory it takes.
+    const int menos = std::max(2, declaraciones / 10);
+    plat::writeLines(datosRun, datos(g, menos, porDeclaracion));
+    parametros(c, datosRun, QString());
+    const bench::Medida mMenos = ejecutar(c);
+    const auto [paginasMenos, bytesMenos] = paginasYBytes(documentos(c));
+
+    // The receipt sheet of an internet filing.
+    plat::writeLines(datosRun, datos(g, std::min(kDeclaracionesRed, declaraciones), porDeclaracion));
+    parametros(c, datosRun, c.ruta(QStringLiteral("PRESENTACION.182")));
+    const bench::Medida mRed = ejecutar(c);
+    const QStringList hojaRed = documentos(c);
+    qint64 bytesRecibo = 0;
+    for (const QString& d : hojaRed) bytesRecibo = std::max(bytesRecibo, QFileInfo(d).size());
+    if (!guardar.isEmpty()) {
+        QDir().mkpath(guardar + QStringLiteral("/internet"));
+        for (const QString& d : hojaRed) {
+            const QString a = guardar + QStringLiteral("/internet/") + QFileInfo(d).fileName();
+            QFile::remove(a);
+            QFile::copy(d, a);
+        }
+    }
+
+    // The paper copies, the program's runs and the bare program's taking turns.
+    plat::writeLines(datosRun, datos(g, declaraciones, porDeclaracion));
+    parametros(c, datosRun, QString());
+    std::vector<double> tiempos, tiemposLimite;
+    std::vector<std::vector<Hoja>> porDocumento;
+    QStringList docs;
+    bool bien = mMenos.bien && mRed.bien && !hojaRed.isEmpty();
+    double cpu = 0, pico = 0;
+    qint64 bytesLimite = 0;
+    for (int r = 0; r < runs && bien; ++r) {
+        const bench::Medida m = ejecutar(c, &cpu);
+        bien &= m.bien;
+        tiempos.push_back(m.segundos);
+        pico = std::max(pico, m.picoMB);
+        if (r == 0) {
+            docs = documentos(c);
+            if (docs.isEmpty()) bien = false;
+            for (const QString& d : docs) {
+                porDocumento.push_back(bench::hojasDe(d));
+                bench::separar(porDocumento.back(), leyendas);
+                imagenesDe(d, porDocumento.back(), fondos, c.ruta(QStringLiteral("limite")));
+                if (!guardar.isEmpty()) {
+                    const QString a = guardar + QLatin1Char('/') + QFileInfo(d).fileName();
+                    QFile::remove(a);
+                    QFile::copy(d, a);
+                }
+            }
+        }
+        const auto inicio = std::chrono::steady_clock::now();
+        bytesLimite = 0;
+        for (size_t i = 0; i < porDocumento.size(); ++i) {
+            const qint64 b = bench::imprimirLimite(c.ruta(QStringLiteral("limite/%1.pdf").arg(i)), porDocumento[i], artes);
+            bien &= b > 0;
+            bytesLimite += b;
+        }
+        tiemposLimite.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    if (!bien) {
         std::fprintf(stderr, "the print run did not produce its documents\n");
         return 1;
     }
-
-    const QStringList fondos = artworks(carpeta);
-    qint64 bytes = 0;
-    std::vector<std::vector<Hoja>> porDocumento;
-    int paginas = 0;
-    for (const QString& d : documentos) {
-        bytes += QFileInfo(pdf.filePath(d)).size();
-        porDocumento.push_back(hojasDe(pdf.filePath(d)));
-        fondosDe(pdf.filePath(d), porDocumento.back(), fondos, carpeta + QStringLiteral("/limite"));
-        paginas += int(porDocumento.back().size());
-        if (!guardar.isEmpty()) {
-            QDir().mkpath(guardar);
-            QFile::remove(guardar + QLatin1Char('/') + d);
-            QFile::copy(pdf.filePath(d), guardar + QLatin1Char('/') + d);
+    if (!guardar.isEmpty()) {
+        QDir().mkpath(guardar + QStringLiteral("/limite"));
+        for (size_t i = 0; i < porDocumento.size(); ++i) {
+            const QString a = guardar + QStringLiteral("/limite/%1.pdf").arg(i);
+            QFile::remove(a);
+            QFile::copy(c.ruta(QStringLiteral("limite/%1.pdf").arg(i)), a);
         }
     }
-    qint64 bytesLimite = 0;
-    const double tLimite = bench::medianSeconds(runs, [&] {
-        bytesLimite = 0;
-        for (size_t i = 0; i < porDocumento.size(); ++i) {
-            const QString f = carpeta + QStringLiteral("/limite/%1.pdf").arg(i);
-            imprimirLimite(f, porDocumento[i], fondos);
-            bytesLimite += QFileInfo(f).size();
-        }
-    });
+    const auto [paginas, bytes] = paginasYBytes(docs);
+    std::sort(tiempos.begin(), tiempos.end());
+    std::sort(tiemposLimite.begin(), tiemposLimite.end());
 
-    const std::string titulo = "Printed copies: " + std::to_string(declaraciones * porDeclaracion) + " donors in " +
-                               std::to_string(declaraciones) + " declarations, one copy";
-    bench::report(titulo, tRun, "bare QPdfWriter drawing each artwork once and the same words", tLimite, 3.0);
+    const std::string n = std::to_string(declaraciones);
+    bench::report("Printed copies: " + std::to_string(declaraciones * porDeclaracion) + " donors in " + n +
+                      " declarations, one copy",
+                  tiempos[tiempos.size() / 2], "bare QPdfWriter drawing the artwork as shapes and text, the same words",
+                  tiemposLimite[tiemposLimite.size() / 2], 3.0);
     const double kbPagina = paginas ? bytes / 1024.0 / paginas : 0;
-    char linea[512];
-    std::snprintf(linea, sizeof linea,
-                  "printed copies: %d pages in %d documents, %.1f KB a page (goal under 50 KB; the bare program "
-                  "%.1f KB a page, with barcode pictures of the same sizes); the print program used %.2f s of processor "
-                  "a run and %.0f MB of memory at most",
-                  paginas, int(documentos.size()), kbPagina, paginas ? bytesLimite / 1024.0 / paginas : 0.0, cpu,
-                  memoria);
-    bench::note(linea);
+    bench::goal("Printed copies: a page, " + n + " declarations", kbPagina, "KB", 50);
+    bench::goal("Tirsel's filing receipt sheet", bytesRecibo / 1024.0, "KB", 50);
+    bench::goal("Printed copies: peak memory, " + n + " declarations against " + std::to_string(menos),
+                mMenos.picoMB > 0 ? pico / mMenos.picoMB : 0, "x", 1.2);
+    bench::note("printed copies: " + std::to_string(paginas) + " pages in " + std::to_string(docs.size()) +
+                " documents, " + cifra(kbPagina) + " KB a page (" + cifra(paginasMenos ? bytesMenos / 1024.0 / paginasMenos : 0) +
+                " KB at " + std::to_string(menos) + " declarations; the bare program " +
+                cifra(paginas ? bytesLimite / 1024.0 / paginas : 0) +
+                " KB, with barcode pictures of the same sizes); the print program used " +
+                cifra(cpu / double(runs), "%.2f") + " s of processor a run and " + cifra(pico, "%.0f") +
+                " MB of memory at most (" + cifra(mMenos.picoMB, "%.0f") + " MB at " + std::to_string(menos) +
+                " declarations); the receipt sheet of " + std::to_string(std::min(kDeclaracionesRed, declaraciones)) +
+                " declarations " + cifra(bytesRecibo / 1024.0) + " KB in " + std::to_string(hojaRed.size()) +
+                " document(s)");
     return 0;
 }
