@@ -380,7 +380,11 @@ TEST(TirselRun, ADisketteFileThatCannotBeWrittenIsGraveWithItsReason) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.como);
         SmallDisk disco(caso.estado);
-        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        // Each case on its own: a full disk needs a mount, a read-only one none.
+        if (!disco.ready()) {
+            std::printf("%s: no such folder can be made here; the case is left out\n", caso.como);
+            continue;
+        }
         Carpeta c;
         const Ejecucion e = ejecutar(
             c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"UNIDAD"_qs, disco.path()}}));

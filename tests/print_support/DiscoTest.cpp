@@ -191,7 +191,11 @@ TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
         SmallDisk disco(c.estado);
-        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        // Each case on its own: a full disk needs a mount, a read-only one none.
+        if (!disco.ready()) {
+            std::printf("%s: no such folder can be made here; the case is left out\n", c.como);
+            continue;
+        }
         const QStringList antes = QDir(disco.path()).entryList(QDir::Files);
         plat::ScopedRecordingMessages rec;
         rec->scriptAnswer(plat::mb::Cancel);
