@@ -1,7 +1,12 @@
 #include "declaration_print/Principal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cerrno>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,45 +104,88 @@ namespace {
 // The last few files that lines were appended to stay open, so that a run
 // does not open and close a file for each of its records. Whoever reads or
 // deletes one of them lets go of it first (CerrarRegistros), which writes out
-// what is still buffered.
+// what is still buffered. A write that fails keeps its system error, so that
+// the run can say why (a full temporary folder is no missing drive).
 class FicherosAbiertos {
   public:
     bool anadir(const QString& p_strFichero, const QByteArray& p_bytes) {
-        QFile* f = abierto(p_strFichero);
-        return f && f->write(p_bytes) == p_bytes.size();
+        Abierto* f = abierto(p_strFichero);
+        if (!f) return false;
+        f->pendiente += p_bytes;
+        return f->pendiente.size() < kTrozo || vaciar(*f);
     }
     // A line and its CR LF, written one after the other into the file's buffer.
     bool anadirLinea(const QString& p_strFichero, const QByteArray& p_bytes) {
-        QFile* f = abierto(p_strFichero);
-        return f && f->write(p_bytes) == p_bytes.size() && f->write("\r\n", 2) == 2;
+        Abierto* f = abierto(p_strFichero);
+        if (!f) return false;
+        f->pendiente += p_bytes;
+        f->pendiente += "\r\n";
+        return f->pendiente.size() < kTrozo || vaciar(*f);
     }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
         for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it)
             if (it->ruta == p_strFichero) {
-                const bool escrito = it->fichero->flush();
+                bool escrito = vaciar(*it);
+                if (::close(it->fd) != 0 && escrito) {
+                    anotar(errno, it->ruta);
+                    escrito = false;
+                }
                 m_abiertos.erase(it);
                 return escrito;
             }
         return true;
     }
+    const FalloAnexo& ultimoFallo() const { return m_fallo; }
+    void olvidar() { m_fallo = {}; }
 
   private:
+    static constexpr qsizetype kTrozo = 1 << 16;
     struct Abierto {
         QString ruta;
-        std::unique_ptr<QFile> fichero;
+        int fd = -1;
+        QByteArray pendiente;
     };
-    QFile* abierto(const QString& p_strFichero) {
-        for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it) {
-            if (it->ruta == p_strFichero) return it->fichero.get();
-        }
-        auto f = std::make_unique<QFile>(p_strFichero);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
-        if (m_abiertos.size() >= 4 && !cerrar(m_abiertos.front().ruta)) return nullptr;
-        m_abiertos.push_back({p_strFichero, std::move(f)});
-        return m_abiertos.back().fichero.get();
+    void anotar(int p_intError, const QString& p_strFichero) {
+        m_fallo.intError = p_intError;
+        m_fallo.strFichero = p_strFichero;
     }
-    std::vector<Abierto> m_abiertos;
+    bool vaciar(Abierto& f) {
+        const char* p = f.pendiente.constData();
+        qsizetype quedan = f.pendiente.size();
+        while (quedan > 0) {
+            const ssize_t n = ::write(f.fd, p, size_t(quedan));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                anotar(n < 0 ? errno : ENOSPC, f.ruta);
+                f.pendiente.clear();
+                return false;
+            }
+            p += n;
+            quedan -= n;
+        }
+        f.pendiente.clear();
+        return true;
+    }
+    Abierto* abierto(const QString& p_strFichero) {
+        for (Abierto& a : m_abiertos)
+            if (a.ruta == p_strFichero) return &a;
+        const int fd = ::open(QFile::encodeName(p_strFichero).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                              0666);
+        if (fd < 0) {
+            anotar(errno, p_strFichero);
+            return nullptr;
+        }
+        if (m_abiertos.size() >= 4 && !cerrar(m_abiertos.front().ruta)) {
+            ::close(fd);
+            return nullptr;
+        }
+        m_abiertos.push_back({p_strFichero, fd, {}});
+        return &m_abiertos.back();
+    }
+    // A deque keeps the addresses of the files open while others come and go.
+    std::deque<Abierto> m_abiertos;
+    FalloAnexo m_fallo;
 };
 
 FicherosAbiertos& abiertos() {
@@ -161,6 +209,14 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) 
         if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
+}
+
+FalloAnexo UltimoFalloAnexo() {
+    return abiertos().ultimoFallo();
+}
+
+void OlvidarFalloAnexo() {
+    abiertos().olvidar();
 }
 
 bool CerrarRegistros(const QString& p_strFichero) {

@@ -27,6 +27,15 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
 // Appends one line (and CR LF) to a text file, creating it when missing.
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea);
+// Why the last append to a file failed: the system's error number and the
+// file; no error while every append went through.
+struct FalloAnexo {
+    int intError = 0;
+    QString strFichero;
+};
+FalloAnexo UltimoFalloAnexo();
+// Forgets it, before a step that is to tell its own.
+void OlvidarFalloAnexo();
 // Lets go of a file that lines were appended to, before it is read, deleted
 // or replaced; false when its last lines could not be written.
 bool CerrarRegistros(const QString& p_strFichero);

@@ -82,9 +82,18 @@ class clsPresentacion {
     bool booValidar(ColeccionErrores& p_colErrores);
     bool booObtenerSalidas(bool p_booExistePresentador);
     bool booSeleccionarUnidad(bool& p_booAceptado);
-    // Why the diskette file could not be written (its reason and
-    // destination), after a booSeleccionarUnidad that stopped on it.
-    const QString& strFalloDisquete() const { return m_strFalloDisquete; }
+    // What the outputs found that the error file must tell before the run's
+    // closing line, in the order found: why the diskette file or a document
+    // could not be written, volumes taken away again, a barcode that does
+    // not fit its page.
+    struct HallazgoSalida {
+        QString strCodigo, strTipo;
+        int32_t lngNumeroDeclaracion = 0;
+        QString strReferencia, strComplemento;
+    };
+    const std::vector<HallazgoSalida>& colHallazgosSalida() const { return m_colHallazgos; }
+    // Whether one of them is grave: the outputs were tried and failed.
+    bool booHallazgoGrave() const;
     void CrearFicherosTemporales();
     bool booObtenerFicheroDisquette();
     bool booAsignarValoresPorDefecto();
@@ -127,10 +136,17 @@ class clsPresentacion {
     InstanciaObjeto& internet();
     InstanciaObjeto& presentador();
 
+    void AnotarHallazgo(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strComplemento,
+                        int32_t p_lngNumeroDeclaracion = 0, const QString& p_strReferencia = QString());
+    // A document just ended that could not be written: its reason, once.
+    void AnotarFalloDocumento();
+    // The temporary folder's last write that failed, as a finding.
+    void AnotarFalloTemporal();
+
     int16_t m_intTotalDiscos = 0;
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
-    QString m_strFalloDisquete;
+    std::vector<HallazgoSalida> m_colHallazgos;
 };
 
 }  // namespace declaration_print

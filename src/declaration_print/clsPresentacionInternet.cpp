@@ -339,7 +339,10 @@ bool clsPresentacion::booImprimirHojaInternet() {
     });
     if (clsGestorProgreso->booCancelado()) return bien;
     if (!booImprimir(valores, QStringLiteral("18204"), strMensaje(QStringLiteral("970")))) bien = false;
-    if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+    if (!clsProcesadorImpresion->FinalizarDocumento()) {
+        bien = false;
+        AnotarFalloDocumento();
+    }
     return bien;
 }
 

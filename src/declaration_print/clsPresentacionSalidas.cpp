@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/clsFicherosSalida.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
@@ -92,13 +93,19 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
             if (!booImprimirPresentador(true)) bien = false;
         }
         if (!booImprimirDeclaraciones(true, paso1)) bien = false;
-        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+        if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
         paso([&] {
             clsGestorProgreso->setCurProgreso(plat::Amount());
             ActualizarVentanaProgreso(QStringLiteral("890"), 0, QString(), QString());
         });
         if (!booImprimirEtiquetas(p_booExistePresentador)) bien = false;
-        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+        if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
     }
     paso([&] {
         clsGestorProgreso->setCurProgreso(plat::Amount());
@@ -115,7 +122,10 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                 if (!booImprimirPresentador(false)) bien = false;
             }
             if (!booImprimirDeclaraciones(false, paso2)) bien = false;
-            if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+            if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
         }
     }
     return bien;
@@ -259,7 +269,16 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
         generador.setStrNF_Origen(p_Declaracion.strFicheroPDF);
-        if (!generador.booGenerar()) return;
+        if (!generador.booGenerar()) {
+            if (generador.intError() == packaging::clsPDF::ErrorDemasiadosBloques) {
+                int32_t numero = 0;
+                for (size_t i = 0; i < colDeclaraciones.size(); ++i)
+                    if (colDeclaraciones[i].get() == &p_Declaracion) numero = int32_t(i + 1);
+                AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), numero,
+                               p_Declaracion.strReferencia());
+            }
+            return;
+        }
         for (int16_t i = 1; i <= generador.intNum_Bloques() && i <= 8; ++i)
             poner(*clsGestorObjetos, PDF182, bloque(i), generador.strNF_Bloque(i), p_PDF182);
         generado = true;
@@ -271,14 +290,11 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     bool bien = true;
-    m_strFalloDisquete.clear();
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
-        if (!booObtenerFicheroDisquette()) {
-            bien = false;
-            return;
-        }
-        if (!CerrarRegistros(strFicheroDisco)) {
+        OlvidarFalloAnexo();
+        if (!booObtenerFicheroDisquette() || !CerrarRegistros(strFicheroDisco)) {
+            AnotarFalloTemporal();
             bien = false;
             return;
         }
@@ -290,9 +306,56 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         salida.m_GestorMensajes = clsGestorMensajes;
         if (!salida.booMostrar(m_intTotalDiscos, unidad)) bien = false;
         p_booAceptado = salida.BooAceptar;
-        m_strFalloDisquete = salida.strFalloEscritura;
+        // A destination that was given and could not be written is no
+        // missing choice: the reason and the destination.
+        if (!salida.strFalloEscritura.isEmpty())
+            AnotarHallazgo(QStringLiteral("825"), QStringLiteral("GRV"), salida.strFalloEscritura);
+        auto nombres = [](const QStringList& rutas) {
+            QStringList n;
+            for (const QString& r : rutas) n << plat::paths::nameOf(r);
+            return n.join(QStringLiteral(", "));
+        };
+        if (!salida.colVolumenesRetirados.isEmpty())
+            AnotarHallazgo(QStringLiteral("827"), QStringLiteral("MEN"),
+                           nombres(salida.colVolumenesRetirados) + QStringLiteral(" (") +
+                               plat::paths::folderOf(salida.colVolumenesRetirados.front()) + QLatin1Char(')'));
+        if (!salida.colVolumenesPerdidos.isEmpty())
+            AnotarHallazgo(QStringLiteral("828"), QStringLiteral("AVI"), nombres(salida.colVolumenesPerdidos));
     });
     return sinFallos && bien;
+}
+
+bool clsPresentacion::booHallazgoGrave() const {
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strTipo == QLatin1String("GRV")) return true;
+    return false;
+}
+
+void clsPresentacion::AnotarHallazgo(const QString& p_strCodigo, const QString& p_strTipo,
+                                     const QString& p_strComplemento, int32_t p_lngNumeroDeclaracion,
+                                     const QString& p_strReferencia) {
+    m_colHallazgos.push_back({p_strCodigo, p_strTipo, p_lngNumeroDeclaracion, p_strReferencia, p_strComplemento});
+}
+
+void clsPresentacion::AnotarFalloDocumento() {
+    const plat::PrinterFailure& fallo = clsProcesadorImpresion->falloDocumento();
+    if (!fallo.failed()) return;
+    const QString motivo =
+        print_support::FuncModuloImpresion::strMotivoEscritura(*clsGestorMensajes, strIdioma(), fallo);
+    // Every later document of the run fails the same way: told once.
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strCodigo == QLatin1String("835") && h.strComplemento == motivo) return;
+    AnotarHallazgo(QStringLiteral("835"), QStringLiteral("GRV"), motivo);
+}
+
+void clsPresentacion::AnotarFalloTemporal() {
+    const FalloAnexo fallo = UltimoFalloAnexo();
+    if (fallo.intError == 0) return;
+    const QString motivo = print_support::FuncModuloImpresion::strMotivoEscritura(
+        *clsGestorMensajes, strIdioma(), {plat::printerCause(fallo.intError), plat::paths::folderOf(fallo.strFichero)});
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strCodigo == QLatin1String("826") && h.strComplemento == motivo) return;
+    AnotarHallazgo(QStringLiteral("826"), QStringLiteral("GRV"), motivo);
 }
 
 bool clsPresentacion::booObtenerFicheroDisquette() {

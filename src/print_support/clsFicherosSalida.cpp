@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -168,6 +169,9 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     bool resultado = true;
     m_intVolumenes = 0;
     strFalloEscritura.clear();
+    colVolumenesRetirados.clear();
+    colVolumenesPerdidos.clear();
+    m_colEscritos.clear();
     int64_t tamaño = 0;
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
@@ -266,7 +270,11 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // from its first byte.
     QByteArray volumenActual;
     volumenActual.reserve(TamañoDisco + 4 * LongitudRegistro);
-    const auto copiar = [&] { ColocarVolumen(volumenActual, objetivo, p_strDestino); };
+    const auto copiar = [&] {
+        ColocarVolumen(volumenActual, objetivo, p_strDestino);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(objetivo).constData(), &st) == 0) m_colEscritos.push_back(huella(objetivo, st));
+    };
     int16_t volumenes = 0;
     LineasFichero lineas(origen);
     QByteArrayView bruta, linea;
@@ -311,8 +319,42 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // its one empty volume.
     if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
     m_intVolumenes = volumenes;
-    if (!fallo) QFile::remove(strFicheroDisco);
+    if (fallo) {
+        RetirarVolumenes();
+    } else {
+        QFile::remove(strFicheroDisco);
+    }
     return !fallo;
+}
+
+clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_strRuta, const struct stat& p_st) {
+    auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return {p_strRuta,
+            static_cast<unsigned long long>(p_st.st_dev),
+            static_cast<unsigned long long>(p_st.st_ino),
+            static_cast<long long>(p_st.st_size),
+            ns(p_st.st_mtim),
+            ns(p_st.st_ctim)};
+}
+
+void clsFicherosSalida::RetirarVolumenes() {
+    for (const VolumenEscrito& v : m_colEscritos) {
+        const QByteArray ruta = QFile::encodeName(v.ruta);
+        struct stat st {};
+        // Only the very file this copy put there: another one of that name
+        // (another disk in the drive) stays.
+        const bool mismo = ::lstat(ruta.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const VolumenEscrito ahora = mismo ? huella(v.ruta, st) : VolumenEscrito{};
+        if (!mismo || ahora.dispositivo != v.dispositivo || ahora.nodo != v.nodo || ahora.tamaño != v.tamaño ||
+            ahora.modificado != v.modificado || ahora.cambiado != v.cambiado) {
+            colVolumenesPerdidos << v.ruta;
+        } else if (::unlink(ruta.constData()) == 0) {
+            colVolumenesRetirados << v.ruta;
+        } else {
+            colVolumenesPerdidos << v.ruta;
+        }
+    }
+    m_colEscritos.clear();
 }
 
 bool clsFicherosSalida::booNuevoDisco(const QString& p_strDestino) {

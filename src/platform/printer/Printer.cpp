@@ -1,8 +1,5 @@
 #include "platform/printer/Printer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,15 +15,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <deque>
 
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Fonts.h"
+#include "platform/printer/DocumentFile.h"
 #include "platform/printer/Picture.h"
 
 namespace plat {
@@ -61,85 +57,6 @@ QString withoutTrailing(QString p) {
 [[noreturn]] void invalidValue(const QString& what) {
     throw Error(QStringLiteral("Invalid property value: ") + what, prn::InvalidValue);
 }
-[[noreturn]] void printerError(const QString& what) {
-    throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
-}
-
-// The file a document is written to. The PDF engine does not look at what
-// its writes return, so this device keeps the first failure itself, and the
-// file is only taken as written when every byte reached the disk.
-class CheckedFile : public QIODevice {
-  public:
-    explicit CheckedFile(const QString& path) : m_path(path) {}
-    ~CheckedFile() override {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-
-    bool start() {
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (m_fd < 0) return false;
-        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    // The engine closes its device when the document ends; the descriptor
-    // stays for finish().
-    void close() override {
-        if (isOpen()) QIODevice::close();
-    }
-
-    // Writes out what is left, forces it to the disk and checks the file:
-    // empty when it is whole, else why it is not.
-    QString finish() {
-        flushBuffer();
-        if (m_fd < 0) return QStringLiteral("the file was not open");
-        if (m_errno == 0 && ::fsync(m_fd) != 0) m_errno = errno;
-        if (::close(m_fd) != 0 && m_errno == 0) m_errno = errno;
-        m_fd = -1;
-        if (m_errno != 0) return QString::fromLocal8Bit(std::strerror(m_errno));
-        struct stat st {};
-        if (::stat(QFile::encodeName(m_path).constData(), &st) != 0 || st.st_size != m_written || m_written == 0)
-            return QStringLiteral("the file on disk is not the size written");
-        QFile back(m_path);
-        if (!back.open(QIODevice::ReadOnly) || !back.seek(std::max<qint64>(0, m_written - 32)) ||
-            !back.read(32).contains("%%EOF"))
-            return QStringLiteral("the document has no end");
-        return {};
-    }
-
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override {
-        if (m_errno != 0) return -1;
-        m_buffer.append(data, len);
-        if (m_buffer.size() >= kChunk) flushBuffer();
-        return m_errno == 0 ? len : -1;
-    }
-
-  private:
-    static constexpr qsizetype kChunk = 1 << 16;
-    void flushBuffer() {
-        const char* p = m_buffer.constData();
-        qsizetype left = m_buffer.size();
-        while (left > 0 && m_errno == 0) {
-            const ssize_t n = ::write(m_fd, p, size_t(left));
-            if (n < 0) {
-                if (errno != EINTR) m_errno = errno;
-                continue;
-            }
-            if (n == 0) m_errno = ENOSPC;
-            p += n;
-            left -= n;
-            m_written += n;
-        }
-        m_buffer.clear();
-    }
-    QString m_path;
-    int m_fd = -1;
-    int m_errno = 0;
-    qint64 m_written = 0;
-    QByteArray m_buffer;
-};
-
 // How a vector picture becomes an image: over a clear ground, so that what
 // lies under it still shows; over white when it is the first thing on its
 // sheet (nothing lies under it, and no clear parts need storing); or over
@@ -171,47 +88,63 @@ QStringList splitLines(const QString& text) {
     return text.split(ends);
 }
 
-// The document was written under a private temporary name; the finished file
-// gets the permissions of any file the user creates.
-void shareAsUsual(const QString& file) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
+}  // namespace
+
+PrinterFailure::Cause printerCause(int errnoValue) {
+    switch (errnoValue) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return PrinterFailure::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return PrinterFailure::NotWritable;
+        case ENOENT:
+        case ENOTDIR:
+            return PrinterFailure::NoFolder;
+        default:
+            return PrinterFailure::WriteError;
+    }
 }
 
-// Moves a written document to the next free number of its folder. A hard
-// link claims the name atomically, so two programs printing at once never
-// write over each other's file.
-QString publish(const QString& written, const QString& folder) {
-    QDir().mkpath(folder);
-    static const QRegularExpression numbered(QStringLiteral("^Documento_(\\d+)\\.pdf$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    long long next = 1;
-    const QStringList names = QDir(folder).entryList(QDir::Files);
-    for (const QString& name : names) {
-        const auto m = numbered.match(name);
-        if (m.hasMatch()) next = std::max(next, m.captured(1).toLongLong() + 1);
-    }
-    for (int tries = 0; tries < 1000; ++tries, ++next) {
-        const QString target =
-            paths::join(folder, QStringLiteral("Documento_%1.pdf").arg(next, 4, 10, QLatin1Char('0')));
-        const QByteArray from = QFile::encodeName(written), to = QFile::encodeName(target);
-        if (::link(from.constData(), to.constData()) == 0) {
-            QFile::remove(written);
-            shareAsUsual(target);
-            return target;
-        }
-        if (errno == EEXIST) continue;
-        // A file system without hard links: a plain rename that does not replace.
-        if (!QFile::exists(target) && QFile::rename(written, target)) {
-            shareAsUsual(target);
-            return target;
-        }
-    }
-    printerError(QStringLiteral("cannot name the document in ") + folder + QStringLiteral("; it stays in ") +
-                 written);
+namespace {
+PrinterWording& wordingInUse() {
+    static PrinterWording w;
+    return w;
 }
 }  // namespace
+
+void setPrinterWording(PrinterWording wording) {
+    wordingInUse() = std::move(wording);
+}
+
+QString describe(const PrinterFailure& failure) {
+    if (wordingInUse()) return wordingInUse()(failure);
+    QString why;
+    switch (failure.cause) {
+        case PrinterFailure::NoRoom:
+            why = QStringLiteral("no room left in ");
+            break;
+        case PrinterFailure::NotWritable:
+            why = QStringLiteral("cannot write in ");
+            break;
+        case PrinterFailure::NoFolder:
+            why = QStringLiteral("cannot create the folder ");
+            break;
+        case PrinterFailure::QueueRefused:
+            why = QStringLiteral("the print queue did not take the document; it was kept in ");
+            break;
+        case PrinterFailure::None:
+        case PrinterFailure::WriteError:
+            why = QStringLiteral("the document could not be written in ");
+            break;
+    }
+    return QStringLiteral("Printer error: ") + why + failure.place;
+}
+
+PrinterError::PrinterError(const PrinterFailure& failure)
+    : Error(describe(failure), prn::PrinterError), m_failure(failure) {}
 
 QString pdfPrinterName() {
     return QStringLiteral("PDF");
@@ -295,10 +228,11 @@ struct Printer::Impl {
     QString lastOutput;
 
     // The open document.
-    std::unique_ptr<CheckedFile> out;
+    std::unique_ptr<prn_file::DocumentFile> out;
     std::unique_ptr<QPdfWriter> job;
     QPainter painter;
-    QString jobFile;
+    // Where the document under way is written.
+    QString docFolder;
     // Pictures of the document under way, by their bytes, and the images
     // made of them; the PDF engine stores an image drawn again only once.
     struct Loaded {
@@ -317,12 +251,15 @@ struct Printer::Impl {
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
-    // Something drawn for the document under way was lost; its end says so.
+    // Something drawn for the document under way was lost; its end says so,
+    // with the first cause.
     bool failed = false;
+    PrinterFailure failure;
 
-    [[noreturn]] void fail(const QString& what) {
+    [[noreturn]] void fail(const PrinterFailure& why) {
         failed = true;
-        printerError(what);
+        if (!failure.failed()) failure = why;
+        throw PrinterError(why);
     }
 
     void configure(const QString& deviceName) {
@@ -386,27 +323,20 @@ struct Printer::Impl {
 
     void begin() {
         if (painter.isActive()) return;
-        const QString folder = pdf ? pdfFolder() : QDir::tempPath();
-        if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot create the folder ") + folder);
-        QTemporaryFile reserve(paths::join(folder, QStringLiteral(".printing-XXXXXX.pdf")));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) fail(QStringLiteral("cannot write in ") + folder);
-        jobFile = reserve.fileName();
-        reserve.close();
-
-        out = std::make_unique<CheckedFile>(jobFile);
-        if (out->start()) {
-            job = std::make_unique<QPdfWriter>(out.get());
-            job->setResolution(resolution);
-            job->setPageLayout(layout());
-            job->setTitle(effectiveJobName());
-            job->setCreator(QCoreApplication::applicationName());
-        }
-        if (!job || !painter.begin(job.get())) {
+        docFolder = pdf ? pdfFolder() : QDir::tempPath();
+        auto file = std::make_unique<prn_file::DocumentFile>(docFolder);
+        const PrinterFailure made = file->create();
+        if (made.failed()) fail(made);
+        out = std::move(file);
+        job = std::make_unique<QPdfWriter>(out.get());
+        job->setResolution(resolution);
+        job->setPageLayout(layout());
+        job->setTitle(effectiveJobName());
+        job->setCreator(QCoreApplication::applicationName());
+        if (!painter.begin(job.get())) {
             job.reset();
             out.reset();
-            QFile::remove(jobFile);
-            fail(QStringLiteral("cannot start the document on ") + device);
+            fail({PrinterFailure::WriteError, docFolder});
         }
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
@@ -420,20 +350,19 @@ struct Printer::Impl {
         begin();
         if (breakPending) {
             job->setPageLayout(layout());
-            if (!job->newPage()) fail(QStringLiteral("cannot start a new page"));
+            if (!job->newPage()) fail({PrinterFailure::WriteError, docFolder});
             breakPending = false;
         }
         pageHasContent = true;
     }
 
-    // Ends the painting and the file: empty when the document is whole on
-    // the disk, else why not.
-    QString close() {
+    // Ends the painting and the file, which stays open to be published: no
+    // failure when the document is whole on the disk.
+    PrinterFailure close() {
         const bool ended = painter.end();
         job.reset();
-        QString why = out ? out->finish() : QStringLiteral("the file was not open");
-        if (why.isEmpty() && !ended) why = QStringLiteral("the document could not be ended");
-        out.reset();
+        PrinterFailure why = out ? out->finish() : PrinterFailure{PrinterFailure::WriteError, docFolder};
+        if (!why.failed() && !ended) why = {PrinterFailure::WriteError, docFolder};
         return why;
     }
 
@@ -442,29 +371,32 @@ struct Printer::Impl {
         out.reset();
         loaded.clear();
         made.clear();
-        jobFile.clear();
         page = 1;
         pageHasContent = breakPending = false;
         x = y = 0;
     }
 
-    void sendToQueue(const QString& file) {
+    // The job goes to the queue through the standard input of "lp", so that
+    // its file never needs a name.
+    void sendToQueue(prn_file::DocumentFile& file) {
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         int code = -1;
         if (!lp.isEmpty()) {
             QProcess p;
-            p.start(lp, {QStringLiteral("-d"), device, QStringLiteral("-t"), effectiveJobName(),
-                         QStringLiteral("--"), file});
-            if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit) code = p.exitCode();
+            p.start(lp, {QStringLiteral("-d"), device, QStringLiteral("-t"), effectiveJobName()});
+            if (p.waitForStarted(30000)) {
+                p.write(file.contents());
+                p.closeWriteChannel();
+                if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit) code = p.exitCode();
+            }
         }
         if (code == 0) {
-            QFile::remove(file);
+            file.discard();
             return;
         }
         // Nothing is lost: the document goes where the PDF printer writes.
-        const QString kept = publish(file, pdfFolder());
-        printerError(QStringLiteral("the print queue ") + device +
-                     QStringLiteral(" did not take the document; it was kept in ") + kept);
+        const QString kept = file.publish(pdfFolder());
+        throw PrinterError({PrinterFailure::QueueRefused, kept});
     }
 
     // Prints one line of text (no line ends in it) at the current position.
@@ -765,33 +697,38 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     const bool failed = d->failed;
+    PrinterFailure first = d->failure;
+    if (!first.failed()) first = {PrinterFailure::WriteError, d->docFolder};
     d->failed = false;
+    d->failure = {};
     if (!d->painter.isActive()) {
         d->reset();
-        if (failed) printerError(QStringLiteral("the document could not be written"));
+        if (failed) {
+            d->lastOutput.clear();
+            throw PrinterError(first);
+        }
         return;
     }
-    QString why = d->close();
-    if (why.isEmpty() && failed) why = QStringLiteral("a part of it was lost");
-    const QString file = d->jobFile;
+    PrinterFailure why = d->close();
+    if (!why.failed() && failed) why = first;
+    std::unique_ptr<prn_file::DocumentFile> file = std::move(d->out);
     d->reset();
-    if (!why.isEmpty()) {
-        QFile::remove(file);
-        printerError(QStringLiteral("the document could not be written (") + why + QLatin1Char(')'));
+    d->lastOutput.clear();
+    if (why.failed() || !file) {
+        if (file) file->discard();
+        throw PrinterError(why.failed() ? why : first);
     }
     if (d->pdf) {
-        d->lastOutput = publish(file, paths::folderOf(file));
+        d->lastOutput = file->publish(file->folder());
     } else {
-        d->sendToQueue(file);
+        d->sendToQueue(*file);
     }
 }
 
 void Printer::killDoc() {
     d->failed = false;
-    if (d->painter.isActive()) {
-        d->close();
-        QFile::remove(d->jobFile);
-    }
+    d->failure = {};
+    if (d->painter.isActive()) d->close();
     d->reset();
 }
 
