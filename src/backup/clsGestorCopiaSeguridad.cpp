@@ -28,6 +28,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "platform/jet/Jet.h"
 
 namespace backup {
 
@@ -557,7 +558,11 @@ bool clsGestorCopiaSeguridad::booColocarFichero(const QString& p_strDestino, con
     bool colocado = false;
     plat::trap(QStringLiteral("Descomprimir fichero"), [&] {
         QString seguridad;
-        if (F::booExisteArchivo(p_strDestino)) booCopiaDeSeguridad(p_strDestino, seguridad);
+        if (F::booExisteArchivo(p_strDestino)) {
+            DeshacerCambioAMedias(p_strDestino);
+            booCopiaDeSeguridad(p_strDestino, seguridad);
+            ApartarDiario(p_strDestino, seguridad);
+        }
         // The checked copy goes in whole or not at all.
         if (!common::BFG_FIC::booCopiarFicheroSinAviso(p_strCopia, enDisco(p_strDestino), true)) {
             MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero"),
@@ -568,6 +573,32 @@ bool clsGestorCopiaSeguridad::booColocarFichero(const QString& p_strDestino, con
         colocado = true;
     });
     return colocado;
+}
+
+void clsGestorCopiaSeguridad::DeshacerCambioAMedias(const QString& p_strDestino) {
+    const QString destino = enDisco(p_strDestino);
+    if (QFileInfo(plat::jet::journalOf(destino)).size() <= 0 || !esBaseDatos(destino)) return;
+    // Opening it plays the journal back; a file too damaged to open after
+    // that keeps whatever is left of its journal for ApartarDiario.
+    plat::quietly([&] { plat::jet::Database::open(destino, true, false)->close(); });
+}
+
+void clsGestorCopiaSeguridad::ApartarDiario(const QString& p_strDestino, const QString& p_strSeguridad) {
+    const QString diario = plat::jet::journalOf(enDisco(p_strDestino));
+    if (!QFileInfo::exists(diario)) return;
+    // Beside its safety copy the journal still belongs to the file it was
+    // written for; beside the restored file it would be played back onto it.
+    const QString apartado = plat::jet::journalOf(enDisco(p_strSeguridad));
+    QFile::remove(apartado);
+    if (!QFile::rename(diario, apartado))
+        throw plat::Error(strTexto(QStringLiteral("No se ha podido apartar el archivo '") + diario +
+                                       QStringLiteral("', que dejó un cambio sin terminar, y no se ha recuperado "
+                                                      "la copia de seguridad para que ese archivo no la dañe."),
+                                   QStringLiteral("Ezin izan da '") + diario +
+                                       QStringLiteral("' fitxategia alde batera utzi (amaitu gabeko aldaketa "
+                                                      "batek utzi zuen), eta ez da segurtasun-kopia "
+                                                      "berreskuratu, fitxategi horrek hondatu ez dezan.")),
+                          plat::err::PathFileAccess);
 }
 
 void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, QString& p_strSeguridad) {

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "platform/jet/Jet.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
 #include "shell/Tessal_MAIN_Registros.h"
@@ -42,6 +43,8 @@ const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
 constexpr int kMsgDuplicado = 2;
 // The entry is no longer stored (another workstation deleted it).
 constexpr int kMsgNoGrabado = 20;
+// Another workstation kept the database for writing, and stood still.
+constexpr int kMsgEnUso = 21;
 
 QString texto(const objects::InstanciaObjeto& p_Donante, const char* p_strPropiedad) {
     return persona::strValor(kObjeto, QString::fromLatin1(p_strPropiedad), p_Donante);
@@ -165,7 +168,7 @@ bool clsDonante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, cons
         const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
         int aviso = 0;
         bool ok = false;
-        {
+        try {
             // The code is read and the entry written under one write lock, so two
             // workstations storing at the same moment never take the same code.
             declarants::Transaccion transaccion(bdEscritura().Dtb);
@@ -176,6 +179,12 @@ bool clsDonante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, cons
                                : booGrabarExistente(p_Datos, nifDec, codRep, aviso);
             }
             if (ok) transaccion.confirmar();
+        } catch (const plat::Error& e) {
+            // The lock is waited for while its holder works; one that keeps
+            // it and stands still is another user's doing, not a fault.
+            if (e.number() != plat::jet::jeterr::Locked) throw;
+            ok = false;
+            aviso = kMsgEnUso;
         }
         // Said once the lock is gone: other workstations must not wait on the user reading it.
         if (aviso) plat::msgBox(mensaje(QStringLiteral("CLS"), aviso, p_strIdioma), plat::mb::Information, kOrveldia);

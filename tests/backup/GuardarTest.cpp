@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "Copias.h"
+#include "Retenedor.h"
 #include "platform/dcl/Dcl.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
@@ -121,8 +122,13 @@ TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
         const char* idioma;
         QString caja;
     } casos[] = {
-        {"cut by three bytes", [](const QString& r) { tessal_test::cutShort(r, 3); }, "C",
+        // A donor ends the file, so that a cut of its last bytes changes it.
+        {"cut by three bytes",
+         [](const QString& r) { tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r)); }, "C",
          u"OZK: La base de datos 'TessalW04.mdb' está dañada y no se ha hecho la copia de seguridad"_qs},
+        {"cut by one byte",
+         [](const QString& r) { tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r), 1); }, "E",
+         u"OZK: 'TessalW04.mdb' datu-basea hondatuta dago, eta ez da segurtasun-kopia egin"_qs},
         {"an index that no longer matches its table",
          [](const QString& r) {
              tessal_test::replaceInRootPage(r, u"sqlite_autoindex_PERSONAS_1"_qs, "G22222222", "G22222220");
@@ -150,6 +156,28 @@ TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
         EXPECT_EQ(tessal_test::readAll(ruta), anterior);
         EXPECT_EQ(restos(QFileInfo(ruta).absolutePath()), QStringList{QStringLiteral("d.OZK")});
     }
+}
+
+// A writer killed in mid-transaction left half its change in the file and
+// the way back in its journal: that is no damage. The save undoes the change
+// first, and saves the database as it was before it, never the half of it.
+TEST_F(Guardar, AChangeLeftHalfDoneByAKilledWriterIsUndoneAndTheRestSaved) {
+    // Rows enough that the change reaches the file before its end.
+    tessal_test::donorAtTheEnd(t.datos());
+    const QStringList antes = backup_test::volcado(t.datos());
+    tessal_test::killWriterMidTransaction(t.datos(), u"UPDATE DONANTE SET CLAVE = 'B', DON_DIN = 1"_qs);
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = t.fuera(QStringLiteral("m.OZK"));
+    ASSERT_TRUE(g->booGuardarCopia(fichero)) << cajas().join(u'\n').toStdString();
+    sinCajas();
+    EXPECT_FALSE(QFile::exists(plat::jet::journalOf(t.datos())));
+    // What the archive holds, restored into another working folder.
+    Trabajo otro;
+    bool cancelado = true;
+    ASSERT_TRUE(otro.gestor(false)->booRestaurarCopia(fichero, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(backup_test::volcado(otro.datos()), antes);
 }
 
 // A database that another holds exclusively cannot be checked: the save

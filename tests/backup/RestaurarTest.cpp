@@ -10,6 +10,8 @@
 #include "platform/Paths.h"
 
 #include "Copias.h"
+#include "Retenedor.h"
+#include "backup/BFG_BAS.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
@@ -91,6 +93,28 @@ TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
     sinCajas();
 }
 
+// A writer killed in mid-transaction left its journal beside the working
+// database. Were it left there, the first opening of the restored file would
+// play it back onto data it was never written for.
+TEST_F(Restaurar, AJournalLeftBesideTheWorkingDatabaseNeverReachesTheRestoredOne) {
+    const QStringList previo = backup_test::volcado(t.datos());
+    const QString ruta = copiar();
+    // Rows enough that the unfinished change reaches the file.
+    tessal_test::donorAtTheEnd(t.datos());
+    const QStringList reemplazada = backup_test::volcado(t.datos());
+    tessal_test::killWriterMidTransaction(t.datos(), u"UPDATE DONANTE SET CLAVE = 'B', DON_DIN = 1"_qs);
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    EXPECT_FALSE(QFile::exists(plat::jet::journalOf(t.datos())));
+    EXPECT_EQ(backup_test::volcado(t.datos()), previo);
+    EXPECT_TRUE(backup::BFG_BAS::ProblemasIntegridad(t.datos()).isEmpty());
+    // The database kept aside is the replaced one without its unfinished change.
+    EXPECT_EQ(bak(), QStringList{QStringLiteral("TESSALW041.BAK")});
+    EXPECT_EQ(backup_test::volcado(t.ruta(QStringLiteral("_bak/TESSALW041.BAK"))), reemplazada);
+}
+
 TEST_F(Restaurar, CancellingTheChoiceTheWarningOrTheReportChangesNothing) {
     const QString ruta = copiar();
     cambiarDatos();
@@ -149,7 +173,9 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
         return backup_test::archivo(backup_test::kClave,
                                     {{QString(), u"TessalW04.mdb"_qs, tessal_test::readAll(ruta)}});
     };
-    const QByteArray cortada = estropeada("cortada.mdb", [](const QString& r) { tessal_test::cutShort(r, 3); });
+    const QByteArray cortada = estropeada("cortada.mdb", [](const QString& r) {
+        tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r));
+    });
     const QByteArray indice = estropeada("indice.mdb", [](const QString& r) {
         tessal_test::replaceInRootPage(r, u"sqlite_autoindex_DECLARANTE_1"_qs, "G11111111", "G11111110");
     });
