@@ -4,11 +4,13 @@
 
 #include "certificate_print/Principal.h"
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 #include "platform/QtMessageService.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::useApplicationFont();
+    plat::useApplicationStyle();
     plat::useProgramMessageService();
     const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return certificate_print::Principal::Main(parametros);
