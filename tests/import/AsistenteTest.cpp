@@ -127,7 +127,8 @@ TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
         Asistente a(c.idioma);
         auto& v = a.abrir();
         v.txt->setText(carpeta.file(u"DO2004"_qs));
-        const auto visto = tessal_test::verDialogoFicheros([&] { v.cmdBuscar->click(); }, carpeta.path(), 0, ficheros);
+        const auto visto = tessal_test::verDialogoFicheros([&] { v.cmdBuscar->click(); }, carpeta.path(), 0,
+                                                           ficheros, u"QFileDialog_importacion_"_qs + c.idioma);
         ASSERT_TRUE(visto.abierto);
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);

@@ -104,7 +104,8 @@ TEST_F(Ventana, TheSearchDialogListsTheDisketteFileUnderTheDisketteFilter) {
         auto w = visor_test::ventana(*v);
         w->lblFichero()->setText(carpeta.file(u"DO2004"_qs));
         const auto visto = tessal_test::verDialogoFicheros(
-            [&] { w->cmd_Click(F_PANTALLA_VISOR::kBuscar); }, carpeta.path(), 1, ficheros);
+            [&] { w->cmd_Click(F_PANTALLA_VISOR::kBuscar); }, carpeta.path(), 1, ficheros,
+            u"QFileDialog_visor_"_qs + c.idioma);
         ASSERT_TRUE(visto.abierto);
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);

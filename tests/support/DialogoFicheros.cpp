@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QTimer>
 
+#include "support/Look.h"
+
 namespace tessal_test {
 
 namespace {
@@ -30,7 +32,7 @@ QStringList ficherosListados(QFileDialog* d) {
 }  // namespace
 
 DialogoFicheros verDialogoFicheros(const std::function<void()>& p_Abrir, const QString& p_strCarpeta,
-                                   int p_intFiltro, const QStringList& p_Esperados) {
+                                   int p_intFiltro, const QStringList& p_Esperados, const QString& p_strCaptura) {
     DialogoFicheros visto;
     const QDeadlineTimer limite(15000);
     QTimer reloj;
@@ -58,6 +60,7 @@ DialogoFicheros verDialogoFicheros(const std::function<void()>& p_Abrir, const Q
         // What else it lists shows once the folder is read whole.
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         visto.listados = ficherosListados(d);
+        if (!p_strCaptura.isEmpty()) saveScreenshot(d, p_strCaptura);
         d->reject();
     });
     reloj.start();

@@ -20,8 +20,9 @@ struct DialogoFicheros {
 // Runs the action, which opens a modal file dialog; once it shows, moves it
 // to p_strCarpeta, selects its filter p_intFiltro (from 0), waits a few
 // seconds at most for every name of p_Esperados to be listed, reads it and
-// cancels it.
+// cancels it; with a name, keeps a screenshot of it first (Look.h).
 DialogoFicheros verDialogoFicheros(const std::function<void()>& p_Abrir, const QString& p_strCarpeta,
-                                   int p_intFiltro, const QStringList& p_Esperados);
+                                   int p_intFiltro, const QStringList& p_Esperados,
+                                   const QString& p_strCaptura = QString());
 
 }  // namespace tessal_test
