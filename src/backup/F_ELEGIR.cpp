@@ -65,7 +65,7 @@ void F_ELEGIR::Form_Load() {
     const bool euskera = booEuskera();
     plat::trap(titulo, [&] {
         AddExtension(QStringLiteral("*.*"), QStringLiteral("Todos los archivos"),
-                     QStringLiteral("Artxivo Guztiak"));
+                     QStringLiteral("Fitxategi guztiak"));
     });
     plat::trap(titulo, [&] {
         const QSignalBlocker todavia(cboExtension);
@@ -106,7 +106,7 @@ void F_ELEGIR::Aceptar() {
             strIdioma == u"C"
                 ? QStringLiteral(
                       "Al restaurar la copia de seguridad perderá todos los datos "
-                      "que tiene en el programa en este momento , siendo sustituidos por los de la "
+                      "que tiene en el programa en este momento, siendo sustituidos por los de la "
                       "copia de seguridad. ¿Desea continuar?")
                 : QStringLiteral(
                       "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak "

@@ -14,6 +14,7 @@
 #include "backup/BFG_BAS.h"
 #include "common/BFG_BAS.h"
 #include "dialogs/Controles.h"
+#include "dialogs/RepartoColumnas.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -155,6 +156,7 @@ void F_INFORME_CS::Form_Load() {
              {static_cast<QWidget*>(Cmd[0]), static_cast<QWidget*>(Cmd[1]), static_cast<QWidget*>(Lbl[4])})
             m_objManejador.AsignarControlAdaptable(w, false, false, false, true, 1, 1);
     });
+    plat::trap(titulo, [&] { dialogs::repartirColumnas(LtCS); });
 }
 
 void F_INFORME_CS::AjustarRotulos() {
@@ -184,6 +186,9 @@ bool F_INFORME_CS::booInicializarInforme() {
     ok &= plat::trap(titulo, [&] {
         referencia->close();
         referencia.reset();
+        // A column without a saved width opens at its title; its cells and the
+        // list's free width widen it once the rows are in.
+        for (int i = 0; i < LtCS->columnCount(); ++i) LtCS->setColumnWidth(i, LtCS->header()->sectionSizeHint(i));
         QString porDefecto;
         m_objLista.CargarConfiguracion(porDefecto);
         // A column opens at least as wide as its title, whichever language a saved width was kept in.

@@ -149,13 +149,20 @@ void clsGestorCopiaSeguridad::LimpiarTemporales() {
 
 // ---------------------------------------------------------------- save
 
+QString clsGestorCopiaSeguridad::strCarpetaDialogos() const {
+    const QString carpeta = plat::trimBlanks(strCarpetaCopias);
+    if (carpeta.isEmpty()) return strRuta;
+    if (QFileInfo(enDisco(carpeta)).isDir() || QDir().mkpath(plat::paths::normalize(carpeta))) return carpeta;
+    return strRuta;
+}
+
 bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancelado) {
     bool resultado = true;
     if (!plat::trap(QStringLiteral("Salvar fichero"), [&] {
             p_booCancelado = false;
             F_GUARDAR dialogo(QApplication::activeWindow());
             dialogo.strIdioma = strIdioma;
-            dialogo.strPathDefecto = strRuta;
+            dialogo.strPathDefecto = strCarpetaDialogos();
             dialogo.strArchivoDefecto = strNombreCopiaDefecto();
             dialogo.exec();
             if (!dialogo.booAceptar) {
@@ -462,9 +469,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
             p_booCancelado = false;
             F_ELEGIR dialogo(QApplication::activeWindow());
             dialogo.strIdioma = strIdioma;
-            dialogo.strPathDefecto = strRuta;
+            dialogo.strPathDefecto = strCarpetaDialogos();
             dialogo.AddExtension(QStringLiteral("*") + QStringLiteral(".OZK"),
-                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun  kopia"));
+                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun kopia"));
             dialogo.exec();
             if (!dialogo.booAceptar) {
                 p_booCancelado = true;

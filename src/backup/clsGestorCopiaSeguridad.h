@@ -47,6 +47,8 @@ class clsGestorCopiaSeguridad : public shell::ICopiaSeguridad {
     // The restore once its archive is chosen and the warning agreed.
     bool booRestaurarCopia(const QString& p_strArchivo, bool& p_booCancelado);
 
+    // Where both dialogs start: strCarpetaCopias, made when missing, else strRuta.
+    QString strCarpetaDialogos() const;
     // "Copia Seguridad <model> <year>", the name the save proposes.
     QString strNombreCopiaDefecto() const;
     // Where a member lies: the data folder as given, then the member's

@@ -9,9 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "Copias.h"
 #include "Retenedor.h"
+#include "backup/F_ELEGIR.h"
+#include "backup/F_GUARDAR.h"
+#include "backup/ListasArchivos.h"
 #include "platform/dcl/Dcl.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
@@ -49,6 +54,66 @@ TEST_F(Guardar, TheProposedNameGivesAnArchiveInTheWorkingFolder) {
     // The working folder holds the database and the archive, nothing left over.
     EXPECT_EQ(restos(t.ruta()),
               (QStringList{QStringLiteral("Copia Seguridad 182 2004.OZK"), QStringLiteral("TessalW04.mdb")}));
+}
+
+TEST_F(Guardar, BothDialogsStartInTheBackupFolderMadeWhenMissing) {
+    const QString copias = t.fuera(QStringLiteral("Tessal 2004/Copias de seguridad"));
+    const QString fichero = t.fuera(QStringLiteral("no es carpeta"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        QString carpetaCopias, inicio;
+    };
+    for (const Caso& c : {Caso{copias, copias}, Caso{QString(), t.ruta()},
+                          Caso{fichero + QStringLiteral("/Copias"), t.ruta()}}) {
+        SCOPED_TRACE(c.carpetaCopias.toStdString());
+        auto g = t.gestor();
+        g->strCarpetaCopias = c.carpetaCopias;
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        QString inicioGuardar, inicioElegir, nombre;
+        Guion guion;
+        guion.paso([&](QWidget* w) {
+            auto* d = qobject_cast<backup::F_GUARDAR*>(w);
+            if (!d) return false;
+            inicioGuardar = d->Carpeta->Path();
+            nombre = d->txtArchivo->text();
+            d->cmd[0]->click();
+            return true;
+        });
+        QString archivo;
+        bool cancelado = true;
+        ASSERT_TRUE(g->booSalvar(archivo, cancelado)) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(inicioGuardar, c.inicio);
+        EXPECT_EQ(nombre, QStringLiteral("Copia Seguridad 182 2004"));
+        EXPECT_EQ(archivo, c.inicio + QStringLiteral("/Copia Seguridad 182 2004.OZK"));
+        EXPECT_TRUE(QFile::exists(archivo));
+
+        guion.paso([&](QWidget* w) {
+            auto* d = qobject_cast<backup::F_ELEGIR*>(w);
+            if (!d) return false;
+            inicioElegir = d->Carpeta->Path();
+            d->cmd[1]->click();
+            return true;
+        });
+        ASSERT_TRUE(g->booRestaurar(cancelado));
+        EXPECT_TRUE(cancelado);
+        EXPECT_EQ(inicioElegir, c.inicio);
+        QFile::remove(archivo);
+        sinCajas();
+    }
+    // A folder the user picks is kept.
+    auto g = t.gestor();
+    g->strCarpetaCopias = copias;
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    Guion guion;
+    guion.paso(backup_test::aceptarGuardar(t.fuera(QString()), QStringLiteral("Junio")));
+    QString archivo;
+    bool cancelado = true;
+    ASSERT_TRUE(g->booSalvar(archivo, cancelado));
+    EXPECT_EQ(archivo, t.fuera(QStringLiteral("Junio.OZK")));
+    EXPECT_TRUE(QFile::exists(archivo));
 }
 
 TEST_F(Guardar, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {

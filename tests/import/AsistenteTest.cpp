@@ -14,6 +14,7 @@
 
 #include "import/Asistente.h"
 #include "support/ConMensajes.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 
 namespace {
@@ -110,6 +111,30 @@ TEST_F(Ventana, TheFileDialogFillsTheBoxAndTheIniUnlessCancelled) {
     v.cmdBuscar->click();
     EXPECT_EQ(v.txt->text(), u"/tmp/nuevo.txt"_qs);
     EXPECT_EQ(a.gestor->strParametroIni(u"Fichero"_qs), u"/tmp/nuevo.txt"_qs);
+}
+
+TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
+    tessal_test::TempFolder carpeta;
+    const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+    for (const QString& f : ficheros) carpeta.write(f, "1182");
+    struct Caso {
+        QString idioma;
+        QStringList filtros;
+    };
+    for (const Caso& c : {Caso{u"C"_qs, {u"Todos los ficheros (*)"_qs, u"Ficheros de texto (*.txt)"_qs}},
+                          Caso{u"E"_qs, {u"Fitxategi guztiak (*)"_qs, u"Testu-fitxategiak (*.txt)"_qs}}}) {
+        SCOPED_TRACE(c.idioma.toStdString());
+        Asistente a(c.idioma);
+        auto& v = a.abrir();
+        v.txt->setText(carpeta.file(u"DO2004"_qs));
+        const auto visto = tessal_test::verDialogoFicheros([&] { v.cmdBuscar->click(); }, carpeta.path(), 0,
+                                                           ficheros, u"QFileDialog_importacion_"_qs + c.idioma);
+        ASSERT_TRUE(visto.abierto);
+        EXPECT_EQ(visto.carpetaInicial, carpeta.path());
+        EXPECT_EQ(visto.filtros, c.filtros);
+        EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(v.txt->text(), carpeta.file(u"DO2004"_qs)) << "cancelled";
+    }
 }
 
 TEST_F(Ventana, BackOnlyFromStepTwoWithoutANewRunAndStepTwoWantsAChoice) {

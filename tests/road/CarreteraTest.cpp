@@ -25,6 +25,8 @@
 #include "attached_documents/F_DOCUMENTO.h"
 #include "attached_documents/Guion.h"
 #include "backup/Copias.h"
+#include "backup/F_GUARDAR.h"
+#include "backup/ListasArchivos.h"
 #include "declarants/F_DECLARANTE.h"
 #include "declarants/F_DECLARANTE_LISTA.h"
 #include "declarants/F_NIF.h"
@@ -186,6 +188,7 @@ class Contestador {
                 f->txt(2)->setText(QStringLiteral("1"));
             } else {
                 ficheroInternet = f->txtFichero()->text();
+                tessal_test::saveScreenshot(f, QStringLiteral("road_F_IMPRESORA_internet"));
             }
             f->cboImpresoras()->setCurrentText(plat::pdfPrinterName());
             f->Cmd(0)->click();
@@ -620,6 +623,9 @@ class CaminoEntero : public Camino {
         sinCajas();
         ASSERT_FALSE(c.ficheroInternet.isEmpty());
         const QString archivo = QDir::fromNativeSeparators(c.ficheroInternet);
+        // Proposed in the user's own folder, not in the hidden installation.
+        EXPECT_TRUE(archivo.startsWith(plat::paths::join(plat::paths::userFolder(), u"Internet/"_qs)))
+            << archivo.toStdString();
         ASSERT_TRUE(QFile::exists(archivo)) << archivo.toStdString();
         int estado = -1;
         tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archivo}, &estado);
@@ -841,9 +847,18 @@ class CaminoEntero : public Camino {
         ASSERT_TRUE(QDir().mkpath(copias));
         {
             backup_test::Guion guion;
-            guion.paso(backup_test::aceptarGuardar(copias));
+            QString propuesta;
+            guion.paso([&, aceptar = backup_test::aceptarGuardar(copias)](QWidget* w) {
+                auto* d = qobject_cast<backup::F_GUARDAR*>(w);
+                if (!d) return false;
+                propuesta = d->Carpeta->Path();
+                tessal_test::saveScreenshot(d, QStringLiteral("road_F_GUARDAR"));
+                return aceptar(w);
+            });
             ASSERT_TRUE(menu(QStringLiteral("MnuHacerCopia")));
             EXPECT_TRUE(guion.terminado());
+            // Proposed in the user's own folder, not in the hidden installation.
+            EXPECT_EQ(propuesta, plat::paths::join(plat::paths::userFolder(), u"Copias de seguridad"_qs));
         }
         const QString archivo = copias + u"/Copia Seguridad 182 2004.OZK"_qs;
         EXPECT_EQ(cajas(), QStringList{mdi()->windowTitle() + u": "_qs + msg("PAN", 15, u"E"_qs) + u' ' + archivo});

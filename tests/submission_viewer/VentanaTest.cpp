@@ -15,6 +15,7 @@
 #include "submission_viewer/Proveedores.h"
 #include "submission_viewer/clsVisor.h"
 #include "support/ConMensajes.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 
 using submission_viewer::F_PANTALLA_VISOR;
@@ -84,6 +85,33 @@ TEST_F(Ventana, ShowWithoutASelectedRecordSaysSoAndResizingFollowsTheWindow) {
     w->resize(20, 20);
     EXPECT_GE(w->Arbol()->width(), 0);
     sinCajas();
+}
+
+TEST_F(Ventana, TheSearchDialogListsTheDisketteFileUnderTheDisketteFilter) {
+    tessal_test::TempFolder carpeta;
+    const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+    for (const QString& f : ficheros) carpeta.write(f, "1182");
+    struct Caso {
+        QString idioma;
+        QStringList filtros;
+    };
+    for (const Caso& c :
+         {Caso{u"C"_qs, {u"Ficheros de Internet (*.182)"_qs, u"Ficheros de disquete (*)"_qs}},
+          Caso{u"E"_qs, {u"Interneteko fitxategiak (*.182)"_qs, u"Disketeko fitxategiak (*)"_qs}}}) {
+        SCOPED_TRACE(c.idioma.toStdString());
+        auto v = entorno.visor(QString(), QString(), c.idioma);
+        ASSERT_TRUE(v->booInicializar());
+        auto w = visor_test::ventana(*v);
+        w->lblFichero()->setText(carpeta.file(u"DO2004"_qs));
+        const auto visto = tessal_test::verDialogoFicheros(
+            [&] { w->cmd_Click(F_PANTALLA_VISOR::kBuscar); }, carpeta.path(), 1, ficheros,
+            u"QFileDialog_visor_"_qs + c.idioma);
+        ASSERT_TRUE(visto.abierto);
+        EXPECT_EQ(visto.carpetaInicial, carpeta.path());
+        EXPECT_EQ(visto.filtros, c.filtros);
+        EXPECT_EQ(visto.listados, ficheros);
+        sinCajas();
+    }
 }
 
 TEST_F(Ventana, TheMainProgramsCommandGetsTheViewer) {

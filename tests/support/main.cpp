@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 #include "platform/WindowOwner.h"
 #include "support/Look.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
     QApplication app(argc, argv);
     plat::useApplicationFont();
+    plat::useApplicationStyle();
     // As in the programs; and every test holds each window it shows to it.
     plat::keepWindowsOverOwners();
     tessal_test::watchWindowOwners();
