@@ -4,7 +4,11 @@
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <limits>
+#ifdef TESSAL_SANITIZER_EXITCODE
+#include <unistd.h>
+#endif
 
 namespace plat {
 
@@ -27,6 +31,16 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, i
     r.finished = true;
     r.normalExit = p.exitStatus() == QProcess::NormalExit;
     r.exitCode = p.exitCode();
+#ifdef TESSAL_SANITIZER_EXITCODE
+    // A sanitizer's finding in the program waited for ends this one too, with
+    // the same code, so that it never passes for the program's refusal of a run.
+    if (r.normalExit && r.exitCode == TESSAL_SANITIZER_EXITCODE) {
+        std::fprintf(stderr, "%s ended with a sanitizer report (exit code %d)\n", qPrintable(program),
+                     TESSAL_SANITIZER_EXITCODE);
+        std::fflush(stderr);
+        ::_exit(TESSAL_SANITIZER_EXITCODE);
+    }
+#endif
     return r;
 }
 

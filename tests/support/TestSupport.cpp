@@ -54,6 +54,12 @@ StagedCopy& sharedStage() {
     return copy;
 }
 
+void noSanitizerReport(int exitCode, const QString& program) {
+    if (kSanitizerExitCode != 0 && exitCode == kSanitizerExitCode)
+        ADD_FAILURE() << "'" << program.toStdString() << "' ended with a sanitizer report (exit code "
+                      << kSanitizerExitCode << "); its report is in the test's output";
+}
+
 ToolRun startTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                   int timeoutMs) {
     ToolRun r;
@@ -71,6 +77,7 @@ ToolRun startTool(const QString& program, const QStringList& arguments, const QP
     } else if (p.exitStatus() == QProcess::NormalExit) {
         r.outcome = ToolRun::Exited;
         r.exitCode = p.exitCode();
+        noSanitizerReport(r.exitCode, program);
     } else {
         r.outcome = ToolRun::Crashed;
     }
