@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
@@ -10,7 +11,25 @@
 #include <unistd.h>
 #endif
 
+#include "platform/Language.h"
+
 namespace plat {
+
+namespace {
+
+// Why a program did not start, in the program's language.
+QString notStarted(const QString& program, const QProcess& p) {
+    if (p.error() == QProcess::FailedToStart && !QFileInfo(program).isFile() &&
+        program.contains(QLatin1Char('/')))
+        return localText("No se encuentra el programa '%1'.", "Ez da aurkitu '%1' programa.").arg(program);
+    if (p.error() == QProcess::FailedToStart)
+        return localText("No se puede ejecutar el programa '%1'.", "Ezin da '%1' programa exekutatu.")
+            .arg(program);
+    return localText("El programa '%1' no ha arrancado a tiempo.", "'%1' programa ez da garaiz abiarazi.")
+        .arg(program);
+}
+
+}  // namespace
 
 ProcessResult runAndWait(const QString& program, const QStringList& arguments, int timeoutMs,
                          const QString& workingFolder) {
@@ -20,12 +39,14 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, i
     if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
     p.start(program, arguments);
     if (!p.waitForStarted(30000)) {
-        r.error = p.errorString();
+        r.error = notStarted(program, p);
         return r;
     }
     r.started = true;
     if (!p.waitForFinished(timeoutMs)) {
-        r.error = p.errorString();
+        r.error =
+            localText("El programa '%1' no ha terminado a tiempo.", "'%1' programa ez da garaiz amaitu.")
+                .arg(program);
         if (p.state() != QProcess::NotRunning) return r;
     }
     r.finished = true;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "platform/Language.h"
+
 namespace tessal_test {
 
 // Named short, so that a folder shown in a window (the PDF printer's) fits as a user's would.
@@ -101,6 +103,13 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
         ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not end in time";
     if (exitCode) *exitCode = r.exitCode;
     return r.output;
+}
+
+PlatformLanguage::PlatformLanguage(const QString& language) {
+    plat::setLanguage(language);
+}
+PlatformLanguage::~PlatformLanguage() {
+    plat::setLanguage(QStringLiteral("C"));
 }
 
 Hoy::Hoy() : m_antes(QDate::currentDate()) {}

@@ -81,6 +81,16 @@ void noSanitizerReport(int exitCode, const QString& program);
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// The language of the platform's own texts ("C", "E") while the object
+// lives; Castilian again after it, as every test starts.
+class PlatformLanguage {
+  public:
+    explicit PlatformLanguage(const QString& language);
+    ~PlatformLanguage();
+    PlatformLanguage(const PlatformLanguage&) = delete;
+    PlatformLanguage& operator=(const PlatformLanguage&) = delete;
+};
+
 // "Today" around an action that reads the date: taken when made, and again
 // when asked, so that an action that runs over midnight passes with either.
 class Hoy {

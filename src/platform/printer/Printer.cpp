@@ -25,6 +25,7 @@
 #include <deque>
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Fonts.h"
 #include "platform/printer/Picture.h"
@@ -59,10 +60,11 @@ QString withoutTrailing(QString p) {
 }
 
 [[noreturn]] void invalidValue(const QString& what) {
-    throw Error(QStringLiteral("Invalid property value: ") + what, prn::InvalidValue);
+    throw Error(localText("Valor de propiedad no válido: ", "Propietate-balio baliogabea: ") + what,
+                prn::InvalidValue);
 }
 [[noreturn]] void printerError(const QString& what) {
-    throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
+    throw Error(localText("Error de impresora: ", "Inprimagailuaren errorea: ") + what, prn::PrinterError);
 }
 
 // The file a document is written to. The PDF engine does not look at what
@@ -420,7 +422,8 @@ struct Printer::Impl {
         begin();
         if (breakPending) {
             job->setPageLayout(layout());
-            if (!job->newPage()) fail(QStringLiteral("cannot start a new page"));
+            if (!job->newPage())
+                fail(localText("no se puede empezar una página nueva", "ezin da orri berri bat hasi"));
             breakPending = false;
         }
         pageHasContent = true;
@@ -463,8 +466,9 @@ struct Printer::Impl {
         }
         // Nothing is lost: the document goes where the PDF printer writes.
         const QString kept = publish(file, pdfFolder());
-        printerError(QStringLiteral("the print queue ") + device +
-                     QStringLiteral(" did not take the document; it was kept in ") + kept);
+        printerError(localText("la cola de impresión %1 no ha aceptado el documento; se ha guardado en %2",
+                               "%1 inprimatze-ilarak ez du dokumentua onartu; hemen gorde da: %2")
+                         .arg(device, kept));
     }
 
     // Prints one line of text (no line ends in it) at the current position.
@@ -547,14 +551,15 @@ struct Printer::Impl {
 
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
-        if (mode != prn::PictureCopy && mode != prn::PictureAnd) invalidValue(QStringLiteral("picture mode"));
+        if (mode != prn::PictureCopy && mode != prn::PictureAnd)
+            invalidValue(localText("modo de dibujo de la imagen", "irudia marrazteko modua"));
         QByteArray digest;
         const Picture& pic = load(path, &digest);
         if (ownSize) {
             width = pic.sizeTwips().width();
             height = pic.sizeTwips().height();
         }
-        if (width < 0 || height < 0) invalidValue(QStringLiteral("picture size"));
+        if (width < 0 || height < 0) invalidValue(localText("tamaño de la imagen", "irudiaren tamaina"));
         if (width == 0 || height == 0) return;
         const bool blankSheet = !pageHasContent;
         ensurePage();
@@ -607,7 +612,7 @@ int Printer::orientation() const {
 }
 void Printer::setOrientation(int orientation) {
     if (orientation != prn::Portrait && orientation != prn::Landscape)
-        invalidValue(QStringLiteral("orientation"));
+        invalidValue(localText("orientación del papel", "paperaren orientazioa"));
     d->orientation = orientation;
 }
 
@@ -623,11 +628,11 @@ void Printer::setPaperSize(int paper) {
             return;
         }
     }
-    invalidValue(QStringLiteral("paper size"));
+    invalidValue(localText("tamaño del papel", "paperaren tamaina"));
 }
 
 void Printer::setScaleMode(int mode) {
-    if (mode != prn::ScaleTwips) invalidValue(QStringLiteral("scale mode"));
+    if (mode != prn::ScaleTwips) invalidValue(localText("unidad de medida", "neurri-unitatea"));
 }
 
 double Printer::width() const {
@@ -650,14 +655,15 @@ QString Printer::fontName() const {
     return d->reportedName;
 }
 void Printer::setFontName(const QString& name) {
-    if (name.trimmed().isEmpty()) invalidValue(QStringLiteral("font name"));
+    if (name.trimmed().isEmpty()) invalidValue(localText("nombre de la fuente", "letra-tipoaren izena"));
     d->setFont(name);
 }
 double Printer::fontSize() const {
     return d->fontSize;
 }
 void Printer::setFontSize(double points) {
-    if (!(points > 0) || points > 2160) invalidValue(QStringLiteral("font size"));
+    if (!(points > 0) || points > 2160)
+        invalidValue(localText("tamaño de la fuente", "letra-tipoaren tamaina"));
     d->fontSize = points;
 }
 bool Printer::fontBold() const {
@@ -691,7 +697,7 @@ double Printer::drawWidth() const {
     return d->drawWidth;
 }
 void Printer::setDrawWidth(double twips) {
-    if (!(twips > 0)) invalidValue(QStringLiteral("draw width"));
+    if (!(twips > 0)) invalidValue(localText("grosor de línea", "marraren lodiera"));
     d->drawWidth = twips;
 }
 
