@@ -49,6 +49,11 @@ constexpr int64_t kBloqueCorte = 64 * 1024;
     throw plat::Error(plat::err::description(p_intNumero), p_intNumero);
 }
 
+// A message's reason on a line of its own, when there is one.
+QString conMotivo(const QString& p_strMotivo) {
+    return p_strMotivo.isEmpty() ? QString() : QStringLiteral("\n") + p_strMotivo;
+}
+
 bool esBarra(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
@@ -218,8 +223,9 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
             }
             const QString comprimido = strTemporal();
             if (!compresor.bPKWCompress(origen, comprimido)) {
-                MensajeOZK(QStringLiteral("No se ha podido comprimir el fichero"),
-                           QStringLiteral("Fitxategia ezin izan da konprimatu"));
+                MensajeOZK(
+                    QStringLiteral("No se ha podido comprimir el fichero") + conMotivo(compresor.strMotivo()),
+                    QStringLiteral("Fitxategia ezin izan da konprimatu") + conMotivo(compresor.strMotivo()));
                 return;
             }
             if (!booRellenarCabeceras(*fichero, F::lngLongitud(comprimido), F::lngLongitud(origen))) return;
@@ -505,6 +511,20 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strArchivo, c
     plat::trap(QStringLiteral("Aceptar Contenido"), [&] {
         p_strCopia = strTemporal();
         if (!booDescomprimirFichero(p_strCopia, p_strMiembro, p_lngTamOrig)) return;
+        // A member that expanded whole but does not begin as a database
+        // does is a damaged one, not a database of another exercise.
+        if (!BFG_BAS::booEsBaseDatos(p_strCopia)) {
+            MensajeOZK(
+                QStringLiteral("La copia de seguridad '") + p_strArchivo +
+                    QStringLiteral("' está dañada: la cabecera de la base de datos que contiene no es la "
+                                   "de una base de datos, y no se ha recuperado. Los datos actuales no "
+                                   "han cambiado."),
+                QStringLiteral("'") + p_strArchivo +
+                    QStringLiteral("' segurtasun-kopia hondatuta dago: daukan datu-basearen goiburua ez da "
+                                   "datu-base batena, eta ez da berreskuratu. Oraingo datuak ez dira "
+                                   "aldatu."));
+            return;
+        }
         // The quick check of the exercise's database below reads its pages,
         // not whether its indexes still find its rows.
         if (BFG_BAS::booEsBaseDatos(p_strCopia)) {
@@ -551,12 +571,24 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
     bool descomprimido = false;
     plat::trap(QStringLiteral("Descomprimir fichero"), [&] {
         // A member must expand to the length its line gives, and never beyond.
-        descomprimido =
-            packaging::clsCompresorPkware().bPKWExtract(p_strMiembro, p_strDestino, p_lngTamOrig) &&
-            F::lngLongitud(p_strDestino) == p_lngTamOrig;
-        if (!descomprimido)
-            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero"),
-                       QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
+        packaging::clsCompresorPkware compresor;
+        const bool expandido = compresor.bPKWExtract(p_strMiembro, p_strDestino, p_lngTamOrig);
+        descomprimido = expandido && F::lngLongitud(p_strDestino) == p_lngTamOrig;
+        if (!descomprimido) {
+            // A file that could not be read or written names itself; the
+            // member's own damage is the archive's.
+            const QString motivo =
+                expandido || compresor.booDanado()
+                    ? strTexto(
+                          QStringLiteral("La copia de seguridad está dañada: un fichero que contiene no se "
+                                         "puede descomprimir entero."),
+                          QStringLiteral(
+                              "Segurtasun-kopia hondatuta dago: daukan fitxategi bat ezin da osorik "
+                              "deskonprimatu."))
+                    : compresor.strMotivo();
+            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero") + conMotivo(motivo),
+                       QStringLiteral("Fitxategia ezin izan da deskonprimatu") + conMotivo(motivo));
+        }
     });
     return descomprimido;
 }
@@ -571,9 +603,10 @@ bool clsGestorCopiaSeguridad::booColocarFichero(const QString& p_strDestino, con
             ApartarDiario(p_strDestino, seguridad);
         }
         // The checked copy goes in whole or not at all.
-        if (!common::BFG_FIC::booCopiarFicheroSinAviso(p_strCopia, enDisco(p_strDestino), true)) {
-            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero"),
-                       QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
+        QString motivo;
+        if (!common::BFG_FIC::booCopiarFicheroSinAviso(p_strCopia, enDisco(p_strDestino), true, &motivo)) {
+            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero") + conMotivo(motivo),
+                       QStringLiteral("Fitxategia ezin izan da deskonprimatu") + conMotivo(motivo));
             return;
         }
         m_Reemplazos.push_back({p_strDestino, seguridad});

@@ -11,6 +11,7 @@
 #include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "packaging/clsPDF.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -40,15 +41,27 @@ QString bloque(int i) {
     return QStringLiteral("PDF_BMP_") + plat::formatZeroPadded(i, 2);
 }
 
-// A copy count of the parameters: a whole number, or a fault.
+// A copy count of the parameters: a whole number, or a fault that says
+// which count and why.
 int16_t copias(const QString& texto) {
     if (!plat::isNumeric(texto))
-        throw plat::Error(QStringLiteral("Type mismatch: '%1'").arg(texto), plat::err::TypeMismatch);
-    return plat::roundToInteger(plat::leadingNumber(texto));
+        throw plat::Error(plat::localText("El número de copias '%1' no es un número.",
+                                          "'%1' kopia kopurua ez da zenbaki bat.")
+                              .arg(texto),
+                          plat::err::TypeMismatch);
+    try {
+        return plat::roundToInteger(plat::leadingNumber(texto));
+    } catch (const plat::Error& e) {
+        throw plat::Error(
+            plat::localText("El número de copias '%1' está fuera de los límites (de -32768 a 32767).",
+                            "'%1' kopia kopurua mugetatik kanpo dago (-32768tik 32767ra).")
+                .arg(texto),
+            e.number());
+    }
 }
 
 int32_t reparto(double divisor) {
-    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
+    if (divisor == 0) throw plat::err::fault(plat::err::DivisionByZero);
     return plat::roundToLong(100.0 / divisor);
 }
 

@@ -496,7 +496,11 @@ bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resu
         if (zip.booComprimir(archivo)) {
             archivado = true;
         } else {
-            caja(QStringLiteral("Error al comprimir fichero"), QStringLiteral("Crear Fichero"));
+            // The fixed text, and the reason on a line of its own.
+            const QString motivo = zip.strMotivo();
+            caja(QStringLiteral("Error al comprimir fichero") +
+                     (motivo.isEmpty() ? QString() : QStringLiteral("\n") + motivo),
+                 QStringLiteral("Crear Fichero"));
             ok = false;
         }
     });

@@ -161,11 +161,14 @@ TEST_F(Guardar, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 TEST_F(Guardar, ASourceThatCannotBeCompressedWritesNoArchive) {
     auto g = t.gestor();
     g->strIdioma = QStringLiteral("E");
+    const tessal_test::PlatformLanguage euskera(QStringLiteral("E"));
     g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
     g->booAgregarFichero(QString(), QStringLiteral("NoExiste.mdb"));
     QString ruta = t.fuera(QStringLiteral("c.OZK"));
     EXPECT_FALSE(g->booGuardarCopia(ruta));
-    EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu"_qs);
+    // The fixed text, and which file could not be read.
+    EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu\nEz da aurkitu '"_qs + t.ruta() +
+                                  u"/NOEXISTE.MDB' fitxategia."_qs);
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
@@ -308,8 +311,8 @@ class DiscoLleno : public Guardar {
         // Whichever write meets the full disk says so.
         const QStringList vistas = cajas();
         ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
-        EXPECT_TRUE(vistas[0] == u"Crear fichero: Disk full" ||
-                    vistas[0] == u"Concatenar Ficheros: Disk full")
+        EXPECT_TRUE(vistas[0] == u"Crear fichero: El disco está lleno" ||
+                    vistas[0] == u"Concatenar Ficheros: El disco está lleno")
             << vistas[0].toStdString();
         EXPECT_EQ(tessal_test::readAll(ruta), anterior);
         EXPECT_EQ(restos(p_strCarpeta), QStringList{QStringLiteral("Copia.OZK")});

@@ -717,3 +717,29 @@ TEST(TirselRun, AFileOfBlankLinesOnlyHoldsNothingToFile) {
         EXPECT_FALSE(QFile::exists(c.ruta(u"PRESENTACION.182"_qs)));
     }
 }
+
+// A copy count beyond what a count holds says which count and why, in the
+// run's language, in the box of the outputs (a count that is no number never
+// gets there: the parameter check refuses it first).
+TEST(TirselRun, ACopyCountThatIsNoCountSaysWhy) {
+    const struct {
+        const char* copias;
+        const char* idioma;
+        const char* caja;
+    } casos[] = {
+        {"40000", "C", "El número de copias '40000' está fuera de los límites (de -32768 a 32767)."},
+        {"40000", "E", "'40000' kopia kopurua mugetatik kanpo dago (-32768tik 32767ra)."},
+        {"-40000", "C", "El número de copias '-40000' está fuera de los límites (de -32768 a 32767)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.copias) + ", " + caso.idioma);
+        Carpeta c;
+        const Ejecucion e =
+            ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                             {{u"COPIASINTERESADO"_qs, QString::fromLatin1(caso.copias)},
+                                              {u"IDIOMA"_qs, QString::fromLatin1(caso.idioma)}}));
+        EXPECT_TRUE(e.registro.contains(u"Obtener Salidas: "_qs + QString::fromUtf8(caso.caja)))
+            << e.registro.toStdString();
+        EXPECT_NE(e.estado, 0) << e.registro.toStdString();
+    }
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 #include "packaging/clsGestor_XML.h"
 #include "packaging/clsMD5.h"
@@ -12,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/zip/Zip.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 using namespace packaging;
@@ -398,4 +401,55 @@ TEST_F(FilingText, RecordLinesThatCannotBeKeptFailTheFile) {
     EXPECT_FALSE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
     EXPECT_FALSE(QFile::exists(archive));
     QDir(trabajo).removeRecursively();
+}
+
+// An archive that cannot be written says why, after the fixed text, in the
+// user's language: the folder that is missing, read-only or full.
+TEST_F(FilingText, AnArchiveThatCannotBeWrittenSaysWhyAndWhere) {
+    using tessal_test::SmallDisk;
+    const bool root = ::geteuid() == 0;
+    struct Caso {
+        const char* fallo;
+        std::optional<SmallDisk::State> disco;  // none: a folder that does not exist
+        const char* castellano;
+        const char* euskera;
+        QString ruta;  // %1 in the texts, below the folder of the archive
+    } casos[] = {
+        {"missing folder", std::nullopt, "No existe la carpeta '%1'.", "Ez da aurkitu '%1' karpeta.",
+         QString()},
+        {"read-only folder", SmallDisk::State::ReadOnly,
+         root ? "No se puede escribir en la carpeta '%1': el disco es de sólo lectura."
+              : "No hay permiso para escribir '%1'.",
+         root ? "Ezin da '%1' karpetan idatzi: diskoa irakurtzeko soilik da."
+              : "Ez dago '%1' idazteko baimenik.",
+         root ? QString() : QStringLiteral("envio.182")},
+        {"full disk", SmallDisk::State::Full, "No queda sitio en el disco para escribir '%1'.",
+         "Ez dago lekurik diskoan '%1' idazteko.", QStringLiteral("envio.182")},
+    };
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.fallo) + ", " + idioma);
+            std::optional<SmallDisk> disco;
+            if (c.disco) disco.emplace(*c.disco);
+            if (disco && !disco->ready()) {
+                std::printf("[ NOTE ] %s: no disk of its own can be made here\n", c.fallo);
+                continue;
+            }
+            const QString carpeta = disco ? disco->path() : dir.file(QStringLiteral("no-hay"));
+            const QString ruta = c.ruta.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + c.ruta;
+            boxes->clear();
+            const tessal_test::PlatformLanguage lengua(QString::fromLatin1(idioma));
+            auto g = gestor(f);
+            g->AddDeclaracion(valores({{"K_1", u"12345678Z"_qs}}), registros({"registro"}), false);
+            EXPECT_FALSE(g->booGenerarFichero(carpeta + QStringLiteral("/envio.182"),
+                                              valores({{"K_1", u"2004"_qs}}), false));
+            ASSERT_EQ(boxes->shown.size(), 1u) << boxes->texts().join(u'|').toStdString();
+            EXPECT_EQ(boxes->shown[0].title, u"Crear Fichero"_qs);
+            EXPECT_EQ(boxes->shown[0].text,
+                      u"Error al comprimir fichero\n"_qs +
+                          QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera).arg(ruta));
+            EXPECT_TRUE(QDir(carpeta).entryList({u"envio*"_qs}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 
@@ -156,10 +157,19 @@ plat::Error faultOf(sqlite3* db, int rc, const QString& sql, const QString& file
             if (msg.startsWith(QLatin1String("no such column:")))
                 return error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
             break;
+        case SQLITE_FULL:
+            return plat::Error(plat::err::description(plat::err::DiskFull), jeterr::Reserved);
+        case SQLITE_IOERR:
+            return plat::Error(plat::localText("Error de lectura o escritura en el disco",
+                                               "Irakurtzeko edo idazteko errorea diskoan"),
+                               jeterr::Reserved);
         default:
             break;
     }
-    return plat::Error(msg, jeterr::Reserved);
+    // The engine's own words, in English, follow as a detail.
+    return plat::Error(
+        plat::localText("Error del motor de base de datos: ", "Datu-base motorraren errorea: ") + msg,
+        jeterr::Reserved);
 }
 
 // The fault of a statement, naming the database file it ran on: a user
@@ -242,7 +252,7 @@ void bindValue(sqlite3_stmt* s, int i, const plat::Value& v) {
             break;
         }
         case VType::Object:
-            throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+            throw plat::err::fault(plat::err::TypeMismatch);
     }
     if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
 }

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace plat {
@@ -36,6 +37,10 @@ double svgLengthTwips(const QString& text) {
     return -1;  // percentages and font-relative units say nothing of a size
 }
 
+Error invalidPicture(const QString& file) {
+    return Error(localText("Imagen no válida: ", "Irudi baliogabea: ") + file, kInvalidPicture);
+}
+
 QSizeF svgSizeTwips(const QString& path, const QSvgRenderer& renderer) {
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
@@ -57,21 +62,20 @@ QSizeF svgSizeTwips(const QString& path, const QSvgRenderer& renderer) {
 
 Picture Picture::load(const QString& path) {
     const QString file = paths::resolve(path.trimmed());
-    if (path.trimmed().isEmpty() || !paths::fileExists(file))
-        throw Error(QStringLiteral("File not found: ") + path.trimmed(), kFileNotFound);
+    if (path.trimmed().isEmpty() || !paths::fileExists(file)) throw err::fault(kFileNotFound, path.trimmed());
     Picture p;
     QImageReader reader(file);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format == "svg" || format == "svgz" || file.endsWith(u".svg", Qt::CaseInsensitive)) {
         auto svg = std::make_shared<QSvgRenderer>(file);
-        if (!svg->isValid()) throw Error(QStringLiteral("Invalid picture: ") + file, kInvalidPicture);
+        if (!svg->isValid()) throw invalidPicture(file);
         p.m_size = svgSizeTwips(file, *svg);
         p.m_svg = std::move(svg);
         return p;
     }
     QImage image = reader.read();
-    if (image.isNull()) throw Error(QStringLiteral("Invalid picture: ") + file, kInvalidPicture);
+    if (image.isNull()) throw invalidPicture(file);
     // Indexed and one-bit images would reach PDF as masks painted in the
     // pen's colour; true colour keeps them as they look.
     p.m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

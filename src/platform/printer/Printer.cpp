@@ -20,6 +20,7 @@
 #include <deque>
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Fonts.h"
 #include "platform/printer/DocumentFile.h"
@@ -55,7 +56,8 @@ QString withoutTrailing(QString p) {
 }
 
 [[noreturn]] void invalidValue(const QString& what) {
-    throw Error(QStringLiteral("Invalid property value: ") + what, prn::InvalidValue);
+    throw Error(localText("Valor de propiedad no válido: ", "Propietate-balio baliogabea: ") + what,
+                prn::InvalidValue);
 }
 // How a vector picture becomes an image: over a clear ground, so that what
 // lies under it still shows; over white when it is the first thing on its
@@ -121,26 +123,29 @@ void setPrinterWording(PrinterWording wording) {
 
 QString describe(const PrinterFailure& failure) {
     if (wordingInUse()) return wordingInUse()(failure);
+    // A program that set no wording of its own still tells the user in the
+    // platform's language.
     QString why;
     switch (failure.cause) {
         case PrinterFailure::NoRoom:
-            why = QStringLiteral("no room left in ");
+            why = localText("no queda sitio en ", "ez dago lekurik hemen: ");
             break;
         case PrinterFailure::NotWritable:
-            why = QStringLiteral("cannot write in ");
+            why = localText("no se puede escribir en ", "ezin da idatzi hemen: ");
             break;
         case PrinterFailure::NoFolder:
-            why = QStringLiteral("cannot create the folder ");
+            why = localText("no se puede crear la carpeta ", "ezin da karpeta sortu: ");
             break;
         case PrinterFailure::QueueRefused:
-            why = QStringLiteral("the print queue did not take the document; it was kept in ");
+            why = localText("la cola de impresión no ha aceptado el documento; se ha guardado en ",
+                            "inprimatze-ilarak ez du dokumentua onartu; hemen gorde da: ");
             break;
         case PrinterFailure::None:
         case PrinterFailure::WriteError:
-            why = QStringLiteral("the document could not be written in ");
+            why = localText("no se ha podido escribir el documento en ", "ezin izan da dokumentua idatzi hemen: ");
             break;
     }
-    return QStringLiteral("Printer error: ") + why + failure.place;
+    return localText("Error de impresora: ", "Inprimagailuaren errorea: ") + why + failure.place;
 }
 
 PrinterError::PrinterError(const PrinterFailure& failure)
@@ -479,14 +484,15 @@ struct Printer::Impl {
 
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
-        if (mode != prn::PictureCopy && mode != prn::PictureAnd) invalidValue(QStringLiteral("picture mode"));
+        if (mode != prn::PictureCopy && mode != prn::PictureAnd)
+            invalidValue(localText("modo de dibujo de la imagen", "irudia marrazteko modua"));
         QByteArray digest;
         const Picture& pic = load(path, &digest);
         if (ownSize) {
             width = pic.sizeTwips().width();
             height = pic.sizeTwips().height();
         }
-        if (width < 0 || height < 0) invalidValue(QStringLiteral("picture size"));
+        if (width < 0 || height < 0) invalidValue(localText("tamaño de la imagen", "irudiaren tamaina"));
         if (width == 0 || height == 0) return;
         const bool blankSheet = !pageHasContent;
         ensurePage();
@@ -539,7 +545,7 @@ int Printer::orientation() const {
 }
 void Printer::setOrientation(int orientation) {
     if (orientation != prn::Portrait && orientation != prn::Landscape)
-        invalidValue(QStringLiteral("orientation"));
+        invalidValue(localText("orientación del papel", "paperaren orientazioa"));
     d->orientation = orientation;
 }
 
@@ -555,11 +561,11 @@ void Printer::setPaperSize(int paper) {
             return;
         }
     }
-    invalidValue(QStringLiteral("paper size"));
+    invalidValue(localText("tamaño del papel", "paperaren tamaina"));
 }
 
 void Printer::setScaleMode(int mode) {
-    if (mode != prn::ScaleTwips) invalidValue(QStringLiteral("scale mode"));
+    if (mode != prn::ScaleTwips) invalidValue(localText("unidad de medida", "neurri-unitatea"));
 }
 
 double Printer::width() const {
@@ -582,14 +588,15 @@ QString Printer::fontName() const {
     return d->reportedName;
 }
 void Printer::setFontName(const QString& name) {
-    if (name.trimmed().isEmpty()) invalidValue(QStringLiteral("font name"));
+    if (name.trimmed().isEmpty()) invalidValue(localText("nombre de la fuente", "letra-tipoaren izena"));
     d->setFont(name);
 }
 double Printer::fontSize() const {
     return d->fontSize;
 }
 void Printer::setFontSize(double points) {
-    if (!(points > 0) || points > 2160) invalidValue(QStringLiteral("font size"));
+    if (!(points > 0) || points > 2160)
+        invalidValue(localText("tamaño de la fuente", "letra-tipoaren tamaina"));
     d->fontSize = points;
 }
 bool Printer::fontBold() const {
@@ -623,7 +630,7 @@ double Printer::drawWidth() const {
     return d->drawWidth;
 }
 void Printer::setDrawWidth(double twips) {
-    if (!(twips > 0)) invalidValue(QStringLiteral("draw width"));
+    if (!(twips > 0)) invalidValue(localText("grosor de línea", "marraren lodiera"));
     d->drawWidth = twips;
 }
 
