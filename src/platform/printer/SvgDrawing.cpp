@@ -4,7 +4,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextBoundaryFinder>
@@ -570,6 +572,18 @@ class Reader {
     int m_textDepth = 0;
 };
 
+// Whether a transform stretches one way twice as much as the other, or
+// flattens. Qt's raster engine sizes its glyph cache by a transform's area
+// and fails on glyphs so drawn; there they are filled as outlines. PDF
+// keeps them as text.
+bool stretched(const QTransform& t) {
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double sum = a * a + b * b + c * c + d * d, det = a * d - b * c;
+    const double spread = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+    const double most = std::sqrt((sum + spread) / 2), least = std::sqrt(std::max(0.0, (sum - spread) / 2));
+    return !(least > most / 2);
+}
+
 struct Kept {
     QByteArray digest;
     std::shared_ptr<const SvgDrawing> drawing;
@@ -680,6 +694,7 @@ void SvgDrawing::draw(QPainter& painter, const QRectF& target, Ink ink) const {
 void SvgDrawing::drawCaptions(QPainter& painter, Ink ink) const {
     painter.save();
     const QTransform base = painter.worldTransform();
+    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
     for (const Caption& c : m_captions) {
         double width = 0;
         for (const Span& s : c.spans) width += s.width;
@@ -690,20 +705,31 @@ void SvgDrawing::drawCaptions(QPainter& painter, Ink ink) const {
             const QColor colour = ink == Ink::And ? andInk(s.fill) : s.fill;
             if (colour.alpha() > 0) {
                 const double q = s.size / kLayoutPixels;
-                painter.setWorldTransform(QTransform::fromScale(q, q) *
-                                          QTransform::fromTranslate(x, c.at.y()) * c.transform * base);
+                const QTransform t =
+                    QTransform::fromScale(q, q) * QTransform::fromTranslate(x, c.at.y()) * c.transform * base;
+                painter.setWorldTransform(t);
                 painter.setFont(s.font);
                 painter.setPen(colour);
+                const bool outlines = !pdf && stretched(t);
+                const auto put = [&](double dx, const QString& text) {
+                    if (!outlines) {
+                        painter.drawText(QPointF(dx, 0), text);
+                        return;
+                    }
+                    QPainterPath path;
+                    path.addText(QPointF(dx, 0), s.font, text);
+                    painter.fillPath(path, colour);
+                };
                 if (s.letterSpacing == 0) {
-                    painter.drawText(QPointF(0, 0), s.text);
+                    put(0, s.text);
                 } else {
                     // Letter by letter, each where the kerned text puts it plus the spacing so far.
                     const QFontMetricsF fm(s.font);
                     const QList<qsizetype> at = letters(s.text);
                     for (qsizetype i = 0; i < at.size(); ++i) {
                         const qsizetype end = i + 1 < at.size() ? at[i + 1] : s.text.size();
-                        const double dx = fm.horizontalAdvance(s.text.left(at[i])) + i * s.letterSpacing / q;
-                        painter.drawText(QPointF(dx, 0), s.text.mid(at[i], end - at[i]));
+                        put(fm.horizontalAdvance(s.text.left(at[i])) + i * s.letterSpacing / q,
+                            s.text.mid(at[i], end - at[i]));
                     }
                 }
             }

@@ -272,3 +272,24 @@ TEST(DibujoSvg, AFileIsParsedOncePerContent) {
         EXPECT_EQ(e.number(), 53);
     }
 }
+
+// On screen a picture squeezed far more one way than the other is drawn
+// whole: Qt's glyph cache fails on glyphs so drawn (FreeType cannot render
+// them and the engine copies from nothing), so they go as outlines there.
+TEST(DibujoSvg, ASqueezedPictureIsDrawnOnScreen) {
+    const auto d = plat::SvgDrawing::parse(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 11 16358\">"
+        "<rect width=\"11\" height=\"8179\" fill=\"#000000\"/>"
+        "<text x=\"950\" y=\"680\" font-family=\"Arial\" font-size=\"240\" "
+        "font-weight=\"bold\">ORVELDIA</text>"
+        "</svg>");
+    QImage imagen(64, 64, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    d->draw(p, QRectF(0, 0, 64, 64));
+    p.end();
+    int tinta = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) tinta += qGray(imagen.pixel(x, y)) < 128;
+    EXPECT_EQ(tinta, 64 * 32);
+}
