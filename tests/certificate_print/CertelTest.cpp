@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -100,11 +101,18 @@ TEST(CertelImpresion, ThreeCertificatesGiveOnePagePerCopyWithEachDonorAndTheEnti
         ASSERT_EQ(hojas.size(), 3) << i;
         for (const QString& hoja : hojas) {
             EXPECT_EQ(hoja, hojas[0]);
-            for (const QString& t : {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")],
-                                     nifEntidad(), kNombreEntidad, QStringLiteral("ARBELDI"),
-                                     QStringLiteral("15 ENERO 2005"), QStringLiteral("V1.0 1-2004")})
+            // The values, and the form's own captions in both languages, are text.
+            for (const QString& t :
+                 {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")], nifEntidad(),
+                  kNombreEntidad, QStringLiteral("ARBELDI"), QStringLiteral("15 ENERO 2005"),
+                  QStringLiteral("V1.0 1-2004"),
+                  QStringLiteral("Certificado de donativos, donaciones y aportaciones recibidas"),
+                  QStringLiteral("Jasotako dohaintza, emari eta ekarpenen ziurtagiria"),
+                  QStringLiteral("Importe · Zenbatekoa")})
                 EXPECT_TRUE(hoja.contains(t)) << i << ": " << t.toStdString() << "\n" << hoja.toStdString();
         }
+        // The form is drawn on each page as shapes and text: three copies stay small.
+        EXPECT_LT(QFileInfo(documentos[i]).size(), 50 * 1024) << i;
         const QString importe = importes[i];
         EXPECT_TRUE(hojas[0].contains(importe) || hojas[0].contains(QString(importe).remove(QLatin1Char('.'))))
             << importe.toStdString() << "\n" << hojas[0].toStdString();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -106,6 +107,13 @@ TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
     esperado[u"PRESENTADOR.NIF"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NIF"_qs);
     esperado[u"PRESENTADOR.NOMBRE"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NOMBRE"_qs);
     const QString pagina = textoPagina(docs[0], 2);
+    for (const QString& t : {u"Declaración informativa de donativos, donaciones y aportaciones recibidas"_qs,
+                             u"Jasotako dohaintza, emari eta ekarpenen informazio-aitorpena"_qs,
+                             u"Número total de donantes · Emaileen kopuru osoa"_qs})
+        EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+    // Each page draws its form as shapes and text, stored again on every page.
+    for (const QString& doc : docs)
+        EXPECT_LT(QFileInfo(doc).size(), printer_test::pdfInfo(doc).pages * 50 * 1024) << doc.toStdString();
     int comprobados = 0;
     for (const Campo& f : camposPagina(c, u"18201"_qs)) {
         const QString v = esperado.value(f.objeto + QLatin1Char('.') + f.propiedad).simplified();
@@ -273,7 +281,14 @@ TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
         // No paper: only the summary sheet, and no diskette.
         ASSERT_EQ(documentos(c).size(), 1);
         EXPECT_TRUE(volumenes(c).isEmpty());
-        EXPECT_TRUE(textoPagina(documentos(c)[0], 1).contains(u"PRESENTACION.182"_qs));
+        const QString hoja = textoPagina(documentos(c)[0], 1);
+        EXPECT_TRUE(hoja.contains(u"PRESENTACION.182"_qs));
+        // Its form is shapes and text, the captions in both languages.
+        for (const QString& titulo : {u"Presentación por internet: hoja resumen"_qs,
+                                      u"Interneteko aurkezpena: laburpen-orria"_qs,
+                                      u"Número de donantes · Emaile kopurua"_qs})
+            EXPECT_TRUE(hoja.contains(titulo)) << titulo.toStdString() << "\n" << hoja.toStdString();
+        EXPECT_LT(QFileInfo(documentos(c)[0]).size(), 50 * 1024);
     }
 }
 

@@ -32,12 +32,6 @@ namespace {
 constexpr double kPdfMarginPoints = 12;  // 1/6 inch, as a laser printer leaves
 constexpr int kPdfResolution = 1200;
 constexpr double kPointsPerTwip = 1.0 / 20.0;
-// Vector pictures reach the sheet as images of this resolution: made once
-// per document, so that a form drawn on every page is stored once.
-constexpr int kPictureResolution = 300;
-// Images made for the document under way that are kept for reuse; a few
-// page kinds at most, each a full sheet.
-constexpr size_t kKeptImages = 6;
 constexpr size_t kKeptPictures = 16;
 
 QString& defaultOverride() {
@@ -59,11 +53,6 @@ QString withoutTrailing(QString p) {
     throw Error(localText("Valor de propiedad no válido: ", "Propietate-balio baliogabea: ") + what,
                 prn::InvalidValue);
 }
-// How a vector picture becomes an image: over a clear ground, so that what
-// lies under it still shows; over white when it is the first thing on its
-// sheet (nothing lies under it, and no clear parts need storing); or over
-// white and then made a mask that darkens like AND.
-enum class Ground { Clear, Sheet, And };
 
 // A picture file's bytes name it: the same picture drawn again (on another
 // page, or under another name) is the same entry.
@@ -238,21 +227,14 @@ struct Printer::Impl {
     QPainter painter;
     // Where the document under way is written.
     QString docFolder;
-    // Pictures of the document under way, by their bytes, and the images
-    // made of them; the PDF engine stores an image drawn again only once.
+    // Pictures of the document under way, by their bytes: the PDF engine
+    // stores an image drawn again only once.
     struct Loaded {
         QByteArray digest;
         std::shared_ptr<Picture> picture;
     };
-    struct Made {
-        QByteArray digest;
-        QSize pixels;
-        Ground ground;
-        QImage image;
-    };
     std::deque<Loaded> loaded;
     quint64 unnamed = 0;
-    std::deque<Made> made;
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
@@ -375,7 +357,6 @@ struct Printer::Impl {
         job.reset();
         out.reset();
         loaded.clear();
-        made.clear();
         page = 1;
         pageHasContent = breakPending = false;
         x = y = 0;
@@ -461,27 +442,6 @@ struct Printer::Impl {
         loaded.push_back({*digest, pic});
         return *pic;
     }
-    // An image of the picture for the document, made on first use.
-    const QImage& image(const Picture& pic, const QByteArray& digest, const QSize& pixels, Ground ground) {
-        for (const Made& m : made)
-            if (m.digest == digest && m.pixels == pixels && m.ground == ground) return m.image;
-        QImage image;
-        switch (ground) {
-            case Ground::And:
-                image = andMask(pic.toImage(pixels, Qt::white));
-                break;
-            case Ground::Sheet:
-                image = pic.toImage(pixels, Qt::white);
-                break;
-            case Ground::Clear:
-                image = pic.toImage(pixels, Qt::transparent);
-                break;
-        }
-        if (made.size() >= kKeptImages) made.pop_front();
-        made.push_back({digest, pixels, ground, std::move(image)});
-        return made.back().image;
-    }
-
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
         if (mode != prn::PictureCopy && mode != prn::PictureAnd)
@@ -494,24 +454,12 @@ struct Printer::Impl {
         }
         if (width < 0 || height < 0) invalidValue(localText("tamaño de la imagen", "irudiaren tamaina"));
         if (width == 0 || height == 0) return;
-        const bool blankSheet = !pageHasContent;
         ensurePage();
-        const QRectF target(px(left), px(top), px(width), px(height));
-        if (mode == prn::PictureCopy && !pic.isVector()) {
-            pic.paint(painter, target);
-            return;
-        }
-        QSize pixels;
-        if (pic.isVector()) {
-            const double dpi = std::min(resolution, kPictureResolution);
-            pixels = QSize(std::max(1, int(std::lround(width * dpi / TwipsPerInch))),
-                           std::max(1, int(std::lround(height * dpi / TwipsPerInch))));
-        } else {
-            pixels = QSize(int(std::lround(pic.sizeTwips().width() / 15)),
-                           int(std::lround(pic.sizeTwips().height() / 15)));
-        }
-        const Ground ground = mode == prn::PictureAnd ? Ground::And : blankSheet ? Ground::Sheet : Ground::Clear;
-        painter.drawImage(target, image(pic, digest, pixels, ground));
+        // A vector picture's shapes and captions go onto the page as they
+        // are, each in its own fill, so that its clear parts leave what lies
+        // under them; AND darkens with every colour instead of covering.
+        pic.paint(painter, QRectF(px(left), px(top), px(width), px(height)),
+                  mode == prn::PictureAnd ? Ink::And : Ink::Own);
     }
 };
 

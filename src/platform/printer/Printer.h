@@ -186,8 +186,9 @@ class Printer {
 
     // Paints a picture file with its top-left corner at (x, y), at its own
     // size (Picture.h), or into the rectangle given. A vector picture reaches
-    // the sheet as an image of 300 dots per inch, made once per document, so
-    // that a form drawn on every page is stored in the file once.
+    // the sheet as shapes and real text (SvgDrawing.h), which readers of the
+    // document find and copy; an image is stored once per document however
+    // often it is drawn.
     void drawPicture(const QString& path, double x, double y, int mode = prn::PictureCopy);
     void drawPicture(const QString& path, double x, double y, double width, double height,
                      int mode = prn::PictureCopy);
