@@ -1141,16 +1141,20 @@ QString Database::lengthFault() {
     const int64_t needed = pages * pageSize;
     if (pageSize <= 0) return QString();
     if (size < needed)
-        return QStringLiteral("Al archivo le faltan %1 bytes al final: mide %2 bytes y sus %3 páginas de %4 bytes "
-                              "necesitan %5.")
+        return plat::localText("Al archivo le faltan %1 bytes al final: mide %2 bytes y sus %3 páginas de %4 bytes "
+                               "necesitan %5.",
+                               "Fitxategiari %1 byte falta zaizkio amaieran: %2 byte ditu, eta %4 byteko %3 orrialdeek "
+                               "%5 behar dituzte.")
             .arg(needed - size)
             .arg(size)
             .arg(pages)
             .arg(pageSize)
             .arg(needed);
     if (size % pageSize != 0)
-        return QStringLiteral("El archivo no está hecho de páginas enteras: mide %1 bytes y sus páginas son de %2 "
-                              "bytes.")
+        return plat::localText("El archivo no está hecho de páginas enteras: mide %1 bytes y sus páginas son de %2 "
+                               "bytes.",
+                               "Fitxategia ez dago orrialde osoz osatuta: %1 byte ditu, eta bere orrialdeak %2 "
+                               "bytekoak dira.")
             .arg(size)
             .arg(pageSize);
     return QString();
@@ -1174,7 +1178,8 @@ QStringList Database::integrityFaults(Check depth, int limit) {
         if (depth == Check::Full) {
             Reader references = openReader(QStringLiteral("PRAGMA foreign_key_check"));
             while (faults.size() < most && references.next(row))
-                faults << QStringLiteral("%1: la fila %2 no tiene su registro relacionado en %3")
+                faults << plat::localText("%1: la fila %2 no tiene su registro relacionado en %3",
+                                          "%1: %2 errenkadak ez du erlazionatutako erregistrorik %3 taulan")
                               .arg(row[0].toText(), row[1].toText(), row[2].toText());
         }
     } catch (const plat::Error& e) {

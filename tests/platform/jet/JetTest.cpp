@@ -4,6 +4,7 @@
 #include <QFile>
 #include <functional>
 
+#include "platform/Language.h"
 #include "platform/jet/Jet.h"
 #include "Retenedor.h"
 #include "support/DamagedDatabase.h"
@@ -529,6 +530,18 @@ TEST_F(Jet, AFileThatIsNotMadeOfWholePagesIsDamaged) {
             EXPECT_TRUE(faltas[0].startsWith(QString::fromUtf8(c.falta))) << faltas[0].toStdString();
         }
     }
+    // The user reads the cause in the program's language.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(entera);
+    }
+    tessal_test::cutShort(path, 3);
+    plat::setLanguage(QStringLiteral("E"));
+    const QStringList faltas = Database::open(path, false, true)->integrityFaults(Database::Check::Quick);
+    plat::setLanguage(QStringLiteral("C"));
+    ASSERT_FALSE(faltas.isEmpty());
+    EXPECT_TRUE(faltas[0].startsWith(u"Fitxategiari 3 byte falta zaizkio amaieran")) << faltas[0].toStdString();
 }
 
 // A writer killed in mid-transaction leaves half its change in the file and
