@@ -133,6 +133,7 @@ TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);
         EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
         EXPECT_EQ(v.txt->text(), carpeta.file(u"DO2004"_qs)) << "cancelled";
     }
 }

@@ -110,6 +110,7 @@ TEST_F(Ventana, TheSearchDialogListsTheDisketteFileUnderTheDisketteFilter) {
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);
         EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
         sinCajas();
     }
 }
