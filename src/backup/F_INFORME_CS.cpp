@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -266,10 +265,13 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const plat::jet::DatabasePtr& p_D
     ok &= plat::trap(titulo, [&] {
         const QFileInfo fi(plat::paths::resolve(strRutaCs));
         if (!fi.isFile()) throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+        // In numbers, as the program writes its dates in either language: a
+        // system set to no language of the program's would name the month in
+        // its own.
         const QDateTime cambio = fi.lastModified();
-        const QLocale local = QLocale::system();
-        LblDato[1]->setText(local.toString(cambio.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                            cambio.time().toString(QStringLiteral("HH:mm:ss")));
+        const bool euskera = plat::upper(plat::trimBlanks(strIdioma)) == QLatin1String("E");
+        LblDato[1]->setText(
+            cambio.toString(euskera ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     });
     ok &= plat::trap(titulo, [&] {
         Lbl[4]->setText(Lbl[4]->text() + QLatin1Char(' ') + QString::number(filas.count()));

@@ -477,7 +477,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
             dialogo.strIdioma = strIdioma;
             dialogo.strPathDefecto = strCarpetaDialogos();
             dialogo.AddExtension(QStringLiteral("*") + QStringLiteral(".OZK"),
-                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun kopia"));
+                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun-kopia"));
             dialogo.exec();
             if (!dialogo.booAceptar) {
                 p_booCancelado = true;

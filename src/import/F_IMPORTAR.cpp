@@ -503,7 +503,10 @@ void F_IMPORTAR::cmdBuscar_Click() {
     plat::quietly([&] {
         const QString filtro = strTextoMensaje(u"M_TODOS"_qs) + QStringLiteral("|*.*|") +
                                strTextoMensaje(u"M_TEXTO"_qs) + QStringLiteral("|*.txt");
-        const QString carpeta = common::BFG_FIC::strExtraerRuta(txt->text());
+        QString carpeta = common::BFG_FIC::strExtraerRuta(txt->text());
+        // Nothing chosen yet: the user's own folder, not the program's.
+        if (carpeta.isEmpty() && plat::paths::folderExists(plat::paths::userFolder()))
+            carpeta = plat::paths::userFolder();
         const QString elegido = elegir()(this, plat::paths::normalize(carpeta), filtro);
         if (elegido.isEmpty()) return;
         txt->setText(elegido);

@@ -1,6 +1,11 @@
 #include "platform/FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
 
 namespace plat {
 
@@ -34,11 +39,40 @@ QStringList fileDialogFilters(const QString& p_strFiltro) {
     return out;
 }
 
+namespace {
+
+// A desktop's own dialog has none of these parts and is left as it is.
+void ajustarDialogo(QFileDialog* p_Dialogo) {
+    // The name takes the width the size, kind and date leave; those show whole.
+    if (auto* detalle = p_Dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecera = detalle->header();
+        cabecera->setStretchLastSection(false);
+        for (int c = 1; c < cabecera->count(); ++c) cabecera->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        if (cabecera->count() > 0) cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    // The places on the left as wide as their longest name.
+    auto* lugares = p_Dialogo->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    auto* division = p_Dialogo->findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (lugares && division && division->count() == 2 && division->widget(0) == lugares) {
+        lugares->ensurePolished();
+        const int ancho = lugares->sizeHintForColumn(0) + 2 * lugares->frameWidth() + 8;
+        const int total = division->width() > 0 ? division->width() : p_Dialogo->sizeHint().width();
+        if (ancho > division->sizes().value(0)) division->setSizes({ancho, std::max(total - ancho, 1)});
+    }
+}
+
+}  // namespace
+
 QString chooseFileToOpen(QWidget* p_Padre, const QString& p_strTitulo, const QString& p_strInicio,
                          const QStringList& p_Filtros, const QString& p_strElegido) {
-    QString elegido = p_Filtros.contains(p_strElegido) ? p_strElegido : p_Filtros.value(0);
-    return QFileDialog::getOpenFileName(p_Padre, p_strTitulo, p_strInicio, p_Filtros.join(QStringLiteral(";;")),
-                                        &elegido);
+    const QString elegido = p_Filtros.contains(p_strElegido) ? p_strElegido : p_Filtros.value(0);
+    QFileDialog dialogo(p_Padre, p_strTitulo, p_strInicio, p_Filtros.join(QStringLiteral(";;")));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!elegido.isEmpty()) dialogo.selectNameFilter(elegido);
+    ajustarDialogo(&dialogo);
+    if (dialogo.exec() != QDialog::Accepted) return QString();
+    return dialogo.selectedFiles().value(0);
 }
 
 }  // namespace plat

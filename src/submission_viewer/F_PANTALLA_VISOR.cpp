@@ -242,7 +242,15 @@ QString F_PANTALLA_VISOR::strBuscarArchivo(const QString& p_strActual) {
     QString elegido;
     plat::trap(QStringLiteral("Buscar Archivo"), [&] {
         QString carpeta = common::BFG_FIC::strExtraerRuta(p_strActual);
-        if (carpeta.isEmpty()) carpeta = plat::paths::programFolder();
+        if (carpeta.isEmpty()) {
+            // Nothing chosen yet: where the programs write the user's diskette
+            // files, rather than the program's own folder.
+            const QString usuario = plat::paths::userFolder();
+            const QString disquetes = plat::paths::join(usuario, QStringLiteral("Disquetes"));
+            carpeta = plat::paths::folderExists(disquetes) ? disquetes
+                      : plat::paths::folderExists(usuario) ? usuario
+                                                            : plat::paths::programFolder();
+        }
         const QString internet = objVisor->strMascaraFicInternet, disquete = objVisor->strMascaraFicDisquete;
         const QString filtro = mensaje(QStringLiteral("M_TIPO_INT")) + QStringLiteral(" (") + internet +
                                QStringLiteral(")|") + internet + QLatin1Char('|') + mensaje(QStringLiteral("M_TIPO_DIS")) +

@@ -102,12 +102,12 @@ TEST_F(Dialogos, ChoiceListsArchivesFirstAndAcceptsAFileOnlyAfterTheWarning) {
         d.strIdioma = QString::fromLatin1(idioma);
         d.strPathDefecto = carpeta.path();
         d.AddExtension(QStringLiteral("*.OZK"), QStringLiteral("Copia de seguridad"),
-                       QStringLiteral("Segurtasun kopia"));
+                       QStringLiteral("Segurtasun-kopia"));
         d.show();
         const bool eus = d.strIdioma == u"E";
         ASSERT_EQ(d.cboExtension->count(), 2);
         EXPECT_EQ(d.cboExtension->itemText(0),
-                  eus ? u"Segurtasun kopia (*.OZK)"_qs : u"Copia de seguridad (*.OZK)"_qs);
+                  eus ? u"Segurtasun-kopia (*.OZK)"_qs : u"Copia de seguridad (*.OZK)"_qs);
         EXPECT_EQ(d.cboExtension->itemText(1),
                   eus ? u"Fitxategi guztiak (*.*)"_qs : u"Todos los archivos (*.*)"_qs);
         // The pattern finds archives in any case.
@@ -130,7 +130,7 @@ TEST_F(Dialogos, ChoiceListsArchivesFirstAndAcceptsAFileOnlyAfterTheWarning) {
         ASSERT_EQ(msgs->shown.size(), 1u);
         EXPECT_EQ(msgs->shown[0].title, d.windowTitle());
         EXPECT_EQ(msgs->shown[0].text,
-                  eus ? u"Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta "
+                  eus ? u"Segurtasun-kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta "
                         u"haien ordez kopiakoak sartuko dituzu. Jarraitu nahi duzu?"_qs
                       : u"Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en "
                         u"este momento, siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"_qs);
@@ -162,7 +162,7 @@ TEST_F(Dialogos, CaptionsFitInBothLanguages) {
         e.strIdioma = i;
         e.strPathDefecto = carpeta.path();
         e.AddExtension(QStringLiteral("*.OZK"), QStringLiteral("Copia de seguridad"),
-                       QStringLiteral("Segurtasun kopia"));
+                       QStringLiteral("Segurtasun-kopia"));
         e.show();
         EXPECT_EQ(e.cmd[0]->text(), i == u"E" ? u"&Onartu"_qs : u"&Aceptar"_qs);
         tessal_test::expectCaptionsFit(&e, i);

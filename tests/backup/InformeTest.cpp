@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,7 +73,9 @@ TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
         EXPECT_EQ(f->windowTitle(),
                   eus ? u"Segurtasun-kopiaren edukia"_qs : u"Contenido de la copia de seguridad"_qs);
         EXPECT_EQ(f->LblDato[0]->toolTip(), archivo);
-        EXPECT_FALSE(f->LblDato[1]->text().isEmpty());
+        // The copy's date in numbers in either language, whatever the system's.
+        EXPECT_EQ(f->LblDato[1]->text(), QFileInfo(archivo).lastModified().toString(
+                                             eus ? u"yyyy/MM/dd HH:mm:ss"_qs : u"dd/MM/yyyy HH:mm:ss"_qs));
         EXPECT_EQ(f->LblDato[2]->text(), u"B12345674  ASOCIACION AMIGOS"_qs);
         EXPECT_EQ(f->Lbl[4]->text(), eus ? u"Aitortzaile kopurua: 2"_qs : u"Número de declarantes: 2"_qs);
         EXPECT_EQ(titulosColumnas(f->LtCS),

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "import/Asistente.h"
+#include "platform/Paths.h"
 #include "support/ConMensajes.h"
 #include "support/DialogoFicheros.h"
 #include "support/Look.h"
@@ -113,6 +114,33 @@ TEST_F(Ventana, TheFileDialogFillsTheBoxAndTheIniUnlessCancelled) {
     EXPECT_EQ(a.gestor->strParametroIni(u"Fichero"_qs), u"/tmp/nuevo.txt"_qs);
 }
 
+TEST_F(Ventana, WithNoFileYetTheFileDialogStartsInTheUsersFolder) {
+    tessal_test::TempFolder usuario;
+    struct Caso {
+        const char* que;
+        QString carpetaUsuario, esperada;
+    };
+    const Caso casos[] = {
+        {"the user folder", usuario.path(), usuario.path()},
+        {"no user folder yet: where the dialog was last", usuario.file(u"ninguna"_qs), QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        plat::paths::setUserFolder(c.carpetaUsuario);
+        Asistente a;
+        auto& v = a.abrir();
+        v.txt->clear();
+        QString pedida = u"-"_qs;
+        import::F_IMPORTAR::setElegirFichero([&](QWidget*, const QString& carpeta, const QString&) {
+            pedida = carpeta;
+            return QString();
+        });
+        v.cmdBuscar->click();
+        EXPECT_EQ(pedida, c.esperada);
+    }
+    plat::paths::setUserFolder(QString());
+}
+
 TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
     tessal_test::TempFolder carpeta;
     const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
@@ -133,6 +161,7 @@ TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);
         EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
         EXPECT_EQ(v.txt->text(), carpeta.file(u"DO2004"_qs)) << "cancelled";
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileDialogs.h"
+#include "platform/StandardTexts.h"
 #include "support/DialogoFicheros.h"
 #include "support/TestSupport.h"
 
@@ -33,22 +34,29 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Todo|*.*;*", {u"Todo (*)"_qs}},
         Caso{"", {}}));
 
-TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStar) {
+TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStarAndShowsItsColumnsWhole) {
     tessal_test::TempFolder carpeta;
     carpeta.write(u"DO2004"_qs, "1182");
     carpeta.write(u"PRESENTACION.182"_qs, "PK");
     const QStringList filtros = plat::fileDialogFilters(u"Internet|*.182|Disquete|*.*"_qs);
-    for (int i : {0, 1}) {
-        const QStringList esperados =
-            i == 0 ? QStringList{u"PRESENTACION.182"_qs} : QStringList{u"DO2004"_qs, u"PRESENTACION.182"_qs};
-        const auto visto = tessal_test::verDialogoFicheros(
-            [&] { plat::chooseFileToOpen(nullptr, QString(), carpeta.path(), filtros, filtros[1]); }, carpeta.path(),
-            i, esperados);
-        ASSERT_TRUE(visto.abierto);
-        EXPECT_EQ(visto.carpetaInicial, carpeta.path());
-        EXPECT_EQ(visto.filtros, filtros);
-        EXPECT_EQ(visto.listados, esperados) << filtros[i].toStdString();
+    // In each language of Qt's own texts: the Basque names are the longer.
+    for (const QString idioma : {u"C"_qs, u"E"_qs}) {
+        plat::useStandardTexts(idioma);
+        for (int i : {0, 1}) {
+            SCOPED_TRACE(idioma.toStdString() + " " + filtros[i].toStdString());
+            const QStringList esperados =
+                i == 0 ? QStringList{u"PRESENTACION.182"_qs} : QStringList{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+            const auto visto = tessal_test::verDialogoFicheros(
+                [&] { plat::chooseFileToOpen(nullptr, QString(), carpeta.path(), filtros, filtros[1]); },
+                carpeta.path(), i, esperados, u"QFileDialog_"_qs + idioma + QString::number(i));
+            ASSERT_TRUE(visto.abierto);
+            EXPECT_EQ(visto.carpetaInicial, carpeta.path());
+            EXPECT_EQ(visto.filtros, filtros);
+            EXPECT_EQ(visto.listados, esperados);
+            EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
+        }
     }
+    plat::useStandardTexts(u"C"_qs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // main program's command gets.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "Entorno.h"
 #include "Tirsel.h"
+#include "platform/Paths.h"
 #include "screens/Proveedores.h"
 #include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "submission_viewer/Proveedores.h"
@@ -110,8 +112,44 @@ TEST_F(Ventana, TheSearchDialogListsTheDisketteFileUnderTheDisketteFilter) {
         EXPECT_EQ(visto.carpetaInicial, carpeta.path());
         EXPECT_EQ(visto.filtros, c.filtros);
         EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
         sinCajas();
     }
+}
+
+TEST_F(Ventana, TheSearchStartsWhereTheUsersDisketteFilesAreUntilAFileIsChosen) {
+    tessal_test::TempFolder usuario;
+    const QString disquetes = usuario.file(u"Disquetes"_qs);
+    struct Caso {
+        const char* que;
+        bool carpetaUsuario, carpetaDisquetes;
+        QString actual, esperada;
+    };
+    const Caso casos[] = {
+        {"no user folder yet", false, false, QString(), plat::paths::programFolder()},
+        {"the user folder without its diskette folder", true, false, QString(), usuario.path()},
+        {"the diskette folder", true, true, QString(), disquetes},
+        {"the folder of the file shown", true, true, usuario.file(u"otra/DO2004"_qs), usuario.file(u"otra"_qs)},
+    };
+    auto v = entorno.visor();
+    ASSERT_TRUE(v->booInicializar());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        plat::paths::setUserFolder(c.carpetaUsuario ? usuario.path() : usuario.file(u"ninguna"_qs));
+        if (c.carpetaDisquetes) QDir().mkpath(disquetes);
+        auto w = visor_test::ventana(*v);
+        if (!c.actual.isEmpty()) w->lblFichero()->setText(c.actual);
+        QString pedida;
+        F_PANTALLA_VISOR::setElegirFichero([&](QWidget*, const QString& carpeta, const QString&, int) {
+            pedida = carpeta;
+            return QString();
+        });
+        w->cmd_Click(F_PANTALLA_VISOR::kBuscar);
+        F_PANTALLA_VISOR::setElegirFichero(nullptr);
+        EXPECT_EQ(QDir::cleanPath(pedida), QDir::cleanPath(c.esperada));
+    }
+    plat::paths::setUserFolder(QString());
+    sinCajas();
 }
 
 TEST_F(Ventana, TheMainProgramsCommandGetsTheViewer) {

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QListView>
+#include <QTreeView>
 #include <QTimer>
+#include <algorithm>
 
 #include "support/Look.h"
 
@@ -27,6 +30,28 @@ QStringList ficherosListados(QFileDialog* d) {
     }
     nombres.sort();
     return nombres;
+}
+
+// The columns of the detail view narrower than their title or a name they show,
+// but the first, which takes what the others leave; and the places on the
+// left whose name is wider than the list.
+QStringList cortados(QFileDialog* d) {
+    QStringList cortes;
+    if (const auto* detalle = d->findChild<QTreeView*>(QStringLiteral("treeView")); detalle && detalle->isVisible()) {
+        const QHeaderView* cabecera = detalle->header();
+        for (int c = 1; c < cabecera->count(); ++c) {
+            if (cabecera->isSectionHidden(c)) continue;
+            const int hace = std::max(static_cast<const QAbstractItemView*>(detalle)->sizeHintForColumn(c), cabecera->sectionSizeHint(c));
+            if (cabecera->sectionSize(c) < hace)
+                cortes << detalle->model()->headerData(c, Qt::Horizontal).toString() + QStringLiteral(" ") +
+                              QString::number(cabecera->sectionSize(c)) + QStringLiteral("<") + QString::number(hace);
+        }
+    }
+    if (const auto* lugares = d->findChild<QAbstractItemView*>(QStringLiteral("sidebar")); lugares && lugares->isVisible())
+        if (lugares->sizeHintForColumn(0) > lugares->viewport()->width())
+            cortes << QStringLiteral("sidebar ") + QString::number(lugares->viewport()->width()) + QStringLiteral("<") +
+                          QString::number(lugares->sizeHintForColumn(0));
+    return cortes;
 }
 
 }  // namespace
@@ -60,6 +85,7 @@ DialogoFicheros verDialogoFicheros(const std::function<void()>& p_Abrir, const Q
         // What else it lists shows once the folder is read whole.
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         visto.listados = ficherosListados(d);
+        visto.cortados = cortados(d);
         if (!p_strCaptura.isEmpty()) saveScreenshot(d, p_strCaptura);
         d->reject();
     });

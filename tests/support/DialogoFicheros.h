@@ -15,6 +15,7 @@ struct DialogoFicheros {
     QString carpetaInicial; // the folder it opened on
     QStringList filtros;    // as the dialog names them
     QStringList listados;   // the files it lists in p_strCarpeta under the filter asked for
+    QStringList cortados;   // the columns and places it shows cut while it has room for them
 };
 
 // Runs the action, which opens a modal file dialog; once it shows, moves it
