@@ -156,9 +156,8 @@ QString frmSeleccionarUnidad::strEspacioLibre(qint64 p_lngBytes) {
 
 void frmSeleccionarUnidad::setIdioma(const QString& p_strIdioma) {
     const bool castellano = plat::upper(plat::trimBlanks(p_strIdioma)) == QStringLiteral("C");
-    // The count of diskettes follows: "Disquete de 1,44 MB 1/3".
-    lblTotalDiscos->setText(castellano ? QStringLiteral("Disquete de 1,44 MB 1/")
-                                       : QStringLiteral("1,44 MB-ko disketea 1/"));
+    lblTotalDiscos->setText(castellano ? QStringLiteral("1.44 MB Diskette 1/")
+                                       : QStringLiteral("1.44 MB-ko disketea 1/"));
     m_booCastellano = castellano;
     Rellenar();
 }

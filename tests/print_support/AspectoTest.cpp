@@ -103,7 +103,7 @@ TEST(AspectoImpresion, DriveChoiceInBothLanguages) {
     const struct {
         const char* idioma;
         const char* etiqueta;
-    } casos[] = {{"C", "Disquete de 1,44 MB 1/2"}, {"E", "1,44 MB-ko disketea 1/2"}};
+    } casos[] = {{"C", "1.44 MB Diskette 1/2"}, {"E", "1.44 MB-ko disketea 1/2"}};
     for (const auto& c : casos) {
         const QString idioma = QString::fromLatin1(c.idioma);
         clsFicherosSalida salida;

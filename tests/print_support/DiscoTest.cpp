@@ -327,7 +327,7 @@ TEST_F(Disco, TheDestinationChoiceAcceptsOrCancels) {
     int16_t discos = -1;
     EXPECT_TRUE(salida.booMostrar(discos, QString()));
     EXPECT_FALSE(salida.BooAceptar);
-    EXPECT_EQ(etiqueta, u"Disquete de 1,44 MB 1/1"_qs);
+    EXPECT_EQ(etiqueta, u"1.44 MB Diskette 1/1"_qs);
     EXPECT_EQ(titulo, u"Seleccione la unidad"_qs);
     EXPECT_TRUE(volumenes().isEmpty());
     EXPECT_TRUE(QFile::exists(f));
