@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "packaging/clsCampo_XML.h"
 #include "packaging/clsFicTemporal.h"
@@ -77,11 +78,14 @@ class clsGestor_XML {
     void EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
                          const ValoresMAC* valores, Forma forma, const QString& hash = QString()) const;
     bool booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const;
-    bool booConcatenarFicheros(const QString& origen, const QString& destino) const;
+    struct Trozo;
+    // Hands the pieces' bytes on in order; false when a work file could not
+    // be read.
+    bool booRecorrer(const std::vector<Trozo>& p_trozos,
+                     const std::function<void(const char*, qint64)>& p_destino) const;
     // The envelope around the inner text, with the inner text's digest,
-    // kept as the trace copy and packed into the archive.
-    bool booCrearFichero(const QString& interior, const QString& resumen, const QString& archivo);
-    bool CopiarFichero(const QString& origen, const QString& destino) const;
+    // written once into the archive and into the trace copy.
+    bool booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen, const QString& archivo);
 
     // Where a block's record lines lie in the records work file, already
     // written as SUBREG lines.

@@ -452,26 +452,22 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     }
 }
 
-// The temporary folder fills while the diskette file is composed from the
-// declarations' own files: that is no missing drive. The error file names
-// the cause and the temporary folder, and the run closes with "800".
-TEST(TirselRun, ATemporaryFolderThatFillsWhileTheDisketteFileIsComposedSaysSo) {
-    // Two declarations of sixty donors: each of their own files is about
-    // half the composed one.
+// The temporary folder fills while the run keeps its checked records, of
+// which the diskette volumes are cut: that is no missing drive. The error
+// file names the cause and the temporary folder, and the run closes with
+// "800".
+TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
     Presentacion p = colectiva();
     for (Declaracion& d : p.declaraciones) {
         d.donantes.assign(60, d.donantes[0]);
         cuadrar(d);
     }
     cuadrar(p);
-    // A run with room measures them: the composed file on the drive, a
-    // declaration's barcode source in its trace copy.
+    // A run with room measures the diskette file: the records kept are all
+    // of it but the presenter's record.
     Carpeta medida;
     ASSERT_EQ(ejecutar(medida, medida.escribirParametros(medida.escribirDatos(medida.lineas(p)))).estado, 0);
     const qint64 compuesto = QFileInfo(medida.ruta(u"A/DO2004"_qs)).size();
-    const qint64 codigoBarras = QFileInfo(medida.ruta(u"OZKPDF.TXT"_qs)).size();
-    const qint64 declaracion = compuesto / 2;
-    ASSERT_LT(std::max(declaracion, codigoBarras), compuesto * 3 / 4);
     auto paginas = [](qint64 n) { return (n + 4095) / 4096 * 4096; };
     for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
         SCOPED_TRACE(tessal_test::nombre(forma));
@@ -480,17 +476,15 @@ TEST(TirselRun, ATemporaryFolderThatFillsWhileTheDisketteFileIsComposedSaysSo) {
         const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(p)));
         Ejecucion e;
         if (forma == tessal_test::SinSitio::DiscoPequeno) {
-            // Room for the declarations' files and half the composed one
-            // (the barcode sources may still wait in memory).
-            const qint64 sitio = 2 * paginas(declaracion) + paginas(compuesto / 2);
-            tessal_test::DiscoPequeno disco(tmp, QByteArray::number(sitio / 1024).append('k').constData());
+            // Room for half the records.
+            tessal_test::DiscoPequeno disco(tmp, QByteArray::number(paginas(compuesto / 2) / 1024).append('k').constData());
             if (!disco.montado()) {
                 std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
                 continue;
             }
             e = ejecutar(c, parametros);
         } else {
-            tessal_test::LimiteEscritura limite((std::max(declaracion, codigoBarras) + compuesto) / 2);
+            tessal_test::LimiteEscritura limite(compuesto / 2);
             e = ejecutar(c, parametros);
         }
         EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -125,6 +126,33 @@ struct UnzCloser {
     void operator()(void* z) const { unzClose(z); }
 };
 
+zip_fileinfo infoOf(const QDateTime& t) {
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
+    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
+    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
+    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
+    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
+    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    return info;
+}
+
+// A member without a password, deflated by minizip as its bytes are written.
+bool openPlain(zipFile zf, const QByteArray& name, const zip_fileinfo& info) {
+    return zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                   nullptr, 0, 0) == ZIP_OK;
+}
+
+// An empty file beside the archive, for the archive to be written under
+// until it is complete; empty when none could be made.
+QString partialBeside(const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
+    tmp.setAutoRemove(false);
+    return tmp.open() ? tmp.fileName() : QString();
+}
+
 // Deflated here, encrypted here and handed to minizip as raw member data.
 bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_fileinfo& info, uLong crc,
                   const QByteArray& password, const QString& shownName, QString* error) {
@@ -162,20 +190,10 @@ bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, QStrin
         setError(error, QStringLiteral("Cannot read ") + source);
         return false;
     }
-    zip_fileinfo info{};
-    const QDateTime t = QFileInfo(source).lastModified();
-    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
-    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
-    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
-    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
-    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
-    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    const zip_fileinfo info = infoOf(QFileInfo(source).lastModified());
     const QByteArray name = memberName(entry.name);
     if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, entry.name, error);
-    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                           Z_DEFAULT_STRATEGY, nullptr, 0, 0);
-    if (rc != ZIP_OK) {
+    if (!openPlain(zf, name, info)) {
         setError(error, QStringLiteral("Cannot add ") + entry.name);
         return false;
     }
@@ -345,17 +363,10 @@ bool extractCurrent(unzFile uf, const MemberInfo& m, const QString& target, cons
 
 bool create(const QString& archive, const QList<Entry>& entries, const QString& password, QString* error) {
     const QString target = plat::paths::normalize(archive);
-    const QFileInfo info(target);
-    QString partial;
-    {
-        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-        tmp.setAutoRemove(false);
-        if (!tmp.open()) {
-            setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
-            return false;
-        }
-        partial = tmp.fileName();
+    const QString partial = partialBeside(target);
+    if (partial.isEmpty()) {
+        setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
+        return false;
     }
     bool ok = true;
     {
@@ -381,6 +392,79 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
         ok = false;
     }
     if (!ok) QFile::remove(partial);
+    return ok;
+}
+
+Writer::Writer() = default;
+
+Writer::~Writer() {
+    abandon();
+}
+
+void Writer::abandon() {
+    if (m_zip) {
+        zipCloseFileInZip(m_zip);
+        zipClose(m_zip, nullptr);
+        m_zip = nullptr;
+    }
+    if (!m_partial.isEmpty()) QFile::remove(m_partial);
+    m_partial.clear();
+}
+
+bool Writer::open(const QString& archive, const QString& member, const QDateTime& modified, QString* error) {
+    abandon();
+    m_failed = true;
+    m_target = plat::paths::normalize(archive);
+    m_partial = partialBeside(m_target);
+    if (m_partial.isEmpty()) {
+        setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
+        return false;
+    }
+    m_zip = zipOpen64(QFile::encodeName(m_partial).constData(), APPEND_STATUS_CREATE);
+    if (!m_zip) {
+        setError(error, QStringLiteral("Cannot create ") + archive);
+        abandon();
+        return false;
+    }
+    if (!openPlain(m_zip, memberName(member), infoOf(modified))) {
+        setError(error, QStringLiteral("Cannot add ") + member);
+        abandon();
+        return false;
+    }
+    m_failed = false;
+    return true;
+}
+
+bool Writer::write(const char* data, qsizetype size) {
+    if (m_failed || !m_zip) return false;
+    // minizip takes at most an unsigned's worth at a time.
+    while (size > 0) {
+        const unsigned n = static_cast<unsigned>(std::min<qsizetype>(size, 1 << 30));
+        if (zipWriteInFileInZip(m_zip, data, n) != ZIP_OK) {
+            m_failed = true;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool Writer::finish(QString* error) {
+    if (!m_zip) return false;
+    bool ok = !m_failed && zipCloseFileInZip(m_zip) == ZIP_OK;
+    ok = zipClose(m_zip, nullptr) == ZIP_OK && ok;
+    m_zip = nullptr;
+    if (ok &&
+        std::rename(QFile::encodeName(m_partial).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        setError(error, QStringLiteral("Cannot replace ") + m_target);
+        ok = false;
+    } else if (!ok) {
+        setError(error, QStringLiteral("Cannot finish ") + m_target);
+    }
+    if (ok) m_partial.clear();
+    m_failed = !ok;
+    abandon();
     return ok;
 }
 
