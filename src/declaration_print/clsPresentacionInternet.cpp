@@ -2,6 +2,7 @@
 // sealed and zipped filing file and the summary sheet that describes it.
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -38,7 +39,7 @@ QString limpio(const QString& t) {
 }
 
 // The lines of a declaration's stretch of the run's records file, as a line
-// reader gives them: cut at each LF, a CR before it dropped.
+// reader cuts them (at each LF, a CR before it dropped), as their bytes.
 class LineasTramo {
   public:
     LineasTramo(QFile& p_Fichero, const Tramo& p_Tramo) : m_fichero(p_Fichero), m_quedan(p_Tramo.bytes) {
@@ -46,7 +47,8 @@ class LineasTramo {
     }
     bool bien() const { return m_bien; }
     // False at the end of the stretch, or when it cannot be read (bien()).
-    bool siguiente(QString& p_strLinea) {
+    // The line stays valid until the next call.
+    bool siguiente(QByteArrayView& p_linea) {
         for (;;) {
             const char* inicio = m_datos.constData() + m_pos;
             const qsizetype hay = m_datos.size() - m_pos;
@@ -54,13 +56,13 @@ class LineasTramo {
                 qsizetype n = static_cast<const char*>(lf) - inicio;
                 m_pos += n + 1;
                 if (n > 0 && inicio[n - 1] == '\r') --n;
-                p_strLinea = plat::decode(inicio, n, plat::CodePage::Windows1252);
+                p_linea = QByteArrayView(inicio, n);
                 return true;
             }
             if (!m_bien) return false;
             if (m_quedan == 0) {
                 if (hay == 0) return false;
-                p_strLinea = plat::decode(inicio, hay, plat::CodePage::Windows1252);
+                p_linea = QByteArrayView(inicio, hay);
                 m_pos = m_datos.size();
                 return true;
             }
@@ -294,25 +296,38 @@ bool clsPresentacion::booDatosInternet() {
                     throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(strFicheroDisco),
                                       plat::err::FileNotFound);
                 // The lines go to the filing text as they are read; a fault
-                // reading them fails this step, not only the block.
+                // reading them fails this step, not only the block. A
+                // declaration's stretch holds its record "1" first and then
+                // its records "2", as they were kept: only the first line can
+                // take the internet mark, and the others go as their bytes.
                 bool asignado = true;
+                bool primera = true;
                 std::exception_ptr fallo;
-                FormatosLinea formatos(*clsProcesadorFicheros);
+                QString texto;
+                QByteArray marcada;
                 clsGestorXML->AddDeclaracion(
                     valores,
-                    [&](QString& linea) {
+                    [&](QByteArrayView& linea) {
                         try {
                             while (asignado && lector.siguiente(linea)) {
-                                if (limpio(linea).isEmpty()) continue;
-                                const FormatosLinea::Formato* f = formatos.formato(linea);
+                                if (std::all_of(linea.begin(), linea.end(), [](char c) { return c == ' '; }))
+                                    continue;
+                                if (!primera) return true;
+                                primera = false;
+                                texto = plat::decode(linea.data(), linea.size(), plat::CodePage::Windows1252);
+                                FormatosLinea formatos(*clsProcesadorFicheros);
+                                const FormatosLinea::Formato* f = formatos.formato(texto);
                                 const QString tipo =
                                     f && f->tipoRegistro >= 0
-                                        ? FormatosLinea::strTipo(*f, linea)
-                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"),
+                                        ? FormatosLinea::strTipo(*f, texto)
+                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(texto, QStringLiteral("TIPO_REG"),
                                                                                      QString(), 0);
-                                if (tipo == QLatin1String("1"))
+                                if (tipo == QLatin1String("1")) {
                                     asignado = clsProcesadorFicheros->booFTO_AsignarValor(
-                                        linea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                                        texto, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                                    marcada = plat::encode(texto);
+                                    linea = marcada;
+                                }
                                 return true;
                             }
                         } catch (...) {

@@ -89,6 +89,13 @@ class clsGestor_XML::Salida {
             m_fallo = true;
         }
     }
+    // Bytes already in the code page, as they are.
+    void bytes(const QByteArray& b) {
+        if (!m_file.isOpen() || m_file.write(b) != b.size()) {
+            caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
+            m_fallo = true;
+        }
+    }
     void cerrar() {
         if (!m_file.isOpen()) return;
         if (!m_file.flush()) {
@@ -292,6 +299,22 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPt
 
 void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente,
                                    bool p_booPresentador) {
+    QString linea;
+    QByteArray bytes;
+    AddDeclaracion(
+        p_Datos,
+        [&](QByteArrayView& p_linea) {
+            if (!p_siguiente(linea)) return false;
+            bytes.resize(0);
+            plat::encodeAppend(bytes, linea);
+            p_linea = bytes;
+            return true;
+        },
+        p_booPresentador);
+}
+
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente,
+                                   bool p_booPresentador) {
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
@@ -316,20 +339,21 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
         bloque.desde = QFileInfo(m_registros).size();
         Salida registros;
         registros.abrir(m_registros);
-        QString linea, subreg;
+        QByteArrayView linea;
+        QByteArray subreg;
         try {
             while (!registros.fallo() && p_siguiente(linea)) {
                 ++bloque.lineas;
                 // Past the counter's range the block is refused when the file is made.
                 if (bloque.lineas <= kMaxContador) {
-                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one text.
+                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one piece.
                     subreg.resize(0);
-                    subreg += u"<SUBREG ORDEN='";
-                    subreg += QString::number(bloque.lineas);
-                    subreg += u"'>";
+                    subreg += "<SUBREG ORDEN='";
+                    subreg += QByteArray::number(qlonglong(bloque.lineas));
+                    subreg += "'>";
                     subreg += linea;
-                    subreg += u"</SUBREG>";
-                    registros.linea(subreg);
+                    subreg += "</SUBREG>\r\n";
+                    registros.bytes(subreg);
                 }
             }
         } catch (...) {

@@ -7,6 +7,7 @@
 // Values and record lines are written exactly as received, without escaping:
 // the data has been through the host conversion, which blanks quotes, and the
 // authority's reader takes the bytes as the filer sent them under the seal.
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -50,6 +51,11 @@ class clsGestor_XML {
     // and ends the block's lines.
     using FuenteRegistros = std::function<bool(QString& p_strLinea)>;
     void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente, bool p_booPresentador);
+    // The same with lines already in the text's code page: `p_siguiente`
+    // points `p_linea` at the next line's bytes, which stay valid until it
+    // is asked again.
+    using FuenteBytes = std::function<bool(QByteArrayView& p_linea)>;
+    void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente, bool p_booPresentador);
     bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
     // The same from the record format engine's value collections: each value
     // stands for its text; a value holding a collection counts as missing.
