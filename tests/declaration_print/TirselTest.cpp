@@ -17,6 +17,7 @@
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "support/SinSitio.h"
+#include "support/VigiaCarpeta.h"
 #include "printer/PdfTools.h"
 #include "validators/clsValNIF.h"
 
@@ -274,6 +275,53 @@ TEST(TirselRun, CleanDeclarationsLeaveNoGraveLine) {
         EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKDAT.TXT"_qs)), tessal_test::readAll(datos));
         EXPECT_EQ(tessal_test::readAll(c.ruta(u"OZKERR.TXT"_qs)), tessal_test::readAll(c.ruta(u"ERRORES.TXT"_qs)));
         EXPECT_TRUE(ficherosTemporales(c).isEmpty()) << ficherosTemporales(c).join(u' ').toStdString();
+    }
+}
+
+// A run keeps no file per declaration in the temporary folder, whatever it
+// makes: as many files stand there at once for twelve declarations as for
+// two, and none is left after. Counted by the kernel's own report of every
+// file made and removed there, so that a file that lived a moment counts.
+TEST(TirselRun, TheTemporaryFolderHoldsNoFilePerDeclaration) {
+    auto presentacion = [](int declaraciones) {
+        Presentacion p = colectiva();
+        p.declaraciones.resize(1);
+        while (int(p.declaraciones.size()) < declaraciones) {
+            const int i = int(p.declaraciones.size());
+            const QString nif = nifValido(QStringLiteral("G3%1").arg(i, 6, 10, QLatin1Char('0')));
+            p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC%1").arg(i, 6, 10, QLatin1Char('0')),
+                                                  {donante(nif, nifValido(QStringLiteral("66666666")), 500),
+                                                   donante(nif, nifValido(QStringLiteral("77777777")), 700)}));
+        }
+        cuadrar(p);
+        return p;
+    };
+    const struct {
+        const char* salida;
+        bool internet;
+        const char* administracion;  // copies, each with its barcode pages
+    } casos[] = {{"diskette", false, "0"}, {"internet", true, "0"}, {"paper and diskette", false, "1"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.salida);
+        int maximo[2] = {};
+        for (const int n : {2, 12}) {
+            Carpeta c;
+            QMap<QString, QString> otros{{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(k.administracion)},
+                                         {u"COPIASINTERESADO"_qs, u"0"_qs}};
+            if (k.internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+            const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(presentacion(n))), otros);
+            tessal_test::VigiaCarpeta vigia(c.ruta(u"tmp"_qs));
+            if (!vigia.vigilando()) GTEST_SKIP() << "the kernel gives no watch on a folder here";
+            const Ejecucion e = ejecutar(c, parametros);
+            ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+            ASSERT_EQ(k.internet ? 0 : 1, volumenes(c).isEmpty() ? 0 : 1);
+            const tessal_test::VigiaCarpeta::Cuenta cuenta = vigia.cuenta();
+            ASSERT_TRUE(cuenta.completa);
+            EXPECT_GE(cuenta.hechos, 1);
+            EXPECT_TRUE(cuenta.quedan.isEmpty()) << cuenta.quedan.join(u' ').toStdString();
+            maximo[n == 12] = cuenta.maximo;
+        }
+        EXPECT_EQ(maximo[1], maximo[0]) << "files at once for two declarations: " << maximo[0];
     }
 }
 
