@@ -5,16 +5,12 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "declaration_print/clsMain.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
@@ -49,11 +45,15 @@ namespace {
 // the run can say why (a full temporary folder is no missing drive).
 class FicherosAbiertos {
   public:
-    // A line and its CR LF, written one after the other into the file's buffer.
-    bool anadirLinea(const QString& p_strFichero, const QByteArray& p_bytes) {
+    // A line and its CR LF, written one after the other into the file's
+    // buffer, put into the file's code page there; `p_lngBytes` receives
+    // the line's length in it.
+    bool anadirLinea(const QString& p_strFichero, const QString& p_strLinea, qint64& p_lngBytes) {
         Abierto* f = abierto(p_strFichero);
         if (!f) return false;
-        f->pendiente += p_bytes;
+        const qsizetype antes = f->pendiente.size();
+        plat::encodeAppend(f->pendiente, p_strLinea);
+        p_lngBytes = f->pendiente.size() - antes;
         f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
@@ -130,16 +130,12 @@ FicherosAbiertos& abiertos() {
 
 }  // namespace
 
-bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
-    });
-}
-
-bool booAgregarRegistro(const QString& p_strFichero, const QByteArray& p_bytLinea) {
-    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadirLinea(p_strFichero, p_bytLinea))
+        qint64 bytes = 0;
+        const bool anadida = abiertos().anadirLinea(p_strFichero, p_strLinea, bytes);
+        if (p_lngBytes) *p_lngBytes = bytes;
+        if (!anadida)
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }

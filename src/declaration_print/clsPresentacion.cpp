@@ -5,7 +5,6 @@
 #include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "objects/clsgestorObjetos.h"
-#include "platform/Codec.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
@@ -47,12 +46,12 @@ void clsPresentacion::CrearFicherosTemporales() {
 
 bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, const QString& p_strLinea,
                                       Tramo& p_Tramo) {
-    const QByteArray linea = plat::encode(p_strLinea);
-    if (!booAgregarRegistro(p_strFichero, linea)) return false;
+    qint64 bytes = 0;
+    if (!booAgregarRegistro(p_strFichero, p_strLinea, &bytes)) return false;
     // The declaration in hand writes last: its stretch ends where the file does.
     if (p_Tramo.bytes == 0) p_Tramo.desde = p_lngBytes;
-    p_Tramo.bytes += linea.size() + 2;
-    p_lngBytes += linea.size() + 2;
+    p_Tramo.bytes += bytes + 2;
+    p_lngBytes += bytes + 2;
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "packaging/clsGestor_XML.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
 #include "print_support/clsGestorParametros.h"
