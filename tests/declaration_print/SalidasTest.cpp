@@ -252,8 +252,8 @@ TEST_F(Salidas, DisketteVolumesAreCutFromTheRecordsWithOneLabelEach) {
         int declaraciones, donantes;
         bool etiquetas;  // the administration copy and its labels are printed
     } casos[] = {
-        {"one declaration within a volume", 1, justo, false},
-        {"one declaration reaching the bound on its last line", 1, justo + 1, false},
+        {"one declaration within a volume", 1, justo, true},
+        {"one declaration reaching the bound on its last line", 1, justo + 1, true},
         {"one declaration one line past it", 1, justo + 2, true},
         {"a presentation ending right on the bound", 5, alLimite, false},
         {"a presentation one line past the bound", 5, alLimite + 1, true},
