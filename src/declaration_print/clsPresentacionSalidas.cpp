@@ -1,6 +1,7 @@
 // The paper outputs of a presentation: the copies of the form with their
 // barcode pages, the diskette file in volumes and its labels.
 #include <QFile>
+#include <algorithm>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
@@ -11,6 +12,7 @@
 #include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "packaging/clsPDF.h"
+#include "platform/Codec.h"
 #include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -22,6 +24,7 @@
 #include "print_support/clsGestorParametros.h"
 #include "print_support/clsGestorProgreso.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "validators/clsFicheroTemporal.h"
 
 namespace declaration_print {
 
@@ -276,12 +279,12 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
         packaging::clsPDF generador;
-        if (!CerrarRegistros(p_Declaracion.strFicheroPDF)) return;
-        CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
+        if (!booFuentePDF(p_Declaracion)) return;
+        CopiarFicheroPDF(m_strFuentePDF);
         generador.booBorrarBMPsCreados = false;
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
-        generador.setStrNF_Origen(p_Declaracion.strFicheroPDF);
+        generador.setStrNF_Origen(m_strFuentePDF);
         if (!generador.booGenerar()) {
             if (generador.intError() == packaging::clsPDF::ErrorDemasiadosBloques) {
                 int32_t numero = 0;
@@ -299,6 +302,23 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     return sinFallos && generado;
 }
 
+bool clsPresentacion::booFuentePDF(const clsDeclaracion& p_Declaracion) {
+    if (!CerrarRegistros(strFicheroPDF)) return false;
+    if (m_strFuentePDF.isEmpty())
+        m_strFuentePDF = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZP"), int16_t(0));
+    QFile origen(strFicheroPDF), destino(m_strFuentePDF);
+    if (m_strFuentePDF.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // A declaration without barcode lines has no stretch and an empty source.
+    if (p_Declaracion.tramoPDF.bytes == 0) return true;
+    if (!origen.open(QIODevice::ReadOnly) || !origen.seek(p_Declaracion.tramoPDF.desde)) return false;
+    for (qint64 quedan = p_Declaracion.tramoPDF.bytes; quedan > 0;) {
+        const QByteArray trozo = origen.read(std::min<qint64>(quedan, 1 << 20));
+        if (trozo.isEmpty() || destino.write(trozo) != trozo.size()) return false;
+        quedan -= trozo.size();
+    }
+    return destino.flush();
+}
+
 // ---- Diskette ----
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
@@ -306,13 +326,17 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
         OlvidarFalloAnexo();
-        if (!booObtenerFicheroDisquette() || !CerrarRegistros(strFicheroDisco)) {
+        QByteArray presentador;
+        if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco)) {
             AnotarFalloTemporal();
             bien = false;
             return;
         }
+        // The volumes are cut from the checked records as they were kept,
+        // after the presenter's record.
         print_support::clsFicherosSalida salida;
         salida.strFicheroDisco = strFicheroDisco;
+        salida.bytLineasPrevias = presentador;
         salida.strFicheroSalida = QStringLiteral("DO") + common::kTextoEjercicio;
         salida.strIdioma = strIdioma();
         salida.m_GestorProgreso = clsGestorProgreso;
@@ -371,9 +395,10 @@ void clsPresentacion::AnotarFalloTemporal() {
     AnotarHallazgo(QStringLiteral("826"), QStringLiteral("GRV"), motivo);
 }
 
-bool clsPresentacion::booObtenerFicheroDisquette() {
+bool clsPresentacion::booObtenerFicheroDisquette(QByteArray& p_bytPresentador) {
     const QString titulo = QStringLiteral("Obtener fichero disquette");
     bool bien = true;
+    p_bytPresentador.clear();
     if (!objPresentador->colRegistros.isEmpty()) {
         QString registro = objPresentador->colRegistros.first();
         bien &= plat::trap(titulo, [&] {
@@ -384,11 +409,8 @@ bool clsPresentacion::booObtenerFicheroDisquette() {
             return clsProcesadorFicheros->booFTO_AsignarValor(registro, strSelloDigital, QStringLiteral("SELLO"),
                                                               QString(), 0);
         });
-        bien &= booAgregarRegistro(strFicheroDisco, registro);
+        p_bytPresentador = plat::encode(registro) + "\r\n";
     }
-    if (!bien) return false;
-    for (const auto& d : colDeclaraciones)
-        if (!booAgregarFichero(d->strFicheroDisco, strFicheroDisco)) bien = false;
     return bien;
 }
 

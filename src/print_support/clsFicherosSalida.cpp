@@ -30,7 +30,8 @@ namespace {
 // last one as it ends), read in large pieces instead of one call a line.
 class LineasFichero {
   public:
-    explicit LineasFichero(QFile& p_Fichero) : m_fichero(p_Fichero) {}
+    // `p_Previas`: bytes read before the file's own.
+    LineasFichero(QFile& p_Fichero, const QByteArray& p_Previas) : m_fichero(p_Fichero), m_datos(p_Previas) {}
     // False at the end of the file or when it cannot be read.
     bool siguiente(QByteArrayView& p_linea) {
         for (;;) {
@@ -178,7 +179,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
             if (strFicheroDisco.isEmpty() || !fi.isFile())
                 throw plat::Error(QStringLiteral("No se encuentra el fichero '%1'").arg(strFicheroDisco),
                                   plat::err::FileNotFound);
-            tamaño = fi.size();
+            tamaño = fi.size() + bytLineasPrevias.size();
         }))
         resultado = false;
     const int32_t discos = static_cast<int32_t>(tamaño / TamañoDisco) + 1;
@@ -276,7 +277,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         if (::lstat(QFile::encodeName(objetivo).constData(), &st) == 0) m_colEscritos.push_back(huella(objetivo, st));
     };
     int16_t volumenes = 0;
-    LineasFichero lineas(origen);
+    LineasFichero lineas(origen, bytLineasPrevias);
     QByteArrayView bruta, linea;
     while (!fallo && lineas.siguiente(bruta)) {
         linea = bruta;

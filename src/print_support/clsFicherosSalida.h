@@ -3,6 +3,7 @@
 // destination, in numbered volumes when it is larger than a diskette holds.
 // A destination is a folder; destinations named "A:" or "B:" are diskette
 // drives and get a prompt for each new disk.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,6 +24,10 @@ class clsFicherosSalida {
     clsGestorMensajes* m_GestorMensajes = nullptr;
     clsGestorProgreso* m_GestorProgreso = nullptr;
     QString strFicheroDisco;
+    // Whole lines, each with its CR LF, that the diskette file is taken to
+    // begin with before its own: they count in its size and are cut into
+    // volumes as its first lines.
+    QByteArray bytLineasPrevias;
     QString strFicheroSalida;
     int16_t intFicheroDisco = 0;
     QString strIdioma = QStringLiteral("C");

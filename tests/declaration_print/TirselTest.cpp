@@ -17,6 +17,7 @@
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "support/SinSitio.h"
+#include "support/VigiaCarpeta.h"
 #include "printer/PdfTools.h"
 #include "validators/clsValNIF.h"
 
@@ -277,6 +278,53 @@ TEST(TirselRun, CleanDeclarationsLeaveNoGraveLine) {
     }
 }
 
+// A run keeps no file per declaration in the temporary folder, whatever it
+// makes: as many files stand there at once for twelve declarations as for
+// two, and none is left after. Counted by the kernel's own report of every
+// file made and removed there, so that a file that lived a moment counts.
+TEST(TirselRun, TheTemporaryFolderHoldsNoFilePerDeclaration) {
+    auto presentacion = [](int declaraciones) {
+        Presentacion p = colectiva();
+        p.declaraciones.resize(1);
+        while (int(p.declaraciones.size()) < declaraciones) {
+            const int i = int(p.declaraciones.size());
+            const QString nif = nifValido(QStringLiteral("G3%1").arg(i, 6, 10, QLatin1Char('0')));
+            p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC%1").arg(i, 6, 10, QLatin1Char('0')),
+                                                  {donante(nif, nifValido(QStringLiteral("66666666")), 500),
+                                                   donante(nif, nifValido(QStringLiteral("77777777")), 700)}));
+        }
+        cuadrar(p);
+        return p;
+    };
+    const struct {
+        const char* salida;
+        bool internet;
+        const char* administracion;  // copies, each with its barcode pages
+    } casos[] = {{"diskette", false, "0"}, {"internet", true, "0"}, {"paper and diskette", false, "1"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.salida);
+        int maximo[2] = {};
+        for (const int n : {2, 12}) {
+            Carpeta c;
+            QMap<QString, QString> otros{{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(k.administracion)},
+                                         {u"COPIASINTERESADO"_qs, u"0"_qs}};
+            if (k.internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+            const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(presentacion(n))), otros);
+            tessal_test::VigiaCarpeta vigia(c.ruta(u"tmp"_qs));
+            if (!vigia.vigilando()) GTEST_SKIP() << "the kernel gives no watch on a folder here";
+            const Ejecucion e = ejecutar(c, parametros);
+            ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+            ASSERT_EQ(k.internet ? 0 : 1, volumenes(c).isEmpty() ? 0 : 1);
+            const tessal_test::VigiaCarpeta::Cuenta cuenta = vigia.cuenta();
+            ASSERT_TRUE(cuenta.completa);
+            EXPECT_GE(cuenta.hechos, 1);
+            EXPECT_TRUE(cuenta.quedan.isEmpty()) << cuenta.quedan.join(u' ').toStdString();
+            maximo[n == 12] = cuenta.maximo;
+        }
+        EXPECT_EQ(maximo[1], maximo[0]) << "files at once for two declarations: " << maximo[0];
+    }
+}
+
 TEST(TirselRun, BlankLinesAnywhereAreSkipped) {
     Carpeta c;
     QStringList l = c.lineas(colectiva());
@@ -452,26 +500,22 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     }
 }
 
-// The temporary folder fills while the diskette file is composed from the
-// declarations' own files: that is no missing drive. The error file names
-// the cause and the temporary folder, and the run closes with "800".
-TEST(TirselRun, ATemporaryFolderThatFillsWhileTheDisketteFileIsComposedSaysSo) {
-    // Two declarations of sixty donors: each of their own files is about
-    // half the composed one.
+// The temporary folder fills while the run keeps its checked records, of
+// which the diskette volumes are cut: that is no missing drive. The error
+// file names the cause and the temporary folder, and the run closes with
+// "800".
+TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
     Presentacion p = colectiva();
     for (Declaracion& d : p.declaraciones) {
         d.donantes.assign(60, d.donantes[0]);
         cuadrar(d);
     }
     cuadrar(p);
-    // A run with room measures them: the composed file on the drive, a
-    // declaration's barcode source in its trace copy.
+    // A run with room measures the diskette file: the records kept are all
+    // of it but the presenter's record.
     Carpeta medida;
     ASSERT_EQ(ejecutar(medida, medida.escribirParametros(medida.escribirDatos(medida.lineas(p)))).estado, 0);
     const qint64 compuesto = QFileInfo(medida.ruta(u"A/DO2004"_qs)).size();
-    const qint64 codigoBarras = QFileInfo(medida.ruta(u"OZKPDF.TXT"_qs)).size();
-    const qint64 declaracion = compuesto / 2;
-    ASSERT_LT(std::max(declaracion, codigoBarras), compuesto * 3 / 4);
     auto paginas = [](qint64 n) { return (n + 4095) / 4096 * 4096; };
     for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
         SCOPED_TRACE(tessal_test::nombre(forma));
@@ -480,17 +524,15 @@ TEST(TirselRun, ATemporaryFolderThatFillsWhileTheDisketteFileIsComposedSaysSo) {
         const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(p)));
         Ejecucion e;
         if (forma == tessal_test::SinSitio::DiscoPequeno) {
-            // Room for the declarations' files and half the composed one
-            // (the barcode sources may still wait in memory).
-            const qint64 sitio = 2 * paginas(declaracion) + paginas(compuesto / 2);
-            tessal_test::DiscoPequeno disco(tmp, QByteArray::number(sitio / 1024).append('k').constData());
+            // Room for half the records.
+            tessal_test::DiscoPequeno disco(tmp, QByteArray::number(paginas(compuesto / 2) / 1024).append('k').constData());
             if (!disco.montado()) {
                 std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
                 continue;
             }
             e = ejecutar(c, parametros);
         } else {
-            tessal_test::LimiteEscritura limite((std::max(declaracion, codigoBarras) + compuesto) / 2);
+            tessal_test::LimiteEscritura limite(compuesto / 2);
             e = ejecutar(c, parametros);
         }
         EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();

@@ -16,6 +16,7 @@
 #include "platform/zip/Zip.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "support/VigiaCarpeta.h"
 
 using namespace packaging;
 using tessal_test::readAll;
@@ -163,6 +164,64 @@ TEST_F(FilingText, LayoutOfASmallRun) {
     int code = -1;
     tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &code);
     EXPECT_EQ(code, 0);
+}
+
+// The filing text is written once, into the archive and the trace copy
+// together: no copy of it in the temporary folder. Either of the two that
+// cannot be written leaves the other whole; only the archive fails the file.
+TEST_F(FilingText, TheTextGoesOnceIntoTheArchiveAndTheTraceCopy) {
+    // No date or time elements, so that every run gives the same text.
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    auto generar = [&](const QString& archivo, const QString& traza, tessal_test::VigiaCarpeta::Cuenta* temporal) {
+        auto g = gestor(f);
+        g->strOZKNET = traza;
+        g->AddDeclaracion(valores({{"K_1", u"12345678Z"_qs}}), registros({"uno", "dos"}), false);
+        tessal_test::VigiaCarpeta vigia(tmp.path());
+        const bool ok = g->booGenerarFichero(archivo, valores({{"K_1", u"2004"_qs}}), false);
+        if (temporal) *temporal = vigia.cuenta();
+        return ok;
+    };
+    tessal_test::VigiaCarpeta::Cuenta temporal;
+    const QString bueno = dir.file(u"bueno.182"_qs), trazaBuena = dir.file(u"OZKNET.TXT"_qs);
+    ASSERT_TRUE(generar(bueno, trazaBuena, &temporal));
+    const QByteArray texto = member(bueno);
+    ASSERT_TRUE(texto.endsWith("</DATOS>\r\n</ENVIO>\r\n"));
+    EXPECT_EQ(readAll(trazaBuena), texto);
+    if (tessal_test::VigiaCarpeta(tmp.path()).vigilando()) {
+        ASSERT_TRUE(temporal.completa);
+        EXPECT_EQ(temporal.hechos, 0) << temporal.quedan.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+
+    const struct {
+        const char* como;
+        bool archivoEscribible, trazaEscribible;
+    } casos[] = {{"no folder for the archive", false, true}, {"no folder for the trace copy", true, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        boxes->clear();
+        const QString archivo = k.archivoEscribible ? dir.file(u"otro.182"_qs) : dir.file(u"no/hay/otro.182"_qs);
+        const QString traza = k.trazaEscribible ? dir.file(u"OZKNET2.TXT"_qs) : dir.file(u"no/hay/OZKNET.TXT"_qs);
+        QFile::remove(traza);
+        EXPECT_EQ(generar(archivo, traza, nullptr), k.archivoEscribible);
+        EXPECT_EQ(QFile::exists(archivo), k.archivoEscribible);
+        if (k.archivoEscribible) {
+            EXPECT_EQ(member(archivo), texto);
+        }
+        EXPECT_EQ(QFile::exists(traza), k.trazaEscribible);
+        if (k.trazaEscribible) {
+            EXPECT_EQ(readAll(traza), texto);
+        }
+        if (k.archivoEscribible) {
+            EXPECT_TRUE(boxes->shown.empty());
+        } else {
+            ASSERT_EQ(boxes->shown.size(), 1u);
+            EXPECT_EQ(boxes->shown[0].text, u"Error al comprimir fichero"_qs);
+            EXPECT_EQ(boxes->shown[0].title, u"Crear Fichero"_qs);
+        }
+        // Nothing half written stays beside either.
+        EXPECT_EQ(QDir(dir.path()).entryList({u"*.182.*"_qs, u"OZKNET*.*.*"_qs}, QDir::Files), QStringList());
+    }
 }
 
 TEST_F(FilingText, PresenterNumberingAndEmptyRun) {

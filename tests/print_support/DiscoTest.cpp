@@ -122,6 +122,58 @@ TEST_F(Disco, VolumesAtTheLimitAndJustPastItHoldTheWholeFile) {
     EXPECT_EQ(progreso.ventana().lblProcesoGeneral->text(), destino + u"/DO2004.002"_qs);
 }
 
+// Lines handed in before the file's own are its first lines: the volumes
+// are those of a file that begins with them, at a volume's bound, one
+// character past it and over many volumes, and under the plain name while
+// the whole is 1,400,000 bytes.
+TEST_F(Disco, LinesBeforeTheFileCutAsItsFirstLines) {
+    struct Caso {
+        int lineas, ancho, previas;
+        QStringList nombres;
+    };
+    const Caso casos[] = {
+        {5600, 248, 1, {u"DO2004"_qs}},
+        // 250 bytes past it with the line before: one volume, numbered
+        {5601, 248, 1, {u"DO2004.001"_qs}},
+        {5600, 250, 1, {u"DO2004.001"_qs}},
+        {5600, 250, 2, {u"DO2004.001"_qs}},
+        {5601, 250, 1, {u"DO2004.001"_qs, u"DO2004.002"_qs}},
+        {3 * 5600 + 7, 250, 3, {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs, u"DO2004.004"_qs}},
+        {0, 250, 0, {u"DO2004"_qs}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 lines, %2 before").arg(c.lineas).arg(c.previas).toStdString());
+        plat::ScopedRecordingMessages rec;
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        fuente(c.lineas, c.ancho);
+        const QByteArray todo = escritos;
+        qsizetype corte = 0;
+        for (int i = 0; i < c.previas; ++i) corte = todo.indexOf("\r\n", corte) + 2;
+        salida.bytLineasPrevias = todo.left(corte);
+        const QString f = dir.write(u"resto.tmp"_qs, todo.mid(corte));
+        salida.strFicheroDisco = f;
+        int16_t discos = -1;
+        ASSERT_TRUE(salida.booMostrar(discos, destino));
+        EXPECT_EQ(volumenes(), c.nombres);
+        EXPECT_EQ(discos, c.nombres.size());
+        EXPECT_TRUE(unidos() == todo);
+        // Each volume as the whole file in one gives it.
+        QList<QByteArray> partidos;
+        for (const QString& v : volumenes()) partidos << tessal_test::readAll(destino + QLatin1Char('/') + v);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        salida.bytLineasPrevias.clear();
+        salida.strFicheroDisco = dir.write(u"todo.tmp"_qs, todo);
+        ASSERT_TRUE(salida.booMostrar(discos, destino));
+        ASSERT_EQ(volumenes(), c.nombres);
+        for (int i = 0; i < c.nombres.size(); ++i)
+            EXPECT_TRUE(tessal_test::readAll(destino + QLatin1Char('/') + c.nombres[i]) == partidos[i]) << i;
+        EXPECT_FALSE(QFile::exists(f));
+        EXPECT_TRUE(rec->shown.empty());
+    }
+}
+
 TEST_F(Disco, AMissingSourceFailsAndAnEmptyOneGivesOneEmptyFile) {
     plat::ScopedRecordingMessages rec;
     salida.strFicheroDisco = dir.file(u"no_existe.tmp"_qs);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -139,6 +140,34 @@ struct UnzCloser {
     void operator()(void* z) const { unzClose(z); }
 };
 
+zip_fileinfo infoOf(const QDateTime& t) {
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
+    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
+    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
+    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
+    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
+    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    return info;
+}
+
+// A member without a password, deflated by minizip as its bytes are written.
+bool openPlain(zipFile zf, const QByteArray& name, const zip_fileinfo& info) {
+    return zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                   nullptr, 0, 0) == ZIP_OK;
+}
+
+// An empty file beside the archive, for the archive to be written under
+// until it is complete; empty when none could be made (errno says why).
+QString partialBeside(const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
+    tmp.setAutoRemove(false);
+    errno = 0;
+    return tmp.open() ? tmp.fileName() : QString();
+}
+
 // Deflated here, encrypted here and handed to minizip as raw member data.
 bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_fileinfo& info, uLong crc,
                   const QByteArray& password, const QString& archive, QString* error) {
@@ -185,21 +214,11 @@ bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, const 
         setError(error, files::readFailure(source, errno));
         return false;
     }
-    zip_fileinfo info{};
-    const QDateTime t = QFileInfo(source).lastModified();
-    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
-    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
-    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
-    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
-    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
-    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    const zip_fileinfo info = infoOf(QFileInfo(source).lastModified());
     const QByteArray name = memberName(entry.name);
     if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, archive, error);
     errno = 0;
-    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                           Z_DEFAULT_STRATEGY, nullptr, 0, 0);
-    if (rc != ZIP_OK) {
+    if (!openPlain(zf, name, info)) {
         setError(error, files::writeFailure(archive, errno));
         return false;
     }
@@ -388,18 +407,10 @@ bool extractCurrent(unzFile uf, const MemberInfo& m, const QString& target, cons
 
 bool create(const QString& archive, const QList<Entry>& entries, const QString& password, QString* error) {
     const QString target = plat::paths::normalize(archive);
-    const QFileInfo info(target);
-    QString partial;
-    {
-        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-        tmp.setAutoRemove(false);
-        errno = 0;
-        if (!tmp.open()) {
-            setError(error, files::writeFailure(target, errno));
-            return false;
-        }
-        partial = tmp.fileName();
+    const QString partial = partialBeside(target);
+    if (partial.isEmpty()) {
+        setError(error, files::writeFailure(target, errno));
+        return false;
     }
     bool ok = true;
     {
@@ -428,6 +439,87 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
         ok = false;
     }
     if (!ok) QFile::remove(partial);
+    return ok;
+}
+
+Writer::Writer() = default;
+
+Writer::~Writer() {
+    abandon();
+}
+
+void Writer::abandon() {
+    if (m_zip) {
+        zipCloseFileInZip(m_zip);
+        zipClose(m_zip, nullptr);
+        m_zip = nullptr;
+    }
+    if (!m_partial.isEmpty()) QFile::remove(m_partial);
+    m_partial.clear();
+}
+
+bool Writer::open(const QString& archive, const QString& member, const QDateTime& modified, QString* error) {
+    abandon();
+    m_failed = true;
+    m_errno = 0;
+    m_target = plat::paths::normalize(archive);
+    m_partial = partialBeside(m_target);
+    if (m_partial.isEmpty()) {
+        setError(error, files::writeFailure(m_target, errno));
+        return false;
+    }
+    errno = 0;
+    m_zip = zipOpen64(QFile::encodeName(m_partial).constData(), APPEND_STATUS_CREATE);
+    if (!m_zip) {
+        setError(error, files::writeFailure(m_target, errno));
+        abandon();
+        return false;
+    }
+    errno = 0;
+    if (!openPlain(m_zip, memberName(member), infoOf(modified))) {
+        setError(error, files::writeFailure(m_target, errno));
+        abandon();
+        return false;
+    }
+    m_failed = false;
+    return true;
+}
+
+bool Writer::write(const char* data, qsizetype size) {
+    if (m_failed || !m_zip) return false;
+    // minizip takes at most an unsigned's worth at a time.
+    while (size > 0) {
+        const unsigned n = static_cast<unsigned>(std::min<qsizetype>(size, 1 << 30));
+        errno = 0;
+        if (zipWriteInFileInZip(m_zip, data, n) != ZIP_OK) {
+            m_errno = errno;
+            m_failed = true;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool Writer::finish(QString* error) {
+    if (!m_zip) return false;
+    errno = 0;
+    bool ok = !m_failed && zipCloseFileInZip(m_zip) == ZIP_OK;
+    ok = zipClose(m_zip, nullptr) == ZIP_OK && ok;
+    const int why = m_errno != 0 ? m_errno : errno;
+    m_zip = nullptr;
+    errno = 0;
+    if (ok &&
+        std::rename(QFile::encodeName(m_partial).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        setError(error, files::writeFailure(m_target, errno));
+        ok = false;
+    } else if (!ok) {
+        setError(error, files::writeFailure(m_target, why));
+    }
+    if (ok) m_partial.clear();
+    m_failed = !ok;
+    abandon();
     return ok;
 }
 
