@@ -274,15 +274,31 @@ clsDonante::AltaEnLote::Resultado clsDonante::AltaEnLote::Grabar(objects::DatosO
     Resultado resultado = Resultado::Fallido;
     plat::trap(QStringLiteral("(DONANTE) MEM->BAS"), [&] {
         if (!m_booContador && !booLeerContador()) return;
+        if (!m_PlanDonante) {
+            m_PlanDonante.emplace(gestorObjetos(), kObjeto);
+            m_PlanDeclarante.emplace(gestorObjetos(), kDeclarante);
+            m_intCodRep = m_PlanDonante->indice(QStringLiteral("COD_REP"));
+            m_intCodDon = m_PlanDonante->indice(QStringLiteral("COD_DON"));
+            m_intNif = m_PlanDonante->indice(QStringLiteral("NIF"));
+            m_intNifDec = m_PlanDeclarante->indice(QStringLiteral("NIF"));
+        }
+        const objects::PlanObjeto& plan = *m_PlanDonante;
+        auto leer = [&](const objects::InstanciaObjeto& i, int p) {
+            QString v;
+            plan.recuperar(i, p, v);
+            return v;
+        };
         objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
-        const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
-        if (plat::trimBlanks(texto(donante, "COD_REP")) > u"0" && !clsDonante().booNumerarMenor(donante, nifDec))
+        QString nifDec;
+        m_PlanDeclarante->recuperar(instancia(p_Datos, kDeclarante), m_intNifDec, nifDec);
+        if (plat::trimBlanks(leer(donante, m_intCodRep)) > u"0" && !clsDonante().booNumerarMenor(donante, nifDec))
             return;
-        const QString codRep = plat::trimBlanks(texto(donante, "COD_REP"));
+        const QString codRep = plat::trimBlanks(leer(donante, m_intCodRep));
         const int32_t nuevo = m_lngUltimo + 1;
-        poner(donante, "COD_DON", nuevo);
-        const QString nif = plat::upper(plat::trimBlanks(texto(donante, "NIF")));
-        if (nif.isEmpty() || nif == kNifSinIdentificar) poner(donante, "NIF", M::strObtenerNifInterno(nuevo));
+        plan.asignar(donante, m_intCodDon, plat::Value(nuevo));
+        const QString nif = plat::upper(plat::trimBlanks(leer(donante, m_intNif)));
+        if (nif.isEmpty() || nif == kNifSinIdentificar)
+            plan.asignar(donante, m_intNif, plat::Value(M::strObtenerNifInterno(nuevo)));
 
         storage::SentenciaParametros insPersona, insRol;
         if (!booInsercion(kPersona, p_Datos, m_PlanPersona, insPersona) ||

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "objects/InstanciaObjeto.h"
+#include "objects/PlanObjeto.h"
 #include "platform/Collection.h"
 #include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
@@ -96,6 +97,9 @@ class clsDonante {
         std::array<size_t, 3> m_Clave{};
         // The person's and the entry's INSERTs laid out once.
         std::optional<storage::clsGestorConexSQL::PlanInsercion> m_PlanPersona, m_PlanRol;
+        // The properties each entry reads and writes, by index.
+        std::optional<objects::PlanObjeto> m_PlanDonante, m_PlanDeclarante;
+        int m_intCodRep = -1, m_intCodDon = -1, m_intNif = -1, m_intNifDec = -1;
     };
 
   private:

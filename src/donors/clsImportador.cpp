@@ -135,6 +135,39 @@ void clsImportador::CargarFormato(QString&) {
     m_colGrupos.clear();
     m_PlanReglas.reset();
     m_ReglasDelPlan = nullptr;
+    m_colProvincias.clear();
+    m_ListaProvincias = nullptr;
+    m_strClaveNif.clear();
+}
+
+const QString& clsImportador::strProvinciaDonante(int32_t p_lngCodigo) {
+    static const QString ninguna;
+    const storage::ListaDescripcionesPtr* lista =
+        shell::gcolListas ? shell::gcolListas->find(QStringLiteral("PROVINCIAS_DON")) : nullptr;
+    if (!lista || !*lista) return ninguna;
+    if (lista->get() != m_ListaProvincias || strIdioma != m_strIdiomaProvincias) {
+        m_colProvincias.clear();
+        m_ListaProvincias = lista->get();
+        m_strIdiomaProvincias = strIdioma;
+    }
+    auto it = m_colProvincias.find(p_lngCodigo);
+    if (it == m_colProvincias.end()) {
+        QString descripcion;
+        booObtenerDescProv(**lista, p_lngCodigo, strIdioma, descripcion);
+        it = m_colProvincias.emplace(p_lngCodigo, descripcion).first;
+    }
+    return it->second;
+}
+
+QString clsImportador::strNifDeclarante(const objects::ValoresMAC& p_Valores) {
+    if (m_strClaveNif.isEmpty()) {
+        plat::quietly([&] {
+            m_strClaveNif = QStringLiteral("K_") +
+                            QString::number(gestorObjetos().lngContador(kDeclarante, QStringLiteral("NIF")));
+        });
+        if (m_strClaveNif.isEmpty()) return varObtenerValor(p_Valores, kDeclarante, QStringLiteral("NIF"));
+    }
+    return valorMAC(p_Valores, m_strClaveNif);
 }
 
 const declvalidation::PlanDonante& clsImportador::planReglas(const declvalidation::clsGesVal182& p_Reglas) {
@@ -327,11 +360,7 @@ bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bo
     paso([&] {
         don.recuperar(p_Donante, f.codPro, provincia);
         if (provincia == 0) return;
-        QString descripcion;
-        if (shell::gcolListas && shell::gcolListas->contains(QStringLiteral("PROVINCIAS_DON")))
-            booObtenerDescProv(*shell::gcolListas->item(QStringLiteral("PROVINCIAS_DON")), provincia, strIdioma,
-                               descripcion);
-        don.asignar(p_Donante, f.provincia, plat::Value(descripcion));
+        don.asignar(p_Donante, f.provincia, plat::Value(strProvinciaDonante(provincia)));
     });
     paso([&] {
         QString nifDon, nifRep, nombre;
@@ -489,7 +518,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
             if (!m_colDeclarantes.contains(nif)) m_colDeclarantes.add(d, nif);
             declarante = m_colDeclarantes.item(nif);
         } else {
-            declarante = m_colDeclarantes.item(varObtenerValor(*datosDeclarante, kDeclarante, QStringLiteral("NIF")));
+            declarante = m_colDeclarantes.item(strNifDeclarante(*datosDeclarante));
         }
         ++m_lngDonantesValidados;
     });
@@ -497,8 +526,9 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     m_InstanciaValidada = r.donante;
     // Every donor has its node under its declarant's donors, findings or not.
     paso([&] {
-        const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
-                                                  : texto(kDonante, "NOMBRE", *r.donante);
+        const FormatoDonante& f = formatoDonante();
+        QString nombre;
+        f.donante->recuperar(*r.donante, r.booRepresentante ? f.nombreRep : f.nombre, nombre);
         p_Gestor.objArbolErrores->AgregarGrupo(strGrupo(4) +
                                                    QStringLiteral(": ") + plat::trimBlanks(nombre),
                                                p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,

@@ -114,6 +114,16 @@ class clsImportador : public shell::IImportador {
     };
     const FormatoDonante& formatoDonante();
     std::optional<FormatoDonante> m_FormatoDonante;
+    // The province descriptions of the donor list in the run's language, by
+    // code, as booObtenerDescProv answers them; read again when the list
+    // or the language is another.
+    const QString& strProvinciaDonante(int32_t p_lngCodigo);
+    std::map<int32_t, QString> m_colProvincias;
+    const storage::ListaDescripciones* m_ListaProvincias = nullptr;
+    QString m_strIdiomaProvincias;
+    // The key of the declarant's NIF in its record, found once per run.
+    QString strNifDeclarante(const objects::ValoresMAC& p_Valores);
+    QString m_strClaveNif;
     // The group texts of the error tree ("GRP" by number and language), as
     // read once in a run; one that could not be read is asked for again.
     QString strGrupo(int32_t p_lngNumero);

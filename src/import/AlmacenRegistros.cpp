@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 
 #include "platform/Amount.h"
 #include "platform/Error.h"
@@ -124,8 +125,16 @@ void Escritura::texto(const QString& v) {
         entero(-1);
         return;
     }
-    entero(int32_t(v.size()));
-    crudo(v.constData(), v.size() * qsizetype(sizeof(QChar)));
+    // Its length and its characters in one step: a record holds dozens.
+    const int32_t n = int32_t(v.size());
+    const qsizetype caracteres = qsizetype(n) * qsizetype(sizeof(QChar));
+    const qsizetype antes = bytes.size();
+    if (bytes.capacity() < antes + qsizetype(sizeof n) + caracteres)
+        bytes.reserve(std::max<qsizetype>(2 * bytes.capacity(), antes + qsizetype(sizeof n) + caracteres + 4096));
+    bytes.resize(antes + qsizetype(sizeof n) + caracteres);
+    char* d = bytes.data() + antes;
+    std::memcpy(d, &n, sizeof n);
+    std::memcpy(d + sizeof n, v.constData(), size_t(caracteres));
 }
 
 bool Lectura::pedir(qsizetype p_lngBytes) {
@@ -249,7 +258,7 @@ void AlmacenRegistros::volcar() const {
     if (m_Pendiente.bytes.isEmpty()) return;
     if (!m_Fichero || m_Fichero->write(m_Pendiente.bytes) != m_Pendiente.bytes.size())
         fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
-    m_Pendiente.bytes.clear();
+    m_Pendiente.bytes.resize(0);  // its room stays for the next records
 }
 
 clsDatoImpPtr AlmacenRegistros::padre(const QString& p_strClave) const {

@@ -145,6 +145,9 @@ struct F_IMPORTAR::EstadoValidacion {
     // Each format's record length, read once: the formats do not change
     // while a run reads the file.
     QHash<QString, int32_t> longitudes;
+    // The run's formats by position (null: by name), and the current line's.
+    PlanValidacion* plan = nullptr;
+    PlanValidacion::Formato* formato = nullptr;
 
     void paso(const std::function<void()>& f) {
         if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
@@ -170,6 +173,9 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
         e.ficheroFormato = formato->strFichero;
         e.motor = formato->objZavEzaheros.get();
     }
+    m_Plan.reset();
+    if (!e.error && booPorPosicion && e.motor) m_Plan = std::make_unique<PlanValidacion>(*e.motor);
+    e.plan = m_Plan.get();
     e.paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
     e.paso([&] {
         if (!e.host) throw plat::err::objectNotSet();
@@ -205,10 +211,42 @@ bool F_IMPORTAR::booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QSt
         if (p_strFormato.isEmpty()) p_strFormato = e.motor->strFormato(p_strLinea);
     });
     if (p_strFormato.isEmpty()) return false;
-    e.paso([&] {
-        const QString corregida = e.motor->strCorregirErroresFormato(p_strLinea, p_strFormato, e.correcciones);
-        if (!corregida.isEmpty()) p_strLinea = corregida;
-    });
+    e.formato = e.plan ? e.plan->formato(p_strFormato) : nullptr;
+    if (e.formato) {
+        // The engine's correction, with the format found once. A line it
+        // checks without a finding is not changed by it, so a second check
+        // would find the same nothing: it is left out.
+        bool limpio = false;
+        e.paso([&] {
+            QString corregida;
+            const bool sinFallo = plat::trap(QStringLiteral("strCorregirErroresFormato"), [&] {
+                recordformat::ClsFormato& f = *e.formato->formato;
+                recordformat::clsInformeErrores informe;
+                informe.Inicializar(f.strNombre(), p_strLinea);
+                recordformat::Valores errores;
+                limpio = f.booVerificarRegistro(p_strLinea, errores, &informe);
+                if (informe.lngCorregidos() > 0) {
+                    corregida = informe.strRegistroCorregido;
+                    informe.InformeModificaciones(e.correcciones);
+                } else {
+                    corregida = p_strLinea;
+                }
+            });
+            if (!sinFallo) limpio = false;
+            if (!corregida.isEmpty()) p_strLinea = corregida;
+        });
+        if (limpio && !e.error) {
+            if (p_strLinea.size() == e.formato->longitud) return true;
+            p_colMensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
+                              QStringLiteral(" (%1 / %2)").arg(p_strLinea.size()).arg(e.formato->longitud));
+            return false;
+        }
+    } else {
+        e.paso([&] {
+            const QString corregida = e.motor->strCorregirErroresFormato(p_strLinea, p_strFormato, e.correcciones);
+            if (!corregida.isEmpty()) p_strLinea = corregida;
+        });
+    }
     e.paso([&] {
         recordformat::Valores verificacion;
         QString f = p_strFormato;
@@ -238,8 +276,12 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     QString clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
     e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
     auto valores = std::make_shared<objects::ValoresMAC>();
-    QString f = p_strFormato;
-    e.motor->booFTO_MAC(p_strLinea, *valores, f);
+    if (e.formato) {
+        e.plan->Partir(*e.formato, p_strLinea, *valores);
+    } else {
+        QString f = p_strFormato;
+        e.motor->booFTO_MAC(p_strLinea, *valores, f);
+    }
     bool rechazar = false, existe = false;
     shell::DatosImportacion datos;
     if (!booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves)) {
@@ -259,7 +301,10 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     if (existe) booExistenRegistros = true;
     const bool corregido = !modificaciones.isEmpty();
     AlmacenarDato(valores, p_Entidad, clave, clavePadre, corregido, e.host->objInstanciaValidada());
-    AgregarFilaGrid(p_strLinea, p_strFormato, GrdEntidad.at(i), p_strFormato);
+    if (e.formato)
+        AgregarFilaGrid(*e.plan, *e.formato, p_strLinea, GrdEntidad.at(i));
+    else
+        AgregarFilaGrid(p_strLinea, p_strFormato, GrdEntidad.at(i), p_strFormato);
     if (correcto) {
         sumar(lblCorrectos.at(i));
     } else {
@@ -341,6 +386,7 @@ void F_IMPORTAR::ProcesarFichero() {
         });
         plat::Collection<QString> mensajes;
         e.correcciones.clear();
+        e.formato = nullptr;
         QString nombreFormato;
         bool tratado = false;
 
