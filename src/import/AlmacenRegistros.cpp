@@ -3,7 +3,6 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
-#include <algorithm>
 
 #include "platform/Amount.h"
 #include "platform/Error.h"
@@ -125,14 +124,9 @@ void Escritura::texto(const QString& v) {
         entero(-1);
         return;
     }
-    // Its length and its characters in one step: a record holds dozens.
     const int32_t n = int32_t(v.size());
     const qsizetype caracteres = qsizetype(n) * qsizetype(sizeof(QChar));
-    const qsizetype antes = bytes.size();
-    if (bytes.capacity() < antes + qsizetype(sizeof n) + caracteres)
-        bytes.reserve(std::max<qsizetype>(2 * bytes.capacity(), antes + qsizetype(sizeof n) + caracteres + 4096));
-    bytes.resize(antes + qsizetype(sizeof n) + caracteres);
-    char* d = bytes.data() + antes;
+    char* d = sitio(qsizetype(sizeof n) + caracteres);
     std::memcpy(d, &n, sizeof n);
     std::memcpy(d + sizeof n, v.constData(), size_t(caracteres));
 }
@@ -240,7 +234,7 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
             escribir(s, instancia(i));
         }
     }
-    if (s.bytes.size() >= kBloque) volcar();
+    if (s.size() >= kBloque) volcar();
 
     const int64_t n = numeroClave(p_Dato.strClave);
     if (n >= 0) {
@@ -255,10 +249,10 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
 }
 
 void AlmacenRegistros::volcar() const {
-    if (m_Pendiente.bytes.isEmpty()) return;
-    if (!m_Fichero || m_Fichero->write(m_Pendiente.bytes) != m_Pendiente.bytes.size())
+    if (m_Pendiente.isEmpty()) return;
+    if (!m_Fichero || m_Fichero->write(m_Pendiente.datos(), m_Pendiente.size()) != m_Pendiente.size())
         fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
-    m_Pendiente.bytes.resize(0);  // its room stays for the next records
+    m_Pendiente.vaciar();
 }
 
 clsDatoImpPtr AlmacenRegistros::padre(const QString& p_strClave) const {

@@ -148,6 +148,18 @@ struct F_IMPORTAR::EstadoValidacion {
     // The run's formats by position (null: by name), and the current line's.
     PlanValidacion* plan = nullptr;
     PlanValidacion::Formato* formato = nullptr;
+    // By position: where each entity's parent keeps its last key (0: not
+    // yet looked up), and the levels above each entity's records as the
+    // by-name walk last found them, good while no record of a parent came
+    // since (`vez` counts those).
+    struct Niveles {
+        uint64_t vez = 0;
+        shell::DatosImportacion molde;
+    };
+    std::vector<int> posicionPadre;
+    std::vector<Niveles> niveles;
+    std::vector<bool> esPadre;
+    uint64_t vez = 1;
 
     void paso(const std::function<void()>& f) {
         if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
@@ -155,9 +167,9 @@ struct F_IMPORTAR::EstadoValidacion {
 };
 
 bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
+    QSet<QString> padres;
     e.paso([&] {
         booExistenRegistros = false;
-        QSet<QString> padres;
         if (objGesImportacion)
             for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
                 if (!ent->booEsRaiz()) padres.insert(ent->strPadre);
@@ -192,8 +204,12 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
         PonerContadoresACero();
     }
     e.paso([&] {
-        for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
+        for (const clsEntidadPtr& ent : objGesImportacion->colEntidades) {
             e.colUltimasClaves.add(QString(), ent->strNombre);
+            e.esPadre.push_back(padres.contains(ent->strNombre));
+        }
+        e.posicionPadre.assign(e.esPadre.size(), 0);
+        e.niveles.resize(e.esPadre.size());
     });
     return !e.error;
 }
@@ -273,8 +289,20 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     sumar(lblProcesados.at(i));
     ++e.n;
     QString clave = QStringLiteral("K_") + QString::number(e.n);
-    QString clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
-    e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
+    QString clavePadre;
+    if (e.plan) {
+        // The entities' last keys lie in the entities' order.
+        if (!p_Entidad.booEsRaiz()) {
+            int& padre = e.posicionPadre[size_t(i)];
+            if (padre == 0) padre = e.colUltimasClaves.indexOf(p_Entidad.strPadre);
+            clavePadre = padre > 0 ? e.colUltimasClaves(padre) : e.colUltimasClaves.item(p_Entidad.strPadre);
+        }
+        e.colUltimasClaves(i + 1) = clave;
+        if (e.esPadre[size_t(i)]) ++e.vez;
+    } else {
+        clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
+        e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
+    }
     auto valores = std::make_shared<objects::ValoresMAC>();
     if (e.formato) {
         e.plan->Partir(*e.formato, p_strLinea, *valores);
@@ -284,7 +312,17 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     }
     bool rechazar = false, existe = false;
     shell::DatosImportacion datos;
-    if (!booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves)) {
+    bool asociado = false;
+    if (e.plan && e.niveles[size_t(i)].vez == e.vez) {
+        datos = e.niveles[size_t(i)].molde;
+        datos(1) = valores;
+        asociado = true;
+    } else {
+        asociado = booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves);
+        // A walk that failed is walked again, with its boxes, for the next record.
+        if (asociado && e.plan) e.niveles[size_t(i)] = {e.vez, datos};
+    }
+    if (!asociado) {
         sumar(lblRechazados.at(i));
         p_colMensajes.add(strTextoMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
         return;
