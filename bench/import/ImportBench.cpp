@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
     for (const int n : {kDonantes / 10, kDonantes}) {
         const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
         escribir(programa, fichero, personas, donantes, n);
-        const int vueltas = n > 20000 ? 3 : 5;
+        const int vueltas = 5;
         std::vector<double> totales, validaciones, limites;
         double memoria = 0;
         for (int v = 0; v < vueltas; ++v) {
