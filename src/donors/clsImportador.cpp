@@ -249,12 +249,23 @@ bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, ob
             if (!p_Valores.keyTextIs(c.posicion, c.clave)) c.posicion = p_Valores.indexOf(c.clave);
             const QString* valor = p_Valores.itemAt(c.posicion);
             if (!valor) continue;
+            const bool repetido = (c.tipo == CampoRegistro::Texto || c.tipo == CampoRegistro::Entero) &&
+                                  !c.origen.isNull() && valor->constData() == c.origen.constData() &&
+                                  valor->size() == c.origen.size();
+            if (repetido) {
+                p.asignar(p_Objeto, c.indice, c.valor);
+                continue;
+            }
             switch (c.tipo) {
                 case CampoRegistro::Texto:
-                    p.asignar(p_Objeto, c.indice, plat::Value(plat::trimBlanks(*valor)));
+                    c.valor = plat::Value(plat::trimBlanks(*valor));
+                    c.origen = *valor;
+                    p.asignar(p_Objeto, c.indice, c.valor);
                     break;
                 case CampoRegistro::Entero:
-                    p.asignar(p_Objeto, c.indice, plat::Value(plat::roundToLong(plat::leadingNumber(*valor))));
+                    c.valor = plat::Value(plat::roundToLong(plat::leadingNumber(*valor)));
+                    c.origen = *valor;
+                    p.asignar(p_Objeto, c.indice, c.valor);
                     break;
                 case CampoRegistro::ImporteFichero:
                     p.asignar(p_Objeto, c.indice, plat::Value(importeFichero(*valor)));

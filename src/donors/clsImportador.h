@@ -99,6 +99,10 @@ class clsImportador : public shell::IImportador {
         mutable int posicion = 0;
         // The property in the object's plan.
         int indice = -1;
+        // The last text read for it and the value it gave: the lines of a
+        // run share the texts they repeat, and a shared text gives that value again.
+        mutable QString origen{};
+        mutable plat::Value valor{};
     };
     const std::vector<CampoRegistro>& camposDe(const QString& p_strObjeto);
     // Each object's properties resolved once for the run.

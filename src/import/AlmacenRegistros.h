@@ -65,6 +65,9 @@ class Lectura {
     int64_t largo() { return leer<int64_t>(); }
     double real() { return leer<double>(); }
     QString texto();
+    // The same, answering `p_Previo` itself when it holds those very
+    // characters: records of one kind repeat most of their texts.
+    QString texto(const QString& p_Previo);
     QByteArray crudo(qsizetype p_lngBytes);
 
   private:
@@ -120,6 +123,9 @@ class AlmacenRegistros {
         std::unique_ptr<QFile> m_Fichero;
         std::unique_ptr<detail::Lectura> m_Flujo;
         int m_lngLeidos = 0;
+        // The last record read of each kind, whose texts the next may share.
+        std::vector<clsDatoImpPtr> m_colPrevios;
+        clsDatoImpPtr m_Previo;
     };
     // What is still pending goes to the file first (a file fault when it cannot).
     Lector leer() const;

@@ -69,8 +69,17 @@ void PlanValidacion::PrepararMac(Formato& p_Formato, const QString& p_strLinea,
 void PlanValidacion::Partir(Formato& p_Formato, const QString& p_strLinea, objects::ValoresMAC& p_Valores) {
     if (p_Formato.mac == Formato::Listo) {
         p_Valores.reshape(p_Formato.molde);
-        for (size_t i = 0; i < p_Formato.tramosMac.size(); ++i)
-            p_Valores(static_cast<int>(i) + 1) = extraer(p_Formato.tramosMac[i], p_strLinea);
+        std::vector<QString>& ultimos = p_Formato.ultimos;
+        ultimos.resize(p_Formato.tramosMac.size());
+        for (size_t i = 0; i < p_Formato.tramosMac.size(); ++i) {
+            const Tramo& t = p_Formato.tramosMac[i];
+            QString& ultimo = ultimos[i];
+            // Only a field wholly inside the line: its text is exactly those characters.
+            const bool dentro = t.inicio >= 0 && t.longitud > 0 && t.inicio + t.longitud <= p_strLinea.size();
+            if (!dentro || ultimo.isNull() || QStringView(p_strLinea).mid(t.inicio, t.longitud) != ultimo)
+                ultimo = extraer(t, p_strLinea);
+            p_Valores(static_cast<int>(i) + 1) = ultimo;
+        }
         return;
     }
     QString f = p_Formato.nombre;

@@ -37,6 +37,9 @@ class PlanValidacion {
         Estado mac = SinProbar;
         objects::ValoresMAC molde;
         std::vector<Tramo> tramosMac;
+        // The last line's texts: a field that holds the same characters
+        // shares its text instead of making another.
+        std::vector<QString> ultimos;
         Estado vista = SinProbar;
         std::vector<Tramo> tramosVista;
     };
