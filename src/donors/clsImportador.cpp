@@ -106,12 +106,18 @@ plat::Amount importeFichero(const QString& p_strTexto) {
 }
 
 // The findings of a rule check as rows of the error tree, under the record's key.
+// A list the check left empty is as a new one: it serves the next record
+// (`p_Libre`), while one that holds anything is never used again.
 bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, const QString& p_strIdioma,
+                    std::shared_ptr<catalogues::clsListaErrores>& p_Libre,
                     const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
-    std::shared_ptr<catalogues::clsListaErrores> lista =
-        requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+    catalogues::clsGestorErrores& gestor = requerir(shell::gobjGestorErrores, "gobjGestorErrores");
+    std::shared_ptr<catalogues::clsListaErrores> lista = std::move(p_Libre);
+    if (!lista || lista->objGestorErrores.get() != &gestor) lista = gestor.objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
-    if (p_Validar(*lista)) return true;
+    const bool correcto = p_Validar(*lista);
+    if (lista->colErrores.isEmpty() && lista->colIdentificadores.isEmpty()) p_Libre = lista;
+    if (correcto) return true;
     dialogs::ColeccionErrores filas;
     M::booObtenerColeccion(*lista, p_strIdioma, filas);
     p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, filas);
@@ -138,6 +144,7 @@ void clsImportador::CargarFormato(QString&) {
     m_colProvincias.clear();
     m_ListaProvincias = nullptr;
     m_strClaveNif.clear();
+    m_ListaLibre.reset();
 }
 
 const QString& clsImportador::strProvinciaDonante(int32_t p_lngCodigo) {
@@ -489,7 +496,7 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
         if (!p_colModificaciones.isEmpty()) resultado = false;
     });
     paso([&] {
-        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, m_ListaLibre, [&](catalogues::clsListaErrores& l) {
                 return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
                     .booValidarDeclarante(*declarante, strIdioma, l);
             }))
@@ -550,7 +557,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         if (!p_colModificaciones.isEmpty()) resultado = false;
     });
     paso([&] {
-        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, m_ListaLibre, [&](catalogues::clsListaErrores& l) {
                 declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
                 return reglas.booValidarDonante(*r.donante, *declarante, strIdioma, l, planReglas(reglas));
             }))

@@ -22,6 +22,10 @@
 #include "screens/Proveedores.h"
 #include "storage/TiposAlmacen.h"
 
+namespace catalogues {
+class clsListaErrores;
+}
+
 namespace donors {
 
 class clsImportador : public shell::IImportador {
@@ -125,6 +129,8 @@ class clsImportador : public shell::IImportador {
     std::map<int32_t, QString> m_colProvincias;
     const storage::ListaDescripciones* m_ListaProvincias = nullptr;
     QString m_strIdiomaProvincias;
+    // An error list that a check left as new, for the next check.
+    std::shared_ptr<catalogues::clsListaErrores> m_ListaLibre;
     // The key of the declarant's NIF in its record, found once per run.
     QString strNifDeclarante(const objects::ValoresMAC& p_Valores);
     QString m_strClaveNif;
