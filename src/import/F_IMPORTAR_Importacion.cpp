@@ -148,7 +148,7 @@ void F_IMPORTAR::RealizarImportacion() {
                     }
                 }
             });
-            // Unless the importer changed them, they are this record's next time.
+            // Copied before the importer is handed them: the next record's own levels on its turn.
             if (siguiente && !error) previos.emplace(siguiente.get(), datosSiguiente);
             bool reemplazar = booExistenRegistros && opt[1]->isChecked();
             if (!booSiguienteTratado) {
