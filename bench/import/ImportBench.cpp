@@ -310,7 +310,8 @@ int main(int argc, char** argv) {
         const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
         escribir(programa, fichero, personas, donantes, n);
         const int vueltas = 5;
-        std::vector<double> totales, validaciones, limites;
+        // Each turn's own ratio too: a turn's run and limit share its load.
+        std::vector<double> totales, validaciones, limites, razones;
         double memoria = 0;
         for (int v = 0; v < vueltas; ++v) {
             const Resultado r = importar(programa, fichero);
@@ -333,6 +334,7 @@ int main(int argc, char** argv) {
             totales.push_back(r.segundos);
             validaciones.push_back(r.validacion);
             limites.push_back(l);
+            razones.push_back(r.segundos / l);
         }
         const double total = mediana(totales), validacion = mediana(validaciones), limiteMediana = mediana(limites);
         const std::string cuantos = std::to_string(n);
@@ -341,9 +343,10 @@ int main(int argc, char** argv) {
         char nota[400];
         std::snprintf(nota, sizeof nota,
                       "%d donors, medians of %d turns: run %.3f s (validation %.3f s, import %.3f s), limit %.3f s, "
-                      "ratio %.2fx; peak memory after the first run %.0f MB; load average %s",
+                      "ratio %.2fx (median of the turns' own %.2fx); peak memory after the first run %.0f MB; "
+                      "load average %s",
                       n, vueltas, total, validacion, total - validacion, limiteMediana, total / limiteMediana,
-                      memoria, cargaMedia().c_str());
+                      mediana(razones), memoria, cargaMedia().c_str());
         bench::note(nota);
     }
     shell::Tessal_MAIN::LiberarObjetos();

@@ -292,8 +292,9 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
                                             const objects::InstanciaObjeto* p_Otros) {
     const QString titulo = QStringLiteral("Dar Formato Declarante");
     bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) ok = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) ok = false;
     };
     if (p_booPareja) {
         paso([&] {
@@ -367,8 +368,9 @@ bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bo
                                          const objects::InstanciaObjeto& p_RegDonante) {
     const QString titulo = QStringLiteral("Dar Formato Donante");
     bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) ok = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) ok = false;
     };
     p_booRepresentante = false;
     int32_t provincia = 0;
@@ -454,8 +456,9 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
                                          bool& p_booRechazar, bool& p_booExiste,
                                          dialogs::ColeccionErrores& p_colModificaciones) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     objects::InstanciaObjetoPtr declarante, otros;
     const objects::ValoresMAC* registro = nullptr;
@@ -512,8 +515,9 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
                                       const QString& p_strClave, const QString& p_strClavePadre,
                                       bool& p_booRechazar, dialogs::ColeccionErrores& p_colModificaciones) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     DonanteReconstruido r;
     const objects::ValoresMAC* datosDeclarante = nullptr;
@@ -622,8 +626,9 @@ bool clsImportador::booImportar(shell::DatosImportacion& p_Datos, const QString&
 bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool p_booImportable,
                                           plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     QString nif;
     paso([&] {
@@ -658,8 +663,9 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
                                        bool p_booReemplazar,
                                        plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     ++m_lngDonantesImportados;
     // The declarant as stored once its record was handled; it does not

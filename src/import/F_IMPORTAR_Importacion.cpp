@@ -54,8 +54,9 @@ void F_IMPORTAR::AgregarMensajeLista(const QString& p_strMensaje) {
 void F_IMPORTAR::RealizarImportacion() {
     const QString titulo = QStringLiteral("Realizar Importación");
     bool error = false;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) error = true;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) error = true;
     };
     bool fallido = false, cancelado = false, iniciada = false;
     booImportacionCorrecta = false;

@@ -161,8 +161,10 @@ struct F_IMPORTAR::EstadoValidacion {
     std::vector<bool> esPadre;
     uint64_t vez = 1;
 
-    void paso(const std::function<void()>& f) {
-        if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
+    // Whatever f answers, a step counts as done unless it fails.
+    template <class F>
+    void paso(F&& f) {
+        if (!plat::trap(QStringLiteral("Procesar Fichero"), [&] { f(); })) error = true;
     }
 };
 
