@@ -222,8 +222,7 @@ int32_t AlmacenRegistros::formaDe(const objects::ValoresMAC& p_Valores) {
 
 void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
     if (contains(p_Dato.strClave))
-        throw plat::Error(QStringLiteral("This key is already associated with an element of this collection"),
-                          plat::err::KeyInUse);
+        throw plat::err::fault(plat::err::KeyInUse);
     if (!m_Fichero) {
         m_Fichero = std::make_unique<QTemporaryFile>(QDir(plat::paths::tempFolder()).filePath(u"importacion_XXXXXX"_qs));
         if (!m_Fichero->open())

@@ -515,7 +515,7 @@ TEST_F(Importador, AFormatWhoseSplitThePlanCannotLayOutIsReadByNameWithTheSameRe
         }
     }
     // The engine's box for the doubled counter, once a donor line.
-    EXPECT_EQ(porPosicion.mid(porPosicion.indexOf(u"== boxes"_qs)).filter(u"already associated"_qs).size(), 2)
+    EXPECT_EQ(porPosicion.mid(porPosicion.indexOf(u"== boxes"_qs)).filter(u"ya está asociada"_qs).size(), 2)
         << porPosicion.join(u'\n').toStdString();
     EXPECT_EQ(porPosicion.join(u'\n').toStdString(), porNombre.join(u'\n').toStdString());
 }

@@ -216,7 +216,10 @@ TEST_F(FilingText, TheTextGoesOnceIntoTheArchiveAndTheTraceCopy) {
             EXPECT_TRUE(boxes->shown.empty());
         } else {
             ASSERT_EQ(boxes->shown.size(), 1u);
-            EXPECT_EQ(boxes->shown[0].text, u"Error al comprimir fichero"_qs);
+            // The fixed text, then the folder's problem.
+            EXPECT_TRUE(boxes->shown[0].text.startsWith(u"Error al comprimir fichero\n"_qs))
+                << boxes->shown[0].text.toStdString();
+            EXPECT_TRUE(boxes->shown[0].text.contains(dir.file(u"no/hay"_qs))) << boxes->shown[0].text.toStdString();
             EXPECT_EQ(boxes->shown[0].title, u"Crear Fichero"_qs);
         }
         // Nothing half written stays beside either.
