@@ -311,10 +311,14 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     objects::ValoresMAC& valores = *dato->colMac;
     // The previous record of the same keys lends the texts it shares.
     const clsDatoImp* mismoMolde = nullptr;
+    // Held until this record is read: its slot takes the new record below,
+    // and the instance's texts are lent from it after that.
+    clsDatoImpPtr molde;
     if (forma >= 0) {
         if (m_colPrevios.size() < m_Almacen->m_colFormas.size()) m_colPrevios.resize(m_Almacen->m_colFormas.size());
         clsDatoImpPtr& previo = m_colPrevios[static_cast<size_t>(forma)];
-        mismoMolde = previo.get();
+        molde = previo;
+        mismoMolde = molde.get();
         valores.reshape(m_Almacen->m_colFormas[static_cast<size_t>(forma)]);
         if (valores.count() != cuenta) ilegible();
         const objects::ValoresMAC* otros = mismoMolde && mismoMolde->colMac->count() == cuenta ? mismoMolde->colMac.get() : nullptr;
