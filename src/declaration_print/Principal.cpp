@@ -107,9 +107,9 @@ class FicherosAbiertos {
         return f && f->write(p_bytes) == p_bytes.size();
     }
     // A line and its CR LF, written one after the other into the file's buffer.
-    bool anadirLinea(const QString& p_strFichero, const QByteArray& p_bytes) {
+    bool anadirLinea(const QString& p_strFichero, QByteArrayView p_bytes) {
         QFile* f = abierto(p_strFichero);
-        return f && f->write(p_bytes) == p_bytes.size() && f->write("\r\n", 2) == 2;
+        return f && f->write(p_bytes.data(), p_bytes.size()) == p_bytes.size() && f->write("\r\n", 2) == 2;
     }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
@@ -159,6 +159,13 @@ bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+    });
+}
+
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea) {
+    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
+        if (!abiertos().anadirLinea(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }

@@ -27,6 +27,9 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
 // Appends one line (and CR LF) to a text file, creating it when missing.
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea);
+// The same for a line in the host form, whose bytes are those the code page
+// gives its characters.
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea);
 // Lets go of a file that lines were appended to, before it is read, deleted
 // or replaced; false when its last lines could not be written.
 bool CerrarRegistros(const QString& p_strFichero);

@@ -67,8 +67,9 @@ class clsPresentacion {
     // the administration copy shows them, so a run that prints none (or
     // files by internet) skips that work per donor.
     bool booLineasCodigoBarras = true;
-    // Whether a run that builds no barcode lines reads its donor records by
-    // position (PlanDonante); tests turn it off to set both reads side by side.
+    // Whether the run reads its lines on their bytes and, when it builds no
+    // barcode lines, its donor records by position (PlanDonante); tests turn
+    // it off to set the reading of every line as text and by name beside it.
     bool booDonantesPorPosicion = true;
     // The donor records' plan, made at the first ask of such a run; null
     // when the records are loaded by name.

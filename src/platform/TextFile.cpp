@@ -133,39 +133,35 @@ bool LineReader::atEnd() const {
 }
 
 QString LineReader::readLine() {
-    if (m_pos >= m_data.size() && !fill()) return QString();
+    const QByteArrayView b = readLineBytes();
+    return b.isNull() ? QString() : decode(b.data(), b.size(), m_cp);
+}
+
+QByteArrayView LineReader::readLineBytes() {
+    if (m_pos >= m_data.size() && !fill()) return {};
     qsizetype from = m_pos;  // where the search for the line end goes on
+    auto linea = [&](qsizetype n, qsizetype saltar) {
+        const QByteArrayView b(m_data.constData() + m_pos, n);
+        m_pos += n + saltar;
+        ++m_line;
+        // An empty line still tells a line from the end of the file.
+        return b.isNull() ? QByteArrayView("", 0) : b;
+    };
     for (;;) {
         int len = 0;
         qsizetype e = lineEnd(m_data, from, m_ends, &len);
         // A CR that ends the buffer may be the first half of CR LF.
         const bool crAlFinal = len == 1 && m_data[e] == '\r' && e + 1 == m_data.size();
         if (len > 0 && !crAlFinal) {
-            if (m_max > 0 && e - m_pos > m_max) {
-                e = m_pos + m_max;
-                len = 0;
-            }
-            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
-            m_pos = e + len;
-            ++m_line;
-            return s;
+            if (m_max > 0 && e - m_pos > m_max) return linea(m_max, 0);
+            return linea(e - m_pos, len);
         }
-        if (m_max > 0 && e - m_pos >= m_max) {
-            QString s = decode(m_data.constData() + m_pos, m_max, m_cp);
-            m_pos += m_max;
-            ++m_line;
-            return s;
-        }
+        if (m_max > 0 && e - m_pos >= m_max) return linea(m_max, 0);
         // The search goes on where it stopped, one byte back: a CR there may
         // meet its LF in the next chunk.
         const qsizetype scanned = std::max<qsizetype>(0, e - m_pos - 1);
-        if (!fill()) {
-            // The last line of the file, without a line end (or with a lone CR).
-            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
-            m_pos = e + len;
-            ++m_line;
-            return s;
-        }
+        // The last line of the file, without a line end (or with a lone CR).
+        if (!fill()) return linea(e - m_pos, len);
         from = m_pos + scanned;
     }
 }

@@ -16,6 +16,9 @@ PlanFormato::Campo entrada(const ClsCampo& p_Campo, const QString& p_strTabla, i
     c.tabla = p_strTabla;
     c.tipo = p_Campo.strTipoCampo;
     c.campo = &p_Campo;
+    c.comprobacion = p_Campo.comprobacion();
+    c.defineTipo = p_Campo.booDefineTipo;
+    c.ciego = p_Campo.strCiegoComparable();
     return c;
 }
 
@@ -67,6 +70,42 @@ QStringView PlanFormato::vista(QStringView p_strRegistro, int p_intCampo) const 
     const Campo& c = m_campos[size_t(p_intCampo)];
     if (c.inicio < 0) return {};
     return p_strRegistro.mid(c.inicio, c.longitud);
+}
+
+bool PlanFormato::booIdentifica(QLatin1String p_Registro) const {
+    for (const Campo& c : m_campos) {
+        if (c.fila != 0 || !c.defineTipo) continue;
+        // As booLlevaCiego: blanks off both ends, compared upper-cased.
+        QLatin1String texto = vista(p_Registro, int(&c - m_campos.data()));
+        while (!texto.isEmpty() && texto.front().toLatin1() == ' ') texto = texto.mid(1);
+        while (!texto.isEmpty() && texto.back().toLatin1() == ' ') texto.chop(1);
+        if (texto.size() != c.ciego.size()) return false;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            const QChar letra(texto[i]);
+            if (letra != c.ciego[i] && letra.toUpper() != c.ciego[i]) return false;
+        }
+    }
+    return true;
+}
+
+QLatin1String PlanFormato::vista(QLatin1String p_Registro, int p_intCampo) const {
+    const Campo& c = m_campos[size_t(p_intCampo)];
+    if (c.inicio < 0) return {};
+    return p_Registro.mid(c.inicio, c.longitud);
+}
+
+bool PlanFormato::booSinHallazgos(QLatin1String p_Registro) const {
+    if (m_booTabla) return false;
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        const ClsCampo::Comprobacion& c = m_campos[i].comprobacion;
+        // A text field of a known kind, without affixes, that may be left
+        // blank, takes anything.
+        if (c.conocida && c.clase == ClsCampo::Comprobacion::Clase::Texto && !c.obligatorio &&
+            c.prefijo.isEmpty() && c.sufijo.isEmpty())
+            continue;
+        if (!ClsCampo::booSinHallazgos(c, vista(p_Registro, int(i)))) return false;
+    }
+    return true;
 }
 
 void PlanFormato::Partir(QStringView p_strRegistro, std::vector<QString>& p_Textos) const {
