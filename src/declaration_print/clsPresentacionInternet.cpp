@@ -1,6 +1,7 @@
 // The internet filing of a presentation: the values of its blocks, the
 // sealed and zipped filing file and the summary sheet that describes it.
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 
 #include "common/Ejercicio.h"
@@ -251,7 +252,8 @@ bool clsPresentacion::booDatosInternet() {
                         try {
                             while (asignado && !lector.atEnd()) {
                                 linea = lector.readLine();
-                                if (limpio(linea).isEmpty()) continue;
+                                if (std::all_of(linea.cbegin(), linea.cend(), [](QChar c) { return c == u' '; }))
+                                    continue;
                                 const FormatosLinea::Formato* f = formatos.formato(linea);
                                 const QString tipo =
                                     f && f->tipoRegistro >= 0

@@ -60,9 +60,29 @@ int PlanFormato::intContador(int32_t p_lngContador) const {
     return hallado;
 }
 
+namespace {
+
+// As ClsCampo::booLlevaCiego: the field's text, blanks off both ends, is its
+// blind value upper-cased.
+template <class Vista>
+bool llevaCiego(Vista texto, const QString& ciego) {
+    while (!texto.isEmpty() && QChar(texto.front()) == u' ') texto = texto.mid(1);
+    while (!texto.isEmpty() && QChar(texto.back()) == u' ') texto.chop(1);
+    if (texto.size() != ciego.size()) return false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar letra(texto[i]);
+        if (letra != ciego[i] && letra.toUpper() != ciego[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PlanFormato::booIdentifica(const QString& p_strRegistro) const {
-    for (const Campo& c : m_campos)
-        if (c.fila == 0 && c.campo->booDefineTipo && !c.campo->booLlevaCiego(p_strRegistro)) return false;
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].fila == 0 && m_campos[i].defineTipo &&
+            !llevaCiego(vista(QStringView(p_strRegistro), int(i)), m_campos[i].ciego))
+            return false;
     return true;
 }
 
@@ -73,18 +93,10 @@ QStringView PlanFormato::vista(QStringView p_strRegistro, int p_intCampo) const 
 }
 
 bool PlanFormato::booIdentifica(QLatin1String p_Registro) const {
-    for (const Campo& c : m_campos) {
-        if (c.fila != 0 || !c.defineTipo) continue;
-        // As booLlevaCiego: blanks off both ends, compared upper-cased.
-        QLatin1String texto = vista(p_Registro, int(&c - m_campos.data()));
-        while (!texto.isEmpty() && texto.front().toLatin1() == ' ') texto = texto.mid(1);
-        while (!texto.isEmpty() && texto.back().toLatin1() == ' ') texto.chop(1);
-        if (texto.size() != c.ciego.size()) return false;
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            const QChar letra(texto[i]);
-            if (letra != c.ciego[i] && letra.toUpper() != c.ciego[i]) return false;
-        }
-    }
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].fila == 0 && m_campos[i].defineTipo &&
+            !llevaCiego(vista(p_Registro, int(i)), m_campos[i].ciego))
+            return false;
     return true;
 }
 
