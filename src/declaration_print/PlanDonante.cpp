@@ -267,10 +267,6 @@ std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjet
     return plan;
 }
 
-QLatin1String PlanDonante::bytesCampo(int p_intCampo) const {
-    return p_intCampo < 0 ? QLatin1String() : m_formato.vista(m_registro, p_intCampo);
-}
-
 QString PlanDonante::textoCampo(int p_intCampo) const {
     return QString(bytesCampo(p_intCampo));
 }
@@ -280,11 +276,15 @@ const QString& PlanDonante::textoRecortado(int p_intCampo) {
     if (p_intCampo < 0) return kNinguno;
     if (m_recortados.size() <= size_t(p_intCampo)) m_recortados.resize(m_formato.campos().size());
     Recortado& r = m_recortados[size_t(p_intCampo)];
-    const QLatin1String b = bytesCampo(p_intCampo);
+    QLatin1String b = bytesCampo(p_intCampo);
+    // Blanks off both ends, as strStringFIC_MEM trims a text, before the
+    // text is made.
+    while (!b.isEmpty() && b.front().toLatin1() == ' ') b = b.mid(1);
+    while (!b.isEmpty() && b.back().toLatin1() == ' ') b.chop(1);
     if (!r.hecho || r.bytes.size() != b.size() || std::memcmp(r.bytes.constData(), b.data(), size_t(b.size())) != 0) {
         r.bytes.resize(b.size());
         if (!b.isEmpty()) std::memcpy(r.bytes.data(), b.data(), size_t(b.size()));
-        r.texto = FC::strStringFIC_MEM(QString(b));
+        r.texto = QString(b);
         r.hecho = true;
     }
     return r.texto;

@@ -86,7 +86,9 @@ class PlanDonante {
     // A field's bytes, and its text, as the line holds them; and that text
     // trimmed of blanks, as a text property loads it, made again only when
     // the field's bytes differ from the last line's.
-    QLatin1String bytesCampo(int p_intCampo) const;
+    QLatin1String bytesCampo(int p_intCampo) const {
+        return p_intCampo < 0 ? QLatin1String() : m_formato.vista(m_registro, p_intCampo);
+    }
     QString textoCampo(int p_intCampo) const;
     const QString& textoRecortado(int p_intCampo);
     // The value of a slot, its text made at its first read.

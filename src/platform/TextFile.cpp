@@ -117,14 +117,21 @@ bool LineReader::open(const QString& path) {
 
 bool LineReader::fill() {
     if (!m_file || m_file->atEnd()) return false;
-    const QByteArray more = m_file->read(kChunk);
-    if (more.isEmpty()) {
+    // What is left of the buffer (less than a line) moves to its start and
+    // the chunk is read straight after it.
+    const qsizetype resto = m_data.size() - m_pos;
+    if (m_pos > 0) {
+        if (resto > 0) std::memmove(m_data.data(), m_data.constData() + m_pos, size_t(resto));
+        m_data.resize(resto);
+        m_pos = 0;
+    }
+    m_data.resize(resto + kChunk);
+    const qint64 leidos = m_file->read(m_data.data() + resto, kChunk);
+    m_data.resize(resto + std::max<qint64>(leidos, 0));
+    if (leidos <= 0) {
         if (m_file->error() != QFileDevice::NoError) m_failed = true;
         return false;
     }
-    m_data.remove(0, m_pos);
-    m_pos = 0;
-    m_data += more;
     return true;
 }
 
@@ -149,19 +156,21 @@ QByteArrayView LineReader::readLineBytes() {
     };
     for (;;) {
         int len = 0;
-        qsizetype e = lineEnd(m_data, from, m_ends, &len);
+        const qsizetype e = lineEnd(m_data, from, m_ends, &len);
         // A CR that ends the buffer may be the first half of CR LF.
         const bool crAlFinal = len == 1 && m_data[e] == '\r' && e + 1 == m_data.size();
+        // From the line's start: reading more moves the line in the buffer.
+        const qsizetype largo = e - m_pos;
         if (len > 0 && !crAlFinal) {
-            if (m_max > 0 && e - m_pos > m_max) return linea(m_max, 0);
-            return linea(e - m_pos, len);
+            if (m_max > 0 && largo > m_max) return linea(m_max, 0);
+            return linea(largo, len);
         }
-        if (m_max > 0 && e - m_pos >= m_max) return linea(m_max, 0);
+        if (m_max > 0 && largo >= m_max) return linea(m_max, 0);
         // The search goes on where it stopped, one byte back: a CR there may
         // meet its LF in the next chunk.
-        const qsizetype scanned = std::max<qsizetype>(0, e - m_pos - 1);
+        const qsizetype scanned = std::max<qsizetype>(0, largo - 1);
         // The last line of the file, without a line end (or with a lone CR).
-        if (!fill()) return linea(e - m_pos, len);
+        if (!fill()) return linea(largo, len);
         from = m_pos + scanned;
     }
 }

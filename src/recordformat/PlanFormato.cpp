@@ -100,12 +100,6 @@ bool PlanFormato::booIdentifica(QLatin1String p_Registro) const {
     return true;
 }
 
-QLatin1String PlanFormato::vista(QLatin1String p_Registro, int p_intCampo) const {
-    const Campo& c = m_campos[size_t(p_intCampo)];
-    if (c.inicio < 0) return {};
-    return p_Registro.mid(c.inicio, c.longitud);
-}
-
 bool PlanFormato::booSinHallazgos(QLatin1String p_Registro) const {
     if (m_booTabla) return false;
     for (size_t i = 0; i < m_campos.size(); ++i) {

@@ -51,7 +51,10 @@ class PlanFormato {
     // The same two over a line in the host form, whose bytes are its
     // characters (Latin-1).
     bool booIdentifica(QLatin1String p_Registro) const;
-    QLatin1String vista(QLatin1String p_Registro, int p_intCampo) const;
+    QLatin1String vista(QLatin1String p_Registro, int p_intCampo) const {
+        const Campo& c = m_campos[size_t(p_intCampo)];
+        return c.inicio < 0 ? QLatin1String() : p_Registro.mid(c.inicio, c.longitud);
+    }
     // Whether the line's every field passes its check (ClsFormato::
     // booVerificarRegistro finds nothing); false too for a format with
     // tables or a field of an unknown kind, which only that check reports.
