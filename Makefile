@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: help run test build deps configure bench fuzz
+.PHONY: help run test build program-folder deps configure bench fuzz
 .DEFAULT_GOAL := help
 
 help:
@@ -26,7 +26,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The programs and the staged folder only; the tests wait for make test.
+program-folder: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target program_folder
+
+run: program-folder
 	@tools/run-main.sh $(BUILD)/stage
 
 # Prints the failures and ctest's summary only.

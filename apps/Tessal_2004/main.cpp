@@ -9,6 +9,7 @@
 
 #include "Tessal_2004/RegistroProveedores.h"
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 #include "platform/Messages.h"
 #include "platform/QtMessageService.h"
 #include "platform/WindowOwner.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSAL_VERSION));
     plat::useApplicationFont();
     plat::keepWindowsOverOwners();
+    plat::useApplicationStyle();
     plat::useProgramMessageService();
     tessal_2004::RegistrarProveedores();
     if (!shell::Tessal_MAIN::Main()) return 1;

@@ -4,6 +4,7 @@
 
 #include "declaration_print/Principal.h"
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 #include "platform/QtMessageService.h"
 #include "platform/WindowOwner.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::useApplicationFont();
     plat::keepWindowsOverOwners();
+    plat::useApplicationStyle();
     plat::useProgramMessageService();
     const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return declaration_print::Principal::Main(parametros);

@@ -1,7 +1,8 @@
 // Import of a data file of one declarant and 100,000 donors through the
 // import wizard with the program's importer: the validation run and the
 // import run, set against the sqlite3 program importing the same person and
-// donor rows as CSV in one transaction. The peak memory after a file of a
+// donor rows as CSV in one transaction, the run and its limit taken in turns
+// and compared by their medians. The peak memory after a file of a
 // tenth of the size shows that the runs stream their records; the heap that
 // the error tree holds (a group for every record) and the time to prune it
 // show what the error list costs.
@@ -16,8 +17,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <malloc.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Bench.h"
 #include "dialogs/clsArbolErrores.h"
@@ -30,6 +34,7 @@
 #include "platform/jet/Jet.h"
 #include "recordformat/Valores.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "screens/clsFlexGrid.h"
 #include "shell/Tessal_MAIN_Arranque.h"
 #include "shell/VarGlobal.h"
 
@@ -150,6 +155,13 @@ void guardarErrores(const import::F_IMPORTAR& ventana, const import::clsGesImpor
     salida.write("== counters\n");
     for (const auto* c : {&ventana.lblProcesados, &ventana.lblCorrectos, &ventana.lblErroneos, &ventana.lblRechazados})
         for (const auto& [k, l] : *c) salida.write(QByteArray::number(k) + ' ' + l->text().toUtf8() + '\n');
+    salida.write("== preview\n");
+    for (const auto& [k, g] : ventana.GrdEntidad)
+        for (int r = 0; r < g->Rows(); ++r) {
+            QStringList celdas;
+            for (int c = 0; c < g->Cols(); ++c) celdas << g->TextMatrix(r, c);
+            salida.write((QString::number(k) + u' ' + celdas.join(u'|') + u'\n').toUtf8());
+        }
     salida.write("== tree\n");
     for (const dialogs::clsGrupoErroresPtr& g : *gestor.objArbolErrores->colErrores) {
         if (g->colErrores().isEmpty()) continue;
@@ -233,6 +245,18 @@ void guardarCopia(const QString& programa, const QString& destino) {
     QFile::copy(programa + QStringLiteral("/TessalW04.mdb"), destino);
 }
 
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The machine's load over the last minute, as uptime shows it.
+std::string cargaMedia() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return "unknown";
+    return f.readLine().split(' ').value(0).toStdString();
+}
+
 void vaciar() {
     shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DONANTE"_qs);
     shell::gobjBDEscritura->Dtb->execute(u"DELETE FROM DECLARANTE"_qs);
@@ -280,30 +304,50 @@ int main(int argc, char** argv) {
         shell::Tessal_MAIN::LiberarObjetos();
         return 0;
     }
+    // Each size's run and its limit taken in turns, so that a change in the
+    // machine's load weighs on both alike; the medians are compared.
     for (const int n : {kDonantes / 10, kDonantes}) {
         const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
         escribir(programa, fichero, personas, donantes, n);
-        const Resultado r = importar(programa, fichero);
-        if (!r.correcto || r.donantes != QString::number(n)) {
-            std::fprintf(stderr, "import failed: %s donors stored\n%s\n", qPrintable(r.donantes),
-                         qPrintable(cajas->texts().join(u'\n')));
-            return 1;
+        const int vueltas = 5;
+        // Each turn's own ratio too: a turn's run and limit share its load.
+        std::vector<double> totales, validaciones, limites, razones;
+        double memoria = 0;
+        for (int v = 0; v < vueltas; ++v) {
+            const Resultado r = importar(programa, fichero);
+            if (!r.correcto || r.donantes != QString::number(n)) {
+                std::fprintf(stderr, "import failed: %s donors stored\n%s\n", qPrintable(r.donantes),
+                             qPrintable(cajas->texts().join(u'\n')));
+                return 1;
+            }
+            if (v == 0) {
+                memoria = bench::peakRssMegabytes();
+                if (!copias.isEmpty()) guardarCopia(programa, copias + QStringLiteral("/DATOS_%1.db").arg(n));
+                bench::note("error tree of the " + std::to_string(n) + " donors: " + std::to_string(r.grupos) +
+                            " groups in " + std::to_string(r.arbolMegabytes) + " MB of heap (" +
+                            std::to_string(static_cast<int>(r.arbolMegabytes * 1024 * 1024 / std::max(r.grupos, 1))) +
+                            " bytes a group); pruned in " + std::to_string(r.poda) + " s");
+            }
+            vaciar();
+            const double l = limite(carpeta.path(), vacia, personas, donantes);
+            if (l < 0) return 1;
+            totales.push_back(r.segundos);
+            validaciones.push_back(r.validacion);
+            limites.push_back(l);
+            razones.push_back(r.segundos / l);
         }
-        const double memoria = bench::peakRssMegabytes();
-        if (!copias.isEmpty()) guardarCopia(programa, copias + QStringLiteral("/DATOS_%1.db").arg(n));
-        vaciar();
-        const double l = limite(carpeta.path(), vacia, personas, donantes);
-        if (l < 0) return 1;
+        const double total = mediana(totales), validacion = mediana(validaciones), limiteMediana = mediana(limites);
         const std::string cuantos = std::to_string(n);
-        bench::report("import of " + cuantos + " donors (validation and import run)", r.segundos,
-                      "sqlite3 .import of the same rows as CSV, one transaction", l, 3.0);
-        bench::note(cuantos + " donors: validation run " + std::to_string(r.validacion) + " s, import run " +
-                    std::to_string(r.segundos - r.validacion) + " s; peak memory so far " +
-                    std::to_string(static_cast<int>(memoria)) + " MB");
-        bench::note("error tree of the " + cuantos + " donors: " + std::to_string(r.grupos) + " groups in " +
-                    std::to_string(r.arbolMegabytes) + " MB of heap (" +
-                    std::to_string(static_cast<int>(r.arbolMegabytes * 1024 * 1024 / std::max(r.grupos, 1))) +
-                    " bytes a group); pruned in " + std::to_string(r.poda) + " s");
+        bench::report("import of " + cuantos + " donors (validation and import run)", total,
+                      "sqlite3 .import of the same rows as CSV, one transaction", limiteMediana, 3.0);
+        char nota[400];
+        std::snprintf(nota, sizeof nota,
+                      "%d donors, medians of %d turns: run %.3f s (validation %.3f s, import %.3f s), limit %.3f s, "
+                      "ratio %.2fx (median of the turns' own %.2fx); peak memory after the first run %.0f MB; "
+                      "load average %s",
+                      n, vueltas, total, validacion, total - validacion, limiteMediana, total / limiteMediana,
+                      mediana(razones), memoria, cargaMedia().c_str());
+        bench::note(nota);
     }
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;

@@ -65,7 +65,7 @@ void F_ELEGIR::Form_Load() {
     const bool euskera = booEuskera();
     plat::trap(titulo, [&] {
         AddExtension(QStringLiteral("*.*"), QStringLiteral("Todos los archivos"),
-                     QStringLiteral("Artxivo Guztiak"));
+                     QStringLiteral("Fitxategi guztiak"));
     });
     plat::trap(titulo, [&] {
         const QSignalBlocker todavia(cboExtension);
@@ -86,7 +86,7 @@ void F_ELEGIR::Form_Load() {
     cmd[0]->setEnabled(false);
     plat::trap(titulo, [&] {
         PonerRotulos(QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"),
-                     QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
+                     QStringLiteral("Hautatu berreskuratu beharreko segurtasun-kopia dagoen fitxategia"));
     });
 }
 
@@ -106,10 +106,10 @@ void F_ELEGIR::Aceptar() {
             strIdioma == u"C"
                 ? QStringLiteral(
                       "Al restaurar la copia de seguridad perderá todos los datos "
-                      "que tiene en el programa en este momento , siendo sustituidos por los de la "
+                      "que tiene en el programa en este momento, siendo sustituidos por los de la "
                       "copia de seguridad. ¿Desea continuar?")
                 : QStringLiteral(
-                      "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak "
+                      "Segurtasun-kopia berreskuratzen baduzu programan dituzun datu guztiak "
                       "galduko dituzu eta haien ordez kopiakoak sartuko dituzu. Jarraitu nahi duzu?");
         booAceptar =
             plat::msgBox(aviso, plat::mb::Information | plat::mb::YesNo, windowTitle()) == plat::mb::Yes;

@@ -42,7 +42,7 @@ void F_GUARDAR::Form_Load() {
     });
     plat::trap(titulo, [&] {
         PonerRotulos(QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"),
-                     QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena"));
+                     QStringLiteral("Adierazi segurtasun-kopia gordeko den fitxategiaren izena"));
     });
 }
 

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "backup/BFG_BAS.h"
 #include "common/BFG_BAS.h"
 #include "dialogs/Controles.h"
+#include "dialogs/RepartoColumnas.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -155,6 +155,7 @@ void F_INFORME_CS::Form_Load() {
              {static_cast<QWidget*>(Cmd[0]), static_cast<QWidget*>(Cmd[1]), static_cast<QWidget*>(Lbl[4])})
             m_objManejador.AsignarControlAdaptable(w, false, false, false, true, 1, 1);
     });
+    plat::trap(titulo, [&] { dialogs::repartirColumnas(LtCS); });
 }
 
 void F_INFORME_CS::AjustarRotulos() {
@@ -184,6 +185,9 @@ bool F_INFORME_CS::booInicializarInforme() {
     ok &= plat::trap(titulo, [&] {
         referencia->close();
         referencia.reset();
+        // A column without a saved width opens at its title; its cells and the
+        // list's free width widen it once the rows are in.
+        for (int i = 0; i < LtCS->columnCount(); ++i) LtCS->setColumnWidth(i, LtCS->header()->sectionSizeHint(i));
         QString porDefecto;
         m_objLista.CargarConfiguracion(porDefecto);
         // A column opens at least as wide as its title, whichever language a saved width was kept in.
@@ -261,10 +265,13 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const plat::jet::DatabasePtr& p_D
     ok &= plat::trap(titulo, [&] {
         const QFileInfo fi(plat::paths::resolve(strRutaCs));
         if (!fi.isFile()) throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+        // In numbers, as the program writes its dates in either language: a
+        // system set to no language of the program's would name the month in
+        // its own.
         const QDateTime cambio = fi.lastModified();
-        const QLocale local = QLocale::system();
-        LblDato[1]->setText(local.toString(cambio.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                            cambio.time().toString(QStringLiteral("HH:mm:ss")));
+        const bool euskera = plat::upper(plat::trimBlanks(strIdioma)) == QLatin1String("E");
+        LblDato[1]->setText(
+            cambio.toString(euskera ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     });
     ok &= plat::trap(titulo, [&] {
         Lbl[4]->setText(Lbl[4]->text() + QLatin1Char(' ') + QString::number(filas.count()));

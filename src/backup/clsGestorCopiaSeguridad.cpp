@@ -28,6 +28,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "platform/jet/Jet.h"
 
 namespace backup {
 
@@ -46,6 +47,11 @@ constexpr int64_t kBloqueCorte = 64 * 1024;
 
 [[noreturn]] void Fallo(int p_intNumero) {
     throw plat::Error(plat::err::description(p_intNumero), p_intNumero);
+}
+
+// A message's reason on a line of its own, when there is one.
+QString conMotivo(const QString& p_strMotivo) {
+    return p_strMotivo.isEmpty() ? QString() : QStringLiteral("\n") + p_strMotivo;
 }
 
 bool esBarra(QChar c) {
@@ -148,13 +154,20 @@ void clsGestorCopiaSeguridad::LimpiarTemporales() {
 
 // ---------------------------------------------------------------- save
 
+QString clsGestorCopiaSeguridad::strCarpetaDialogos() const {
+    const QString carpeta = plat::trimBlanks(strCarpetaCopias);
+    if (carpeta.isEmpty()) return strRuta;
+    if (QFileInfo(enDisco(carpeta)).isDir() || QDir().mkpath(plat::paths::normalize(carpeta))) return carpeta;
+    return strRuta;
+}
+
 bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancelado) {
     bool resultado = true;
     if (!plat::trap(QStringLiteral("Salvar fichero"), [&] {
             p_booCancelado = false;
             F_GUARDAR dialogo(QApplication::activeWindow());
             dialogo.strIdioma = strIdioma;
-            dialogo.strPathDefecto = strRuta;
+            dialogo.strPathDefecto = strCarpetaDialogos();
             dialogo.strArchivoDefecto = strNombreCopiaDefecto();
             dialogo.exec();
             if (!dialogo.booAceptar) {
@@ -210,8 +223,9 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
             }
             const QString comprimido = strTemporal();
             if (!compresor.bPKWCompress(origen, comprimido)) {
-                MensajeOZK(QStringLiteral("No se ha podido comprimir el fichero"),
-                           QStringLiteral("Fitxategia ezin izan da konprimatu"));
+                MensajeOZK(
+                    QStringLiteral("No se ha podido comprimir el fichero") + conMotivo(compresor.strMotivo()),
+                    QStringLiteral("Fitxategia ezin izan da konprimatu") + conMotivo(compresor.strMotivo()));
                 return;
             }
             if (!booRellenarCabeceras(*fichero, F::lngLongitud(comprimido), F::lngLongitud(origen))) return;
@@ -461,9 +475,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado) {
             p_booCancelado = false;
             F_ELEGIR dialogo(QApplication::activeWindow());
             dialogo.strIdioma = strIdioma;
-            dialogo.strPathDefecto = strRuta;
+            dialogo.strPathDefecto = strCarpetaDialogos();
             dialogo.AddExtension(QStringLiteral("*") + QStringLiteral(".OZK"),
-                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun  kopia"));
+                                 QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun-kopia"));
             dialogo.exec();
             if (!dialogo.booAceptar) {
                 p_booCancelado = true;
@@ -497,6 +511,20 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strArchivo, c
     plat::trap(QStringLiteral("Aceptar Contenido"), [&] {
         p_strCopia = strTemporal();
         if (!booDescomprimirFichero(p_strCopia, p_strMiembro, p_lngTamOrig)) return;
+        // A member that expanded whole but does not begin as a database
+        // does is a damaged one, not a database of another exercise.
+        if (!BFG_BAS::booEsBaseDatos(p_strCopia)) {
+            MensajeOZK(
+                QStringLiteral("La copia de seguridad '") + p_strArchivo +
+                    QStringLiteral("' está dañada: la cabecera de la base de datos que contiene no es la "
+                                   "de una base de datos, y no se ha recuperado. Los datos actuales no "
+                                   "han cambiado."),
+                QStringLiteral("'") + p_strArchivo +
+                    QStringLiteral("' segurtasun-kopia hondatuta dago: daukan datu-basearen goiburua ez da "
+                                   "datu-base batena, eta ez da berreskuratu. Oraingo datuak ez dira "
+                                   "aldatu."));
+            return;
+        }
         // The quick check of the exercise's database below reads its pages,
         // not whether its indexes still find its rows.
         if (BFG_BAS::booEsBaseDatos(p_strCopia)) {
@@ -543,12 +571,24 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino
     bool descomprimido = false;
     plat::trap(QStringLiteral("Descomprimir fichero"), [&] {
         // A member must expand to the length its line gives, and never beyond.
-        descomprimido =
-            packaging::clsCompresorPkware().bPKWExtract(p_strMiembro, p_strDestino, p_lngTamOrig) &&
-            F::lngLongitud(p_strDestino) == p_lngTamOrig;
-        if (!descomprimido)
-            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero"),
-                       QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
+        packaging::clsCompresorPkware compresor;
+        const bool expandido = compresor.bPKWExtract(p_strMiembro, p_strDestino, p_lngTamOrig);
+        descomprimido = expandido && F::lngLongitud(p_strDestino) == p_lngTamOrig;
+        if (!descomprimido) {
+            // A file that could not be read or written names itself; the
+            // member's own damage is the archive's.
+            const QString motivo =
+                expandido || compresor.booDanado()
+                    ? strTexto(
+                          QStringLiteral("La copia de seguridad está dañada: un fichero que contiene no se "
+                                         "puede descomprimir entero."),
+                          QStringLiteral(
+                              "Segurtasun-kopia hondatuta dago: daukan fitxategi bat ezin da osorik "
+                              "deskonprimatu."))
+                    : compresor.strMotivo();
+            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero") + conMotivo(motivo),
+                       QStringLiteral("Fitxategia ezin izan da deskonprimatu") + conMotivo(motivo));
+        }
     });
     return descomprimido;
 }
@@ -557,17 +597,48 @@ bool clsGestorCopiaSeguridad::booColocarFichero(const QString& p_strDestino, con
     bool colocado = false;
     plat::trap(QStringLiteral("Descomprimir fichero"), [&] {
         QString seguridad;
-        if (F::booExisteArchivo(p_strDestino)) booCopiaDeSeguridad(p_strDestino, seguridad);
+        if (F::booExisteArchivo(p_strDestino)) {
+            DeshacerCambioAMedias(p_strDestino);
+            booCopiaDeSeguridad(p_strDestino, seguridad);
+            ApartarDiario(p_strDestino, seguridad);
+        }
         // The checked copy goes in whole or not at all.
-        if (!common::BFG_FIC::booCopiarFicheroSinAviso(p_strCopia, enDisco(p_strDestino), true)) {
-            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero"),
-                       QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
+        QString motivo;
+        if (!common::BFG_FIC::booCopiarFicheroSinAviso(p_strCopia, enDisco(p_strDestino), true, &motivo)) {
+            MensajeOZK(QStringLiteral("No se ha podido descomprimir el fichero") + conMotivo(motivo),
+                       QStringLiteral("Fitxategia ezin izan da deskonprimatu") + conMotivo(motivo));
             return;
         }
         m_Reemplazos.push_back({p_strDestino, seguridad});
         colocado = true;
     });
     return colocado;
+}
+
+void clsGestorCopiaSeguridad::DeshacerCambioAMedias(const QString& p_strDestino) {
+    const QString destino = enDisco(p_strDestino);
+    if (QFileInfo(plat::jet::journalOf(destino)).size() <= 0 || !esBaseDatos(destino)) return;
+    // Opening it plays the journal back; a file too damaged to open after
+    // that keeps whatever is left of its journal for ApartarDiario.
+    plat::quietly([&] { plat::jet::Database::open(destino, true, false)->close(); });
+}
+
+void clsGestorCopiaSeguridad::ApartarDiario(const QString& p_strDestino, const QString& p_strSeguridad) {
+    const QString diario = plat::jet::journalOf(enDisco(p_strDestino));
+    if (!QFileInfo::exists(diario)) return;
+    // Beside its safety copy the journal still belongs to the file it was
+    // written for; beside the restored file it would be played back onto it.
+    const QString apartado = plat::jet::journalOf(enDisco(p_strSeguridad));
+    QFile::remove(apartado);
+    if (!QFile::rename(diario, apartado))
+        throw plat::Error(strTexto(QStringLiteral("No se ha podido apartar el archivo '") + diario +
+                                       QStringLiteral("', que dejó un cambio sin terminar, y no se ha recuperado "
+                                                      "la copia de seguridad para que ese archivo no la dañe."),
+                                   QStringLiteral("Ezin izan da '") + diario +
+                                       QStringLiteral("' fitxategia alde batera utzi (amaitu gabeko aldaketa "
+                                                      "batek utzi zuen), eta ez da segurtasun-kopia "
+                                                      "berreskuratu, fitxategi horrek hondatu ez dezan.")),
+                          plat::err::PathFileAccess);
 }
 
 void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, QString& p_strSeguridad) {

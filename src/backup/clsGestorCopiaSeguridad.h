@@ -47,6 +47,8 @@ class clsGestorCopiaSeguridad : public shell::ICopiaSeguridad {
     // The restore once its archive is chosen and the warning agreed.
     bool booRestaurarCopia(const QString& p_strArchivo, bool& p_booCancelado);
 
+    // Where both dialogs start: strCarpetaCopias, made when missing, else strRuta.
+    QString strCarpetaDialogos() const;
     // "Copia Seguridad <model> <year>", the name the save proposes.
     QString strNombreCopiaDefecto() const;
     // Where a member lies: the data folder as given, then the member's
@@ -90,6 +92,12 @@ class clsGestorCopiaSeguridad : public shell::ICopiaSeguridad {
     bool booColocarFichero(const QString& p_strDestino, const QString& p_strCopia);
     // Copies the file to the first free "_bak\NAMEn.BAK" beside it; throws when it cannot.
     void booCopiaDeSeguridad(const QString& p_strDestino, QString& p_strSeguridad);
+    // A journal left beside a database by a writer that died in the middle of
+    // a change: played back before the file is kept aside, and whatever of it
+    // is left moved beside the safety copy, so that it never reaches the file
+    // restored in its place. Throws when it cannot be moved.
+    void DeshacerCambioAMedias(const QString& p_strDestino);
+    void ApartarDiario(const QString& p_strDestino, const QString& p_strSeguridad);
     void DeshacerReemplazos();
     void MensajeOZK(const QString& p_strCastellano, const QString& p_strEuskera) const;
 

@@ -134,10 +134,20 @@ bool clsMI182::booProcesarDeclaracion(Registros& p_Registros, DatosObjetos& p_co
         return declaracion.booValidar(*clsGestorObjetos, p_colValores, p_colErrores);
     });
     paso(true, [&] { return booObtenerValoresCalculados(p_colValores); });
+    m_FalloImpresion = {};
     paso(true, [&] {
         enCurso("144");
         return booImprimirDeclaracion(p_colValores, p_GestorProgreso);
     });
+    // The document that could not be written: its cause and folder.
+    if (m_FalloImpresion.failed())
+        plat::trap(titulo, [&] {
+            Coleccionar(QStringLiteral("835"), GRV,
+                        print_support::FuncModuloImpresion::strFalloImpresion(
+                            *clsGestorMensajes, clsGestorParametros->strParametro(QStringLiteral("IDIOMA")),
+                            m_FalloImpresion),
+                        p_colErrores);
+        });
     plat::trap(titulo, [&] { QCoreApplication::processEvents(); });
     const bool cancelado = booCancelado();
     plat::trap(titulo, [&] {
@@ -431,7 +441,10 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
         for (int16_t i = 0; i < interesado && !cancelado(); ++i) imprimir(mac);
     }
     plat::quietly([&] {
-        if (!ClsProcesadorImpresion->FinalizarDocumento()) fallo = true;
+        if (!ClsProcesadorImpresion->FinalizarDocumento()) {
+            fallo = true;
+            m_FalloImpresion = ClsProcesadorImpresion->falloDocumento();
+        }
     });
     return !fallo;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "objects/InstanciaObjeto.h"
+#include "platform/printer/Printer.h"
 #include "print_support/ClsGestorErrores.h"
 
 namespace objects {
@@ -104,6 +105,8 @@ class clsMI182 {
 
     int32_t m_intNumeroDeclaracionProceso = 0;
     QString m_strReferencia;
+    // Why the certificate's document could not be written, for its finding.
+    plat::PrinterFailure m_FalloImpresion;
 };
 
 }  // namespace certificate_print

@@ -8,6 +8,7 @@
 
 #include "common/BFG_STR.h"
 #include "platform/Error.h"
+#include "platform/FileFailure.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -133,26 +134,26 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
     const QString origen = enDisco(p_strOrigen);
     const QString destino = enDisco(p_strDestino);
     if (plat::trimBlanks(p_strOrigen).isEmpty() || !QFileInfo(origen).isFile())
-        return fallo(QStringLiteral("File not found"));
+        return fallo(plat::err::description(plat::err::FileNotFound));
     if (plat::trimBlanks(p_strDestino).isEmpty() || QFileInfo(destino).isDir())
-        return fallo(QStringLiteral("Path not found"));
+        return fallo(plat::err::description(plat::err::PathNotFound));
     const bool existe = QFileInfo::exists(destino);
-    if (existe && !p_booSobrescribir) return fallo(QStringLiteral("File already exists"));
+    if (existe && !p_booSobrescribir) return fallo(plat::err::description(plat::err::FileExists));
     if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
-        return fallo(QStringLiteral("Permission denied"));
+        return fallo(plat::err::description(plat::err::PermissionDenied));
     // Copied beside the target and put in place whole, so a failed copy
     // leaves the old target, or no target, as it was.
     const QString temporal = destino + QStringLiteral(".tmp~");
     QFile::remove(temporal);
-    QFile fuente(origen);
-    if (!fuente.copy(temporal)) {
-        const QString motivo = fuente.errorString();
+    // The reason names the target the caller gave, not its temporary name.
+    QString motivo;
+    if (!plat::files::copyFile(origen, temporal, &motivo, destino)) {
         QFile::remove(temporal);
         return fallo(motivo);
     }
     if (QFileInfo(temporal).size() != QFileInfo(origen).size()) {
         QFile::remove(temporal);
-        return fallo(QStringLiteral("Device I/O error"));
+        return fallo(plat::err::description(plat::err::DeviceIO));
     }
     const std::string t = QFile::encodeName(temporal).toStdString();
     const std::string d = QFile::encodeName(destino).toStdString();
@@ -169,7 +170,7 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
         }
     }
     QFile::remove(temporal);
-    if (error) return fallo(QString::fromLocal8Bit(error.message()));
+    if (error) return fallo(plat::files::writeFailure(destino, error.value()));
     return true;
 }
 

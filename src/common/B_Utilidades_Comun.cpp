@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Ini.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -87,7 +88,8 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
         if (programa.contains(QLatin1Char('/')) || programa.contains(QLatin1Char('\\')))
             programa = plat::paths::resolve(programa);
         auto fallo = [&](const QString& motivo) {
-            plat::msgBox(QStringLiteral("No se ha podido ejecutar %1: %2").arg(programa, motivo),
+            plat::msgBox(plat::localText("No se ha podido ejecutar %1: %2", "Ezin izan da %1 exekutatu: %2")
+                             .arg(programa, motivo),
                          plat::mb::Information, titulo);
             return false;
         };
@@ -97,7 +99,7 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
             return true;
         }
         const qint64 proceso = plat::startDetached(programa, p_lstArgumentos);
-        if (proceso == 0) return fallo(QStringLiteral("File not found"));
+        if (proceso == 0) return fallo(plat::err::description(plat::err::FileNotFound));
         resultado.started = true;
         return true;
     });

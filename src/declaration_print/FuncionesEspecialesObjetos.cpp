@@ -237,8 +237,7 @@ bool booAgregarObjeto(const objects::clsgestorObjetos& p_objGestor, const QStrin
     return plat::trap(QStringLiteral("Agregar Objeto"), [&] {
         const QString nombre = plat::upper(plat::trimBlanks(p_strObjeto));
         if (p_colDestino.contains(nombre))
-            throw plat::Error(QStringLiteral("This key is already associated with an element of this collection"),
-                              plat::err::KeyInUse);
+            throw plat::err::fault(plat::err::KeyInUse);
         // The defaults of an object are the same for every instance: made once, then copied.
         FormaObjeto& forma = formas().forma(p_objGestor, nombre);
         if (!forma.plantilla) {

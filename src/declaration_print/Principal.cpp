@@ -1,15 +1,16 @@
 #include "declaration_print/Principal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <cstring>
+#include <cerrno>
+#include <deque>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "declaration_print/clsMain.h"
 #include "platform/Codec.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
@@ -36,108 +37,98 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 }
 
 namespace {
-bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes);
-
-// A file whose every line ends in CR LF reads and writes back line by line
-// as the same bytes (the code page maps each byte to one character and back):
-// such a file is appended as it stands. Nothing is written and false comes
-// back when it is another file or cannot be read. A file of a few megabytes
-// is read once; a larger one is checked first and read again to append it.
-std::optional<bool> anadirLiteral(const QString& p_strOrigen, const QString& p_strDestino) {
-    QFile f(p_strOrigen);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    constexpr qint64 kTrozo = 1 << 20;
-    constexpr qint64 kRetenido = 16 << 20;
-    char anterior = 0, penultimo = 0;
-    qint64 total = 0;
-    std::vector<QByteArray> leidos;
-    for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo)) {
-        const char* p = t.constData();
-        const qsizetype n = t.size();
-        for (const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(n))); lf;
-             lf = static_cast<const char*>(std::memchr(lf + 1, '\n', size_t(p + n - lf - 1)))) {
-            const char antes = lf == p ? anterior : lf[-1];
-            if (antes != '\r') return std::nullopt;
-        }
-        penultimo = n >= 2 ? p[n - 2] : anterior;
-        anterior = p[n - 1];
-        total += n;
-        if (total <= kRetenido) leidos.push_back(std::move(t));
-        else leidos.clear();
-    }
-    if (f.error() != QFileDevice::NoError || (total > 0 && (penultimo != '\r' || anterior != '\n')))
-        return std::nullopt;
-    if (total <= kRetenido) {
-        for (const QByteArray& t : leidos)
-            if (!anadirBytes(p_strDestino, t)) return false;
-        return true;
-    }
-    if (!f.seek(0)) return std::nullopt;
-    for (QByteArray t = f.read(kTrozo); !t.isEmpty(); t = f.read(kTrozo))
-        if (!anadirBytes(p_strDestino, t)) return false;
-    return f.error() == QFileDevice::NoError;
-}
-}  // namespace
-
-bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
-    return plat::trap(QStringLiteral("Agregar Fichero"), [&] {
-        if (!CerrarRegistros(p_strOrigen))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strOrigen), plat::err::PathFileAccess);
-        if (const auto literal = anadirLiteral(p_strOrigen, p_strDestino)) return *literal;
-        plat::LineReader lector(plat::LineEnds::CrLfOrLf);
-        if (!lector.open(p_strOrigen))
-            throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_strOrigen),
-                              plat::err::FileNotFound);
-        while (!lector.atEnd())
-            if (!booAgregarRegistro(p_strDestino, lector.readLine())) return false;
-        return true;
-    });
-}
-
-namespace {
 
 // The last few files that lines were appended to stay open, so that a run
 // does not open and close a file for each of its records. Whoever reads or
 // deletes one of them lets go of it first (CerrarRegistros), which writes out
-// what is still buffered.
+// what is still buffered. A write that fails keeps its system error, so that
+// the run can say why (a full temporary folder is no missing drive).
 class FicherosAbiertos {
   public:
-    bool anadir(const QString& p_strFichero, const QByteArray& p_bytes) {
-        QFile* f = abierto(p_strFichero);
-        return f && f->write(p_bytes) == p_bytes.size();
+    // A line and its CR LF, written one after the other into the file's
+    // buffer, put into the file's code page there; `p_lngBytes` receives
+    // the line's length in it.
+    bool anadirLinea(const QString& p_strFichero, const QString& p_strLinea, qint64& p_lngBytes) {
+        Abierto* f = abierto(p_strFichero);
+        if (!f) return false;
+        const qsizetype antes = f->pendiente.size();
+        plat::encodeAppend(f->pendiente, p_strLinea);
+        p_lngBytes = f->pendiente.size() - antes;
+        f->pendiente += "\r\n";
+        return f->pendiente.size() < kTrozo || vaciar(*f);
     }
-    // A line and its CR LF, written one after the other into the file's buffer.
-    bool anadirLinea(const QString& p_strFichero, QByteArrayView p_bytes) {
-        QFile* f = abierto(p_strFichero);
-        return f && f->write(p_bytes.data(), p_bytes.size()) == p_bytes.size() && f->write("\r\n", 2) == 2;
+    // A line already in the file's code page, and its CR LF.
+    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+        Abierto* f = abierto(p_strFichero);
+        if (!f) return false;
+        f->pendiente.append(p_bytes);
+        f->pendiente += "\r\n";
+        return f->pendiente.size() < kTrozo || vaciar(*f);
     }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
         for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it)
             if (it->ruta == p_strFichero) {
-                const bool escrito = it->fichero->flush();
+                bool escrito = vaciar(*it);
+                if (::close(it->fd) != 0 && escrito) {
+                    anotar(errno, it->ruta);
+                    escrito = false;
+                }
                 m_abiertos.erase(it);
                 return escrito;
             }
         return true;
     }
+    const FalloAnexo& ultimoFallo() const { return m_fallo; }
+    void olvidar() { m_fallo = {}; }
 
   private:
+    static constexpr qsizetype kTrozo = 1 << 16;
     struct Abierto {
         QString ruta;
-        std::unique_ptr<QFile> fichero;
+        int fd = -1;
+        QByteArray pendiente;
     };
-    QFile* abierto(const QString& p_strFichero) {
-        for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it) {
-            if (it->ruta == p_strFichero) return it->fichero.get();
-        }
-        auto f = std::make_unique<QFile>(p_strFichero);
-        if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
-        if (m_abiertos.size() >= 4 && !cerrar(m_abiertos.front().ruta)) return nullptr;
-        m_abiertos.push_back({p_strFichero, std::move(f)});
-        return m_abiertos.back().fichero.get();
+    void anotar(int p_intError, const QString& p_strFichero) {
+        m_fallo.intError = p_intError;
+        m_fallo.strFichero = p_strFichero;
     }
-    std::vector<Abierto> m_abiertos;
+    bool vaciar(Abierto& f) {
+        const char* p = f.pendiente.constData();
+        qsizetype quedan = f.pendiente.size();
+        while (quedan > 0) {
+            const ssize_t n = ::write(f.fd, p, size_t(quedan));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                anotar(n < 0 ? errno : ENOSPC, f.ruta);
+                f.pendiente.clear();
+                return false;
+            }
+            p += n;
+            quedan -= n;
+        }
+        f.pendiente.clear();
+        return true;
+    }
+    Abierto* abierto(const QString& p_strFichero) {
+        for (Abierto& a : m_abiertos)
+            if (a.ruta == p_strFichero) return &a;
+        const int fd = ::open(QFile::encodeName(p_strFichero).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                              0666);
+        if (fd < 0) {
+            anotar(errno, p_strFichero);
+            return nullptr;
+        }
+        if (m_abiertos.size() >= 4 && !cerrar(m_abiertos.front().ruta)) {
+            ::close(fd);
+            return nullptr;
+        }
+        m_abiertos.push_back({p_strFichero, fd, {}});
+        return &m_abiertos.back();
+    }
+    // A deque keeps the addresses of the files open while others come and go.
+    std::deque<Abierto> m_abiertos;
+    FalloAnexo m_fallo;
 };
 
 FicherosAbiertos& abiertos() {
@@ -147,27 +138,30 @@ FicherosAbiertos& abiertos() {
 
 }  // namespace
 
-namespace {
-bool anadirBytes(const QString& p_strFichero, const QByteArray& p_bytes) {
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadir(p_strFichero, p_bytes))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
-    });
-}
-}  // namespace
-
-bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea) {
-    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadirLinea(p_strFichero, plat::encode(p_strLinea)))
+        qint64 bytes = 0;
+        const bool anadida = abiertos().anadirLinea(p_strFichero, p_strLinea, bytes);
+        if (p_lngBytes) *p_lngBytes = bytes;
+        if (!anadida)
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }
 
-bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea) {
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
-        if (!abiertos().anadirLinea(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
+        if (p_lngBytes) *p_lngBytes = p_Linea.size();
+        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
+}
+
+FalloAnexo UltimoFalloAnexo() {
+    return abiertos().ultimoFallo();
+}
+
+void OlvidarFalloAnexo() {
+    abiertos().olvidar();
 }
 
 bool CerrarRegistros(const QString& p_strFichero) {

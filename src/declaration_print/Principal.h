@@ -23,13 +23,21 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
                       const QString& p_strTipo, int32_t p_lngNumeroDeclaracion, const QString& p_strReferencia,
                       ColeccionErrores& p_colErrores, const QString& p_strComplemento);
 
-// Appends every line of the source text file to the target.
-bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
-// Appends one line (and CR LF) to a text file, creating it when missing.
-bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea);
+// Appends one line (and CR LF) to a text file, creating it when missing;
+// `p_lngBytes` receives the line's length in the file (its end left out).
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes = nullptr);
 // The same for a line in the host form, whose bytes are those the code page
-// gives its characters.
-bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea);
+// gives its characters: they are written as they stand.
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes = nullptr);
+// Why the last append to a file failed: the system's error number and the
+// file; no error while every append went through.
+struct FalloAnexo {
+    int intError = 0;
+    QString strFichero;
+};
+FalloAnexo UltimoFalloAnexo();
+// Forgets it, before a step that is to tell its own.
+void OlvidarFalloAnexo();
 // Lets go of a file that lines were appended to, before it is read, deleted
 // or replaced; false when its last lines could not be written.
 bool CerrarRegistros(const QString& p_strFichero);

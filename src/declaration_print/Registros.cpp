@@ -13,7 +13,6 @@
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "recordformat/clsProcesadorFicheros.h"
-#include "validators/clsFicheroTemporal.h"
 
 namespace declaration_print {
 
@@ -271,9 +270,7 @@ bool clsGrupoDonante::booAcumularDatosDonante(Lector& d) {
 // ================= Declaration =================
 
 clsDeclaracion::clsDeclaracion()
-    : objDeclarante(std::make_unique<clsDeclarante>()), objGrupoDonante(std::make_unique<clsGrupoDonante>()) {
-    CrearFicherosTemporales();
-}
+    : objDeclarante(std::make_unique<clsDeclarante>()), objGrupoDonante(std::make_unique<clsGrupoDonante>()) {}
 
 clsDeclaracion::~clsDeclaracion() = default;
 
@@ -282,7 +279,6 @@ void clsDeclaracion::Terminar() {
     if (objGrupoDonante) objGrupoDonante->objDeclaracion = nullptr;
     objGrupoDonante.reset();
     objDeclarante.reset();
-    EliminarFicherosTemporales();
 }
 
 QString clsDeclaracion::strDeclarante(const QString& p_strPropiedad) const {
@@ -336,22 +332,6 @@ bool clsDeclaracion::booValidarDeclaracion(ColeccionErrores& p_colErrores) {
     return sinFallos && bien;
 }
 
-void clsDeclaracion::CrearFicherosTemporales() {
-    plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
-        validators::clsFicheroTemporal disco, pdf;
-        strFicheroDisco = disco.strCrear(QString(), QStringLiteral("OZD"), int16_t(0));
-        strFicheroPDF = pdf.strCrear(QString(), QStringLiteral("OZP"), int16_t(0));
-    });
-}
-
-void clsDeclaracion::EliminarFicherosTemporales() {
-    for (const QString& f : {strFicheroDisco, strFicheroPDF}) {
-        if (f.isEmpty()) continue;
-        CerrarRegistros(f);
-        plat::quietly([&] { QFile::remove(f); });
-    }
-}
-
 bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p_strTipo) {
     const QString titulo = QStringLiteral("Guardar Registros");
     bool bien = true;
@@ -374,20 +354,20 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p
                                                                 QStringLiteral("SELLO"), QString(), 0);
         });
     }
-    if (!booAgregarRegistro(strFicheroDisco, registro)) bien = false;
+    if (!p.booGuardarLineaDisco(registro, tramoDisco)) bien = false;
     // Record "1"'s barcode line waits for record "8" (booGuardarRegistroPDFDeclarante).
     if (bien && p_strTipo == QLatin1String("2") && p.booLineasCodigoBarras) {
         bool construido = false;
         QString pdf = booCalcularRegistroPDF(registro, p_strTipo, construido);
         if (!construido) return false;
         const QString oem = print_support::FuncionesBasicas::strConvertirHOST_OEM(pdf);
-        if (!booAgregarRegistro(strFicheroPDF, oem)) bien = false;
+        if (!p.booGuardarLineaPDF(oem, tramoPDF)) bien = false;
     }
     return bien;
 }
 
 bool clsDeclaracion::booGuardarDonante(QLatin1String p_Registro) {
-    return booAgregarRegistro(strFicheroDisco, p_Registro);
+    return objPresentacion->booGuardarLineaDisco(p_Registro, tramoDisco);
 }
 
 bool clsDeclaracion::booGuardarRegistroPDFDeclarante() {
@@ -396,7 +376,7 @@ bool clsDeclaracion::booGuardarRegistroPDFDeclarante() {
     bool construido = false;
     QString pdf = booCalcularRegistroPDF(objDeclarante->colRegistros.first(), QStringLiteral("1"), construido);
     if (!construido) return false;
-    return booAgregarRegistro(strFicheroPDF, print_support::FuncionesBasicas::strConvertirHOST_OEM(pdf));
+    return objPresentacion->booGuardarLineaPDF(print_support::FuncionesBasicas::strConvertirHOST_OEM(pdf), tramoPDF);
 }
 
 QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo,

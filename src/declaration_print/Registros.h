@@ -66,6 +66,13 @@ class clsGrupoDonante {
     bool booAcumularDatosDonante(Lector& d);
 };
 
+// Where a declaration's lines lie in one of the run's files: from which
+// byte, and how many bytes of whole lines.
+struct Tramo {
+    qint64 desde = 0;
+    qint64 bytes = 0;
+};
+
 class clsDeclaracion {
   public:
     clsDeclaracion();
@@ -77,9 +84,11 @@ class clsDeclaracion {
     clsPresentacion* objPresentacion = nullptr;
     std::unique_ptr<clsDeclarante> objDeclarante;
     std::unique_ptr<clsGrupoDonante> objGrupoDonante;
-    // The declaration's part of the diskette file and its barcode source.
-    QString strFicheroDisco;
-    QString strFicheroPDF;
+    // The declaration's records in the run's file of checked records (its
+    // part of the diskette file), and its barcode lines in the run's file
+    // of them.
+    Tramo tramoDisco;
+    Tramo tramoPDF;
 
     void Terminar();
     int32_t intEjercicio() const { return common::kEjercicio; }
@@ -87,11 +96,9 @@ class clsDeclaracion {
     QString strNifDeclarante() const;
     int32_t lngRegimenFiscal() const;
     bool booValidarDeclaracion(ColeccionErrores& p_colErrores);
-    void CrearFicherosTemporales();
-    void EliminarFicherosTemporales();
-    // Record "1" to the disk file (stamped), record "2" to both files.
+    // Record "1" to the records file (stamped), record "2" to both files.
     bool booGuardarRegistro(const QString& p_strRegistro, QString& p_strTipo);
-    // A donor record read on its bytes (host form) to the disk file, as
+    // A donor record read on its bytes (host form) to the records file, as
     // booGuardarRegistro writes it in a run without barcode lines.
     bool booGuardarDonante(QLatin1String p_Registro);
     // The barcode line of record "1", once record "8" is loaded, so that it

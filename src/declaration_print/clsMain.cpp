@@ -16,6 +16,8 @@
 #include "packaging/clsGestor_XML.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/printer/Printer.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
@@ -517,6 +519,14 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
         if (cancelado) {
             AnotarError(QStringLiteral("810"), MEN, p.intNumeroDeclaracion(), QString(), QString());
         } else if (p_booFallo || !booDatosObligatoriosOK || booHayErrores) {
+            // A record that could not be kept in the temporary folder stops
+            // the reading without a finding of its own: say why.
+            const FalloAnexo temporal = UltimoFalloAnexo();
+            if (p_booFallo && temporal.intError != 0)
+                AnotarError(QStringLiteral("826"), GRV, 0, QString(),
+                            print_support::FuncModuloImpresion::strMotivoEscritura(
+                                *m_objMensajes, strParametro(QStringLiteral("IDIOMA")),
+                                {plat::printerCause(temporal.intError), plat::paths::folderOf(temporal.strFichero)}));
             AnotarError(QStringLiteral("800"), MEN, p.intNumeroDeclaracion(), p_strReferencia, complemento);
         } else {
             m_objProgreso->setCurProgreso(plat::Amount());
@@ -527,23 +537,19 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
                 fallido = !p.booObtenerInternet(colErrores);
             } else {
                 if (!p.booSeleccionarUnidad(aceptado)) fallido = true;
-                if (aceptado && !fallido) {
-                    if (!p.booObtenerSalidas(booExistePresentador)) fallido = true;
-                } else if (!p.strFalloDisquete().isEmpty()) {
-                    // A destination was given and could not be written: that
-                    // is no missing choice, and the run has filed nothing.
-                    AnotarError(QStringLiteral("825"), GRV, 0, QString(), p.strFalloDisquete());
-                    AnotarError(QStringLiteral("800"), MEN, p.intNumeroDeclaracion(), p_strReferencia, complemento);
-                    fallido = true;
-                } else if (!aceptado) {
-                    AnotarError(QStringLiteral("820"), QStringLiteral("AVI"), 0, QString(), QString());
-                    fallido = true;
-                }
+                if (aceptado && !fallido && !p.booObtenerSalidas(booExistePresentador)) fallido = true;
             }
-            if (aceptado) {
+            for (const clsPresentacion::HallazgoSalida& h : p.colHallazgosSalida())
+                AnotarError(h.strCodigo, h.strTipo, h.lngNumeroDeclaracion, h.strReferencia, h.strComplemento);
+            if (aceptado || p.booHallazgoGrave()) {
+                // Outputs tried and failed (a destination or a folder that
+                // could not be written is no missing choice) end with "800".
                 AnotarError(fallido ? QStringLiteral("800") : QStringLiteral("790"), MEN, p.intNumeroDeclaracion(),
                             p_strReferencia, complemento);
                 m_booSalidasObtenidas = !fallido;
+            } else {
+                AnotarError(QStringLiteral("820"), QStringLiteral("AVI"), 0, QString(), QString());
+                fallido = true;
             }
             if (fallido) bien = false;
         }

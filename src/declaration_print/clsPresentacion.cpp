@@ -44,6 +44,35 @@ void clsPresentacion::CrearFicherosTemporales() {
     });
 }
 
+template <typename Linea>
+bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo) {
+    qint64 bytes = 0;
+    if (!booAgregarRegistro(p_strFichero, p_Linea, &bytes)) return false;
+    // The declaration in hand writes last: its stretch ends where the file does.
+    if (p_Tramo.bytes == 0) p_Tramo.desde = p_lngBytes;
+    p_Tramo.bytes += bytes + 2;
+    p_lngBytes += bytes + 2;
+    return true;
+}
+
+bool clsPresentacion::booGuardarLineaDisco(const QString& p_strLinea, Tramo& p_Tramo) {
+    return booGuardarLinea<const QString&>(strFicheroDisco, m_lngBytesDisco, p_strLinea, p_Tramo);
+}
+
+bool clsPresentacion::booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo) {
+    return booGuardarLinea(strFicheroDisco, m_lngBytesDisco, p_Linea, p_Tramo);
+}
+
+bool clsPresentacion::booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo) {
+    if (strFicheroPDF.isEmpty())
+        plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+            strFicheroPDF = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZP"), int16_t(0));
+            if (strFicheroPDF.isEmpty())
+                throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
+        });
+    return booGuardarLinea<const QString&>(strFicheroPDF, m_lngBytesPDF, p_strLinea, p_Tramo);
+}
+
 void clsPresentacion::Terminar() {
     plat::quietly([&] { objPresentador.reset(); });
     plat::quietly([&] {
@@ -57,11 +86,12 @@ void clsPresentacion::Terminar() {
         }
     });
     plat::quietly([&] { colOtros.clear(); });
-    plat::quietly([&] {
-        if (strFicheroDisco.isEmpty()) return;
-        CerrarRegistros(strFicheroDisco);
-        QFile::remove(strFicheroDisco);
-    });
+    for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF})
+        plat::quietly([&] {
+            if (f.isEmpty()) return;
+            CerrarRegistros(f);
+            QFile::remove(f);
+        });
 }
 
 QString clsPresentacion::strIdioma() const {

@@ -61,7 +61,12 @@ class clsPresentacion {
     std::vector<std::unique_ptr<clsDeclaracion>> colDeclaraciones;
     DatosObjetos colOtros;
     DatosObjetos colInternet;
+    // The run's checked records "1" and "2" in reading order, the declarant
+    // records stamped: the diskette file but for its presenter record, which
+    // the volumes take first. Each declaration knows its stretch of it.
     QString strFicheroDisco;
+    // The barcode lines of every declaration, made at the first one.
+    QString strFicheroPDF;
     QString strSelloDigital;
     // Whether the records' barcode lines are built as they are read: only
     // the administration copy shows them, so a run that prints none (or
@@ -83,11 +88,28 @@ class clsPresentacion {
     bool booValidar(ColeccionErrores& p_colErrores);
     bool booObtenerSalidas(bool p_booExistePresentador);
     bool booSeleccionarUnidad(bool& p_booAceptado);
-    // Why the diskette file could not be written (its reason and
-    // destination), after a booSeleccionarUnidad that stopped on it.
-    const QString& strFalloDisquete() const { return m_strFalloDisquete; }
+    // What the outputs found that the error file must tell before the run's
+    // closing line, in the order found: why the diskette file or a document
+    // could not be written, volumes taken away again, a barcode that does
+    // not fit its page.
+    struct HallazgoSalida {
+        QString strCodigo, strTipo;
+        int32_t lngNumeroDeclaracion = 0;
+        QString strReferencia, strComplemento;
+    };
+    const std::vector<HallazgoSalida>& colHallazgosSalida() const { return m_colHallazgos; }
+    // Whether one of them is grave: the outputs were tried and failed.
+    bool booHallazgoGrave() const;
     void CrearFicherosTemporales();
-    bool booObtenerFicheroDisquette();
+    // Appends a declaration's line to the run's records file (or its barcode
+    // lines), its stretch growing by it; false when it could not be kept.
+    bool booGuardarLineaDisco(const QString& p_strLinea, Tramo& p_Tramo);
+    // A line in the host form, its bytes kept as they stand.
+    bool booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo);
+    bool booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo);
+    // The presenter's record as the diskette file begins with it (none
+    // without a presenter), in the file's code page with its CR LF.
+    bool booObtenerFicheroDisquette(QByteArray& p_bytPresentador);
     bool booAsignarValoresPorDefecto();
     bool booObtenerInternet(ColeccionErrores& p_colErrores);
     bool booImprimirHojaInternet();
@@ -128,10 +150,26 @@ class clsPresentacion {
     InstanciaObjeto& internet();
     InstanciaObjeto& presentador();
 
+    void AnotarHallazgo(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strComplemento,
+                        int32_t p_lngNumeroDeclaracion = 0, const QString& p_strReferencia = QString());
+    // A document just ended that could not be written: its reason, once.
+    void AnotarFalloDocumento();
+    // The temporary folder's last write that failed, as a finding.
+    void AnotarFalloTemporal();
+
+    template <typename Linea>
+    bool booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo);
+    // The barcode source of the declaration in hand, taken from the run's
+    // barcode lines into one file that every declaration reuses.
+    bool booFuentePDF(const clsDeclaracion& p_Declaracion);
+
     int16_t m_intTotalDiscos = 0;
+    qint64 m_lngBytesDisco = 0;
+    qint64 m_lngBytesPDF = 0;
+    QString m_strFuentePDF;
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
-    QString m_strFalloDisquete;
+    std::vector<HallazgoSalida> m_colHallazgos;
 };
 
 }  // namespace declaration_print

@@ -1,7 +1,9 @@
 // The internet filing of a presentation: the values of its blocks, the
 // sealed and zipped filing file and the summary sheet that describes it.
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "common/Ejercicio.h"
@@ -13,8 +15,8 @@
 #include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "packaging/clsGestor_XML.h"
+#include "platform/Codec.h"
 #include "platform/NumberText.h"
-#include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
 #include "print_support/clsGestorParametros.h"
@@ -34,6 +36,54 @@ namespace {
 QString limpio(const QString& t) {
     return plat::trimBlanks(t);
 }
+
+// The lines of a declaration's stretch of the run's records file, as a line
+// reader cuts them (at each LF, a CR before it dropped), as their bytes.
+class LineasTramo {
+  public:
+    LineasTramo(QFile& p_Fichero, const Tramo& p_Tramo) : m_fichero(p_Fichero), m_quedan(p_Tramo.bytes) {
+        m_bien = m_quedan == 0 || m_fichero.seek(p_Tramo.desde);
+    }
+    bool bien() const { return m_bien; }
+    // False at the end of the stretch, or when it cannot be read (bien()).
+    // The line stays valid until the next call.
+    bool siguiente(QByteArrayView& p_linea) {
+        for (;;) {
+            const char* inicio = m_datos.constData() + m_pos;
+            const qsizetype hay = m_datos.size() - m_pos;
+            if (const void* lf = hay > 0 ? std::memchr(inicio, '\n', size_t(hay)) : nullptr) {
+                qsizetype n = static_cast<const char*>(lf) - inicio;
+                m_pos += n + 1;
+                if (n > 0 && inicio[n - 1] == '\r') --n;
+                p_linea = QByteArrayView(inicio, n);
+                return true;
+            }
+            if (!m_bien) return false;
+            if (m_quedan == 0) {
+                if (hay == 0) return false;
+                p_linea = QByteArrayView(inicio, hay);
+                m_pos = m_datos.size();
+                return true;
+            }
+            m_datos.remove(0, m_pos);
+            m_pos = 0;
+            const QByteArray trozo = m_fichero.read(std::min<qint64>(m_quedan, 1 << 20));
+            if (trozo.isEmpty()) {
+                m_bien = false;
+                return false;
+            }
+            m_quedan -= trozo.size();
+            m_datos += trozo;
+        }
+    }
+
+  private:
+    QFile& m_fichero;
+    qint64 m_quedan;
+    QByteArray m_datos;
+    qsizetype m_pos = 0;
+    bool m_bien = true;
+};
 
 }  // namespace
 
@@ -208,6 +258,9 @@ bool clsPresentacion::booDatosInternet() {
         ActualizarVentanaProgreso(QStringLiteral("900"), parte, QString(), QString());
     });
     if (!booDatosComunesXML()) bien = false;
+    // The declarations' records, read back from where the run kept them.
+    QFile guardados(strFicheroDisco);
+    const bool legibles = CerrarRegistros(strFicheroDisco) && guardados.open(QIODevice::ReadOnly);
     if (n > 1) {
         ValoresMAC valores;
         auto registros = plat::newCollection<QString>();
@@ -237,32 +290,43 @@ bool clsPresentacion::booDatosInternet() {
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
                 g.booObtenerMAC_IMP(internet(), INTERNET, valores);
-                plat::LineReader lector(plat::LineEnds::CrLfOrLf);
-                if (!CerrarRegistros(d->strFicheroDisco) || !lector.open(d->strFicheroDisco))
-                    throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(d->strFicheroDisco),
+                LineasTramo lector(guardados, d->tramoDisco);
+                if (!legibles || !lector.bien())
+                    throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(strFicheroDisco),
                                       plat::err::FileNotFound);
                 // The lines go to the filing text as they are read; a fault
-                // reading them fails this step, not only the block.
+                // reading them fails this step, not only the block. A
+                // declaration's stretch holds its record "1" first and then
+                // its records "2", as they were kept: only the first line can
+                // take the internet mark, and the others go as their bytes.
                 bool asignado = true;
+                bool primera = true;
                 std::exception_ptr fallo;
-                FormatosLinea formatos(*clsProcesadorFicheros);
+                QString texto;
+                QByteArray marcada;
                 clsGestorXML->AddDeclaracion(
                     valores,
-                    [&](QString& linea) {
+                    [&](QByteArrayView& linea) {
                         try {
-                            while (asignado && !lector.atEnd()) {
-                                linea = lector.readLine();
-                                if (std::all_of(linea.cbegin(), linea.cend(), [](QChar c) { return c == u' '; }))
+                            while (asignado && lector.siguiente(linea)) {
+                                if (std::all_of(linea.begin(), linea.end(), [](char c) { return c == ' '; }))
                                     continue;
-                                const FormatosLinea::Formato* f = formatos.formato(linea);
+                                if (!primera) return true;
+                                primera = false;
+                                texto = plat::decode(linea.data(), linea.size(), plat::CodePage::Windows1252);
+                                FormatosLinea formatos(*clsProcesadorFicheros);
+                                const FormatosLinea::Formato* f = formatos.formato(texto);
                                 const QString tipo =
                                     f && f->tipoRegistro >= 0
-                                        ? FormatosLinea::strTipo(*f, linea)
-                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_REG"),
+                                        ? FormatosLinea::strTipo(*f, texto)
+                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(texto, QStringLiteral("TIPO_REG"),
                                                                                      QString(), 0);
-                                if (tipo == QLatin1String("1"))
+                                if (tipo == QLatin1String("1")) {
                                     asignado = clsProcesadorFicheros->booFTO_AsignarValor(
-                                        linea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                                        texto, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                                    marcada = plat::encode(texto);
+                                    linea = marcada;
+                                }
                                 return true;
                             }
                         } catch (...) {
@@ -272,6 +336,9 @@ bool clsPresentacion::booDatosInternet() {
                     },
                     false);
                 if (fallo) std::rethrow_exception(fallo);
+                if (!lector.bien())
+                    throw plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(strFicheroDisco),
+                                      plat::err::DeviceIO);
                 return asignado;
             });
         }
@@ -341,7 +408,10 @@ bool clsPresentacion::booImprimirHojaInternet() {
     });
     if (clsGestorProgreso->booCancelado()) return bien;
     if (!booImprimir(valores, QStringLiteral("18204"), strMensaje(QStringLiteral("970")))) bien = false;
-    if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+    if (!clsProcesadorImpresion->FinalizarDocumento()) {
+        bien = false;
+        AnotarFalloDocumento();
+    }
     return bien;
 }
 

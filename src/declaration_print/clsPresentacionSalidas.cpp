@@ -1,6 +1,7 @@
 // The paper outputs of a presentation: the copies of the form with their
 // barcode pages, the diskette file in volumes and its labels.
 #include <QFile>
+#include <algorithm>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
@@ -11,15 +12,19 @@
 #include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "packaging/clsPDF.h"
+#include "platform/Codec.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncModuloImpresion.h"
 #include "print_support/clsFicherosSalida.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/clsGestorProgreso.h"
 #include "recordformat/clsProcesadorFicheros.h"
+#include "validators/clsFicheroTemporal.h"
 
 namespace declaration_print {
 
@@ -39,15 +44,27 @@ QString bloque(int i) {
     return QStringLiteral("PDF_BMP_") + plat::formatZeroPadded(i, 2);
 }
 
-// A copy count of the parameters: a whole number, or a fault.
+// A copy count of the parameters: a whole number, or a fault that says
+// which count and why.
 int16_t copias(const QString& texto) {
     if (!plat::isNumeric(texto))
-        throw plat::Error(QStringLiteral("Type mismatch: '%1'").arg(texto), plat::err::TypeMismatch);
-    return plat::roundToInteger(plat::leadingNumber(texto));
+        throw plat::Error(plat::localText("El número de copias '%1' no es un número.",
+                                          "'%1' kopia kopurua ez da zenbaki bat.")
+                              .arg(texto),
+                          plat::err::TypeMismatch);
+    try {
+        return plat::roundToInteger(plat::leadingNumber(texto));
+    } catch (const plat::Error& e) {
+        throw plat::Error(
+            plat::localText("El número de copias '%1' está fuera de los límites (de -32768 a 32767).",
+                            "'%1' kopia kopurua mugetatik kanpo dago (-32768tik 32767ra).")
+                .arg(texto),
+            e.number());
+    }
 }
 
 int32_t reparto(double divisor) {
-    if (divisor == 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
+    if (divisor == 0) throw plat::err::fault(plat::err::DivisionByZero);
     return plat::roundToLong(100.0 / divisor);
 }
 
@@ -92,13 +109,19 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
             if (!booImprimirPresentador(true)) bien = false;
         }
         if (!booImprimirDeclaraciones(true, paso1)) bien = false;
-        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+        if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
         paso([&] {
             clsGestorProgreso->setCurProgreso(plat::Amount());
             ActualizarVentanaProgreso(QStringLiteral("890"), 0, QString(), QString());
         });
         if (!booImprimirEtiquetas(p_booExistePresentador)) bien = false;
-        if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+        if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
     }
     paso([&] {
         clsGestorProgreso->setCurProgreso(plat::Amount());
@@ -115,7 +138,10 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                 if (!booImprimirPresentador(false)) bien = false;
             }
             if (!booImprimirDeclaraciones(false, paso2)) bien = false;
-            if (!clsProcesadorImpresion->FinalizarDocumento()) bien = false;
+            if (!clsProcesadorImpresion->FinalizarDocumento()) {
+            bien = false;
+            AnotarFalloDocumento();
+        }
         }
     }
     return bien;
@@ -253,13 +279,22 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
         packaging::clsPDF generador;
-        if (!CerrarRegistros(p_Declaracion.strFicheroPDF)) return;
-        CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
+        if (!booFuentePDF(p_Declaracion)) return;
+        CopiarFicheroPDF(m_strFuentePDF);
         generador.booBorrarBMPsCreados = false;
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
-        generador.setStrNF_Origen(p_Declaracion.strFicheroPDF);
-        if (!generador.booGenerar()) return;
+        generador.setStrNF_Origen(m_strFuentePDF);
+        if (!generador.booGenerar()) {
+            if (generador.intError() == packaging::clsPDF::ErrorDemasiadosBloques) {
+                int32_t numero = 0;
+                for (size_t i = 0; i < colDeclaraciones.size(); ++i)
+                    if (colDeclaraciones[i].get() == &p_Declaracion) numero = int32_t(i + 1);
+                AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), numero,
+                               p_Declaracion.strReferencia());
+            }
+            return;
+        }
         for (int16_t i = 1; i <= generador.intNum_Bloques() && i <= 8; ++i)
             poner(*clsGestorObjetos, PDF182, bloque(i), generador.strNF_Bloque(i), p_PDF182);
         generado = true;
@@ -267,37 +302,103 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     return sinFallos && generado;
 }
 
+bool clsPresentacion::booFuentePDF(const clsDeclaracion& p_Declaracion) {
+    if (!CerrarRegistros(strFicheroPDF)) return false;
+    if (m_strFuentePDF.isEmpty())
+        m_strFuentePDF = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZP"), int16_t(0));
+    QFile origen(strFicheroPDF), destino(m_strFuentePDF);
+    if (m_strFuentePDF.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // A declaration without barcode lines has no stretch and an empty source.
+    if (p_Declaracion.tramoPDF.bytes == 0) return true;
+    if (!origen.open(QIODevice::ReadOnly) || !origen.seek(p_Declaracion.tramoPDF.desde)) return false;
+    for (qint64 quedan = p_Declaracion.tramoPDF.bytes; quedan > 0;) {
+        const QByteArray trozo = origen.read(std::min<qint64>(quedan, 1 << 20));
+        if (trozo.isEmpty() || destino.write(trozo) != trozo.size()) return false;
+        quedan -= trozo.size();
+    }
+    return destino.flush();
+}
+
 // ---- Diskette ----
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     bool bien = true;
-    m_strFalloDisquete.clear();
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
-        if (!booObtenerFicheroDisquette()) {
+        OlvidarFalloAnexo();
+        QByteArray presentador;
+        if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco)) {
+            AnotarFalloTemporal();
             bien = false;
             return;
         }
-        if (!CerrarRegistros(strFicheroDisco)) {
-            bien = false;
-            return;
-        }
+        // The volumes are cut from the checked records as they were kept,
+        // after the presenter's record.
         print_support::clsFicherosSalida salida;
         salida.strFicheroDisco = strFicheroDisco;
+        salida.bytLineasPrevias = presentador;
         salida.strFicheroSalida = QStringLiteral("DO") + common::kTextoEjercicio;
         salida.strIdioma = strIdioma();
         salida.m_GestorProgreso = clsGestorProgreso;
         salida.m_GestorMensajes = clsGestorMensajes;
         if (!salida.booMostrar(m_intTotalDiscos, unidad)) bien = false;
         p_booAceptado = salida.BooAceptar;
-        m_strFalloDisquete = salida.strFalloEscritura;
+        // A destination that was given and could not be written is no
+        // missing choice: the reason and the destination.
+        if (!salida.strFalloEscritura.isEmpty())
+            AnotarHallazgo(QStringLiteral("825"), QStringLiteral("GRV"), salida.strFalloEscritura);
+        auto nombres = [](const QStringList& rutas) {
+            QStringList n;
+            for (const QString& r : rutas) n << plat::paths::nameOf(r);
+            return n.join(QStringLiteral(", "));
+        };
+        if (!salida.colVolumenesRetirados.isEmpty())
+            AnotarHallazgo(QStringLiteral("827"), QStringLiteral("MEN"),
+                           nombres(salida.colVolumenesRetirados) + QStringLiteral(" (") +
+                               plat::paths::folderOf(salida.colVolumenesRetirados.front()) + QLatin1Char(')'));
+        if (!salida.colVolumenesPerdidos.isEmpty())
+            AnotarHallazgo(QStringLiteral("828"), QStringLiteral("AVI"), nombres(salida.colVolumenesPerdidos));
     });
     return sinFallos && bien;
 }
 
-bool clsPresentacion::booObtenerFicheroDisquette() {
+bool clsPresentacion::booHallazgoGrave() const {
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strTipo == QLatin1String("GRV")) return true;
+    return false;
+}
+
+void clsPresentacion::AnotarHallazgo(const QString& p_strCodigo, const QString& p_strTipo,
+                                     const QString& p_strComplemento, int32_t p_lngNumeroDeclaracion,
+                                     const QString& p_strReferencia) {
+    m_colHallazgos.push_back({p_strCodigo, p_strTipo, p_lngNumeroDeclaracion, p_strReferencia, p_strComplemento});
+}
+
+void clsPresentacion::AnotarFalloDocumento() {
+    const plat::PrinterFailure& fallo = clsProcesadorImpresion->falloDocumento();
+    if (!fallo.failed()) return;
+    const QString motivo =
+        print_support::FuncModuloImpresion::strMotivoEscritura(*clsGestorMensajes, strIdioma(), fallo);
+    // Every later document of the run fails the same way: told once.
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strCodigo == QLatin1String("835") && h.strComplemento == motivo) return;
+    AnotarHallazgo(QStringLiteral("835"), QStringLiteral("GRV"), motivo);
+}
+
+void clsPresentacion::AnotarFalloTemporal() {
+    const FalloAnexo fallo = UltimoFalloAnexo();
+    if (fallo.intError == 0) return;
+    const QString motivo = print_support::FuncModuloImpresion::strMotivoEscritura(
+        *clsGestorMensajes, strIdioma(), {plat::printerCause(fallo.intError), plat::paths::folderOf(fallo.strFichero)});
+    for (const HallazgoSalida& h : m_colHallazgos)
+        if (h.strCodigo == QLatin1String("826") && h.strComplemento == motivo) return;
+    AnotarHallazgo(QStringLiteral("826"), QStringLiteral("GRV"), motivo);
+}
+
+bool clsPresentacion::booObtenerFicheroDisquette(QByteArray& p_bytPresentador) {
     const QString titulo = QStringLiteral("Obtener fichero disquette");
     bool bien = true;
+    p_bytPresentador.clear();
     if (!objPresentador->colRegistros.isEmpty()) {
         QString registro = objPresentador->colRegistros.first();
         bien &= plat::trap(titulo, [&] {
@@ -308,11 +409,8 @@ bool clsPresentacion::booObtenerFicheroDisquette() {
             return clsProcesadorFicheros->booFTO_AsignarValor(registro, strSelloDigital, QStringLiteral("SELLO"),
                                                               QString(), 0);
         });
-        bien &= booAgregarRegistro(strFicheroDisco, registro);
+        p_bytPresentador = plat::encode(registro) + "\r\n";
     }
-    if (!bien) return false;
-    for (const auto& d : colDeclaraciones)
-        if (!booAgregarFichero(d->strFicheroDisco, strFicheroDisco)) bien = false;
     return bien;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "platform/jet/Jet.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
 #include "shell/Tessal_MAIN_Registros.h"
@@ -42,6 +43,8 @@ const QString kPersona = QStringLiteral("DATOS_PERSONA_DONANTE");
 constexpr int kMsgDuplicado = 2;
 // The entry is no longer stored (another workstation deleted it).
 constexpr int kMsgNoGrabado = 20;
+// Another workstation kept the database for writing, and stood still.
+constexpr int kMsgEnUso = 21;
 
 QString texto(const objects::InstanciaObjeto& p_Donante, const char* p_strPropiedad) {
     return persona::strValor(kObjeto, QString::fromLatin1(p_strPropiedad), p_Donante);
@@ -165,7 +168,7 @@ bool clsDonante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, cons
         const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
         int aviso = 0;
         bool ok = false;
-        {
+        try {
             // The code is read and the entry written under one write lock, so two
             // workstations storing at the same moment never take the same code.
             declarants::Transaccion transaccion(bdEscritura().Dtb);
@@ -176,6 +179,12 @@ bool clsDonante::booMEM_BAS(objects::DatosObjetos& p_Datos, bool p_booAlta, cons
                                : booGrabarExistente(p_Datos, nifDec, codRep, aviso);
             }
             if (ok) transaccion.confirmar();
+        } catch (const plat::Error& e) {
+            // The lock is waited for while its holder works; one that keeps
+            // it and stands still is another user's doing, not a fault.
+            if (e.number() != plat::jet::jeterr::Locked) throw;
+            ok = false;
+            aviso = kMsgEnUso;
         }
         // Said once the lock is gone: other workstations must not wait on the user reading it.
         if (aviso) plat::msgBox(mensaje(QStringLiteral("CLS"), aviso, p_strIdioma), plat::mb::Information, kOrveldia);
@@ -231,17 +240,6 @@ bool booInsercion(const QString& p_strConexion, const objects::DatosObjetos& p_D
     return true;
 }
 
-// The position of a column among those an INSERT names.
-size_t posicionColumna(const QString& p_strInsert, const QString& p_strColumna) {
-    const qsizetype inicio = p_strInsert.indexOf(QLatin1Char('('));
-    const qsizetype fin = p_strInsert.indexOf(QLatin1Char(')'), inicio);
-    const QStringList columnas = p_strInsert.mid(inicio + 1, fin - inicio - 1).split(QLatin1Char(','));
-    for (qsizetype i = 0; i < columnas.size(); ++i)
-        if (columnas[i].trimmed().compare(QLatin1Char('[') + p_strColumna + QLatin1Char(']'), Qt::CaseInsensitive) == 0)
-            return static_cast<size_t>(i);
-    throw plat::Error(QStringLiteral("La conexión 'DATOS_DONANTE' no graba ") + p_strColumna, plat::err::InvalidCall);
-}
-
 }  // namespace
 
 bool clsDonante::AltaEnLote::booLeerContador() {
@@ -259,14 +257,7 @@ bool clsDonante::AltaEnLote::booPreparar(const QString& p_strPersona, const QStr
     storage::clsInterfazAlmacDAO36& bd = bdEscritura();
     m_Persona = bd.Preparar(p_strPersona, true);
     m_Donante = bd.Preparar(p_strDonante, true);
-    if (!m_Existe)
-        m_Existe = bd.PrepararConsulta(
-            QStringLiteral("SELECT COD_DON FROM DONANTE WHERE NIF_DEC = ? AND NIF = ? AND COD_REP = ?"));
-    if (!m_Persona || !m_Donante || !m_Existe) return false;
-    m_Clave = {posicionColumna(p_strDonante, QStringLiteral("NIF_DEC")),
-               posicionColumna(p_strDonante, QStringLiteral("NIF")),
-               posicionColumna(p_strDonante, QStringLiteral("COD_REP"))};
-    return true;
+    return m_Persona && m_Donante;
 }
 
 clsDonante::AltaEnLote::Resultado clsDonante::AltaEnLote::Grabar(objects::DatosObjetos& p_Datos,
@@ -274,35 +265,48 @@ clsDonante::AltaEnLote::Resultado clsDonante::AltaEnLote::Grabar(objects::DatosO
     Resultado resultado = Resultado::Fallido;
     plat::trap(QStringLiteral("(DONANTE) MEM->BAS"), [&] {
         if (!m_booContador && !booLeerContador()) return;
+        if (!m_PlanDonante) {
+            m_PlanDonante.emplace(gestorObjetos(), kObjeto);
+            m_PlanDeclarante.emplace(gestorObjetos(), kDeclarante);
+            m_intCodRep = m_PlanDonante->indice(QStringLiteral("COD_REP"));
+            m_intCodDon = m_PlanDonante->indice(QStringLiteral("COD_DON"));
+            m_intNif = m_PlanDonante->indice(QStringLiteral("NIF"));
+            m_intNifDec = m_PlanDeclarante->indice(QStringLiteral("NIF"));
+        }
+        const objects::PlanObjeto& plan = *m_PlanDonante;
+        auto leer = [&](const objects::InstanciaObjeto& i, int p) {
+            QString v;
+            plan.recuperar(i, p, v);
+            return v;
+        };
         objects::InstanciaObjeto& donante = instancia(p_Datos, kObjeto);
-        const QString nifDec = persona::strValor(kDeclarante, QStringLiteral("NIF"), instancia(p_Datos, kDeclarante));
-        if (plat::trimBlanks(texto(donante, "COD_REP")) > u"0" && !clsDonante().booNumerarMenor(donante, nifDec))
+        QString nifDec;
+        m_PlanDeclarante->recuperar(instancia(p_Datos, kDeclarante), m_intNifDec, nifDec);
+        if (plat::trimBlanks(leer(donante, m_intCodRep)) > u"0" && !clsDonante().booNumerarMenor(donante, nifDec))
             return;
-        const QString codRep = plat::trimBlanks(texto(donante, "COD_REP"));
+        const QString codRep = plat::trimBlanks(leer(donante, m_intCodRep));
         const int32_t nuevo = m_lngUltimo + 1;
-        poner(donante, "COD_DON", nuevo);
-        const QString nif = plat::upper(plat::trimBlanks(texto(donante, "NIF")));
-        if (nif.isEmpty() || nif == kNifSinIdentificar) poner(donante, "NIF", M::strObtenerNifInterno(nuevo));
+        plan.asignar(donante, m_intCodDon, plat::Value(nuevo));
+        const QString nif = plat::upper(plat::trimBlanks(leer(donante, m_intNif)));
+        if (nif.isEmpty() || nif == kNifSinIdentificar)
+            plan.asignar(donante, m_intNif, plat::Value(M::strObtenerNifInterno(nuevo)));
 
         storage::SentenciaParametros insPersona, insRol;
         if (!booInsercion(kPersona, p_Datos, m_PlanPersona, insPersona) ||
             !booInsercion(kRol, p_Datos, m_PlanRol, insRol))
             return;
         if (!booPreparar(insPersona.strSQL, insRol.strSQL)) return;
-        storage::FilasDatos existentes;
-        if (!m_Existe->booRecuperarDatos(
-                {insRol.valores.at(m_Clave[0]), insRol.valores.at(m_Clave[1]), insRol.valores.at(m_Clave[2])},
-                existentes))
-            return;
-        if (!existentes.isEmpty()) {
+        // An entry the declarant already has names a person already stored,
+        // so the person's INSERT changes nothing for it: the entry's own
+        // INSERT, refused on its key, tells it, and the run goes on.
+        const bool personaNueva = m_Persona->booEjecutar(insPersona.valores, true, false);
+        if (!personaNueva && !m_Persona->booClaveDuplicada()) return;
+        if (!m_Donante->booEjecutar(insRol.valores, true, false)) {
+            if (!m_Donante->booClaveDuplicada()) return;
             plat::msgBox(mensaje(QStringLiteral("CLS"), kMsgDuplicado, p_strIdioma), plat::mb::Information, kOrveldia);
             resultado = Resultado::Duplicado;
             return;
         }
-        const bool personaNueva = m_Persona->booEjecutar(insPersona.valores, true, false);
-        if (!personaNueva && !m_Persona->booClaveDuplicada()) return;
-        // Checked above: a duplicate here is a fault like any other.
-        if (!m_Donante->booEjecutar(insRol.valores, true, true)) return;
         ++m_lngUltimo;
         // A person already stored takes the donor's values; a represented
         // minor never changes its representative's row.

@@ -10,11 +10,11 @@
 // the internal number "~~" followed by its code in seven digits and shown
 // as "X0000000T", the stored number kept in NIF_INTERNO.
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "objects/InstanciaObjeto.h"
+#include "objects/PlanObjeto.h"
 #include "platform/Collection.h"
 #include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
@@ -74,8 +74,9 @@ class clsDonante {
     // holds (an import run): what booMEM_BAS does for a new entry, with its
     // two INSERTs prepared once and bound by position, the codes counted
     // from the highest read once (the caller's transaction holds the write
-    // lock), and an entry already stored found before anything is written,
-    // so that no savepoint is needed per donor.
+    // lock), and an entry already stored told by its own INSERT refused on
+    // the entry's key: such an entry's person is stored already, so nothing
+    // was written for it and no savepoint is needed per donor.
     class AltaEnLote {
       public:
         enum class Resultado { Grabado, Duplicado, Fallido };
@@ -91,11 +92,11 @@ class clsDonante {
         int32_t m_lngUltimo = 0;
         bool m_booContador = false;
         storage::clsSentenciaPreparadaPtr m_Persona, m_Donante;
-        storage::clsConsultaPreparadaPtr m_Existe;
-        // The positions of NIF_DEC, NIF and COD_REP among the entry's values.
-        std::array<size_t, 3> m_Clave{};
         // The person's and the entry's INSERTs laid out once.
         std::optional<storage::clsGestorConexSQL::PlanInsercion> m_PlanPersona, m_PlanRol;
+        // The properties each entry reads and writes, by index.
+        std::optional<objects::PlanObjeto> m_PlanDonante, m_PlanDeclarante;
+        int m_intCodRep = -1, m_intCodDon = -1, m_intNif = -1, m_intNifDec = -1;
     };
 
   private:

@@ -106,12 +106,18 @@ plat::Amount importeFichero(const QString& p_strTexto) {
 }
 
 // The findings of a rule check as rows of the error tree, under the record's key.
+// A list the check left empty is as a new one: it serves the next record
+// (`p_Libre`), while one that holds anything is never used again.
 bool validarEnArbol(shell::IImportacion& p_Gestor, const QString& p_strClave, const QString& p_strIdioma,
+                    std::shared_ptr<catalogues::clsListaErrores>& p_Libre,
                     const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
-    std::shared_ptr<catalogues::clsListaErrores> lista =
-        requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+    catalogues::clsGestorErrores& gestor = requerir(shell::gobjGestorErrores, "gobjGestorErrores");
+    std::shared_ptr<catalogues::clsListaErrores> lista = std::move(p_Libre);
+    if (!lista || lista->objGestorErrores.get() != &gestor) lista = gestor.objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
-    if (p_Validar(*lista)) return true;
+    const bool correcto = p_Validar(*lista);
+    if (lista->colErrores.isEmpty() && lista->colIdentificadores.isEmpty()) p_Libre = lista;
+    if (correcto) return true;
     dialogs::ColeccionErrores filas;
     M::booObtenerColeccion(*lista, p_strIdioma, filas);
     p_Gestor.objArbolErrores->AgregarColeccionErrores(p_strClave, filas);
@@ -135,6 +141,40 @@ void clsImportador::CargarFormato(QString&) {
     m_colGrupos.clear();
     m_PlanReglas.reset();
     m_ReglasDelPlan = nullptr;
+    m_colProvincias.clear();
+    m_ListaProvincias = nullptr;
+    m_strClaveNif.clear();
+    m_ListaLibre.reset();
+}
+
+const QString& clsImportador::strProvinciaDonante(int32_t p_lngCodigo) {
+    static const QString ninguna;
+    const storage::ListaDescripcionesPtr* lista =
+        shell::gcolListas ? shell::gcolListas->find(QStringLiteral("PROVINCIAS_DON")) : nullptr;
+    if (!lista || !*lista) return ninguna;
+    if (lista->get() != m_ListaProvincias || strIdioma != m_strIdiomaProvincias) {
+        m_colProvincias.clear();
+        m_ListaProvincias = lista->get();
+        m_strIdiomaProvincias = strIdioma;
+    }
+    auto it = m_colProvincias.find(p_lngCodigo);
+    if (it == m_colProvincias.end()) {
+        QString descripcion;
+        booObtenerDescProv(**lista, p_lngCodigo, strIdioma, descripcion);
+        it = m_colProvincias.emplace(p_lngCodigo, descripcion).first;
+    }
+    return it->second;
+}
+
+QString clsImportador::strNifDeclarante(const objects::ValoresMAC& p_Valores) {
+    if (m_strClaveNif.isEmpty()) {
+        plat::quietly([&] {
+            m_strClaveNif = QStringLiteral("K_") +
+                            QString::number(gestorObjetos().lngContador(kDeclarante, QStringLiteral("NIF")));
+        });
+        if (m_strClaveNif.isEmpty()) return varObtenerValor(p_Valores, kDeclarante, QStringLiteral("NIF"));
+    }
+    return valorMAC(p_Valores, m_strClaveNif);
 }
 
 const declvalidation::PlanDonante& clsImportador::planReglas(const declvalidation::clsGesVal182& p_Reglas) {
@@ -216,12 +256,23 @@ bool clsImportador::booObtenerObjetoMAC(const objects::ValoresMAC& p_Valores, ob
             if (!p_Valores.keyTextIs(c.posicion, c.clave)) c.posicion = p_Valores.indexOf(c.clave);
             const QString* valor = p_Valores.itemAt(c.posicion);
             if (!valor) continue;
+            const bool repetido = (c.tipo == CampoRegistro::Texto || c.tipo == CampoRegistro::Entero) &&
+                                  !c.origen.isNull() && valor->constData() == c.origen.constData() &&
+                                  valor->size() == c.origen.size();
+            if (repetido) {
+                p.asignar(p_Objeto, c.indice, c.valor);
+                continue;
+            }
             switch (c.tipo) {
                 case CampoRegistro::Texto:
-                    p.asignar(p_Objeto, c.indice, plat::Value(plat::trimBlanks(*valor)));
+                    c.valor = plat::Value(plat::trimBlanks(*valor));
+                    c.origen = *valor;
+                    p.asignar(p_Objeto, c.indice, c.valor);
                     break;
                 case CampoRegistro::Entero:
-                    p.asignar(p_Objeto, c.indice, plat::Value(plat::roundToLong(plat::leadingNumber(*valor))));
+                    c.valor = plat::Value(plat::roundToLong(plat::leadingNumber(*valor)));
+                    c.origen = *valor;
+                    p.asignar(p_Objeto, c.indice, c.valor);
                     break;
                 case CampoRegistro::ImporteFichero:
                     p.asignar(p_Objeto, c.indice, plat::Value(importeFichero(*valor)));
@@ -241,8 +292,9 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
                                             const objects::InstanciaObjeto* p_Otros) {
     const QString titulo = QStringLiteral("Dar Formato Declarante");
     bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) ok = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) ok = false;
     };
     if (p_booPareja) {
         paso([&] {
@@ -316,8 +368,9 @@ bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bo
                                          const objects::InstanciaObjeto& p_RegDonante) {
     const QString titulo = QStringLiteral("Dar Formato Donante");
     bool ok = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) ok = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) ok = false;
     };
     p_booRepresentante = false;
     int32_t provincia = 0;
@@ -327,11 +380,7 @@ bool clsImportador::booDarFormatoDonante(objects::InstanciaObjeto& p_Donante, bo
     paso([&] {
         don.recuperar(p_Donante, f.codPro, provincia);
         if (provincia == 0) return;
-        QString descripcion;
-        if (shell::gcolListas && shell::gcolListas->contains(QStringLiteral("PROVINCIAS_DON")))
-            booObtenerDescProv(*shell::gcolListas->item(QStringLiteral("PROVINCIAS_DON")), provincia, strIdioma,
-                               descripcion);
-        don.asignar(p_Donante, f.provincia, plat::Value(descripcion));
+        don.asignar(p_Donante, f.provincia, plat::Value(strProvinciaDonante(provincia)));
     });
     paso([&] {
         QString nifDon, nifRep, nombre;
@@ -407,8 +456,9 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
                                          bool& p_booRechazar, bool& p_booExiste,
                                          dialogs::ColeccionErrores& p_colModificaciones) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     objects::InstanciaObjetoPtr declarante, otros;
     const objects::ValoresMAC* registro = nullptr;
@@ -449,7 +499,7 @@ bool clsImportador::booValidarDeclarante(shell::DatosImportacion& p_Datos, shell
         if (!p_colModificaciones.isEmpty()) resultado = false;
     });
     paso([&] {
-        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, m_ListaLibre, [&](catalogues::clsListaErrores& l) {
                 return requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
                     .booValidarDeclarante(*declarante, strIdioma, l);
             }))
@@ -465,8 +515,9 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
                                       const QString& p_strClave, const QString& p_strClavePadre,
                                       bool& p_booRechazar, dialogs::ColeccionErrores& p_colModificaciones) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     DonanteReconstruido r;
     const objects::ValoresMAC* datosDeclarante = nullptr;
@@ -489,7 +540,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
             if (!m_colDeclarantes.contains(nif)) m_colDeclarantes.add(d, nif);
             declarante = m_colDeclarantes.item(nif);
         } else {
-            declarante = m_colDeclarantes.item(varObtenerValor(*datosDeclarante, kDeclarante, QStringLiteral("NIF")));
+            declarante = m_colDeclarantes.item(strNifDeclarante(*datosDeclarante));
         }
         ++m_lngDonantesValidados;
     });
@@ -497,8 +548,9 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     m_InstanciaValidada = r.donante;
     // Every donor has its node under its declarant's donors, findings or not.
     paso([&] {
-        const QString nombre = r.booRepresentante ? texto(kDonante, "NOMBRE_REP", *r.donante)
-                                                  : texto(kDonante, "NOMBRE", *r.donante);
+        const FormatoDonante& f = formatoDonante();
+        QString nombre;
+        f.donante->recuperar(*r.donante, r.booRepresentante ? f.nombreRep : f.nombre, nombre);
         p_Gestor.objArbolErrores->AgregarGrupo(strGrupo(4) +
                                                    QStringLiteral(": ") + plat::trimBlanks(nombre),
                                                p_strClave, p_strClavePadre + QStringLiteral("_DON"), true,
@@ -509,7 +561,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
         if (!p_colModificaciones.isEmpty()) resultado = false;
     });
     paso([&] {
-        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, [&](catalogues::clsListaErrores& l) {
+        if (!validarEnArbol(p_Gestor, p_strClave, strIdioma, m_ListaLibre, [&](catalogues::clsListaErrores& l) {
                 declvalidation::clsGesVal182& reglas = requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
                 return reglas.booValidarDonante(*r.donante, *declarante, strIdioma, l, planReglas(reglas));
             }))
@@ -574,8 +626,9 @@ bool clsImportador::booImportar(shell::DatosImportacion& p_Datos, const QString&
 bool clsImportador::booImportarDeclarante(shell::DatosImportacion& p_Datos, bool p_booImportable,
                                           plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     QString nif;
     paso([&] {
@@ -610,8 +663,9 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
                                        bool p_booReemplazar,
                                        plat::Collection<QString>& p_colErrores) {
     bool resultado = true;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(kTituloValidar, f)) resultado = false;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(kTituloValidar, [&] { f(); })) resultado = false;
     };
     ++m_lngDonantesImportados;
     // The declarant as stored once its record was handled; it does not

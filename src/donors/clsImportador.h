@@ -22,6 +22,10 @@
 #include "screens/Proveedores.h"
 #include "storage/TiposAlmacen.h"
 
+namespace catalogues {
+class clsListaErrores;
+}
+
 namespace donors {
 
 class clsImportador : public shell::IImportador {
@@ -99,6 +103,10 @@ class clsImportador : public shell::IImportador {
         mutable int posicion = 0;
         // The property in the object's plan.
         int indice = -1;
+        // The last text read for it and the value it gave: the lines of a
+        // run share the texts they repeat, and a shared text gives that value again.
+        mutable QString origen{};
+        mutable plat::Value valor{};
     };
     const std::vector<CampoRegistro>& camposDe(const QString& p_strObjeto);
     // Each object's properties resolved once for the run.
@@ -114,6 +122,18 @@ class clsImportador : public shell::IImportador {
     };
     const FormatoDonante& formatoDonante();
     std::optional<FormatoDonante> m_FormatoDonante;
+    // The province descriptions of the donor list in the run's language, by
+    // code, as booObtenerDescProv answers them; read again when the list
+    // or the language is another.
+    const QString& strProvinciaDonante(int32_t p_lngCodigo);
+    std::map<int32_t, QString> m_colProvincias;
+    const storage::ListaDescripciones* m_ListaProvincias = nullptr;
+    QString m_strIdiomaProvincias;
+    // An error list that a check left as new, for the next check.
+    std::shared_ptr<catalogues::clsListaErrores> m_ListaLibre;
+    // The key of the declarant's NIF in its record, found once per run.
+    QString strNifDeclarante(const objects::ValoresMAC& p_Valores);
+    QString m_strClaveNif;
     // The group texts of the error tree ("GRP" by number and language), as
     // read once in a run; one that could not be read is asked for again.
     QString strGrupo(int32_t p_lngNumero);

@@ -60,7 +60,7 @@ void escribir(detail::Escritura& s, const plat::Value& v) {
     }
 }
 
-plat::Value leerValor(detail::Lectura& s, bool& p_booCorrupto) {
+plat::Value leerValor(detail::Lectura& s, bool& p_booCorrupto, const plat::Value* p_Previo = nullptr) {
     switch (static_cast<plat::VType>(s.octeto())) {
         case plat::VType::Integer:
             return plat::Value(static_cast<int16_t>(s.entero()));
@@ -79,6 +79,10 @@ plat::Value leerValor(detail::Lectura& s, bool& p_booCorrupto) {
             return plat::Value(v);
         }
         case plat::VType::String:
+            if (p_Previo && p_Previo->is(plat::VType::String)) {
+                const QString& previo = p_Previo->str();
+                return plat::Value(s.texto(previo));
+            }
             return plat::Value(s.texto());
         case plat::VType::Boolean:
             return plat::Value(s.octeto() != 0);
@@ -124,8 +128,11 @@ void Escritura::texto(const QString& v) {
         entero(-1);
         return;
     }
-    entero(int32_t(v.size()));
-    crudo(v.constData(), v.size() * qsizetype(sizeof(QChar)));
+    const int32_t n = int32_t(v.size());
+    const qsizetype caracteres = qsizetype(n) * qsizetype(sizeof(QChar));
+    char* d = sitio(qsizetype(sizeof n) + caracteres);
+    std::memcpy(d, &n, sizeof n);
+    std::memcpy(d + sizeof n, v.constData(), size_t(caracteres));
 }
 
 bool Lectura::pedir(qsizetype p_lngBytes) {
@@ -152,6 +159,23 @@ QString Lectura::texto() {
     QString v(n, Qt::Uninitialized);
     std::memcpy(v.data(), m_Buffer.constData() + m_lngPosicion, size_t(n) * sizeof(QChar));
     m_lngPosicion += qsizetype(n) * qsizetype(sizeof(QChar));
+    return v;
+}
+
+QString Lectura::texto(const QString& p_Previo) {
+    const int32_t n = entero();
+    if (n < 0 || !m_booCorrecta) {
+        if (n != -1) m_booCorrecta = false;
+        return QString();
+    }
+    const qsizetype bytes = qsizetype(n) * qsizetype(sizeof(QChar));
+    if (!pedir(bytes)) return QString();
+    const char* d = m_Buffer.constData() + m_lngPosicion;
+    m_lngPosicion += bytes;
+    if (!p_Previo.isNull() && p_Previo.size() == n && std::memcmp(p_Previo.constData(), d, size_t(bytes)) == 0)
+        return p_Previo;
+    QString v(n, Qt::Uninitialized);
+    std::memcpy(v.data(), d, size_t(bytes));
     return v;
 }
 
@@ -198,8 +222,7 @@ int32_t AlmacenRegistros::formaDe(const objects::ValoresMAC& p_Valores) {
 
 void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
     if (contains(p_Dato.strClave))
-        throw plat::Error(QStringLiteral("This key is already associated with an element of this collection"),
-                          plat::err::KeyInUse);
+        throw plat::err::fault(plat::err::KeyInUse);
     if (!m_Fichero) {
         m_Fichero = std::make_unique<QTemporaryFile>(QDir(plat::paths::tempFolder()).filePath(u"importacion_XXXXXX"_qs));
         if (!m_Fichero->open())
@@ -231,7 +254,7 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
             escribir(s, instancia(i));
         }
     }
-    if (s.bytes.size() >= kBloque) volcar();
+    if (s.size() >= kBloque) volcar();
 
     const int64_t n = numeroClave(p_Dato.strClave);
     if (n >= 0) {
@@ -246,10 +269,10 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
 }
 
 void AlmacenRegistros::volcar() const {
-    if (m_Pendiente.bytes.isEmpty()) return;
-    if (!m_Fichero || m_Fichero->write(m_Pendiente.bytes) != m_Pendiente.bytes.size())
+    if (m_Pendiente.isEmpty()) return;
+    if (!m_Fichero || m_Fichero->write(m_Pendiente.datos(), m_Pendiente.size()) != m_Pendiente.size())
         fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
-    m_Pendiente.bytes.clear();
+    m_Pendiente.vaciar();
 }
 
 clsDatoImpPtr AlmacenRegistros::padre(const QString& p_strClave) const {
@@ -278,17 +301,25 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     if (!m_Flujo || m_lngLeidos >= m_Almacen->m_lngCuenta) return nullptr;
     detail::Lectura& s = *m_Flujo;
     auto dato = std::make_shared<clsDatoImp>();
-    dato->strEntidad = s.texto();
+    const clsDatoImp* anterior = m_Previo.get();
+    dato->strEntidad = anterior ? s.texto(anterior->strEntidad) : s.texto();
     dato->strClave = s.texto();
-    dato->strClavePadre = s.texto();
+    dato->strClavePadre = anterior ? s.texto(anterior->strClavePadre) : s.texto();
     dato->booConHallazgos = s.octeto() != 0;
     const int32_t forma = s.entero(), cuenta = s.entero();
     if (!s.correcta() || cuenta < 0 || forma >= static_cast<int32_t>(m_Almacen->m_colFormas.size())) ilegible();
     objects::ValoresMAC& valores = *dato->colMac;
+    // The previous record of the same keys lends the texts it shares.
+    const clsDatoImp* mismoMolde = nullptr;
     if (forma >= 0) {
+        if (m_colPrevios.size() < m_Almacen->m_colFormas.size()) m_colPrevios.resize(m_Almacen->m_colFormas.size());
+        clsDatoImpPtr& previo = m_colPrevios[static_cast<size_t>(forma)];
+        mismoMolde = previo.get();
         valores.reshape(m_Almacen->m_colFormas[static_cast<size_t>(forma)]);
         if (valores.count() != cuenta) ilegible();
-        for (int i = 1; i <= cuenta; ++i) valores(i) = s.texto();
+        const objects::ValoresMAC* otros = mismoMolde && mismoMolde->colMac->count() == cuenta ? mismoMolde->colMac.get() : nullptr;
+        for (int i = 1; i <= cuenta; ++i) valores(i) = otros ? s.texto((*otros)(i)) : s.texto();
+        previo = dato;
     } else {
         for (int i = 0; i < cuenta && s.correcta(); ++i) {
             const QString clave = s.texto();
@@ -304,7 +335,12 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
         if (formaInstancia >= 0) {
             instancia->reshape(m_Almacen->m_colFormasInstancia[static_cast<size_t>(formaInstancia)]);
             if (instancia->count() != n) ilegible();
-            for (int i = 1; i <= n; ++i) (*instancia)(i) = leerValor(s, corrupto);
+            // The texts of the previous record's instance of the same shape.
+            const objects::InstanciaObjeto* otra =
+                mismoMolde && mismoMolde->instancia && mismoMolde->instancia->keysIdentity() == instancia->keysIdentity()
+                    ? mismoMolde->instancia.get()
+                    : nullptr;
+            for (int i = 1; i <= n; ++i) (*instancia)(i) = leerValor(s, corrupto, otra ? &(*otra)(i) : nullptr);
         } else {
             for (int i = 0; i < n && s.correcta(); ++i) {
                 const QString clave = s.texto();
@@ -315,6 +351,7 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     }
     if (!s.correcta() || corrupto) ilegible();
     ++m_lngLeidos;
+    m_Previo = dato;
     return dato;
 }
 

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -27,16 +28,32 @@ namespace detail {
 // the file living only as long as the run that wrote it.
 class Escritura {
   public:
-    QByteArray bytes;
-    void octeto(uint8_t v) { bytes.append(char(v)); }
+    void octeto(uint8_t v) { *sitio(1) = char(v); }
     void entero(int32_t v) { crudo(&v, sizeof v); }
     void largo(int64_t v) { crudo(&v, sizeof v); }
     void real(double v) { crudo(&v, sizeof v); }
     // -1 for the null text: a null and an empty text come back as they went.
     void texto(const QString& v);
     void crudo(const void* p_Datos, qsizetype p_lngBytes) {
-        bytes.append(static_cast<const char*>(p_Datos), p_lngBytes);
+        std::memcpy(sitio(p_lngBytes), p_Datos, size_t(p_lngBytes));
     }
+    // What is written so far, and forgetting it (its room stays).
+    const char* datos() const { return m_Buffer.data(); }
+    qsizetype size() const { return m_lngUsados; }
+    bool isEmpty() const { return m_lngUsados == 0; }
+    void vaciar() { m_lngUsados = 0; }
+
+  private:
+    // Room for that many bytes at the end; a record's values are many and small.
+    char* sitio(qsizetype p_lngBytes) {
+        if (m_lngUsados + p_lngBytes > qsizetype(m_Buffer.size()))
+            m_Buffer.resize(std::max<size_t>(2 * m_Buffer.size(), size_t(m_lngUsados + p_lngBytes) + 4096));
+        char* d = m_Buffer.data() + m_lngUsados;
+        m_lngUsados += p_lngBytes;
+        return d;
+    }
+    std::vector<char> m_Buffer;
+    qsizetype m_lngUsados = 0;
 };
 class Lectura {
   public:
@@ -48,6 +65,9 @@ class Lectura {
     int64_t largo() { return leer<int64_t>(); }
     double real() { return leer<double>(); }
     QString texto();
+    // The same, answering `p_Previo` itself when it holds those very
+    // characters: records of one kind repeat most of their texts.
+    QString texto(const QString& p_Previo);
     QByteArray crudo(qsizetype p_lngBytes);
 
   private:
@@ -103,6 +123,9 @@ class AlmacenRegistros {
         std::unique_ptr<QFile> m_Fichero;
         std::unique_ptr<detail::Lectura> m_Flujo;
         int m_lngLeidos = 0;
+        // The last record read of each kind, whose texts the next may share.
+        std::vector<clsDatoImpPtr> m_colPrevios;
+        clsDatoImpPtr m_Previo;
     };
     // What is still pending goes to the file first (a file fault when it cannot).
     Lector leer() const;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "dialogs/F_MOSTRAR.h"
 #include "import/clsGesImportacion.h"
 #include "platform/BusyCursor.h"
+#include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -70,16 +70,8 @@ class EtiquetaConPuntos : public QLabel {
     }
 };
 
-QStringList filtrosQt(const QString& p_strFiltro) {
-    const QStringList partes = p_strFiltro.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < partes.size(); i += 2)
-        out << partes[i].trimmed() + QStringLiteral(" (") + partes[i + 1].trimmed() + QLatin1Char(')');
-    return out;
-}
-
 QString elegirConDialogo(QWidget* p_Padre, const QString& p_strCarpeta, const QString& p_strFiltro) {
-    return QFileDialog::getOpenFileName(p_Padre, QString(), p_strCarpeta, filtrosQt(p_strFiltro).join(u";;"_qs));
+    return plat::chooseFileToOpen(p_Padre, QString(), p_strCarpeta, plat::fileDialogFilters(p_strFiltro));
 }
 
 F_IMPORTAR::ElegirFichero& elegir() {
@@ -511,7 +503,10 @@ void F_IMPORTAR::cmdBuscar_Click() {
     plat::quietly([&] {
         const QString filtro = strTextoMensaje(u"M_TODOS"_qs) + QStringLiteral("|*.*|") +
                                strTextoMensaje(u"M_TEXTO"_qs) + QStringLiteral("|*.txt");
-        const QString carpeta = common::BFG_FIC::strExtraerRuta(txt->text());
+        QString carpeta = common::BFG_FIC::strExtraerRuta(txt->text());
+        // Nothing chosen yet: the user's own folder, not the program's.
+        if (carpeta.isEmpty() && plat::paths::folderExists(plat::paths::userFolder()))
+            carpeta = plat::paths::userFolder();
         const QString elegido = elegir()(this, plat::paths::normalize(carpeta), filtro);
         if (elegido.isEmpty()) return;
         txt->setText(elegido);

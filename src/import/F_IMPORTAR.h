@@ -16,6 +16,7 @@
 
 #include "dialogs/clsArbolErrores.h"
 #include "import/AlmacenRegistros.h"
+#include "import/PlanValidacion.h"
 #include "import/clsEntidad.h"
 #include "recordformat/Valores.h"
 #include "screens/Proveedores.h"
@@ -101,6 +102,11 @@ class F_IMPORTAR : public QWidget {
     int32_t lngAltoRectangulo = 0;
     // The import run went through and its records were kept.
     bool booImportacionCorrecta = false;
+    // The validation run reads each format by position where it can; off,
+    // every line takes the by-name road (what the plan is checked against).
+    bool booPorPosicion = true;
+    // The last validation run's plan, null when it read by name.
+    const PlanValidacion* planValidacion() const { return m_Plan.get(); }
 
     // ---- Controls ----
     QFrame* fraFondoFijo;
@@ -174,6 +180,9 @@ class F_IMPORTAR : public QWidget {
     void TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad, int p_intIndice, const QString& p_strLinea,
                         const QString& p_strFormato, plat::Collection<QString>& p_colMensajes);
     void EscribirRechazado(int32_t p_lngNumero, const QString& p_strLinea, plat::Collection<QString>& p_colMensajes);
+    // The preview row of a record by the run's plan of its format.
+    void AgregarFilaGrid(PlanValidacion& p_Plan, PlanValidacion::Formato& p_Formato, const QString& p_strLinea,
+                         screens::clsFlexGrid* p_Grid);
     bool booObtenerDatosValidacion(shell::DatosImportacion& p_Datos, const clsEntidad& p_Entidad,
                                    const std::shared_ptr<objects::ValoresMAC>& p_Valores,
                                    const plat::Collection<QString>& p_colUltimasClaves);
@@ -191,6 +200,7 @@ class F_IMPORTAR : public QWidget {
     QElapsedTimer m_Reloj;
     bool m_booEnEjecucion = false;
     std::function<void()> m_Avance;  // the progress the run shows before events are processed
+    std::unique_ptr<PlanValidacion> m_Plan;
     bool m_booCargada = false;
 };
 

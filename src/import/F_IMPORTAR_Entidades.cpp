@@ -199,8 +199,8 @@ void F_IMPORTAR::ConfigurarGrid(screens::clsFlexGrid* p_Grid, const clsEntidad& 
             p_Grid->setColWidth(c, ancho);
             // A column is never narrower than its title: the grid scrolls instead.
             if (ancho > 0) {
-                const int32_t titulo = p_Grid->horizontalHeader()->sectionSizeHint(c) * dialogs::TwipsPorPixel;
-                if (titulo > ancho) p_Grid->setColWidth(c, titulo);
+                const int32_t anchoTitulo = p_Grid->horizontalHeader()->sectionSizeHint(c) * dialogs::TwipsPorPixel;
+                if (anchoTitulo > ancho) p_Grid->setColWidth(c, anchoTitulo);
             }
             p_Grid->setColAlignment(c, texto(campo, 6).trimmed().toUpper() == QLatin1String("NUM") ? 7 : 1);
         });
@@ -219,6 +219,20 @@ void F_IMPORTAR::AgregarFilaGrid(const QString& p_strLinea, const QString& p_str
             const recordformat::Valores& campo = recordformat::coleccionDe(v);
             fila += f->objZavEzaheros->strFTO_ExtraerCampo(p_strLinea, texto(campo, 8), QString(), 0, p_strFormatoCampos);
             fila += QLatin1Char('\t');
+        }
+        p_Grid->AddItem(fila);
+        if (p_Grid->TextMatrix(1, 0).trimmed().isEmpty() && p_Grid->Rows() > 2) p_Grid->RemoveItem(1);
+    });
+}
+
+void F_IMPORTAR::AgregarFilaGrid(PlanValidacion& p_Plan, PlanValidacion::Formato& p_Formato,
+                                 const QString& p_strLinea, screens::clsFlexGrid* p_Grid) {
+    plat::trap(QStringLiteral("Configurar Grid"), [&] {
+        if (p_Grid->Rows() > kFilasGrid) return;
+        const QString fila = p_Plan.strFilaVista(p_Formato, p_strLinea);
+        if (fila.isNull()) {
+            AgregarFilaGrid(p_strLinea, p_Formato.nombre, p_Grid, p_Formato.nombre);
+            return;
         }
         p_Grid->AddItem(fila);
         if (p_Grid->TextMatrix(1, 0).trimmed().isEmpty() && p_Grid->Rows() > 2) p_Grid->RemoveItem(1);

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
 
 #include "dialogs/F_AVANCE.h"
 #include "import/F_IMPORTAR.h"
@@ -52,8 +54,9 @@ void F_IMPORTAR::AgregarMensajeLista(const QString& p_strMensaje) {
 void F_IMPORTAR::RealizarImportacion() {
     const QString titulo = QStringLiteral("Realizar Importación");
     bool error = false;
-    auto paso = [&](const std::function<void()>& f) {
-        if (!plat::trap(titulo, f)) error = true;
+    auto paso = [&](auto&& f) {
+        // Whatever f answers, a step counts as done unless it fails.
+        if (!plat::trap(titulo, [&] { f(); })) error = true;
     };
     bool fallido = false, cancelado = false, iniciada = false;
     booImportacionCorrecta = false;
@@ -93,6 +96,29 @@ void F_IMPORTAR::RealizarImportacion() {
     if (iniciada && !error) {
         std::optional<AlmacenRegistros::Lector> lector;
         clsDatoImpPtr actual;
+        // The levels above a record (its parents' values) are the same for
+        // every record of one parent: found by name for the first, copied
+        // for the others. The levels of the record handed as the next one
+        // are kept for its own turn.
+        struct Niveles {
+            QString clavePadre;
+            QString entidad;
+            shell::DatosImportacion molde;
+            bool hallados = false;
+        } ultimos;
+        std::optional<std::pair<const clsDatoImp*, shell::DatosImportacion>> previos;
+        auto niveles = [&](shell::DatosImportacion& p_Datos, const clsDatoImp& p_Dato) {
+            if (ultimos.hallados && !p_Dato.strClavePadre.isEmpty() && p_Dato.strClavePadre == ultimos.clavePadre &&
+                p_Dato.strEntidad == ultimos.entidad) {
+                p_Datos = ultimos.molde;
+                p_Datos(1) = p_Dato.colMac;
+                return;
+            }
+            ultimos.hallados = booObtenerDatosImportacion(p_Datos, p_Dato);
+            ultimos.clavePadre = p_Dato.strClavePadre;
+            ultimos.entidad = p_Dato.strEntidad;
+            if (ultimos.hallados) ultimos.molde = p_Datos;
+        };
         paso([&] {
             lector.emplace(colDatos->leer());
             actual = lector->siguiente();
@@ -109,15 +135,22 @@ void F_IMPORTAR::RealizarImportacion() {
             plat::Collection<QString> errores;
             QString entidadSiguiente;
             paso([&] {
-                booObtenerDatosImportacion(datos, *actual);
+                // The record's levels as they were found for it as the next one.
+                if (previos && previos->first == actual.get())
+                    datos = std::move(previos->second);
+                else
+                    niveles(datos, *actual);
+                previos.reset();
                 if (i < total) {
                     siguiente = lector->siguiente();
                     if (siguiente) {
-                        booObtenerDatosImportacion(datosSiguiente, *siguiente);
+                        niveles(datosSiguiente, *siguiente);
                         entidadSiguiente = siguiente->strEntidad;
                     }
                 }
             });
+            // Copied before the importer is handed them: the next record's own levels on its turn.
+            if (siguiente && !error) previos.emplace(siguiente.get(), datosSiguiente);
             bool reemplazar = booExistenRegistros && opt[1]->isChecked();
             if (!booSiguienteTratado) {
                 paso([&] {

@@ -145,16 +145,33 @@ struct F_IMPORTAR::EstadoValidacion {
     // Each format's record length, read once: the formats do not change
     // while a run reads the file.
     QHash<QString, int32_t> longitudes;
+    // The run's formats by position (null: by name), and the current line's.
+    PlanValidacion* plan = nullptr;
+    PlanValidacion::Formato* formato = nullptr;
+    // By position: where each entity's parent keeps its last key (0: not
+    // yet looked up), and the levels above each entity's records as the
+    // by-name walk last found them, good while no record of a parent came
+    // since (`vez` counts those).
+    struct Niveles {
+        uint64_t vez = 0;
+        shell::DatosImportacion molde;
+    };
+    std::vector<int> posicionPadre;
+    std::vector<Niveles> niveles;
+    std::vector<bool> esPadre;
+    uint64_t vez = 1;
 
-    void paso(const std::function<void()>& f) {
-        if (!plat::trap(QStringLiteral("Procesar Fichero"), f)) error = true;
+    // Whatever f answers, a step counts as done unless it fails.
+    template <class F>
+    void paso(F&& f) {
+        if (!plat::trap(QStringLiteral("Procesar Fichero"), [&] { f(); })) error = true;
     }
 };
 
 bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
+    QSet<QString> padres;
     e.paso([&] {
         booExistenRegistros = false;
-        QSet<QString> padres;
         if (objGesImportacion)
             for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
                 if (!ent->booEsRaiz()) padres.insert(ent->strPadre);
@@ -170,6 +187,9 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
         e.ficheroFormato = formato->strFichero;
         e.motor = formato->objZavEzaheros.get();
     }
+    m_Plan.reset();
+    if (!e.error && booPorPosicion && e.motor) m_Plan = std::make_unique<PlanValidacion>(*e.motor);
+    e.plan = m_Plan.get();
     e.paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
     e.paso([&] {
         if (!e.host) throw plat::err::objectNotSet();
@@ -186,8 +206,12 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
         PonerContadoresACero();
     }
     e.paso([&] {
-        for (const clsEntidadPtr& ent : objGesImportacion->colEntidades)
+        for (const clsEntidadPtr& ent : objGesImportacion->colEntidades) {
             e.colUltimasClaves.add(QString(), ent->strNombre);
+            e.esPadre.push_back(padres.contains(ent->strNombre));
+        }
+        e.posicionPadre.assign(e.esPadre.size(), 0);
+        e.niveles.resize(e.esPadre.size());
     });
     return !e.error;
 }
@@ -205,10 +229,42 @@ bool F_IMPORTAR::booVerificarLinea(EstadoValidacion& e, QString& p_strLinea, QSt
         if (p_strFormato.isEmpty()) p_strFormato = e.motor->strFormato(p_strLinea);
     });
     if (p_strFormato.isEmpty()) return false;
-    e.paso([&] {
-        const QString corregida = e.motor->strCorregirErroresFormato(p_strLinea, p_strFormato, e.correcciones);
-        if (!corregida.isEmpty()) p_strLinea = corregida;
-    });
+    e.formato = e.plan ? e.plan->formato(p_strFormato) : nullptr;
+    if (e.formato) {
+        // The engine's correction, with the format found once. A line it
+        // checks without a finding is not changed by it, so a second check
+        // would find the same nothing: it is left out.
+        bool limpio = false;
+        e.paso([&] {
+            QString corregida;
+            const bool sinFallo = plat::trap(QStringLiteral("strCorregirErroresFormato"), [&] {
+                recordformat::ClsFormato& f = *e.formato->formato;
+                recordformat::clsInformeErrores informe;
+                informe.Inicializar(f.strNombre(), p_strLinea);
+                recordformat::Valores errores;
+                limpio = f.booVerificarRegistro(p_strLinea, errores, &informe);
+                if (informe.lngCorregidos() > 0) {
+                    corregida = informe.strRegistroCorregido;
+                    informe.InformeModificaciones(e.correcciones);
+                } else {
+                    corregida = p_strLinea;
+                }
+            });
+            if (!sinFallo) limpio = false;
+            if (!corregida.isEmpty()) p_strLinea = corregida;
+        });
+        if (limpio && !e.error) {
+            if (p_strLinea.size() == e.formato->longitud) return true;
+            p_colMensajes.add(strTextoMensaje(QStringLiteral("M_LONGITUD_REGISTRO")) +
+                              QStringLiteral(" (%1 / %2)").arg(p_strLinea.size()).arg(e.formato->longitud));
+            return false;
+        }
+    } else {
+        e.paso([&] {
+            const QString corregida = e.motor->strCorregirErroresFormato(p_strLinea, p_strFormato, e.correcciones);
+            if (!corregida.isEmpty()) p_strLinea = corregida;
+        });
+    }
     e.paso([&] {
         recordformat::Valores verificacion;
         QString f = p_strFormato;
@@ -235,14 +291,40 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     sumar(lblProcesados.at(i));
     ++e.n;
     QString clave = QStringLiteral("K_") + QString::number(e.n);
-    QString clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
-    e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
+    QString clavePadre;
+    if (e.plan) {
+        // The entities' last keys lie in the entities' order.
+        if (!p_Entidad.booEsRaiz()) {
+            int& padre = e.posicionPadre[size_t(i)];
+            if (padre == 0) padre = e.colUltimasClaves.indexOf(p_Entidad.strPadre);
+            clavePadre = padre > 0 ? e.colUltimasClaves(padre) : e.colUltimasClaves.item(p_Entidad.strPadre);
+        }
+        e.colUltimasClaves(i + 1) = clave;
+        if (e.esPadre[size_t(i)]) ++e.vez;
+    } else {
+        clavePadre = p_Entidad.booEsRaiz() ? QString() : e.colUltimasClaves.item(p_Entidad.strPadre);
+        e.colUltimasClaves.item(p_Entidad.strNombre) = clave;
+    }
     auto valores = std::make_shared<objects::ValoresMAC>();
-    QString f = p_strFormato;
-    e.motor->booFTO_MAC(p_strLinea, *valores, f);
+    if (e.formato) {
+        e.plan->Partir(*e.formato, p_strLinea, *valores);
+    } else {
+        QString f = p_strFormato;
+        e.motor->booFTO_MAC(p_strLinea, *valores, f);
+    }
     bool rechazar = false, existe = false;
     shell::DatosImportacion datos;
-    if (!booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves)) {
+    bool asociado = false;
+    if (e.plan && e.niveles[size_t(i)].vez == e.vez) {
+        datos = e.niveles[size_t(i)].molde;
+        datos(1) = valores;
+        asociado = true;
+    } else {
+        asociado = booObtenerDatosValidacion(datos, p_Entidad, valores, e.colUltimasClaves);
+        // A walk that failed is walked again, with its boxes, for the next record.
+        if (asociado && e.plan) e.niveles[size_t(i)] = {e.vez, datos};
+    }
+    if (!asociado) {
         sumar(lblRechazados.at(i));
         p_colMensajes.add(strTextoMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
         return;
@@ -259,7 +341,10 @@ void F_IMPORTAR::TratarRegistro(EstadoValidacion& e, const clsEntidad& p_Entidad
     if (existe) booExistenRegistros = true;
     const bool corregido = !modificaciones.isEmpty();
     AlmacenarDato(valores, p_Entidad, clave, clavePadre, corregido, e.host->objInstanciaValidada());
-    AgregarFilaGrid(p_strLinea, p_strFormato, GrdEntidad.at(i), p_strFormato);
+    if (e.formato)
+        AgregarFilaGrid(*e.plan, *e.formato, p_strLinea, GrdEntidad.at(i));
+    else
+        AgregarFilaGrid(p_strLinea, p_strFormato, GrdEntidad.at(i), p_strFormato);
     if (correcto) {
         sumar(lblCorrectos.at(i));
     } else {
@@ -341,6 +426,7 @@ void F_IMPORTAR::ProcesarFichero() {
         });
         plat::Collection<QString> mensajes;
         e.correcciones.clear();
+        e.formato = nullptr;
         QString nombreFormato;
         bool tratado = false;
 

@@ -48,9 +48,8 @@ bool F_COMPRESOR::booComprimir() {
         int codigo = kNadaQueHacer;
         if (!entries.isEmpty()) {
             BusyCursor reloj;
-            QString error;
             // The old archive is replaced only once the new one is complete.
-            codigo = plat::zip::create(strArchivoZip, entries, strPassword, &error) ? 0 : 1;
+            codigo = plat::zip::create(strArchivoZip, entries, strPassword, &strMotivo) ? 0 : 1;
         }
         return codigo == 0;
     } catch (const std::exception& e) {

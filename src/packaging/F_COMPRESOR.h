@@ -20,6 +20,9 @@ class F_COMPRESOR : public QWidget {
     QString strListaFiles() const;
     // True when the archive was written with every queued file.
     bool booComprimir();
+    // Why the archive was not written (a file that could not be read, the
+    // folder or disk that refused it), in the program's language.
+    QString strMotivo;
     void Descargar();
 
     // The normalised names, as the zip component receives them.

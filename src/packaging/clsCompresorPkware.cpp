@@ -18,16 +18,24 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny,
                                      qint64 lngMaximo) const {
+    m_strMotivo.clear();
+    m_booDanado = false;
     return plat::trapShowing(cajaSimple, [&] {
-        return plat::dcl::extractFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
-                                      lngMaximo) == plat::dcl::result::Ok;
+        namespace r = plat::dcl::result;
+        const int rc = plat::dcl::extractFile(plat::paths::normalize(sSource),
+                                              plat::paths::normalize(sDestiny), lngMaximo, &m_strMotivo);
+        m_booDanado = rc != r::Ok && rc != r::ReadError && rc != r::WriteError;
+        return rc == r::Ok;
     });
 }
 
 bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) const {
+    m_strMotivo.clear();
+    m_booDanado = false;
     return plat::trapShowing(cajaSimple, [&] {
         return plat::dcl::compressFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
-                                       plat::dcl::Literals::Ascii, 4096) == plat::dcl::result::Ok;
+                                       plat::dcl::Literals::Ascii, 4096,
+                                       &m_strMotivo) == plat::dcl::result::Ok;
     });
 }
 

@@ -14,6 +14,16 @@ class clsCompresorPkware {
     bool bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngMaximo) const;
     // True when sDestiny (created or emptied first) holds sSource compressed.
     bool bPKWCompress(const QString& sSource, const QString& sDestiny) const;
+    // Why the last of them failed (the file and what refused it), in the
+    // program's language; empty after a success.
+    const QString& strMotivo() const { return m_strMotivo; }
+    // Whether the last of them failed on a damaged compressed stream (and not
+    // on a file that could not be read or written).
+    bool booDanado() const { return m_booDanado; }
+
+  private:
+    mutable QString m_strMotivo;
+    mutable bool m_booDanado = false;
 };
 
 }  // namespace packaging

@@ -21,6 +21,7 @@ void clsCompresorZip::AddFile(const QString& p_strFile) {
 
 bool clsCompresorZip::booComprimir(const QString& p_strFile) {
     bool resultado = false;
+    m_strMotivo.clear();
     try {
         auto ventana = std::make_unique<F_COMPRESOR>();
         try {
@@ -33,6 +34,7 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile) {
         ventana->strPassword = strPassword;
         ventana->strArchivoZip = p_strFile;
         resultado = ventana->booComprimir();
+        if (!resultado) m_strMotivo = ventana->strMotivo;
     } catch (const std::exception&) {
     }
     colFiles->clear();

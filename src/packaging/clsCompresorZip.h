@@ -21,12 +21,16 @@ class clsCompresorZip {
 
     void AddFile(const QString& p_strFile);
     bool booComprimir(const QString& p_strFile);
+    // Why the last booComprimir failed, in the program's language; empty
+    // when it did not, or when no reason is known.
+    QString strMotivo() const { return m_strMotivo; }
     bool booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino);
     // The extracted file of member p_lngNumArchivo (1-based), empty out of range.
     QString strArchivo(int32_t p_lngNumArchivo) const;
 
   private:
     QString m_carpeta;
+    QString m_strMotivo;
 };
 
 }  // namespace packaging

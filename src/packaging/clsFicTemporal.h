@@ -12,6 +12,9 @@ class clsFicTemporal {
     // The full name of a new empty file whose name begins with "OZK"; empty
     // when none could be made.
     QString strCrear() const;
+    // A name such as strCrear gives, for what is never written to the
+    // folder (a member packed straight into an archive); no file is made.
+    QString strNombre() const;
 };
 
 }  // namespace packaging

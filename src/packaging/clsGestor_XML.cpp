@@ -3,12 +3,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 #include <optional>
 
 #include "common/FuncConversionYColecciones.h"
-#include "platform/Error.h"
-#include "packaging/clsCompresorZip.h"
 #include "packaging/clsOzkMD5.h"
 #include "platform/Codec.h"
 #include "platform/Error.h"
@@ -17,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
+#include "platform/zip/Zip.h"
 
 namespace packaging {
 
@@ -62,7 +62,7 @@ ValoresMAC comoTextos(const recordformat::Valores& valores) {
 
 }  // namespace
 
-// A file opened for appending, line by line, in the ANSI code page.
+// Lines in the ANSI code page, appended to a file or gathered in memory.
 class clsGestor_XML::Salida {
   public:
     bool abrir(const QString& ruta) {
@@ -74,30 +74,27 @@ class clsGestor_XML::Salida {
         }
         return true;
     }
-    // Every byte written from now on also goes into `resumen`.
-    void resumir(clsMD5* resumen) { m_resumen = resumen; }
+    // The lines go to `destino` instead of a file.
+    void enMemoria(QByteArray* destino) { m_memoria = destino; }
     void linea(const QString& texto, bool finDeLinea = true) {
+        if (m_memoria) {
+            plat::encodeAppend(*m_memoria, texto);
+            if (finDeLinea) m_memoria->append("\r\n", 2);
+            return;
+        }
         const QByteArray b = plat::encode(texto);
-        if (m_resumen) m_resumen->DigestAdd(b.constData(), b.size());
-        if (finDeLinea && m_resumen) m_resumen->DigestAdd("\r\n", 2);
         // The line and its end go one after the other into the file's buffer.
         if (!m_file.isOpen() || m_file.write(b) != b.size() || (finDeLinea && m_file.write("\r\n", 2) != 2)) {
             caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
             m_fallo = true;
         }
     }
-    // `bytes` bytes of `origen` from where it stands, as they are.
-    bool copiar(QFile& origen, qint64 bytes) {
-        while (bytes > 0) {
-            const QByteArray trozo = origen.read(std::min<qint64>(bytes, 64 * 1024));
-            if (trozo.isEmpty() || !m_file.isOpen() || m_file.write(trozo) != trozo.size()) {
-                m_fallo = true;
-                return false;
-            }
-            if (m_resumen) m_resumen->DigestAdd(trozo.constData(), trozo.size());
-            bytes -= trozo.size();
+    // Bytes already in the code page, as they are.
+    void bytes(const QByteArray& b) {
+        if (!m_file.isOpen() || m_file.write(b) != b.size()) {
+            caja(plat::err::description(m_file.isOpen() ? plat::err::DeviceIO : plat::err::BadFileName), QStringLiteral("Escribir linea"));
+            m_fallo = true;
         }
-        return true;
     }
     void cerrar() {
         if (!m_file.isOpen()) return;
@@ -111,8 +108,17 @@ class clsGestor_XML::Salida {
 
   private:
     QFile m_file;
+    QByteArray* m_memoria = nullptr;
     bool m_fallo = false;
-    clsMD5* m_resumen = nullptr;
+};
+
+// A piece of the inner text: bytes of its own, or a stretch of a work file
+// where it lies.
+struct clsGestor_XML::Trozo {
+    QByteArray texto;
+    QFile* fichero = nullptr;
+    qint64 desde = 0;
+    qint64 bytes = 0;
 };
 
 clsGestor_XML::clsGestor_XML()
@@ -293,6 +299,22 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, plat::CollectionPt
 
 void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente,
                                    bool p_booPresentador) {
+    QString linea;
+    QByteArray bytes;
+    AddDeclaracion(
+        p_Datos,
+        [&](QByteArrayView& p_linea) {
+            if (!p_siguiente(linea)) return false;
+            bytes.resize(0);
+            plat::encodeAppend(bytes, linea);
+            p_linea = bytes;
+            return true;
+        },
+        p_booPresentador);
+}
+
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente,
+                                   bool p_booPresentador) {
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
@@ -317,20 +339,21 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
         bloque.desde = QFileInfo(m_registros).size();
         Salida registros;
         registros.abrir(m_registros);
-        QString linea, subreg;
+        QByteArrayView linea;
+        QByteArray subreg;
         try {
             while (!registros.fallo() && p_siguiente(linea)) {
                 ++bloque.lineas;
                 // Past the counter's range the block is refused when the file is made.
                 if (bloque.lineas <= kMaxContador) {
-                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one text.
+                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one piece.
                     subreg.resize(0);
-                    subreg += u"<SUBREG ORDEN='";
-                    subreg += QString::number(bloque.lineas);
-                    subreg += u"'>";
+                    subreg += "<SUBREG ORDEN='";
+                    subreg += QByteArray::number(qlonglong(bloque.lineas));
+                    subreg += "'>";
                     subreg += linea;
-                    subreg += u"</SUBREG>";
-                    registros.linea(subreg);
+                    subreg += "</SUBREG>\r\n";
+                    registros.bytes(subreg);
                 }
             }
         } catch (...) {
@@ -357,31 +380,24 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const recordf
     return booGenerarFichero(p_strFichero, comoTextos(p_colDatos), p_booPresentador);
 }
 
-bool clsGestor_XML::booConcatenarFicheros(const QString& origen, const QString& destino) const {
-    QFile in(plat::paths::normalize(origen)), out(plat::paths::normalize(destino));
-    const bool ok = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
-        if (!in.open(QIODevice::ReadOnly))
-            throw plat::Error(plat::err::description(plat::err::FileNotFound), plat::err::FileNotFound);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw plat::Error(plat::err::description(plat::err::PathFileAccess), plat::err::PathFileAccess);
-        qint64 quedan = in.size();
-        while (quedan > 0) {
-            const QByteArray trozo = in.read(std::min(quedan, kBloqueCopia));
-            if (trozo.isEmpty() || out.write(trozo) != trozo.size())
-                throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
-            quedan -= trozo.size();
+bool clsGestor_XML::booRecorrer(const std::vector<Trozo>& p_trozos,
+                                const std::function<void(const char*, qint64)>& p_destino) const {
+    QByteArray trozo;
+    for (const Trozo& t : p_trozos) {
+        if (!t.fichero) {
+            p_destino(t.texto.constData(), t.texto.size());
+            continue;
         }
-        if (!out.flush()) throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
-    });
-    in.close();
-    out.close();
-    return ok;
-}
-
-bool clsGestor_XML::CopiarFichero(const QString& origen, const QString& destino) const {
-    const QString to = plat::paths::normalize(destino);
-    QFile::remove(to);
-    return QFile::copy(plat::paths::normalize(origen), to);
+        if (!t.fichero->seek(t.desde)) return false;
+        for (qint64 quedan = t.bytes; quedan > 0;) {
+            trozo.resize(std::min(quedan, kBloqueCopia));
+            const qint64 n = t.fichero->read(trozo.data(), trozo.size());
+            if (n <= 0) return false;
+            p_destino(trozo.constData(), n);
+            quedan -= n;
+        }
+    }
+    return true;
 }
 
 bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos,
@@ -400,30 +416,35 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
         if (!plat::trap(titulo, f)) ok = false;
     };
     if (m_falloRegistros) ok = false;
-    const QString interior = m_temporal.strCrear();
-    // The inner text's digest is made as it is written, with the seal's key.
-    clsMD5 resumen;
-    resumen.DigestBegin(clsOzkMD5().clave());
+    // The inner text is made of the tags and sections made here, once, and
+    // of the work files' bytes where they lie: it is read twice, for its
+    // digest and into the filing text, and written only there.
+    std::vector<Trozo> interior;
+    QByteArray texto;
     Salida out;
-    out.abrir(interior);
-    out.resumir(&resumen);
+    out.enMemoria(&texto);
+    auto cortar = [&] {
+        if (texto.isEmpty()) return;
+        interior.push_back({texto});
+        texto.clear();
+    };
     pasoFichero(
         [&] { EscribirSeccion(out, QStringLiteral("R0"), QStringLiteral("R0"), &p_colDatos, Forma::Plana); });
     pasoFichero([&] {
         const qsizetype m = m_bloques.size() - (p_booPresentador ? 1 : 0);
         out.linea(abre(QStringLiteral("RD"), atributo(QStringLiteral("NUMERO="), QString::number(m))));
     });
-    const bool declaraciones = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
-        QFile in(plat::paths::normalize(m_declaraciones));
-        if (!in.open(QIODevice::ReadOnly))
+    cortar();
+    QFile declaraciones(plat::paths::normalize(m_declaraciones));
+    const bool abiertas = plat::trap(QStringLiteral("Concatenar Ficheros"), [&] {
+        if (!declaraciones.open(QIODevice::ReadOnly))
             throw plat::Error(plat::err::description(plat::err::FileNotFound), plat::err::FileNotFound);
-        if (!out.copiar(in, in.size())) throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
     });
-    if (!declaraciones) {
-        out.cerrar();
-        QFile::remove(interior);
+    if (!abiertas) {
+        QuitarRegistros();
         return false;
     }
+    interior.push_back({QByteArray(), &declaraciones, 0, declaraciones.size()});
     pasoFichero([&] {
         out.linea(cierra(QStringLiteral("RD")));
         out.linea(abre(QStringLiteral("DATOS")));
@@ -439,68 +460,94 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
             const Bloque& bloque = m_bloques[i - 1];
             if (r > kMaxContador || bloque.lineas > kMaxContador) desbordamiento();
             out.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
-            if (bloque.bytes > 0 && !(registros.isOpen() && registros.seek(bloque.desde) &&
-                                      out.copiar(registros, bloque.bytes)))
-                throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
+            if (bloque.bytes > 0) {
+                if (!registros.isOpen())
+                    throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
+                cortar();
+                interior.push_back({QByteArray(), &registros, bloque.desde, bloque.bytes});
+            }
             out.linea(cierra(QStringLiteral("REG")));
         });
     }
-    registros.close();
     pasoFichero([&] { out.linea(cierra(QStringLiteral("DATOS")), false); });
-    out.cerrar();
-    if (out.fallo()) ok = false;
-    const QString digitos = resumen.DigestEnd();
-    if (ok && resumen.intError() != 0) {
-        plat::msgBox(QStringLiteral("Error al generar el MD5"), plat::mb::Critical, QStringLiteral("Generar fichero"));
-        ok = false;
+    cortar();
+    // The inner text's digest, with the seal's key.
+    QString digitos;
+    if (ok) {
+        clsMD5 resumen;
+        resumen.DigestBegin(clsOzkMD5().clave());
+        if (!booRecorrer(interior, [&](const char* p, qint64 n) { resumen.DigestAdd(p, n); })) {
+            caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
+            ok = false;
+        }
+        digitos = resumen.DigestEnd();
+        if (ok && resumen.intError() != 0) {
+            plat::msgBox(QStringLiteral("Error al generar el MD5"), plat::mb::Critical, QStringLiteral("Generar fichero"));
+            ok = false;
+        }
     }
     if (ok && !booCrearFichero(interior, digitos, p_strFichero)) ok = false;
-    QFile::remove(interior);
+    declaraciones.close();
+    registros.close();
     QuitarRegistros();
     return ok;
 }
 
-bool clsGestor_XML::booCrearFichero(const QString& interior, const QString& resumen, const QString& archivo) {
+bool clsGestor_XML::booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen,
+                                    const QString& archivo) {
     const QString titulo = QStringLiteral("Crear fichero");
-    bool ok = true;
     if (resumen.isEmpty()) return false;
 
-    bool archivado = false;
-    const QString envoltorio = m_temporal.strCrear();
-    Salida out;
-    out.abrir(envoltorio);
+    // The envelope around the inner text, made in memory.
+    QByteArray cabeza, pie;
     plat::trap(titulo, [&] {
+        Salida out;
+        out.enMemoria(&cabeza);
         out.linea(abre(QStringLiteral("ENVIO")));
         EscribirSeccion(out, QStringLiteral("RC"), QStringLiteral("RC"), nullptr, Forma::Plana, resumen);
     });
-    out.cerrar();
-    if (!booConcatenarFicheros(interior, envoltorio)) {
-        QFile::remove(envoltorio);
-        return false;
-    }
-    Salida fin;
-    fin.abrir(envoltorio);
     plat::trap(titulo, [&] {
-        fin.linea(QString());  // ends the line of the closing tag of DATOS
-        fin.linea(cierra(QStringLiteral("ENVIO")));
+        Salida out;
+        out.enMemoria(&pie);
+        out.linea(QString());  // ends the line of the closing tag of DATOS
+        out.linea(cierra(QStringLiteral("ENVIO")));
     });
-    fin.cerrar();
-    if (out.fallo() || fin.fallo()) {
-        QFile::remove(envoltorio);
-        return false;
+    std::vector<Trozo> texto;
+    texto.reserve(p_interior.size() + 2);
+    texto.push_back({cabeza});
+    texto.insert(texto.end(), p_interior.begin(), p_interior.end());
+    texto.push_back({pie});
+
+    // The filing text goes once, into the archive's member and into the
+    // trace copy at the same time. The trace copy is a trace: a failure of
+    // it is let pass, and it is put in place only whole.
+    const QString traza = plat::paths::normalize(strOZKNET);
+    QFile::remove(traza);
+    QSaveFile copia(traza);
+    bool conCopia = copia.open(QIODevice::WriteOnly);
+    plat::zip::Writer zip;
+    const QString nombre = plat::upper(plat::paths::nameOf(m_temporal.strNombre()));
+    QString motivo;
+    const bool abierto = zip.open(archivo, nombre, QDateTime::currentDateTime(), &motivo);
+    bool archivado = abierto;
+    const bool leido = booRecorrer(texto, [&](const char* p, qint64 n) {
+        if (conCopia && copia.write(p, n) != n) conCopia = false;
+        if (archivado && !zip.write(p, n)) archivado = false;
+    });
+    // Not committed, the copy leaves nothing.
+    if (conCopia && leido) copia.commit();
+    // A text not read whole is never put in place; finishing after a
+    // refused write gives the reason.
+    archivado = abierto && leido && zip.finish(&motivo);
+    bool ok = leido;
+    if (!leido) caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
+    if (leido && !archivado) {
+        // The fixed text, and the reason on a line of its own.
+        caja(QStringLiteral("Error al comprimir fichero") +
+                 (motivo.isEmpty() ? QString() : QStringLiteral("\n") + motivo),
+             QStringLiteral("Crear Fichero"));
+        ok = false;
     }
-    CopiarFichero(envoltorio, strOZKNET);
-    plat::trap(titulo, [&] {
-        clsCompresorZip zip;
-        zip.AddFile(envoltorio);
-        if (zip.booComprimir(archivo)) {
-            archivado = true;
-        } else {
-            caja(QStringLiteral("Error al comprimir fichero"), QStringLiteral("Crear Fichero"));
-            ok = false;
-        }
-    });
-    QFile::remove(envoltorio);
     if (archivado) {
         const QString ruta = plat::paths::normalize(archivo);
         if (QFileInfo(ruta).size() > lngMaxTamaño) {

@@ -7,11 +7,13 @@
 // Values and record lines are written exactly as received, without escaping:
 // the data has been through the host conversion, which blanks quotes, and the
 // authority's reader takes the bytes as the filer sent them under the seal.
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "packaging/clsCampo_XML.h"
 #include "packaging/clsFicTemporal.h"
@@ -49,6 +51,11 @@ class clsGestor_XML {
     // and ends the block's lines.
     using FuenteRegistros = std::function<bool(QString& p_strLinea)>;
     void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegistros& p_siguiente, bool p_booPresentador);
+    // The same with lines already in the text's code page: `p_siguiente`
+    // points `p_linea` at the next line's bytes, which stay valid until it
+    // is asked again.
+    using FuenteBytes = std::function<bool(QByteArrayView& p_linea)>;
+    void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente, bool p_booPresentador);
     bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
     // The same from the record format engine's value collections: each value
     // stands for its text; a value holding a collection counts as missing.
@@ -77,11 +84,14 @@ class clsGestor_XML {
     void EscribirSeccion(Salida& out, const QString& etiqueta, const QString& seccion,
                          const ValoresMAC* valores, Forma forma, const QString& hash = QString()) const;
     bool booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const;
-    bool booConcatenarFicheros(const QString& origen, const QString& destino) const;
+    struct Trozo;
+    // Hands the pieces' bytes on in order; false when a work file could not
+    // be read.
+    bool booRecorrer(const std::vector<Trozo>& p_trozos,
+                     const std::function<void(const char*, qint64)>& p_destino) const;
     // The envelope around the inner text, with the inner text's digest,
-    // kept as the trace copy and packed into the archive.
-    bool booCrearFichero(const QString& interior, const QString& resumen, const QString& archivo);
-    bool CopiarFichero(const QString& origen, const QString& destino) const;
+    // written once into the archive and into the trace copy.
+    bool booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen, const QString& archivo);
 
     // Where a block's record lines lie in the records work file, already
     // written as SUBREG lines.

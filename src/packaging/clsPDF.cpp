@@ -15,7 +15,7 @@ namespace packaging {
 namespace {
 
 constexpr int16_t kErrorFilas = 20;
-constexpr int16_t kDemasiadosBloques = 30;
+constexpr int16_t kDemasiadosBloques = clsPDF::ErrorDemasiadosBloques;
 constexpr int16_t kSinFichero = 40;
 constexpr int16_t kErrorEjecucion = 200;
 

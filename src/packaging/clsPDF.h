@@ -15,6 +15,9 @@ class clsPDF {
     clsPDF(const clsPDF&) = delete;
     clsPDF& operator=(const clsPDF&) = delete;
 
+    // intError after a source that needs more blocks than allowed.
+    static constexpr int16_t ErrorDemasiadosBloques = 30;
+
     // Whether Borrar (and the end of a generated object) deletes the pictures.
     bool booBorrarBMPsCreados = true;
 

@@ -9,7 +9,9 @@ namespace plat {
 
 namespace {
 __extension__ typedef __int128 i128;
-[[noreturn]] void overflow() { throw Error(QStringLiteral("Overflow"), err::Overflow); }
+[[noreturn]] void overflow() {
+    throw err::fault(err::Overflow);
+}
 
 int64_t checkedAdd(int64_t a, int64_t b) {
     int64_t r;
@@ -23,7 +25,7 @@ int64_t checkedMul(int64_t a, int64_t b) {
 }
 // Divides rounding half away from zero, in 128 bits.
 int64_t roundDiv(i128 num, i128 den) {
-    if (den == 0) throw Error(QStringLiteral("Division by zero"), err::DivisionByZero);
+    if (den == 0) throw err::fault(err::DivisionByZero);
     bool neg = (num < 0) != (den < 0);
     i128 n = num < 0 ? -num : num;
     i128 d = den < 0 ? -den : den;

@@ -429,13 +429,8 @@ private:
     friend class Collection;
     static constexpr size_t kCompact = 32;
 
-    [[noreturn]] static void outOfRange() {
-        throw Error(QStringLiteral("Subscript out of range"), err::SubscriptOutOfRange);
-    }
-    [[noreturn]] static void keyInUse() {
-        throw Error(QStringLiteral("This key is already associated with an element of this collection"),
-                    err::KeyInUse);
-    }
+    [[noreturn]] static void outOfRange() { throw err::fault(err::SubscriptOutOfRange); }
+    [[noreturn]] static void keyInUse() { throw err::fault(err::KeyInUse); }
 
     static const QString& emptyKey() {
         static const QString empty;

@@ -50,9 +50,12 @@ constexpr int DuplicateKey = 3022;
 constexpr int MissingRelated = 3201;
 constexpr int ItemNotFound = 3265;
 
-// The one text of a run-time error number; an unknown number gets the
-// text of a fault the application defined.
+// The one text of a run-time error number, in the program's language; an
+// unknown number gets the text of a fault the application defined.
 QString description(int number);
+// The fault of that number with its text, and a detail after it when given
+// (the value or the file it concerns).
+Error fault(int number, const QString& detail = QString());
 
 // The fault of an object that is not there; what: the object, when it helps.
 Error objectNotSet(const QString& what = QString());

@@ -6,6 +6,7 @@
 
 #include "platform/Codec.h"
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -86,35 +87,53 @@ bool holds(const QString& s, char16_t other) {
 }
 
 [[noreturn]] void refuse(const QString& file, const QString& section, const QString& key, const QString& why) {
-    QString what = key.isNull() ? QStringLiteral("la sección [%1]").arg(section)
-                                : QStringLiteral("la clave '%1' de la sección [%2]").arg(key, section);
-    throw Error(QStringLiteral("No se escribe %1 en el fichero '%2': %3").arg(what, file, why), err::InvalidCall);
+    QString what =
+        key.isNull()
+            ? localText("la sección [%1]", "[%1] atala").arg(section)
+            : localText("la clave '%1' de la sección [%2]", "[%2] ataleko '%1' gakoa").arg(key, section);
+    throw Error(localText("No se escribe %1 en el fichero '%2': %3", "'%2' fitxategian ez da %1 idazten: %3")
+                    .arg(what, file, why),
+                err::InvalidCall);
 }
 
 void checkSection(const QString& file, const QString& section, const QString& key) {
     if (hasLineBreak(section))
-        refuse(file, section, key, QStringLiteral("el nombre de la sección contiene un salto de línea."));
+        refuse(file, section, key,
+               localText("el nombre de la sección contiene un salto de línea.",
+                         "atalaren izenak lerro-jauzi bat dauka."));
     if (section.contains(QLatin1Char(']')))
-        refuse(file, section, key, QStringLiteral("el nombre de la sección contiene ']'."));
+        refuse(file, section, key,
+               localText("el nombre de la sección contiene ']'.", "atalaren izenak ']' dauka."));
 }
 void checkLine(const QString& file, const QString& section, const QString& line) {
     QStringView name;
     if (hasLineBreak(line))
         refuse(file, section, QString(),
-               QStringLiteral("la línea '%1' contiene un salto de línea.").arg(line.simplified()));
+               localText("la línea '%1' contiene un salto de línea.", "'%1' lerroak lerro-jauzi bat dauka.")
+                   .arg(line.simplified()));
     if (headerName(line, &name))
-        refuse(file, section, QString(), QStringLiteral("la línea '%1' se leería como otra sección.").arg(line));
+        refuse(file, section, QString(),
+               localText("la línea '%1' se leería como otra sección.",
+                         "'%1' lerroa beste atal bat bezala irakurriko litzateke.")
+                   .arg(line));
 }
 void checkWrite(const QString& file, const QString& section, const QString& key, const QString& value) {
     // Every value written goes by here: one pass over each text when all is well.
     if (!holds(section, u']') && !holds(key, u'=') && !holds(value, 0) && !trimView(key).startsWith(QLatin1Char('[')))
         return;
     checkSection(file, section, key);
-    if (hasLineBreak(key)) refuse(file, section, key, QStringLiteral("la clave contiene un salto de línea."));
-    if (key.contains(QLatin1Char('='))) refuse(file, section, key, QStringLiteral("la clave contiene '='."));
+    if (hasLineBreak(key))
+        refuse(file, section, key,
+               localText("la clave contiene un salto de línea.", "gakoak lerro-jauzi bat dauka."));
+    if (key.contains(QLatin1Char('=')))
+        refuse(file, section, key, localText("la clave contiene '='.", "gakoak '=' dauka."));
     if (trimView(key).startsWith(QLatin1Char('[')))
-        refuse(file, section, key, QStringLiteral("la clave empieza por '[' y se leería como una sección."));
-    if (hasLineBreak(value)) refuse(file, section, key, QStringLiteral("el valor contiene un salto de línea."));
+        refuse(file, section, key,
+               localText("la clave empieza por '[' y se leería como una sección.",
+                         "gakoa '[' ikurrarekin hasten da, eta atal bat bezala irakurriko litzateke."));
+    if (hasLineBreak(value))
+        refuse(file, section, key,
+               localText("el valor contiene un salto de línea.", "balioak lerro-jauzi bat dauka."));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 
 namespace plat {
 
@@ -13,6 +14,14 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// The overflow of a whole number, with the value that does not fit.
+Error outOfRange(double value, qint64 lowest, qint64 highest) {
+    return err::fault(err::Overflow, localText("%1 no está entre %2 y %3", "%1 ez dago %2 eta %3 artean")
+                                         .arg(QString::number(value, 'g', 15))
+                                         .arg(lowest)
+                                         .arg(highest));
+}
 }  // namespace
 
 namespace {
@@ -106,14 +115,14 @@ double leadingNumber(QStringView text) {
 int32_t roundToLong(double value) {
     double r = std::nearbyint(value);  // default rounding mode: halves to even
     if (std::isnan(r) || r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
-        throw Error(QStringLiteral("Overflow"), err::Overflow);
+        throw outOfRange(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     return static_cast<int32_t>(r);
 }
 
 int16_t roundToInteger(double value) {
     double r = std::nearbyint(value);
     if (std::isnan(r) || r > std::numeric_limits<int16_t>::max() || r < std::numeric_limits<int16_t>::min())
-        throw Error(QStringLiteral("Overflow"), err::Overflow);
+        throw outOfRange(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
     return static_cast<int16_t>(r);
 }
 

@@ -1,12 +1,35 @@
 #include "platform/Process.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <limits>
+#ifdef TESSAL_SANITIZER_EXITCODE
+#include <unistd.h>
+#endif
+
+#include "platform/Language.h"
 
 namespace plat {
+
+namespace {
+
+// Why a program did not start, in the program's language.
+QString notStarted(const QString& program, const QProcess& p) {
+    if (p.error() == QProcess::FailedToStart && !QFileInfo(program).isFile() &&
+        program.contains(QLatin1Char('/')))
+        return localText("No se encuentra el programa '%1'.", "Ez da aurkitu '%1' programa.").arg(program);
+    if (p.error() == QProcess::FailedToStart)
+        return localText("No se puede ejecutar el programa '%1'.", "Ezin da '%1' programa exekutatu.")
+            .arg(program);
+    return localText("El programa '%1' no ha arrancado a tiempo.", "'%1' programa ez da garaiz abiarazi.")
+        .arg(program);
+}
+
+}  // namespace
 
 ProcessResult runAndWait(const QString& program, const QStringList& arguments, int timeoutMs,
                          const QString& workingFolder) {
@@ -16,17 +39,29 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, i
     if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
     p.start(program, arguments);
     if (!p.waitForStarted(30000)) {
-        r.error = p.errorString();
+        r.error = notStarted(program, p);
         return r;
     }
     r.started = true;
     if (!p.waitForFinished(timeoutMs)) {
-        r.error = p.errorString();
+        r.error =
+            localText("El programa '%1' no ha terminado a tiempo.", "'%1' programa ez da garaiz amaitu.")
+                .arg(program);
         if (p.state() != QProcess::NotRunning) return r;
     }
     r.finished = true;
     r.normalExit = p.exitStatus() == QProcess::NormalExit;
     r.exitCode = p.exitCode();
+#ifdef TESSAL_SANITIZER_EXITCODE
+    // A sanitizer's finding in the program waited for ends this one too, with
+    // the same code, so that it never passes for the program's refusal of a run.
+    if (r.normalExit && r.exitCode == TESSAL_SANITIZER_EXITCODE) {
+        std::fprintf(stderr, "%s ended with a sanitizer report (exit code %d)\n", qPrintable(program),
+                     TESSAL_SANITIZER_EXITCODE);
+        std::fflush(stderr);
+        ::_exit(TESSAL_SANITIZER_EXITCODE);
+    }
+#endif
     return r;
 }
 

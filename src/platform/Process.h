@@ -11,7 +11,7 @@ struct ProcessResult {
     bool finished = false;  // false: still running when the wait ended
     bool normalExit = false;  // ended by itself, not killed by a signal
     int exitCode = -1;
-    QString error;  // why it did not start or finish
+    QString error;  // why it did not start or finish, in the program's language
 };
 
 // Starts the program and waits for it to end (timeoutMs < 0: without limit).

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QTranslator>
 
+#include "platform/Language.h"
+
 namespace plat {
 
 namespace {
@@ -119,6 +121,7 @@ TextosEstandar* g_textos = nullptr;
 
 void useStandardTexts(const QString& p_strIdioma) {
     const bool euskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
+    setLanguage(p_strIdioma);
     if (!g_textos) g_textos = new TextosEstandar;
     // Installed again on every change: Qt then tells every window of the change.
     QCoreApplication::removeTranslator(g_textos);

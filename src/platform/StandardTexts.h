@@ -8,7 +8,8 @@ namespace plat {
 // "C" Castilian, "E" Basque. Qt ships no Basque texts and its Castilian ones
 // are a separate package, so the program carries both. Installed once and
 // switched as the program's language changes; windows open at the time are
-// told through Qt's language-change event.
+// told through Qt's language-change event. The platform's own texts
+// (plat::localText) follow the same language.
 void useStandardTexts(const QString& p_strIdioma);
 
 // The text a Qt dialog shows for one of its English source texts in the

@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdio>
+#include <new>
+
+#include "platform/Language.h"
 
 namespace plat {
 
 QString faultText(const std::exception& e) {
     if (auto p = dynamic_cast<const Error*>(&e)) return p->description();
-    return QString::fromLocal8Bit(e.what());
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return err::description(err::OutOfMemory);
+    // The library's own words, in English, follow as a detail.
+    return localText("Error interno: ", "Barne-errorea: ") + QString::fromLocal8Bit(e.what());
 }
 
 void traceSwallowed(const std::exception& e, const CallSite& where) {

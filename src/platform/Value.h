@@ -74,7 +74,7 @@ private:
         if (auto p = std::get_if<T>(&m_v)) return *p;
         typeMismatch();
     }
-    [[noreturn]] static void typeMismatch() { throw Error(QStringLiteral("Type mismatch"), err::TypeMismatch); }
+    [[noreturn]] static void typeMismatch() { throw err::fault(err::TypeMismatch); }
 
     std::variant<std::monostate, QString, int16_t, int32_t, Amount, double, QDateTime, bool, ObjectPtr> m_v;
 };

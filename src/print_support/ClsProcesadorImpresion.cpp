@@ -202,12 +202,17 @@ void ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
 }
 
 bool ClsProcesadorImpresion::FinalizarDocumento() {
+    m_falloDocumento = {};
     try {
         plat::printer().endDoc();
         return true;
+    } catch (const plat::PrinterError& e) {
+        m_falloDocumento = e.failure();
     } catch (const std::exception&) {
-        return false;
+        m_falloDocumento = {plat::PrinterFailure::WriteError,
+                            plat::printer().isPdf() ? plat::pdfFolder() : plat::printer().deviceName()};
     }
+    return false;
 }
 
 int32_t ClsProcesadorImpresion::lngNumPaginas() const {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Collection.h"
+#include "platform/printer/Printer.h"
 #include "print_support/clsPagina.h"
 
 namespace recordformat {
@@ -36,8 +37,10 @@ class ClsProcesadorImpresion {
                              const QString& p_strPagina, int32_t p_lngMax, const QString& p_strTitulo);
     void COL_ImprimirAnexo(ElementosAnexo& p_Datos, const QString& p_strPagina);
     void ImprimirDePrueba(const QString& p_strPagina);
-    // False when the document under way could not be written out.
+    // False when the document under way could not be written out; why is
+    // kept (falloDocumento) until the next end of a document.
     bool FinalizarDocumento();
+    const plat::PrinterFailure& falloDocumento() const { return m_falloDocumento; }
 
     QString strImpresora() const { return m_strImpresora; }
     void setStrImpresora(const QString& p_strImpresora);
@@ -71,6 +74,7 @@ class ClsProcesadorImpresion {
     QString m_strTipoLetra = QStringLiteral("COURIER NEW");
     double m_dblTamañoLetra = 8;
     QString m_strRutaArchivo;
+    plat::PrinterFailure m_falloDocumento;
 };
 
 }  // namespace print_support

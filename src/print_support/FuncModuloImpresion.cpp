@@ -58,6 +58,36 @@ bool FuncModuloImpresion::booVerificarRegistroCompleto(recordformat::clsProcesad
     return valido;
 }
 
+QString FuncModuloImpresion::strMotivoEscritura(clsGestorMensajes& p_objMensajes, const QString& p_strIdioma,
+                                                const plat::PrinterFailure& p_Fallo) {
+    const char* codigo = "313";
+    switch (p_Fallo.cause) {
+        case plat::PrinterFailure::NoRoom:
+            codigo = "310";
+            break;
+        case plat::PrinterFailure::NotWritable:
+            codigo = "311";
+            break;
+        case plat::PrinterFailure::NoFolder:
+            codigo = "312";
+            break;
+        case plat::PrinterFailure::QueueRefused:
+            codigo = "314";
+            break;
+        case plat::PrinterFailure::None:
+        case plat::PrinterFailure::WriteError:
+            break;
+    }
+    return plat::trimBlanks(p_objMensajes.strMensaje(QString::fromLatin1(codigo), QStringLiteral("MEN"), p_strIdioma)) +
+           QStringLiteral(": ") + p_Fallo.place;
+}
+
+QString FuncModuloImpresion::strFalloImpresion(clsGestorMensajes& p_objMensajes, const QString& p_strIdioma,
+                                               const plat::PrinterFailure& p_Fallo) {
+    return plat::trimBlanks(p_objMensajes.strMensaje(QStringLiteral("835"), QStringLiteral("GRV"), p_strIdioma)) +
+           QStringLiteral(": ") + strMotivoEscritura(p_objMensajes, p_strIdioma, p_Fallo);
+}
+
 bool FuncModuloImpresion::booComprobarFicheroDatos(clsGestorParametros& p_objParametros, clsGestorMensajes& p_objMensajes,
                                                    const QString& p_strCodigo, const QString& p_strTitulo) {
     bool bien = true;

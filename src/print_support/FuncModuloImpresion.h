@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/Collection.h"
+#include "platform/printer/Printer.h"
 #include "recordformat/Valores.h"
 
 class QWidget;
@@ -45,6 +46,17 @@ bool booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProc
 // titled p_strTitulo and the program's version ("V.1.0", "V.1.0.2"); false then.
 bool booComprobarFicheroDatos(clsGestorParametros& p_objParametros, clsGestorMensajes& p_objMensajes,
                               const QString& p_strCodigo, const QString& p_strTitulo);
+
+// Why a folder could not take a file, in the run's language, from the
+// program's message table (type "MEN"): "310" no room left, "311" read-only
+// or no permission, "312" the folder cannot be made, "313" any other fault,
+// "314" a print queue that did not take its job; then ": " and the place.
+QString strMotivoEscritura(clsGestorMensajes& p_objMensajes, const QString& p_strIdioma,
+                           const plat::PrinterFailure& p_Fallo);
+// A document that could not be printed, as the boxes and the error file tell
+// it: message "835" (type "GRV"), ": " and the reason above.
+QString strFalloImpresion(clsGestorMensajes& p_objMensajes, const QString& p_strIdioma,
+                          const plat::PrinterFailure& p_Fallo);
 
 }  // namespace FuncModuloImpresion
 

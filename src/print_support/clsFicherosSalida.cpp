@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,7 +30,8 @@ namespace {
 // last one as it ends), read in large pieces instead of one call a line.
 class LineasFichero {
   public:
-    explicit LineasFichero(QFile& p_Fichero) : m_fichero(p_Fichero) {}
+    // `p_Previas`: bytes read before the file's own.
+    LineasFichero(QFile& p_Fichero, const QByteArray& p_Previas) : m_fichero(p_Fichero), m_datos(p_Previas) {}
     // False at the end of the file or when it cannot be read.
     bool siguiente(QByteArrayView& p_linea) {
         for (;;) {
@@ -168,13 +170,16 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     bool resultado = true;
     m_intVolumenes = 0;
     strFalloEscritura.clear();
+    colVolumenesRetirados.clear();
+    colVolumenesPerdidos.clear();
+    m_colEscritos.clear();
     int64_t tamaño = 0;
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
             if (strFicheroDisco.isEmpty() || !fi.isFile())
                 throw plat::Error(QStringLiteral("No se encuentra el fichero '%1'").arg(strFicheroDisco),
                                   plat::err::FileNotFound);
-            tamaño = fi.size();
+            tamaño = fi.size() + bytLineasPrevias.size();
         }))
         resultado = false;
     const int32_t discos = static_cast<int32_t>(tamaño / TamañoDisco) + 1;
@@ -266,9 +271,13 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // from its first byte.
     QByteArray volumenActual;
     volumenActual.reserve(TamañoDisco + 4 * LongitudRegistro);
-    const auto copiar = [&] { ColocarVolumen(volumenActual, objetivo, p_strDestino); };
+    const auto copiar = [&] {
+        ColocarVolumen(volumenActual, objetivo, p_strDestino);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(objetivo).constData(), &st) == 0) m_colEscritos.push_back(huella(objetivo, st));
+    };
     int16_t volumenes = 0;
-    LineasFichero lineas(origen);
+    LineasFichero lineas(origen, bytLineasPrevias);
     QByteArrayView bruta, linea;
     while (!fallo && lineas.siguiente(bruta)) {
         linea = bruta;
@@ -311,8 +320,42 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // its one empty volume.
     if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
     m_intVolumenes = volumenes;
-    if (!fallo) QFile::remove(strFicheroDisco);
+    if (fallo) {
+        RetirarVolumenes();
+    } else {
+        QFile::remove(strFicheroDisco);
+    }
     return !fallo;
+}
+
+clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_strRuta, const struct stat& p_st) {
+    auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return {p_strRuta,
+            static_cast<unsigned long long>(p_st.st_dev),
+            static_cast<unsigned long long>(p_st.st_ino),
+            static_cast<long long>(p_st.st_size),
+            ns(p_st.st_mtim),
+            ns(p_st.st_ctim)};
+}
+
+void clsFicherosSalida::RetirarVolumenes() {
+    for (const VolumenEscrito& v : m_colEscritos) {
+        const QByteArray ruta = QFile::encodeName(v.ruta);
+        struct stat st {};
+        // Only the very file this copy put there: another one of that name
+        // (another disk in the drive) stays.
+        const bool mismo = ::lstat(ruta.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const VolumenEscrito ahora = mismo ? huella(v.ruta, st) : VolumenEscrito{};
+        if (!mismo || ahora.dispositivo != v.dispositivo || ahora.nodo != v.nodo || ahora.tamaño != v.tamaño ||
+            ahora.modificado != v.modificado || ahora.cambiado != v.cambiado) {
+            colVolumenesPerdidos << v.ruta;
+        } else if (::unlink(ruta.constData()) == 0) {
+            colVolumenesRetirados << v.ruta;
+        } else {
+            colVolumenesPerdidos << v.ruta;
+        }
+    }
+    m_colEscritos.clear();
 }
 
 bool clsFicherosSalida::booNuevoDisco(const QString& p_strDestino) {

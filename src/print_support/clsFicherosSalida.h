@@ -3,8 +3,13 @@
 // destination, in numbered volumes when it is larger than a diskette holds.
 // A destination is a folder; destinations named "A:" or "B:" are diskette
 // drives and get a prompt for each new disk.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
+
+struct stat;
 
 namespace print_support {
 
@@ -19,6 +24,10 @@ class clsFicherosSalida {
     clsGestorMensajes* m_GestorMensajes = nullptr;
     clsGestorProgreso* m_GestorProgreso = nullptr;
     QString strFicheroDisco;
+    // Whole lines, each with its CR LF, that the diskette file is taken to
+    // begin with before its own: they count in its size and are cut into
+    // volumes as its first lines.
+    QByteArray bytLineasPrevias;
     QString strFicheroSalida;
     int16_t intFicheroDisco = 0;
     QString strIdioma = QStringLiteral("C");
@@ -27,6 +36,13 @@ class clsFicherosSalida {
     // gave up: the text of its message (full, drive not ready, path not
     // found, not writable) and the destination. Empty otherwise.
     QString strFalloEscritura;
+    // After a copy that stopped, so that an incomplete set never passes for
+    // a whole one: the volumes (their paths) that this copy had written and
+    // took away again, and those it wrote but no longer found as it left
+    // them (on a disk taken out of the drive meanwhile). Files it did not
+    // write are never touched.
+    QStringList colVolumenesRetirados;
+    QStringList colVolumenesPerdidos;
 
     // Copies strFicheroDisco to p_strUnidad (empty: the user chooses) and
     // answers in p_intTotalDiscos the number of volumes written. False when
@@ -39,6 +55,18 @@ class clsFicherosSalida {
     bool booNuevoDisco(const QString& p_strDestino);
     QString strMensaje(const QString& p_strCodigo) const;
 
+    // Takes away the volumes of a copy that stopped.
+    void RetirarVolumenes();
+
+    // A volume as this copy left it: a file put under its name later
+    // (even in the same place on the disk) differs in one of these.
+    struct VolumenEscrito {
+        QString ruta;
+        unsigned long long dispositivo = 0, nodo = 0;
+        long long tamaño = 0, modificado = 0, cambiado = 0;
+    };
+    static VolumenEscrito huella(const QString& p_strRuta, const struct stat& p_st);
+    std::vector<VolumenEscrito> m_colEscritos;
     int16_t m_intVolumenes = 0;
 };
 

@@ -127,8 +127,8 @@ void clsPagina::ImprimirBorrador() {
     const QString borrador = plat::trimBlanks(Procesador->strBorradorWMF);
     if (borrador.isEmpty()) return;
     auto& p = plat::printer();
-    // Combined with the sheet as an image, so that the darkening reaches every
-    // output, PDF included.
+    // Combined with the sheet as an AND: its colours darken what lies under
+    // them and its white leaves it, in every output, PDF included.
     const int posiciones[4][2] = {{0, 0}, {4000, 2000}, {4000, 7000}, {4000, 12000}};
     for (const auto& xy : posiciones)
         plat::quietly([&] { p.drawPicture(borrador, xy[0], xy[1], plat::prn::PictureAnd); });

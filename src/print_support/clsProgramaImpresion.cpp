@@ -10,6 +10,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "platform/printer/Printer.h"
 #include "platform/Trap.h"
 #include "print_support/ClsGestorErrores.h"
 #include "print_support/ClsProcesadorImpresion.h"
@@ -36,7 +37,9 @@ clsProgramaImpresion::clsProgramaImpresion(const QString& p_strLineaComandos)
     m_objProvincias = crear<clsLstDescrip>();
 }
 
-clsProgramaImpresion::~clsProgramaImpresion() = default;
+clsProgramaImpresion::~clsProgramaImpresion() {
+    if (m_booPalabrasImpresora) plat::setPrinterWording(nullptr);
+}
 
 QString clsProgramaImpresion::strRuta(const QString& p_strNombre) const {
     return common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), p_strNombre);
@@ -111,7 +114,14 @@ bool clsProgramaImpresion::booCargarImpresos(const QString& p_strDefinicion, con
 bool clsProgramaImpresion::booCargarMensajes(const QString& p_strFichero) {
     Paso(QStringLiteral("Cargando gestor de mensajes ..."));
     m_objMensajes->setStrFicheroMensajes(p_strFichero);
-    return m_objMensajes->booCargarTabla();
+    if (!m_objMensajes->booCargarTabla()) return false;
+    // A document the printer cannot write is told in the run's language,
+    // with its cause and folder, in every box that shows it.
+    plat::setPrinterWording([this](const plat::PrinterFailure& p_Fallo) {
+        return FuncModuloImpresion::strFalloImpresion(*m_objMensajes, strParametro(QStringLiteral("IDIOMA")), p_Fallo);
+    });
+    m_booPalabrasImpresora = true;
+    return true;
 }
 
 bool clsProgramaImpresion::booCargarLista(clsLstDescrip& p_objLista, const QString& p_strFichero) {

@@ -91,6 +91,7 @@ class clsProgramaImpresion {
 
   private:
     QString m_strPaso;
+    bool m_booPalabrasImpresora = false;
 };
 
 // A line of a data file longer than any record is read in pieces, each

@@ -1,13 +1,13 @@
 #include "print_support/frmCargarParametros.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <type_traits>
 
+#include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "platform/printer/Printer.h"
@@ -63,8 +63,8 @@ frmCargarParametros::frmCargarParametros(QWidget* parent) : QDialog(parent) {
 
     setFixedSize(pixels(AnchoVentana), pixels(AltoMinimo));
     elegirFichero = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Seleccione un Archivo"), QString(),
-                                            QStringLiteral("*.*"));
+        return plat::chooseFileToOpen(this, QStringLiteral("Seleccione un Archivo"), QString(),
+                                      plat::fileDialogFilters(QStringLiteral("*.*")));
     };
 }
 

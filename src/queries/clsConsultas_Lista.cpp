@@ -13,6 +13,7 @@
 
 #include "common/BFG_FOR.h"
 #include "common/FuncConversionYColecciones.h"
+#include "dialogs/RepartoColumnas.h"
 #include "platform/BusyCursor.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -148,6 +149,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
             cabecera->setData(c, kRolAlineacion, static_cast<int>(alineaciones[c]));
             l.setColumnWidth(c, anchos[c]);
         }
+        dialogs::repartirColumnas(&l);
     });
 }
 
@@ -313,6 +315,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         if (activa) activa->activateWindow();
     });
     plat::quietly([&] { ponerFondoLista(p_objListView, kFondoVigente); });
+    plat::quietly([&] { dialogs::repartirColumnas(p_objListView); });
     return !booFallo;
 }
 

@@ -115,7 +115,7 @@ bool ClsCampo::booLstbox_Maestro(Valores& p_Datos, Valores& p_colLst, QString& p
             p_strObjeto = strObjeto;
         }
         if (p_Datos.isEmpty()) {
-            aviso(QStringLiteral("La colección esta incompleta ,faltan datos"),
+            aviso(QStringLiteral("La colección está incompleta, faltan datos"),
                   QStringLiteral("Carga de Listbox"));
             return true;
         }

@@ -55,8 +55,7 @@ bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const
     const QString nuevo = plat::upper(plat::trimBlanks(p_strNuevo));
     if (m_formatos.contains(nuevo)) {
         // The format keeps its name and its key.
-        plat::showFault(QStringLiteral("Modificar Formato"),
-                        QStringLiteral("This key is already associated with an element of this collection"));
+        plat::showFault(QStringLiteral("Modificar Formato"), plat::err::description(plat::err::KeyInUse));
         aviso(QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"),
               QStringLiteral("Error del Formato"));
         return false;

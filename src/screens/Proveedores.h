@@ -115,6 +115,9 @@ class ICopiaSeguridad {
     QString strModelo;
     int16_t intEjercicio = 0;
     QString strRuta;
+    // The folder the save and the restore dialogs start in, created when
+    // missing; empty, or one that cannot be made: strRuta.
+    QString strCarpetaCopias;
     QString strBDLectura;
     QString strFIni;
     plat::Collection<QString> colConsultas;

@@ -58,6 +58,12 @@ class CopiaTemporal {
     QString m_strRuta;
 };
 
+// The archives are the user's to keep or carry, so they go beside the
+// user's other outputs rather than into the hidden working folder.
+QString strCarpetaCopias() {
+    return plat::paths::join(plat::paths::userFolder(), QStringLiteral("Copias de seguridad"));
+}
+
 }  // namespace
 
 void Mdi::MnuHacerCopia_Click() {
@@ -74,6 +80,7 @@ void Mdi::MnuHacerCopia_Click() {
                 copia->strModelo = kModelo;
                 copia->intEjercicio = common::kEjercicio;
                 copia->strRuta = gstrCarpetaTrabajo;
+                copia->strCarpetaCopias = strCarpetaCopias();
             }))
             return;
         bool agregado = false;
@@ -105,6 +112,7 @@ void Mdi::MnuRecuperarCopia_Click() {
             copia->strIdioma = m_strIdioma;
             copia->strClave = kClave;
             copia->strRuta = gstrCarpetaTrabajo;
+            copia->strCarpetaCopias = strCarpetaCopias();
             copia->strBDLectura = enPrograma(QStringLiteral("\\TessalR04.mdb"));
             copia->strFIni = enPrograma(QStringLiteral("\\Tessal_2004.INI"));
             copia->colConsultas.add(QStringLiteral("RESUMEN_DECLARANTES"));

@@ -1,11 +1,11 @@
 #include "shell/F_BUSCAR_BD.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/BFG_FIC.h"
+#include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -25,22 +25,7 @@ F_BUSCAR_BD::Elegir& elegir() {
 }
 
 QString elegirConDialogo(QWidget* padre, const QString& inicio, const QString& filtro, const QString& elegido) {
-    QString seleccionado = elegido;
-    return QFileDialog::getOpenFileName(padre, QString(), inicio, filtro, &seleccionado);
-}
-
-// "description|pattern|description|pattern" as Qt writes filters.
-QStringList filtrosQt(const QString& p_strFiltro) {
-    const QStringList partes = p_strFiltro.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < partes.size(); i += 2) {
-        const QString descripcion = partes[i].trimmed();
-        const QString patrones =
-            QLatin1Char('(') + partes[i + 1].trimmed().replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-        // A description that already shows its patterns keeps them once.
-        out << (descripcion.endsWith(patrones) ? descripcion : descripcion + QLatin1Char(' ') + patrones);
-    }
-    return out;
+    return plat::chooseFileToOpen(padre, QString(), inicio, filtro.split(QStringLiteral(";;")), elegido);
 }
 
 }  // namespace
@@ -119,7 +104,7 @@ void F_BUSCAR_BD::Cmd_Click(int p_intIndice) {
         booAceptado = false;
         switch (p_intIndice) {
             case 0: {
-                const QStringList filtros = filtrosQt(strFiltro);
+                const QStringList filtros = plat::fileDialogFilters(strFiltro);
                 const Elegir& e = elegir() ? elegir() : Elegir(elegirConDialogo);
                 const QString fichero = e(this, m_Txt->text(), filtros.join(QStringLiteral(";;")), filtros.value(1));
                 if (!fichero.isEmpty()) m_Txt->setText(fichero);

@@ -1,11 +1,15 @@
 #include "shell/Tessal_MAIN_Arranque.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/StandardTexts.h"
 #include "platform/jet/Jet.h"
@@ -40,7 +44,105 @@ QString seguido(const QString& p_strCarpeta, const QString& p_strResto) {
 // ".exe": the stand-in is "Arvex" in the program folder.
 const QString kArvex = QStringLiteral("Arvex");
 
+// A text of the start-up in the user's language.
+QString texto(const QString& p_strIdioma, const QString& p_strCastellano, const QString& p_strEuskera) {
+    return plat::upper(plat::trimBlanks(p_strIdioma)) == u"E" ? p_strEuskera : p_strCastellano;
+}
+
+// The first free name beside the data database under which a damaged one
+// is kept: "TessalW04_dañada_1.mdb", "TessalW04_dañada_2.mdb" ...
+QString strNombreApartado(const QString& p_strDatos, const QString& p_strIdioma) {
+    const QFileInfo datos(p_strDatos);
+    const QString marca = texto(p_strIdioma, QStringLiteral("dañada"), QStringLiteral("hondatua"));
+    for (int n = 1;; ++n) {
+        const QString nombre = datos.dir().filePath(datos.completeBaseName() + u'_' + marca + u'_' +
+                                                    QString::number(n) + u'.' + datos.suffix());
+        const QString real = plat::paths::resolve(nombre);
+        if (!QFileInfo::exists(real) && !QFileInfo::exists(plat::jet::journalOf(real))) return nombre;
+    }
+}
+
 }  // namespace
+
+bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPlantilla, const QString& p_strIdioma) {
+    const QString datos = plat::paths::resolve(p_strDatos);
+    int numero = 0;
+    try {
+        plat::jet::Database::open(datos, false, false)->close();
+        return true;
+    } catch (const plat::Error& e) {
+        numero = e.number();
+    }
+    // Missing, held by another, not allowed: the open that follows says so, and offers to try again.
+    if (numero != plat::jet::jeterr::NotADatabase && numero != plat::jet::jeterr::Corrupt) return true;
+
+    const QString& i = p_strIdioma;
+    const QString causa =
+        numero == plat::jet::jeterr::NotADatabase
+            ? texto(i, QStringLiteral("el archivo '%1' no tiene el formato de una base de datos (su principio está "
+                                      "dañado).").arg(datos),
+                    QStringLiteral("'%1' fitxategiak ez du datu-base baten formaturik (hasiera hondatuta dago).")
+                        .arg(datos))
+            : texto(i, QStringLiteral("el archivo '%1' está dañado o le falta una parte.").arg(datos),
+                    QStringLiteral("'%1' fitxategia hondatuta dago edo zati bat falta zaio.").arg(datos));
+    const QString apartada = strNombreApartado(datos, i);
+    const QString nombre = QFileInfo(apartada).fileName();
+    const QString pregunta = texto(
+        i,
+        QStringLiteral("La base de datos de los declarantes no se puede abrir: ") + causa +
+            QStringLiteral("\r\n\r\nPuede apartarla con el nombre '") + nombre +
+            QStringLiteral("' (se conserva, no se borra) y empezar con una base de datos vacía; después, recupere una "
+                           "copia de seguridad en el menú Utilidades (Recuperar Copia de Seguridad).\r\n\r\n¿Desea "
+                           "apartarla y empezar con una base de datos vacía? Si responde No, el programa terminará."),
+        QStringLiteral("Aitortzaileen datu-basea ezin da ireki: ") + causa + QStringLiteral("\r\n\r\n'") + nombre +
+            QStringLiteral("' izenarekin alde batera utz dezakezu (gorde egingo da, ez da ezabatuko) eta datu-base "
+                           "huts batekin hasi; gero, berreskuratu segurtasun-kopia bat Tresnak menuan "
+                           "(Segurtasun-kopia berreskuratu).\r\n\r\nAlde batera utzi eta datu-base huts batekin "
+                           "hasi nahi duzu? Ezetz erantzuten baduzu, programa amaitu egingo da."));
+    if (plat::msgBox(pregunta, plat::mb::Question | plat::mb::YesNo, QStringLiteral("Orveldia")) != plat::mb::Yes)
+        return false;
+
+    // No other workstation may be at work on the folder while its data database changes name.
+    if (gobjGestorRed && !gobjGestorRed->booConectarAccesoExclusivo()) {
+        plat::msgBox(texto(i,
+                           QStringLiteral("No se puede apartar la base de datos dañada mientras el programa está "
+                                          "abierto en otro puesto. Cierre el programa en los demás puestos y vuelva a "
+                                          "iniciarlo."),
+                           QStringLiteral("Ezin da datu-base hondatua alde batera utzi programa beste lanpostu batean "
+                                          "irekita dagoen bitartean. Itxi programa beste lanpostuetan eta abiarazi "
+                                          "berriro.")),
+                     plat::mb::Exclamation, QStringLiteral("Orveldia"));
+        return false;
+    }
+    struct Compartido {
+        ~Compartido() {
+            if (gobjGestorRed) gobjGestorRed->booConectarAccesoCompartido();
+        }
+    } compartido;
+    // Its journal goes with it: beside the new database it would be played back onto it.
+    const QString diario = plat::jet::journalOf(datos);
+    const bool conDiario = QFileInfo::exists(diario);
+    if (!QFile::rename(datos, apartada) || (conDiario && !QFile::rename(diario, apartada + QStringLiteral("-journal")))) {
+        if (!QFileInfo::exists(datos)) QFile::rename(apartada, datos);
+        plat::msgBox(texto(i,
+                           QStringLiteral("No se ha podido apartar la base de datos '%1' con el nombre '%2'. Compruebe "
+                                          "que se puede escribir en la carpeta '%3'.")
+                               .arg(datos, nombre, QFileInfo(datos).absolutePath()),
+                           QStringLiteral("Ezin izan da '%1' datu-basea '%2' izenarekin alde batera utzi. Egiaztatu "
+                                          "'%3' karpetan idatz daitekeela.")
+                               .arg(datos, nombre, QFileInfo(datos).absolutePath())),
+                     plat::mb::Exclamation, QStringLiteral("Orveldia"));
+        return false;
+    }
+    if (!common::BFG_FIC::booCopiarFichero(p_strPlantilla, datos)) {
+        // Without a new database the damaged one is better where it was.
+        QFile::remove(datos);
+        QFile::rename(apartada, datos);
+        if (conDiario) QFile::rename(apartada + QStringLiteral("-journal"), diario);
+        return false;
+    }
+    return true;
+}
 
 void setPreguntasInstalacion(PreguntasInstalacion* p_Preguntas) {
     g_preguntas = p_Preguntas;
@@ -150,9 +252,12 @@ bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma) 
     if (!gobjBDLectura->booConectar(referencia, false, true)) return false;
 
     mensaje(QStringLiteral("Abriendo base de datos de escritura"));
-    gobjBDEscritura = std::make_shared<storage::clsInterfazAlmacDAO36>();
-    if (!gobjBDEscritura->booConectar(seguido(gstrCarpetaTrabajo, QStringLiteral("\\TessalW04.mdb")), false, false))
+    const QString datos = seguido(gstrCarpetaTrabajo, QStringLiteral("\\TessalW04.mdb"));
+    if (!booApartarDatosIlegibles(datos, common::BFG_FIC::strComponerRuta(programa, QStringLiteral("BDV.mdb")),
+                                  p_strIdioma))
         return false;
+    gobjBDEscritura = std::make_shared<storage::clsInterfazAlmacDAO36>();
+    if (!gobjBDEscritura->booConectar(datos, false, false)) return false;
     // A damaged file opens well and fails at its first damaged page, which
     // could be days later; told now, and started all the same, the user can
     // reach the restore that mends it.

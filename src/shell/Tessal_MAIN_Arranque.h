@@ -41,6 +41,18 @@ void PonerDibujoInicio(screens::F_INICIO& p_Inicio);
 // the start goes on.
 bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma = QStringLiteral("C"));
 
+// Before the data database is opened: one that cannot be opened at all for
+// its damage (its beginning overwritten, the file cut in half) would keep
+// the user out of the program and so from the restore that mends it. The
+// user is told which file and why, in p_strIdioma, and offered to keep it
+// aside under a new name beside it and to start on a copy of the empty
+// template p_strPlantilla; that needs the folder alone (exclusive network
+// access while it is done). False when the user declines or it cannot be
+// done (told); true otherwise, also for every other failure of the open,
+// which the open itself then shows.
+bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPlantilla,
+                              const QString& p_strIdioma);
+
 // The seven lookup lists of the reference database into gcolListas, in
 // their order; false at the first that is refused (the rest are not loaded).
 bool booCargarListas();

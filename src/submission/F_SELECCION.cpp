@@ -11,6 +11,7 @@
 
 #include "dialogs/BFG_BAS.h"
 #include "dialogs/Controles.h"
+#include "dialogs/RepartoColumnas.h"
 #include "dialogs/Iconos.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
@@ -256,6 +257,7 @@ void F_SELECCION::CargarLista() {
         if (g)
             for (const FilaDeclaracionPtr& fila : g->colDeclaraciones)
                 paso([&] { m_objListView.booAgregarFila(*fila, QString()); });
+        paso([&] { dialogs::repartirColumnas(m_lstPresentacion); });
         paso([&] { m_lbl[0]->setText(g ? g->strListaOrdenacion() : QString()); });
         paso([&] {
             const bool hay = g && !g->colDeclaraciones.isEmpty();

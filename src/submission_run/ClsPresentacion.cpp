@@ -239,9 +239,11 @@ QString EjecucionDeclaracion::strObtenerNombreFicheroInternet() {
         const int16_t numero = digitos.isEmpty() ? int16_t(0) : int16_t(digitos.toInt());
         if (m_lngEjercicio < 0 || m_lngEjercicio > std::numeric_limits<int16_t>::max()) return;
         submission::clsVedIdesentacion otro;
+        // The filing file is the user's to send, so it goes beside the user's
+        // other outputs rather than into the hidden program folder.
         nombre = otro.strNombreFicheroInternet(int16_t(m_lngEjercicio), periodicidad, numero, m_lngFilas,
                                                plat::trimBlanks(m_strNifUnico), kModelo,
-                                               common::BFG_FIC::strComponerRuta(plat::paths::programFolder(),
+                                               common::BFG_FIC::strComponerRuta(plat::paths::userFolder(),
                                                                                 QStringLiteral("Internet")));
         otro.Cerrar();
     });

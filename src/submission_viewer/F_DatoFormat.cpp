@@ -145,7 +145,10 @@ void F_DatoFormat::CargarGridValorCampo(const recordformat::Valores& p_Valores,
         const int margen = m_Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Grid) + 1;
         qreal ancho = 0;
         for (int r = 1; r < m_Grid->Rows(); ++r) ancho = std::max(ancho, fm.horizontalAdvance(m_Grid->TextMatrix(r, 0)));
-        const int32_t necesario = static_cast<int32_t>(std::ceil(ancho) + 2 * margen) * dialogs::TwipsPorPixel;
+        // The grid line takes a pixel of the cell; a pixel short elides the name.
+        const int linea = m_Grid->showGrid() ? 1 : 0;
+        const int32_t necesario =
+            static_cast<int32_t>(std::ceil(ancho) + 2 * margen + linea) * dialogs::TwipsPorPixel;
         if (necesario > m_Grid->ColWidth(0)) m_Grid->setColWidth(0, necesario);
     });
     plat::trap(titulo, [&] {

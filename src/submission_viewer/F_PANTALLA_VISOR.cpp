@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "dialogs/Iconos.h"
 #include "dialogs/clsGesMSG.h"
 #include "packaging/clsCompresorZip.h"
+#include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -42,20 +42,9 @@ constexpr int kRolClave = Qt::UserRole + 1;
 constexpr int kRolPosicion = Qt::UserRole + 2;
 const QString kRaiz = QStringLiteral("RAIZ");
 
-// "text|mask|text|mask" as Qt writes filters.
-QStringList filtrosQt(const QString& p_strFiltro) {
-    const QStringList partes = p_strFiltro.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < partes.size(); i += 2)
-        out << partes[i].trimmed() + QStringLiteral(" (") + partes[i + 1].trimmed().replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                   QLatin1Char(')');
-    return out;
-}
-
 QString elegirConDialogo(QWidget* p_Padre, const QString& p_strCarpeta, const QString& p_strFiltro, int p_intFiltro) {
-    const QStringList filtros = filtrosQt(p_strFiltro);
-    QString elegido = filtros.value(p_intFiltro - 1);
-    return QFileDialog::getOpenFileName(p_Padre, QString(), p_strCarpeta, filtros.join(QStringLiteral(";;")), &elegido);
+    const QStringList filtros = plat::fileDialogFilters(p_strFiltro);
+    return plat::chooseFileToOpen(p_Padre, QString(), p_strCarpeta, filtros, filtros.value(p_intFiltro - 1));
 }
 
 F_PANTALLA_VISOR::ElegirFichero& elegir() {
@@ -253,7 +242,15 @@ QString F_PANTALLA_VISOR::strBuscarArchivo(const QString& p_strActual) {
     QString elegido;
     plat::trap(QStringLiteral("Buscar Archivo"), [&] {
         QString carpeta = common::BFG_FIC::strExtraerRuta(p_strActual);
-        if (carpeta.isEmpty()) carpeta = plat::paths::programFolder();
+        if (carpeta.isEmpty()) {
+            // Nothing chosen yet: where the programs write the user's diskette
+            // files, rather than the program's own folder.
+            const QString usuario = plat::paths::userFolder();
+            const QString disquetes = plat::paths::join(usuario, QStringLiteral("Disquetes"));
+            carpeta = plat::paths::folderExists(disquetes) ? disquetes
+                      : plat::paths::folderExists(usuario) ? usuario
+                                                            : plat::paths::programFolder();
+        }
         const QString internet = objVisor->strMascaraFicInternet, disquete = objVisor->strMascaraFicDisquete;
         const QString filtro = mensaje(QStringLiteral("M_TIPO_INT")) + QStringLiteral(" (") + internet +
                                QStringLiteral(")|") + internet + QLatin1Char('|') + mensaje(QStringLiteral("M_TIPO_DIS")) +

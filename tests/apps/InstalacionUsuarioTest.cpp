@@ -158,4 +158,27 @@ TEST(InstalacionUsuario, ANewerBuildReplacesTheProgramFilesAndKeepsWhatTheUserCh
     EXPECT_EQ(huella(s).size(), antes.size()) << "the installer wrote into the build";
 }
 
+// `make run` builds the target program_folder: the programs beside their
+// staged data, and none of the tests, which take most of a fresh build.
+TEST(InstalacionUsuario, TheProgramFolderIsBuiltWithoutAnyTest) {
+    if (!QStringLiteral(TESSAL_GENERATOR).contains(QStringLiteral("Ninja")))
+        GTEST_SKIP() << "the build graph is read with ninja";
+    int codigo = -1;
+    const QString orden = tessal_test::runTool(QStringLiteral(TESSAL_MAKE_PROGRAM),
+                                               {u"-C"_qs, QStringLiteral(TESSAL_BINARY_DIR), u"-t"_qs, u"commands"_qs,
+                                                u"program_folder"_qs},
+                                               &codigo);
+    ASSERT_EQ(codigo, 0) << orden.toStdString();
+    QStringList enlazados;
+    for (const QString& linea : orden.split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(linea.contains(u" tests/"_qs) || linea.contains(u"gtest"_qs)) << linea.toStdString();
+        const QStringList partes = linea.split(u' ', Qt::SkipEmptyParts);
+        const qsizetype o = partes.indexOf(u"-o"_qs);
+        if (o >= 0 && o + 1 < partes.size() && !partes[o + 1].endsWith(u".o"_qs)) enlazados << partes[o + 1];
+    }
+    for (const char* programa : {"stage/Tessal_2004", "stage/Arvex", "stage/MODIMP/Tirsel", "stage/MDON/Certel"})
+        EXPECT_TRUE(enlazados.contains(QString::fromLatin1(programa))) << programa;
+    EXPECT_TRUE(orden.contains(u"stagetool sqldb"_qs)) << "the staged databases";
+}
+
 }  // namespace

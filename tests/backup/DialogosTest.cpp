@@ -23,7 +23,7 @@ using backup::F_GUARDAR;
 class Dialogos : public tessal_test::ConMensajes {
   protected:
     void SetUp() override {
-        for (const char* f : {"Copia Seguridad 182 2004.OZK", "vieja.ozk", "notas.txt"})
+        for (const char* f : {"Copia Seguridad 182 2004.OZK", "vieja.ozk", "notas.txt", "DO2004"})
             carpeta.write(QString::fromUtf8(f), "x");
         QDir().mkpath(carpeta.file(QStringLiteral("Anteriores")));
     }
@@ -102,20 +102,20 @@ TEST_F(Dialogos, ChoiceListsArchivesFirstAndAcceptsAFileOnlyAfterTheWarning) {
         d.strIdioma = QString::fromLatin1(idioma);
         d.strPathDefecto = carpeta.path();
         d.AddExtension(QStringLiteral("*.OZK"), QStringLiteral("Copia de seguridad"),
-                       QStringLiteral("Segurtasun  kopia"));
+                       QStringLiteral("Segurtasun-kopia"));
         d.show();
         const bool eus = d.strIdioma == u"E";
         ASSERT_EQ(d.cboExtension->count(), 2);
         EXPECT_EQ(d.cboExtension->itemText(0),
-                  eus ? u"Segurtasun  kopia (*.OZK)"_qs : u"Copia de seguridad (*.OZK)"_qs);
+                  eus ? u"Segurtasun-kopia (*.OZK)"_qs : u"Copia de seguridad (*.OZK)"_qs);
         EXPECT_EQ(d.cboExtension->itemText(1),
-                  eus ? u"Artxivo Guztiak (*.*)"_qs : u"Todos los archivos (*.*)"_qs);
+                  eus ? u"Fitxategi guztiak (*.*)"_qs : u"Todos los archivos (*.*)"_qs);
         // The pattern finds archives in any case.
         EXPECT_EQ(lineas(d.Archivo), (QStringList{u"Copia Seguridad 182 2004.OZK"_qs, u"vieja.ozk"_qs}));
         EXPECT_FALSE(d.cmd[0]->isEnabled());
         d.cboExtension->setCurrentIndex(1);
         EXPECT_EQ(lineas(d.Archivo),
-                  (QStringList{u"Copia Seguridad 182 2004.OZK"_qs, u"notas.txt"_qs, u"vieja.ozk"_qs}));
+                  (QStringList{u"Copia Seguridad 182 2004.OZK"_qs, u"DO2004"_qs, u"notas.txt"_qs, u"vieja.ozk"_qs}));
         d.cboExtension->setCurrentIndex(0);
         EXPECT_FALSE(d.cmd[0]->isEnabled());
         QListWidgetItem* vieja = d.Archivo->item(1);
@@ -129,9 +129,11 @@ TEST_F(Dialogos, ChoiceListsArchivesFirstAndAcceptsAFileOnlyAfterTheWarning) {
         EXPECT_TRUE(d.strArchivoEscogido().isEmpty());
         ASSERT_EQ(msgs->shown.size(), 1u);
         EXPECT_EQ(msgs->shown[0].title, d.windowTitle());
-        EXPECT_TRUE(msgs->shown[0].text.startsWith(
-            eus ? u"Segurtasun kopia berreskuratzen baduzu"_qs
-                : u"Al restaurar la copia de seguridad perderá todos los datos"_qs));
+        EXPECT_EQ(msgs->shown[0].text,
+                  eus ? u"Segurtasun-kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta "
+                        u"haien ordez kopiakoak sartuko dituzu. Jarraitu nahi duzu?"_qs
+                      : u"Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en "
+                        u"este momento, siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"_qs);
         cajas();
     }
     F_ELEGIR d;
@@ -160,7 +162,7 @@ TEST_F(Dialogos, CaptionsFitInBothLanguages) {
         e.strIdioma = i;
         e.strPathDefecto = carpeta.path();
         e.AddExtension(QStringLiteral("*.OZK"), QStringLiteral("Copia de seguridad"),
-                       QStringLiteral("Segurtasun  kopia"));
+                       QStringLiteral("Segurtasun-kopia"));
         e.show();
         EXPECT_EQ(e.cmd[0]->text(), i == u"E" ? u"&Onartu"_qs : u"&Aceptar"_qs);
         tessal_test::expectCaptionsFit(&e, i);

@@ -9,8 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "Copias.h"
+#include "Retenedor.h"
+#include "backup/F_ELEGIR.h"
+#include "backup/F_GUARDAR.h"
+#include "backup/ListasArchivos.h"
 #include "platform/dcl/Dcl.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
@@ -48,6 +54,66 @@ TEST_F(Guardar, TheProposedNameGivesAnArchiveInTheWorkingFolder) {
     // The working folder holds the database and the archive, nothing left over.
     EXPECT_EQ(restos(t.ruta()),
               (QStringList{QStringLiteral("Copia Seguridad 182 2004.OZK"), QStringLiteral("TessalW04.mdb")}));
+}
+
+TEST_F(Guardar, BothDialogsStartInTheBackupFolderMadeWhenMissing) {
+    const QString copias = t.fuera(QStringLiteral("Tessal 2004/Copias de seguridad"));
+    const QString fichero = t.fuera(QStringLiteral("no es carpeta"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        QString carpetaCopias, inicio;
+    };
+    for (const Caso& c : {Caso{copias, copias}, Caso{QString(), t.ruta()},
+                          Caso{fichero + QStringLiteral("/Copias"), t.ruta()}}) {
+        SCOPED_TRACE(c.carpetaCopias.toStdString());
+        auto g = t.gestor();
+        g->strCarpetaCopias = c.carpetaCopias;
+        g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+        QString inicioGuardar, inicioElegir, nombre;
+        Guion guion;
+        guion.paso([&](QWidget* w) {
+            auto* d = qobject_cast<backup::F_GUARDAR*>(w);
+            if (!d) return false;
+            inicioGuardar = d->Carpeta->Path();
+            nombre = d->txtArchivo->text();
+            d->cmd[0]->click();
+            return true;
+        });
+        QString archivo;
+        bool cancelado = true;
+        ASSERT_TRUE(g->booSalvar(archivo, cancelado)) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(inicioGuardar, c.inicio);
+        EXPECT_EQ(nombre, QStringLiteral("Copia Seguridad 182 2004"));
+        EXPECT_EQ(archivo, c.inicio + QStringLiteral("/Copia Seguridad 182 2004.OZK"));
+        EXPECT_TRUE(QFile::exists(archivo));
+
+        guion.paso([&](QWidget* w) {
+            auto* d = qobject_cast<backup::F_ELEGIR*>(w);
+            if (!d) return false;
+            inicioElegir = d->Carpeta->Path();
+            d->cmd[1]->click();
+            return true;
+        });
+        ASSERT_TRUE(g->booRestaurar(cancelado));
+        EXPECT_TRUE(cancelado);
+        EXPECT_EQ(inicioElegir, c.inicio);
+        QFile::remove(archivo);
+        sinCajas();
+    }
+    // A folder the user picks is kept.
+    auto g = t.gestor();
+    g->strCarpetaCopias = copias;
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    Guion guion;
+    guion.paso(backup_test::aceptarGuardar(t.fuera(QString()), QStringLiteral("Junio")));
+    QString archivo;
+    bool cancelado = true;
+    ASSERT_TRUE(g->booSalvar(archivo, cancelado));
+    EXPECT_EQ(archivo, t.fuera(QStringLiteral("Junio.OZK")));
+    EXPECT_TRUE(QFile::exists(archivo));
 }
 
 TEST_F(Guardar, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -95,11 +161,14 @@ TEST_F(Guardar, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 TEST_F(Guardar, ASourceThatCannotBeCompressedWritesNoArchive) {
     auto g = t.gestor();
     g->strIdioma = QStringLiteral("E");
+    const tessal_test::PlatformLanguage euskera(QStringLiteral("E"));
     g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
     g->booAgregarFichero(QString(), QStringLiteral("NoExiste.mdb"));
     QString ruta = t.fuera(QStringLiteral("c.OZK"));
     EXPECT_FALSE(g->booGuardarCopia(ruta));
-    EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu"_qs);
+    // The fixed text, and which file could not be read.
+    EXPECT_EQ(cajas().back(), u"OZK: Fitxategia ezin izan da konprimatu\nEz da aurkitu '"_qs + t.ruta() +
+                                  u"/NOEXISTE.MDB' fitxategia."_qs);
     EXPECT_FALSE(QFile::exists(ruta));
 }
 
@@ -121,8 +190,13 @@ TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
         const char* idioma;
         QString caja;
     } casos[] = {
-        {"cut by three bytes", [](const QString& r) { tessal_test::cutShort(r, 3); }, "C",
+        // A donor ends the file, so that a cut of its last bytes changes it.
+        {"cut by three bytes",
+         [](const QString& r) { tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r)); }, "C",
          u"OZK: La base de datos 'TessalW04.mdb' está dañada y no se ha hecho la copia de seguridad"_qs},
+        {"cut by one byte",
+         [](const QString& r) { tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r), 1); }, "E",
+         u"OZK: 'TessalW04.mdb' datu-basea hondatuta dago, eta ez da segurtasun-kopia egin"_qs},
         {"an index that no longer matches its table",
          [](const QString& r) {
              tessal_test::replaceInRootPage(r, u"sqlite_autoindex_PERSONAS_1"_qs, "G22222222", "G22222220");
@@ -150,6 +224,28 @@ TEST_F(Guardar, ADamagedDatabaseIsNotSavedAndTheUserIsToldWhy) {
         EXPECT_EQ(tessal_test::readAll(ruta), anterior);
         EXPECT_EQ(restos(QFileInfo(ruta).absolutePath()), QStringList{QStringLiteral("d.OZK")});
     }
+}
+
+// A writer killed in mid-transaction left half its change in the file and
+// the way back in its journal: that is no damage. The save undoes the change
+// first, and saves the database as it was before it, never the half of it.
+TEST_F(Guardar, AChangeLeftHalfDoneByAKilledWriterIsUndoneAndTheRestSaved) {
+    // Rows enough that the change reaches the file before its end.
+    tessal_test::donorAtTheEnd(t.datos());
+    const QStringList antes = backup_test::volcado(t.datos());
+    tessal_test::killWriterMidTransaction(t.datos(), u"UPDATE DONANTE SET CLAVE = 'B', DON_DIN = 1"_qs);
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = t.fuera(QStringLiteral("m.OZK"));
+    ASSERT_TRUE(g->booGuardarCopia(fichero)) << cajas().join(u'\n').toStdString();
+    sinCajas();
+    EXPECT_FALSE(QFile::exists(plat::jet::journalOf(t.datos())));
+    // What the archive holds, restored into another working folder.
+    Trabajo otro;
+    bool cancelado = true;
+    ASSERT_TRUE(otro.gestor(false)->booRestaurarCopia(fichero, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(backup_test::volcado(otro.datos()), antes);
 }
 
 // A database that another holds exclusively cannot be checked: the save
@@ -215,8 +311,8 @@ class DiscoLleno : public Guardar {
         // Whichever write meets the full disk says so.
         const QStringList vistas = cajas();
         ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
-        EXPECT_TRUE(vistas[0] == u"Crear fichero: Disk full" ||
-                    vistas[0] == u"Concatenar Ficheros: Disk full")
+        EXPECT_TRUE(vistas[0] == u"Crear fichero: El disco está lleno" ||
+                    vistas[0] == u"Concatenar Ficheros: El disco está lleno")
             << vistas[0].toStdString();
         EXPECT_EQ(tessal_test::readAll(ruta), anterior);
         EXPECT_EQ(restos(p_strCarpeta), QStringList{QStringLiteral("Copia.OZK")});

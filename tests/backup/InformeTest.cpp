@@ -2,10 +2,13 @@
 // closes, what it keeps in the INI file, and what it does without its data.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "Copias.h"
@@ -58,6 +61,9 @@ class Informe : public tessal_test::ConMensajes {
 };
 
 TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
+    // A name longer than its column's title: the list has the width for it.
+    plat::jet::Database::open(t.datos(), false, false)
+        ->execute(u"UPDATE PERSONAS SET NOMBRE = 'FUNDACION AMIGOS DEL MUSEO' WHERE NIF = 'G11111111'"_qs);
     for (const char* idioma : {"C", "E"}) {
         const QString i = QString::fromLatin1(idioma);
         auto f = abrir(i, ambas);
@@ -67,7 +73,9 @@ TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
         EXPECT_EQ(f->windowTitle(),
                   eus ? u"Segurtasun-kopiaren edukia"_qs : u"Contenido de la copia de seguridad"_qs);
         EXPECT_EQ(f->LblDato[0]->toolTip(), archivo);
-        EXPECT_FALSE(f->LblDato[1]->text().isEmpty());
+        // The copy's date in numbers in either language, whatever the system's.
+        EXPECT_EQ(f->LblDato[1]->text(), QFileInfo(archivo).lastModified().toString(
+                                             eus ? u"yyyy/MM/dd HH:mm:ss"_qs : u"dd/MM/yyyy HH:mm:ss"_qs));
         EXPECT_EQ(f->LblDato[2]->text(), u"B12345674  ASOCIACION AMIGOS"_qs);
         EXPECT_EQ(f->Lbl[4]->text(), eus ? u"Aitortzaile kopurua: 2"_qs : u"Número de declarantes: 2"_qs);
         EXPECT_EQ(titulosColumnas(f->LtCS),
@@ -75,10 +83,13 @@ TEST_F(Informe, ShowsTheArchiveThePresenterAndEveryDeclarantInEitherLanguage) {
                                      u"Emaileak"_qs, u"Zenbatekoa"_qs})
                       : QStringList({u"NIF"_qs, u"Nombre o razón social"_qs, u"Provincia"_qs, u"Donantes"_qs,
                                      u"Importe"_qs}));
-        EXPECT_EQ(filas(f->LtCS), (QStringList{u"G11111111|FUNDACION UNO|ORVELDA|2|1.750,50"_qs,
+        EXPECT_EQ(filas(f->LtCS), (QStringList{u"G11111111|FUNDACION AMIGOS DEL MUSEO|ORVELDA|2|1.750,50"_qs,
                                                u"G22222222|FUNDACION DOS|MADRID|0|0,00"_qs}));
         EXPECT_EQ(f->LtCS->headerItem()->textAlignment(4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         tessal_test::expectCaptionsFit(f.get(), i);
+        // As the user sees it once the list has laid out its scroll bars.
+        QApplication::processEvents();
+        EXPECT_EQ(f->LtCS->horizontalScrollBar()->maximum(), 0) << "every column in view";
         tessal_test::saveScreenshot(f.get(), QStringLiteral("F_INFORME_CS_") + i);
         f->close();
         EXPECT_FALSE(f->BooActivo);
@@ -123,12 +134,13 @@ TEST_F(Informe, AcceptCancelAndTheCloseBoxEachGiveTheirAnswer) {
 
 TEST_F(Informe, ColumnWidthsAreKeptUnderTheListsNameInTheIni) {
     auto f = abrir(QStringLiteral("C"), ambas);
-    f->LtCS->setColumnWidth(1, 200);
+    // The province's column: the names' column takes what width is left.
+    f->LtCS->setColumnWidth(2, 120);
     f->Cmd[0]->click();
     EXPECT_EQ(plat::ini::getString(t.ini(), u"LtCS - Configuracion"_qs, u"Columnas"_qs), u"5"_qs);
-    EXPECT_EQ(plat::ini::getString(t.ini(), u"LtCS - Columna2"_qs, u"Ancho"_qs), u"3000"_qs);
+    EXPECT_EQ(plat::ini::getString(t.ini(), u"LtCS - Columna3"_qs, u"Ancho"_qs), u"1800"_qs);
     auto otra = abrir(QStringLiteral("C"), ambas);
-    EXPECT_EQ(otra->LtCS->columnWidth(1), 200);
+    EXPECT_EQ(otra->LtCS->columnWidth(2), 120);
     otra->close();
     cajas();
 }
@@ -152,8 +164,17 @@ TEST_F(Informe, TheListFollowsTheWindowAndTheButtonsItsBottomEdge) {
     auto f = abrir(QStringLiteral("C"), ambas);
     const auto lista = dialogs::geometria(f->LtCS), boton = dialogs::geometria(f->Cmd[0]),
                cuenta = dialogs::geometria(f->Lbl[4]), valor = dialogs::geometria(f->LblDato[0]);
+    QList<int> anchos;
+    for (int c = 0; c < f->LtCS->columnCount(); ++c) anchos << f->LtCS->columnWidth(c);
     f->resize(f->width() + 20, f->height() + 40);
     EXPECT_EQ(dialogs::geometria(f->LtCS).width, lista.width + 300);
+    // The names' column takes the new width, and gives it back.
+    anchos[1] += 20;
+    for (int c = 0; c < f->LtCS->columnCount(); ++c) EXPECT_EQ(f->LtCS->columnWidth(c), anchos[c]) << c;
+    f->resize(f->width() - 20, f->height());
+    anchos[1] -= 20;
+    for (int c = 0; c < f->LtCS->columnCount(); ++c) EXPECT_EQ(f->LtCS->columnWidth(c), anchos[c]) << c;
+    f->resize(f->width() + 20, f->height());
     EXPECT_EQ(dialogs::geometria(f->LtCS).height, lista.height + 600);
     EXPECT_EQ(dialogs::geometria(f->Cmd[0]).top, boton.top + 600);
     EXPECT_EQ(dialogs::geometria(f->Cmd[0]).left, boton.left);

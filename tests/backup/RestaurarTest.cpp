@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <cstdio>
+#include <optional>
 
 #include "platform/Paths.h"
 
 #include "Copias.h"
+#include "Retenedor.h"
+#include "backup/BFG_BAS.h"
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
+#include "support/SinSitio.h"
 
 namespace {
 
@@ -91,6 +96,28 @@ TEST_F(Restaurar, ARoundTripBringsBackEveryRowAndKeepsTheReplacedDatabase) {
     sinCajas();
 }
 
+// A writer killed in mid-transaction left its journal beside the working
+// database. Were it left there, the first opening of the restored file would
+// play it back onto data it was never written for.
+TEST_F(Restaurar, AJournalLeftBesideTheWorkingDatabaseNeverReachesTheRestoredOne) {
+    const QStringList previo = backup_test::volcado(t.datos());
+    const QString ruta = copiar();
+    // Rows enough that the unfinished change reaches the file.
+    tessal_test::donorAtTheEnd(t.datos());
+    const QStringList reemplazada = backup_test::volcado(t.datos());
+    tessal_test::killWriterMidTransaction(t.datos(), u"UPDATE DONANTE SET CLAVE = 'B', DON_DIN = 1"_qs);
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    EXPECT_FALSE(QFile::exists(plat::jet::journalOf(t.datos())));
+    EXPECT_EQ(backup_test::volcado(t.datos()), previo);
+    EXPECT_TRUE(backup::BFG_BAS::ProblemasIntegridad(t.datos()).isEmpty());
+    // The database kept aside is the replaced one without its unfinished change.
+    EXPECT_EQ(bak(), QStringList{QStringLiteral("TESSALW041.BAK")});
+    EXPECT_EQ(backup_test::volcado(t.ruta(QStringLiteral("_bak/TESSALW041.BAK"))), reemplazada);
+}
+
 TEST_F(Restaurar, CancellingTheChoiceTheWarningOrTheReportChangesNothing) {
     const QString ruta = copiar();
     cambiarDatos();
@@ -149,7 +176,9 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
         return backup_test::archivo(backup_test::kClave,
                                     {{QString(), u"TessalW04.mdb"_qs, tessal_test::readAll(ruta)}});
     };
-    const QByteArray cortada = estropeada("cortada.mdb", [](const QString& r) { tessal_test::cutShort(r, 3); });
+    const QByteArray cortada = estropeada("cortada.mdb", [](const QString& r) {
+        tessal_test::cutUnderTheLastDonor(r, tessal_test::donorAtTheEnd(r));
+    });
     const QByteArray indice = estropeada("indice.mdb", [](const QString& r) {
         tessal_test::replaceInRootPage(r, u"sqlite_autoindex_DECLARANTE_1"_qs, "G11111111", "G11111110");
     });
@@ -192,15 +221,17 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
          noDescomprime},
         {"member database cut by three bytes", cortada, true, noEntera},
         {"member database whose index no longer matches its table", indice, true, noEntera},
+        // Whole, but without a database's header: damaged, not of another exercise.
         {"member that is no database",
          backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, QByteArray(5000, 'x')}}),
-         true, u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs},
+         true, u"OZK: La copia de seguridad '"_qs + t.fuera(u"mala.OZK"_qs) + u"' está dañada"_qs},
         {"another key", backup_test::archivo(u"COP_182_2003"_qs, {{QString(), u"TessalW04.mdb"_qs, bd}}),
          false,
          u"Restaurar copia de seguridad: La clave no coincide con la de ésta copia de seguridad (COP_182_2004)"_qs},
         {"member count that is no number", QByteArray(buena).replace(112, 6, "uno   "), false,
-         u"Recuperar cabeceras: Type mismatch"_qs},
-        {"empty file", QByteArray(), false, u"Recuperar cabeceras: Input past end of file"_qs},
+         u"Recuperar cabeceras: No coinciden los tipos"_qs},
+        {"empty file", QByteArray(), false,
+         u"Recuperar cabeceras: Se ha intentado leer más allá del final del fichero"_qs},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -262,9 +293,73 @@ TEST_F(Restaurar, ARestoreThatFailsPutsBackWhatItHadReplaced) {
                              {{QString(), u"TessalW04.mdb"_qs, bd}, {u"NoHay"_qs, u"b.mdb"_qs, bd}}));
     bool cancelado = false;
     EXPECT_FALSE(t.gestor(false)->booRestaurarCopia(ruta, cancelado));
-    EXPECT_EQ(cajas().back(), u"OZK: No se ha podido descomprimir el fichero"_qs);
+    EXPECT_EQ(cajas().back(), u"OZK: No se ha podido descomprimir el fichero\nNo existe la carpeta '"_qs +
+                                  t.ruta(u"NOHAY"_qs) + u"'."_qs);
     EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
     EXPECT_EQ(bak(), QStringList{u"TESSALW041.BAK"_qs});
+}
+
+// A restore that the disk or the archive stops says why, in the user's
+// language: the full disk and the file it could not write, or the archive
+// whose database has lost its header.
+TEST_F(Restaurar, AFailureIsToldWithItsCauseAndPathInTheUsersLanguage) {
+    const QString archivo = copiar();
+    QByteArray sinCabecera = tessal_test::readAll(t.datos());
+    sinCabecera.replace(0, 16, QByteArray(16, 'X'));
+    const QString danado =
+        escribir(QStringLiteral("danado.OZK"),
+                 backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, sinCabecera}}));
+    const QByteArray bd = tessal_test::readAll(t.datos());
+    struct Caso {
+        const char* fallo;
+        bool lleno;  // the working folder on a disk of its own, full to the last byte
+        QString archivo;
+        QString castellano, euskera;  // %1: the working folder; %2: the archive
+    } casos[] = {
+        {"full disk", true, archivo,
+         u"Descomprimir fichero: No queda sitio en el disco para escribir '%1/_bak/TESSALW041.BAK'."_qs,
+         u"Descomprimir fichero: Ez dago lekurik diskoan '%1/_bak/TESSALW041.BAK' idazteko."_qs},
+        {"damaged database header", false, danado,
+         u"OZK: La copia de seguridad '%2' está dañada: la cabecera de la base de datos que contiene no es "
+         u"la de "
+         u"una base de datos, y no se ha recuperado. Los datos actuales no han cambiado."_qs,
+         u"OZK: '%2' segurtasun-kopia hondatuta dago: daukan datu-basearen goiburua ez da datu-base batena, "
+         u"eta "
+         u"ez da berreskuratu. Oraingo datuak ez dira aldatu."_qs},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.fallo) + ", " + idioma);
+            tessal_test::TempFolder lugar;
+            std::optional<tessal_test::DiscoPequeno> disco;
+            if (c.lleno) {
+                disco.emplace(lugar.path(), QByteArray::number(bd.size() + 256 * 1024).constData());
+                if (!disco->montado()) {
+                    std::printf("[ NOTE ] %s: no disk of its own can be mounted here\n", c.fallo);
+                    continue;
+                }
+            }
+            lugar.write(QStringLiteral("TessalW04.mdb"), bd);
+            if (c.lleno) {
+                QFile relleno(lugar.file(QStringLiteral("relleno")));
+                ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                while (relleno.write(QByteArray(4096, '\0')) > 0) {
+                }
+            }
+            auto g = t.gestor(false);
+            g->strRuta = lugar.path();
+            g->strIdioma = QString::fromLatin1(idioma);
+            const tessal_test::PlatformLanguage lengua(g->strIdioma);
+            bool cancelado = false;
+            g->booRestaurarCopia(c.archivo, cancelado);
+            const QStringList vistas = cajas();
+            ASSERT_FALSE(vistas.isEmpty());
+            QString esperada = *idioma == 'C' ? c.castellano : c.euskera;
+            esperada.replace(u"%1"_qs, lugar.path()).replace(u"%2"_qs, c.archivo);
+            EXPECT_EQ(vistas.back(), esperada) << vistas.join(u'\n').toStdString();
+            EXPECT_EQ(tessal_test::readAll(lugar.file(QStringLiteral("TessalW04.mdb"))), bd);
+        }
+    }
 }
 
 }  // namespace

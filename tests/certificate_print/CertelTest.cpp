@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "Certel.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "recordformat/clsProcesadorFicheros.h"
 #include "support/SinSitio.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 using namespace certel_test;
@@ -98,11 +101,18 @@ TEST(CertelImpresion, ThreeCertificatesGiveOnePagePerCopyWithEachDonorAndTheEnti
         ASSERT_EQ(hojas.size(), 3) << i;
         for (const QString& hoja : hojas) {
             EXPECT_EQ(hoja, hojas[0]);
-            for (const QString& t : {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")],
-                                     nifEntidad(), kNombreEntidad, QStringLiteral("ARBELDI"),
-                                     QStringLiteral("15 ENERO 2005"), QStringLiteral("V1.0 1-2004")})
+            // The values, and the form's own captions in both languages, are text.
+            for (const QString& t :
+                 {cs[i].donante[QStringLiteral("NOMBRE")], cs[i].donante[QStringLiteral("NIF")], nifEntidad(),
+                  kNombreEntidad, QStringLiteral("ARBELDI"), QStringLiteral("15 ENERO 2005"),
+                  QStringLiteral("V1.0 1-2004"),
+                  QStringLiteral("Certificado de donativos, donaciones y aportaciones recibidas"),
+                  QStringLiteral("Jasotako dohaintza, emari eta ekarpenen ziurtagiria"),
+                  QStringLiteral("Importe · Zenbatekoa")})
                 EXPECT_TRUE(hoja.contains(t)) << i << ": " << t.toStdString() << "\n" << hoja.toStdString();
         }
+        // The form is drawn on each page as shapes and text: three copies stay small.
+        EXPECT_LT(QFileInfo(documentos[i]).size(), 50 * 1024) << i;
         const QString importe = importes[i];
         EXPECT_TRUE(hojas[0].contains(importe) || hojas[0].contains(QString(importe).remove(QLatin1Char('.'))))
             << importe.toStdString() << "\n" << hojas[0].toStdString();
@@ -133,23 +143,72 @@ TEST(CertelImpresion, CopiesFollowTheirParameters) {
     }
 }
 
-// A printer that cannot write the certificate (its folder cannot be made)
-// fails that certificate: the run does not end as if it had been printed.
-TEST(CertelImpresion, ACertificateThatCannotBePrintedFailsTheRun) {
-    Carpeta c;
-    ASSERT_TRUE(QDir(c.ruta(QStringLiteral("PDF"))).removeRecursively());
-    QFile bloqueo(c.ruta(QStringLiteral("PDF")));
-    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
-    bloqueo.close();
-    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base()))));
-    EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
-    EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
-    EXPECT_EQ(e.estado, 1);
+namespace {
+
+// The finding of a certificate whose document could not be written, read
+// back from its lines (the description loses the blank where a line ends).
+QString motivoImpresion(const Ejecucion& e, int numero) {
+    for (const LineaError& l : delCertificado(e, numero))
+        if (l.codigo == QLatin1String("835")) return QString(l.descripcion).remove(u' ');
+    return QString();
+}
+
+QString sinBlancos(QString t) {
+    return t.remove(u' ');
+}
+
+}  // namespace
+
+// A printer that cannot write the certificate fails it, and both its error
+// file and the box the program shows say why and where, in the run's
+// language: the run does not end as if it had been printed.
+TEST(CertelImpresion, ACertificateThatCannotBePrintedFailsTheRunAndSaysWhy) {
+    const struct {
+        const char* como;
+        const char* idioma;
+        bool soloLectura;  // else a file where the folder should be
+        QString motivo;
+    } casos[] = {
+        {"a file in the folder's place", "C", false,
+         u"No se ha podido imprimir el documento: No se puede crear la carpeta: "_qs},
+        {"a file in the folder's place, in Basque", "E", false,
+         u"Ezin izan da dokumentua inprimatu: Ezin da karpeta sortu: "_qs},
+        {"a read-only folder", "C", true,
+         u"No se ha podido imprimir el documento: No se puede escribir en la carpeta: es de solo lectura o no hay "
+         u"permiso: "_qs},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        Carpeta c;
+        const QString pdf = c.ruta(QStringLiteral("PDF"));
+        std::unique_ptr<tessal_test::SmallDisk> soloLectura;
+        if (k.soloLectura) {
+            soloLectura = std::make_unique<tessal_test::SmallDisk>(tessal_test::SmallDisk::State::ReadOnly, pdf);
+            if (!soloLectura->ready()) {
+                std::printf("no read-only folder can be made here\n");
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir(pdf).removeRecursively());
+            QFile bloqueo(pdf);
+            ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+        }
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(c.lineas(base())), {{u"IDIOMA"_qs, QString::fromLatin1(k.idioma)}}));
+        EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
+        EXPECT_EQ(hallazgos(e, 1), QStringList{u"835"_qs}) << e.codigos().join(u' ').toStdString();
+        EXPECT_EQ(motivoImpresion(e, 1), sinBlancos(k.motivo + pdf));
+        EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
+        EXPECT_EQ(e.estado, 1);
+        // The box of the page that could not start says the same.
+        EXPECT_FALSE(e.registro.contains(u"Printer error"_qs)) << e.registro.toStdString();
+        if (k.soloLectura) EXPECT_TRUE(e.registro.contains(k.motivo + pdf)) << e.registro.toStdString();
+    }
 }
 
 // A certificate whose document the disk cannot hold is not printed: it
-// closes with "099", the run with "103" and a failing status, and no
-// document, whole or cut, is left where the printer writes.
+// closes with "099" after the reason, the run with "103" and a failing
+// status, and no document, whole or cut, is left where the printer writes.
 TEST(CertelImpresion, ACertificateTheDiskCannotHoldFailsAndLeavesNoDocument) {
     for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
         SCOPED_TRACE(tessal_test::nombre(forma));
@@ -159,6 +218,9 @@ TEST(CertelImpresion, ACertificateTheDiskCannotHoldFailsAndLeavesNoDocument) {
             forma, c.ruta(QStringLiteral("PDF")), [&] { return ejecutar(c, parametros); },
             [&](const Ejecucion& e) {
                 EXPECT_EQ(cierre(e, 1), QStringLiteral("099")) << e.codigos().join(u' ').toStdString();
+                EXPECT_EQ(motivoImpresion(e, 1),
+                          sinBlancos(u"No se ha podido imprimir el documento: No queda espacio libre en la carpeta: "_qs +
+                                     c.ruta(QStringLiteral("PDF"))));
                 EXPECT_EQ(e.codigos().value(e.codigos().size() - 1), QStringLiteral("103"));
                 EXPECT_EQ(e.estado, 1);
                 EXPECT_EQ(QDir(c.ruta(QStringLiteral("PDF"))).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -98,11 +98,11 @@ TEST(BFG_FIC, TheQuietCopySaysWhyAndCanLeaveAnExistingTargetAlone) {
     const QString target = dir.write(u"b.txt"_qs, "queda");
     QString error;
     EXPECT_FALSE(BFG_FIC::booCopiarFicheroSinAviso(source, target, false, &error));
-    EXPECT_EQ(error, u"File already exists");
+    EXPECT_EQ(error, u"El fichero ya existe");
     EXPECT_EQ(tessal_test::readAll(target), QByteArray("queda"));
     EXPECT_FALSE(
         BFG_FIC::booCopiarFicheroSinAviso(dir.file(u"falta.txt"_qs), dir.file(u"c.txt"_qs), false, &error));
-    EXPECT_EQ(error, u"File not found");
+    EXPECT_EQ(error, u"No se encuentra el fichero");
     EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, dir.file(u"c.txt"_qs), false));
     EXPECT_EQ(tessal_test::readAll(dir.file(u"c.txt"_qs)), QByteArray("nuevo"));
     EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, target, true));

@@ -326,7 +326,8 @@ TEST_F(Conversion, ScreenTextToWholeNumber) {
     expectNoBoxes();
 
     EXPECT_EQ(F::lngLongPAN_MEM(QStringLiteral("99999999999")), 0);
-    expectOneBox(QStringLiteral("Overflow"), QStringLiteral("PAN->MEM (long)"));
+    expectOneBox(QStringLiteral("Desbordamiento: 99999999999 no está entre -2147483648 y 2147483647"),
+                 QStringLiteral("PAN->MEM (long)"));
 }
 
 TEST_F(Conversion, WholeNumberScreenText) {
@@ -375,7 +376,8 @@ TEST_F(Conversion, DatabaseTextToWholeNumberAndText) {
     expectNoBoxes();
 
     EXPECT_EQ(F::lngLongBAS_MEM(QStringLiteral("99999999999"), 0), 0);
-    expectOneBox(QStringLiteral("Overflow"), QStringLiteral("(long) BAS -> MEM"));
+    expectOneBox(QStringLiteral("Desbordamiento: 99999999999 no está entre -2147483648 y 2147483647"),
+                 QStringLiteral("(long) BAS -> MEM"));
 }
 
 // ---- Texts, Booleans and the dispatchers ----

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -106,6 +108,13 @@ TEST_F(Salidas, PaperRunPrintsEveryCopyWithItsValues) {
     esperado[u"PRESENTADOR.NIF"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NIF"_qs);
     esperado[u"PRESENTADOR.NOMBRE"_qs] = p.r0.objetos.value(u"PRESENTADOR"_qs).value(u"NOMBRE"_qs);
     const QString pagina = textoPagina(docs[0], 2);
+    for (const QString& t : {u"Declaración informativa de donativos, donaciones y aportaciones recibidas"_qs,
+                             u"Jasotako dohaintza, emari eta ekarpenen informazio-aitorpena"_qs,
+                             u"Número total de donantes · Emaileen kopuru osoa"_qs})
+        EXPECT_TRUE(pagina.contains(t)) << t.toStdString() << "\n" << pagina.toStdString();
+    // Each page draws its form as shapes and text, stored again on every page.
+    for (const QString& doc : docs)
+        EXPECT_LT(QFileInfo(doc).size(), printer_test::pdfInfo(doc).pages * 50 * 1024) << doc.toStdString();
     int comprobados = 0;
     for (const Campo& f : camposPagina(c, u"18201"_qs)) {
         const QString v = esperado.value(f.objeto + QLatin1Char('.') + f.propiedad).simplified();
@@ -184,41 +193,112 @@ QStringList discoEsperado(Carpeta& c, const Presentacion& p, const QString& sell
 
 }  // namespace
 
-TEST_F(Salidas, DisketteVolumesAddUpToTheComposedFileWithOneLabelEach) {
-    // Volumes close after the line that brings them to 1,400,000 characters: around that
-    // size one more donor line makes the difference.
+namespace {
+
+// The volumes a diskette file is cut into: a volume closes with the line
+// that brings its characters (line ends left out) to 1,400,000, and the file
+// goes under the plain name while it is 1,400,000 bytes or less.
+std::vector<QStringList> volumenesEsperados(const QStringList& disco, QStringList* nombres) {
+    std::vector<QStringList> v(1);
+    qint64 caracteres = 0, bytes = 0;
+    for (const QString& l : disco) {
+        if (v.back().size() > 0 && caracteres == 0) v.emplace_back();
+        v.back() << l;
+        bytes += l.size() + 2;
+        caracteres += l.size();
+        if (caracteres >= 1400000) caracteres = 0;
+    }
+    nombres->clear();
+    for (size_t i = 1; i <= v.size(); ++i)
+        *nombres << (bytes <= 1400000 ? u"DO2004"_qs : u"DO2004."_qs + QString::number(i).rightJustified(3, u'0'));
+    return v;
+}
+
+// `n` declarations sharing `donantes` donors (the first takes what is left
+// over), with a presenter or, for one declaration, without.
+Presentacion conDonantes(int n, int donantes) {
+    Presentacion p = n == 1 ? individual() : colectiva();
+    const Registro modelo = p.declaraciones[0].donantes[0];
+    p.declaraciones.resize(1);
+    while (int(p.declaraciones.size()) < n) {
+        const int i = int(p.declaraciones.size());
+        const QString nif = nifValido(QStringLiteral("G4%1").arg(i, 6, 10, QLatin1Char('0')));
+        p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC%1").arg(i, 6, 10, QLatin1Char('0')),
+                                              {donante(nif, nifValido(QStringLiteral("66666666")), 500)}));
+    }
+    for (int i = 0; i < n; ++i) {
+        Declaracion& d = p.declaraciones[i];
+        const Registro uno = i == 0 ? modelo : d.donantes[0];
+        d.donantes.assign(donantes / n + (i == 0 ? donantes % n : 0), uno);
+        cuadrar(d);
+    }
+    if (n > 1) cuadrar(p);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Salidas, DisketteVolumesAreCutFromTheRecordsWithOneLabelEach) {
     Carpeta medida;
+    const int registro0 = medida.linea(colectiva().r0).size();
     const int registro1 = medida.linea(individual().declaraciones[0].r1).size();
     const int donante = medida.linea(individual().declaraciones[0].donantes[0]).size();
-    const int justo = (1400000 - registro1) / donante;  // donors that stay within one volume
-    struct Caso {
-        int donantes, volumenes;
+    // Donors that stay within one volume of one declaration.
+    const int justo = (1400000 - registro1) / donante;
+    // Five declarations and the presenter's record that end right on the
+    // bound of a volume's characters.
+    const int fijo = registro0 + 5 * registro1;
+    ASSERT_EQ((1400000 - fijo) % donante, 0) << "the records' widths changed: choose the counts again";
+    const int alLimite = (1400000 - fijo) / donante;
+    // Twenty-eight declarations whose file is 1,400,000 bytes, line ends and
+    // the presenter's record counted.
+    const qint64 bytes28 = registro0 + 2 + 28 * (registro1 + 2);
+    ASSERT_EQ((1400000 - bytes28) % (donante + 2), 0) << "the records' widths changed: choose the counts again";
+    const int bytesJustos = int((1400000 - bytes28) / (donante + 2));
+    const struct {
+        const char* como;
+        int declaraciones, donantes;
+        bool etiquetas;  // the administration copy and its labels are printed
+    } casos[] = {
+        {"one declaration within a volume", 1, justo, true},
+        {"one declaration reaching the bound on its last line", 1, justo + 1, true},
+        {"one declaration one line past it", 1, justo + 2, true},
+        {"a presentation ending right on the bound", 5, alLimite, false},
+        {"a presentation one line past the bound", 5, alLimite + 1, true},
+        {"a presentation of 1,400,000 bytes", 28, bytesJustos, false},
+        {"a presentation of one line more", 28, bytesJustos + 1, false},
+        {"a presentation of many volumes", 5, 3 * alLimite + 7, false},
     };
-    for (const Caso caso : {Caso{justo, 1}, Caso{justo + 1, 1}, Caso{justo + 2, 2}}) {
-        SCOPED_TRACE(caso.donantes);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
         Carpeta c;
-        Presentacion p = individual();
-        Declaracion& d = p.declaraciones[0];
-        d.donantes.assign(caso.donantes, d.donantes[0]);
-        cuadrar(d);
+        const Presentacion p = conDonantes(caso.declaraciones, caso.donantes);
         const Ejecucion e = ejecutar(
-            c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+            c, c.escribirParametros(c.escribirDatos(c.lineas(p)),
+                                    {{u"COPIASINTERESADO"_qs, u"0"_qs},
+                                     {u"COPIASADMINISTRACION"_qs, caso.etiquetas ? u"1"_qs : u"0"_qs}}));
         ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString();
         const QStringList vol = volumenes(c);
-        ASSERT_EQ(vol.size(), caso.volumenes);
-        QByteArray junto;
-        for (const QString& v : vol) junto += tessal_test::readAll(v);
-        QStringList disco = plat::splitLines(junto, plat::LineEnds::CrLf);
-        ASSERT_FALSE(disco.isEmpty());
-        const QString sello = campo(c, disco[0], "SELLO");
-        EXPECT_EQ(disco, discoEsperado(c, p, sello));
-        EXPECT_TRUE(junto.endsWith("\r\n"));
+        ASSERT_FALSE(vol.isEmpty());
+        const QString sello = campo(c, plat::splitLines(tessal_test::readAll(vol[0]), plat::LineEnds::CrLf)[0], "SELLO");
+        QStringList nombres;
+        const std::vector<QStringList> esperados = volumenesEsperados(discoEsperado(c, p, sello), &nombres);
+        QStringList escritos;
+        for (const QString& v : vol) escritos << QFileInfo(v).fileName();
+        ASSERT_EQ(escritos, nombres);
+        for (size_t i = 0; i < esperados.size(); ++i) {
+            const QByteArray bytes = tessal_test::readAll(vol[int(i)]);
+            EXPECT_TRUE(bytes.endsWith("\r\n")) << i;
+            EXPECT_EQ(plat::splitLines(bytes, plat::LineEnds::CrLf), esperados[i]) << i;
+        }
+        if (!caso.etiquetas) continue;
         // One label page per volume, numbered n/total, in the labels document (the second).
         const QStringList docs = documentos(c);
         ASSERT_EQ(docs.size(), 2);
-        ASSERT_EQ(printer_test::pdfInfo(docs[1]).pages, caso.volumenes);
-        for (int i = 1; i <= caso.volumenes; ++i)
-            EXPECT_TRUE(textoPagina(docs[1], i).contains(QString::number(i) + u'/' + QString::number(caso.volumenes)));
+        const int n = int(vol.size());
+        ASSERT_EQ(printer_test::pdfInfo(docs[1]).pages, n);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_TRUE(textoPagina(docs[1], i).contains(QString::number(i) + u'/' + QString::number(n)));
     }
 }
 
@@ -273,7 +353,14 @@ TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
         // No paper: only the summary sheet, and no diskette.
         ASSERT_EQ(documentos(c).size(), 1);
         EXPECT_TRUE(volumenes(c).isEmpty());
-        EXPECT_TRUE(textoPagina(documentos(c)[0], 1).contains(u"PRESENTACION.182"_qs));
+        const QString hoja = textoPagina(documentos(c)[0], 1);
+        EXPECT_TRUE(hoja.contains(u"PRESENTACION.182"_qs));
+        // Its form is shapes and text, the captions in both languages.
+        for (const QString& titulo : {u"Presentación por internet: hoja resumen"_qs,
+                                      u"Interneteko aurkezpena: laburpen-orria"_qs,
+                                      u"Número de donantes · Emaile kopurua"_qs})
+            EXPECT_TRUE(hoja.contains(titulo)) << titulo.toStdString() << "\n" << hoja.toStdString();
+        EXPECT_LT(QFileInfo(documentos(c)[0]).size(), 50 * 1024);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -15,6 +17,8 @@
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "support/SinSitio.h"
+#include "support/VigiaCarpeta.h"
+#include "printer/PdfTools.h"
 #include "validators/clsValNIF.h"
 
 using namespace tirsel_test;
@@ -274,6 +278,53 @@ TEST(TirselRun, CleanDeclarationsLeaveNoGraveLine) {
     }
 }
 
+// A run keeps no file per declaration in the temporary folder, whatever it
+// makes: as many files stand there at once for twelve declarations as for
+// two, and none is left after. Counted by the kernel's own report of every
+// file made and removed there, so that a file that lived a moment counts.
+TEST(TirselRun, TheTemporaryFolderHoldsNoFilePerDeclaration) {
+    auto presentacion = [](int declaraciones) {
+        Presentacion p = colectiva();
+        p.declaraciones.resize(1);
+        while (int(p.declaraciones.size()) < declaraciones) {
+            const int i = int(p.declaraciones.size());
+            const QString nif = nifValido(QStringLiteral("G3%1").arg(i, 6, 10, QLatin1Char('0')));
+            p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC%1").arg(i, 6, 10, QLatin1Char('0')),
+                                                  {donante(nif, nifValido(QStringLiteral("66666666")), 500),
+                                                   donante(nif, nifValido(QStringLiteral("77777777")), 700)}));
+        }
+        cuadrar(p);
+        return p;
+    };
+    const struct {
+        const char* salida;
+        bool internet;
+        const char* administracion;  // copies, each with its barcode pages
+    } casos[] = {{"diskette", false, "0"}, {"internet", true, "0"}, {"paper and diskette", false, "1"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.salida);
+        int maximo[2] = {};
+        for (const int n : {2, 12}) {
+            Carpeta c;
+            QMap<QString, QString> otros{{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(k.administracion)},
+                                         {u"COPIASINTERESADO"_qs, u"0"_qs}};
+            if (k.internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+            const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(presentacion(n))), otros);
+            tessal_test::VigiaCarpeta vigia(c.ruta(u"tmp"_qs));
+            if (!vigia.vigilando()) GTEST_SKIP() << "the kernel gives no watch on a folder here";
+            const Ejecucion e = ejecutar(c, parametros);
+            ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+            ASSERT_EQ(k.internet ? 0 : 1, volumenes(c).isEmpty() ? 0 : 1);
+            const tessal_test::VigiaCarpeta::Cuenta cuenta = vigia.cuenta();
+            ASSERT_TRUE(cuenta.completa);
+            EXPECT_GE(cuenta.hechos, 1);
+            EXPECT_TRUE(cuenta.quedan.isEmpty()) << cuenta.quedan.join(u' ').toStdString();
+            maximo[n == 12] = cuenta.maximo;
+        }
+        EXPECT_EQ(maximo[1], maximo[0]) << "files at once for two declarations: " << maximo[0];
+    }
+}
+
 TEST(TirselRun, BlankLinesAnywhereAreSkipped) {
     Carpeta c;
     QStringList l = c.lineas(colectiva());
@@ -335,6 +386,22 @@ TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
     }
 }
 
+namespace {
+
+// The description of the first finding of that code, read back from its
+// lines of 80 (where a line ends, the blank there is lost).
+QString descripcionSinBlancos(const Ejecucion& e, const QString& codigo) {
+    for (const LineaError& l : e.errores)
+        if (l.codigo == codigo) return QString(l.descripcion).remove(u' ');
+    return QString();
+}
+
+QString sinBlancos(QString t) {
+    return t.remove(u' ');
+}
+
+}  // namespace
+
 TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
     Carpeta c;
     const Ejecucion e =
@@ -361,7 +428,11 @@ TEST(TirselRun, ADisketteFileThatCannotBeWrittenIsGraveWithItsReason) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.como);
         SmallDisk disco(caso.estado);
-        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        // Each case on its own: a full disk needs a mount, a read-only one none.
+        if (!disco.ready()) {
+            std::printf("%s: no such folder can be made here; the case is left out\n", caso.como);
+            continue;
+        }
         Carpeta c;
         const Ejecucion e = ejecutar(
             c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"UNIDAD"_qs, disco.path()}}));
@@ -376,6 +447,135 @@ TEST(TirselRun, ADisketteFileThatCannotBeWrittenIsGraveWithItsReason) {
         EXPECT_TRUE(documentos(c).isEmpty());
         EXPECT_FALSE(QDir(disco.path()).entryList({u"DO2004*"_qs}, QDir::Files).size());
     }
+}
+
+// A set of volumes whose second volume cannot be written is no set: the
+// volumes this run wrote are taken away again, and the error file says so
+// after the reason; what the run did not write stays where it was.
+TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
+    Carpeta medida;
+    const int registro1 = medida.linea(individual().declaraciones[0].r1).size();
+    const int linea = medida.linea(individual().declaraciones[0].donantes[0]).size();
+    // A first volume whole, and a second of half a volume.
+    const int donantes = (1400000 - registro1) / linea * 3 / 2;
+    Presentacion p = individual();
+    p.declaraciones[0].donantes.assign(donantes, p.declaraciones[0].donantes[0]);
+    cuadrar(p.declaraciones[0]);
+    const struct {
+        const char* como;
+        bool pequeno;  // a disk that holds one volume, else a folder in the second volume's way
+        QString motivo;
+    } casos[] = {
+        {"a disk that holds one volume", true, u"El disco de destino está lleno: "_qs},
+        {"a folder in the way of the second", false, u"No se encuentra la ruta de destino: "_qs},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        Carpeta c;
+        const QString destino = c.ruta(u"A"_qs);
+        std::unique_ptr<tessal_test::DiscoPequeno> disco;
+        if (k.pequeno) {
+            disco = std::make_unique<tessal_test::DiscoPequeno>(destino, "1800k");
+            if (!disco->montado()) {
+                std::printf("no tmpfs can be mounted here\n");
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir().mkpath(destino + u"/DO2004.002.~tmp"_qs));
+        }
+        // A volume of an earlier run that this one does not reach.
+        const QString ajeno = destino + u"/DO2004.003"_qs;
+        ASSERT_TRUE(QFile(ajeno).open(QIODevice::WriteOnly));
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"825"_qs, u"827"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"825"_qs),
+                  sinBlancos(u"No se ha podido escribir el fichero del disquete: "_qs + k.motivo + destino));
+        EXPECT_EQ(descripcionSinBlancos(e, u"827"_qs),
+                  sinBlancos(u"Se han retirado los volúmenes del disquete escritos en esta ejecución, pues el conjunto "
+                             u"ha quedado incompleto: DO2004.001 ("_qs +
+                             destino + u")"_qs));
+        EXPECT_NE(e.estado, 0);
+        EXPECT_EQ(QDir(destino).entryList({u"DO2004*"_qs}, QDir::Files), QStringList{u"DO2004.003"_qs});
+        EXPECT_TRUE(documentos(c).isEmpty());
+    }
+}
+
+// The temporary folder fills while the run keeps its checked records, of
+// which the diskette volumes are cut: that is no missing drive. The error
+// file names the cause and the temporary folder, and the run closes with
+// "800".
+TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
+    Presentacion p = colectiva();
+    for (Declaracion& d : p.declaraciones) {
+        d.donantes.assign(60, d.donantes[0]);
+        cuadrar(d);
+    }
+    cuadrar(p);
+    // A run with room measures the diskette file: the records kept are all
+    // of it but the presenter's record.
+    Carpeta medida;
+    ASSERT_EQ(ejecutar(medida, medida.escribirParametros(medida.escribirDatos(medida.lineas(p)))).estado, 0);
+    const qint64 compuesto = QFileInfo(medida.ruta(u"A/DO2004"_qs)).size();
+    auto paginas = [](qint64 n) { return (n + 4095) / 4096 * 4096; };
+    for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
+        SCOPED_TRACE(tessal_test::nombre(forma));
+        Carpeta c;
+        const QString tmp = c.ruta(u"tmp"_qs);
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(p)));
+        Ejecucion e;
+        if (forma == tessal_test::SinSitio::DiscoPequeno) {
+            // Room for half the records.
+            tessal_test::DiscoPequeno disco(tmp, QByteArray::number(paginas(compuesto / 2) / 1024).append('k').constData());
+            if (!disco.montado()) {
+                std::printf("no tmpfs can be mounted here; only the refused write is tried\n");
+                continue;
+            }
+            e = ejecutar(c, parametros);
+        } else {
+            tessal_test::LimiteEscritura limite(compuesto / 2);
+            e = ejecutar(c, parametros);
+        }
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"826"_qs),
+                  sinBlancos(u"No se ha podido escribir en la carpeta temporal: No queda espacio libre en la carpeta: "_qs +
+                             tmp));
+        EXPECT_EQ(e.graves(), QStringList{u"826"_qs});
+        EXPECT_NE(e.estado, 0);
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_TRUE(documentos(c).isEmpty());
+    }
+}
+
+// A declaration whose barcode needs more than the eight blocks of a printed
+// copy prints without its barcode page, and the error file says so for that
+// declaration: such a declaration is filed by diskette or internet.
+TEST(TirselRun, ADeclarationWhoseBarcodeDoesNotFitAPrintedCopySaysSo) {
+    Presentacion p = colectiva();
+    // Donors that differ from each other compress little.
+    Declaracion& d = p.declaraciones[0];
+    const QString nif = dec1(p)[u"NIF"_qs];
+    d.donantes.clear();
+    for (int i = 0; i < 3500; ++i)
+        d.donantes.push_back(donante(nif, nifValido(QString::number(10000000 + i * 7919)), 1000 + i * 37));
+    cuadrar(d);
+    cuadrar(p);
+    Carpeta c;
+    const Ejecucion e =
+        ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+    EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"836"_qs, u"800"_qs})) << e.registro.toStdString();
+    ASSERT_EQ(e.errores.size(), 3u);
+    EXPECT_EQ(e.errores[1].tipo, u"GRV"_qs);
+    EXPECT_EQ(e.errores[1].correlativo, 1);
+    EXPECT_EQ(e.errores[1].referencia, u"DEC000001"_qs);
+    EXPECT_EQ(QString(e.errores[1].descripcion).remove(u' '),
+              sinBlancos(u"El código de barras de la declaración no cabe en los ocho bloques de un ejemplar impreso: "
+                         u"una declaración así se presenta en disquete o por internet"_qs));
+    EXPECT_NE(e.estado, 0);
+    // The form is printed all the same: presenter, first declaration without
+    // its barcode page, second declaration with its own; then the labels.
+    const QStringList docs = documentos(c);
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_EQ(printer_test::pdfInfo(docs[0]).pages, 4);
 }
 
 TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {
@@ -473,22 +673,55 @@ TEST(TirselRun, ALineWithoutEndIsReadInBoundedMemory) {
     EXPECT_LT(mayorHijo(), base + kCola / 2) << "largest run over the tail in lines: " << base;
 }
 
-TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccess) {
-    // The printer cannot write (its folder cannot be made): the run ends
-    // with "800" and a failing status, not with "790".
-    Carpeta c;
-    ASSERT_TRUE(QDir(c.ruta(u"PDF"_qs)).removeRecursively());
-    QFile bloqueo(c.ruta(u"PDF"_qs));
-    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
-    bloqueo.close();
-    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva()))));
-    ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
-    EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
-    EXPECT_NE(e.estado, 0);
+
+// The printer cannot write: the run ends with the reason and the folder, in
+// the run's language (in the error file and in the box of the page that
+// could not start), then "800" and a failing status, not with "790".
+TEST(TirselRun, OutputsThatCannotBePrintedAreNoSuccessAndSayWhy) {
+    const struct {
+        const char* como;
+        const char* idioma;
+        bool soloLectura;  // else a file where the folder should be
+        QString motivo;
+    } casos[] = {
+        {"a file in the folder's place", "C", false, u"No se puede crear la carpeta: "_qs},
+        {"a file in the folder's place, in Basque", "E", false, u"Ezin da karpeta sortu: "_qs},
+        {"a read-only folder", "C", true,
+         u"No se puede escribir en la carpeta: es de solo lectura o no hay permiso: "_qs},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        Carpeta c;
+        const QString pdf = c.ruta(u"PDF"_qs);
+        std::unique_ptr<tessal_test::SmallDisk> soloLectura;
+        if (k.soloLectura) {
+            soloLectura = std::make_unique<tessal_test::SmallDisk>(tessal_test::SmallDisk::State::ReadOnly, pdf);
+            if (!soloLectura->ready()) {
+                std::printf("no read-only folder can be made here\n");
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir(pdf).removeRecursively());
+            QFile bloqueo(pdf);
+            ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+        }
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"IDIOMA"_qs, QString::fromLatin1(k.idioma)}}));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"835"_qs, u"800"_qs})) << e.registro.toStdString();
+        const QString documento = QLatin1String(k.idioma) == QLatin1String("E")
+                                      ? u"Ezin izan da dokumentua inprimatu: "_qs
+                                      : u"No se ha podido imprimir el documento: "_qs;
+        EXPECT_EQ(descripcionSinBlancos(e, u"835"_qs), sinBlancos(documento + k.motivo + pdf));
+        EXPECT_EQ(e.graves(), QStringList{u"835"_qs});
+        EXPECT_NE(e.estado, 0);
+        EXPECT_FALSE(e.registro.contains(u"Printer error"_qs)) << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(documento + k.motivo + pdf)) << e.registro.toStdString();
+    }
 }
 
-// Outputs the disk cannot hold end the run with "800" and a failing status,
-// and leave no document, whole or cut, where the printer writes.
+// Outputs the disk cannot hold end the run with the reason, "800" and a
+// failing status, and leave no document, whole or cut, where the printer
+// writes.
 TEST(TirselRun, OutputsTheDiskCannotHoldAreNoSuccessAndLeaveNoDocument) {
     for (const auto forma : {tessal_test::SinSitio::DiscoPequeno, tessal_test::SinSitio::EscrituraLimitada}) {
         SCOPED_TRACE(tessal_test::nombre(forma));
@@ -498,7 +731,10 @@ TEST(TirselRun, OutputsTheDiskCannotHoldAreNoSuccessAndLeaveNoDocument) {
             forma, c.ruta(u"PDF"_qs), [&] { return ejecutar(c, parametros); },
             [&](const Ejecucion& e) {
                 ASSERT_TRUE(e.hayErrores) << e.registro.toStdString();
-                EXPECT_EQ(e.errores.back().codigo, u"800"_qs) << e.codigos().join(u' ').toStdString();
+                EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"835"_qs, u"800"_qs})) << e.registro.toStdString();
+                EXPECT_EQ(descripcionSinBlancos(e, u"835"_qs),
+                          sinBlancos(u"No se ha podido imprimir el documento: No queda espacio libre en la carpeta: "_qs +
+                                     c.ruta(u"PDF"_qs)));
                 EXPECT_NE(e.estado, 0);
                 EXPECT_EQ(QDir(c.ruta(u"PDF"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
             });
@@ -521,5 +757,31 @@ TEST(TirselRun, AFileOfBlankLinesOnlyHoldsNothingToFile) {
         EXPECT_TRUE(documentos(c).isEmpty());
         EXPECT_TRUE(volumenes(c).isEmpty());
         EXPECT_FALSE(QFile::exists(c.ruta(u"PRESENTACION.182"_qs)));
+    }
+}
+
+// A copy count beyond what a count holds says which count and why, in the
+// run's language, in the box of the outputs (a count that is no number never
+// gets there: the parameter check refuses it first).
+TEST(TirselRun, ACopyCountThatIsNoCountSaysWhy) {
+    const struct {
+        const char* copias;
+        const char* idioma;
+        const char* caja;
+    } casos[] = {
+        {"40000", "C", "El número de copias '40000' está fuera de los límites (de -32768 a 32767)."},
+        {"40000", "E", "'40000' kopia kopurua mugetatik kanpo dago (-32768tik 32767ra)."},
+        {"-40000", "C", "El número de copias '-40000' está fuera de los límites (de -32768 a 32767)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.copias) + ", " + caso.idioma);
+        Carpeta c;
+        const Ejecucion e =
+            ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                             {{u"COPIASINTERESADO"_qs, QString::fromLatin1(caso.copias)},
+                                              {u"IDIOMA"_qs, QString::fromLatin1(caso.idioma)}}));
+        EXPECT_TRUE(e.registro.contains(u"Obtener Salidas: "_qs + QString::fromUtf8(caso.caja)))
+            << e.registro.toStdString();
+        EXPECT_NE(e.estado, 0) << e.registro.toStdString();
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "Retenedor.h"
 #include "donors/Donantes.h"
 #include "platform/jet/Jet.h"
 #include "shell/VarGlobal.h"
@@ -209,6 +210,16 @@ TEST_F(RegistroDonante, ARefusalIsSaidOnlyOnceTheWriteLockIsGone) {
              return grabar(editado, false);
          },
          20},
+        // Waited for while it works, a holder that stands still is given up on:
+        // no fault, the user is told that the database is in use.
+        {"another user keeps the database for writing and stands still",
+         [&] {
+             tessal_test::Retenedor otro(QStringLiteral("escritor"), g.programa.ruta(u"TessalW04.mdb"_qs),
+                                         {u"UPDATE PERSONAS SET NOMBRE = NOMBRE"_qs});
+             EXPECT_EQ(otro.respuesta(), u"1");
+             return grabar(donante(nifPersona(40000009), u"NUEVO"_qs));
+         },
+         21},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include "import/Asistente.h"
+#include "platform/Paths.h"
 #include "support/ConMensajes.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 
 namespace {
@@ -110,6 +112,58 @@ TEST_F(Ventana, TheFileDialogFillsTheBoxAndTheIniUnlessCancelled) {
     v.cmdBuscar->click();
     EXPECT_EQ(v.txt->text(), u"/tmp/nuevo.txt"_qs);
     EXPECT_EQ(a.gestor->strParametroIni(u"Fichero"_qs), u"/tmp/nuevo.txt"_qs);
+}
+
+TEST_F(Ventana, WithNoFileYetTheFileDialogStartsInTheUsersFolder) {
+    tessal_test::TempFolder usuario;
+    struct Caso {
+        const char* que;
+        QString carpetaUsuario, esperada;
+    };
+    const Caso casos[] = {
+        {"the user folder", usuario.path(), usuario.path()},
+        {"no user folder yet: where the dialog was last", usuario.file(u"ninguna"_qs), QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        plat::paths::setUserFolder(c.carpetaUsuario);
+        Asistente a;
+        auto& v = a.abrir();
+        v.txt->clear();
+        QString pedida = u"-"_qs;
+        import::F_IMPORTAR::setElegirFichero([&](QWidget*, const QString& carpeta, const QString&) {
+            pedida = carpeta;
+            return QString();
+        });
+        v.cmdBuscar->click();
+        EXPECT_EQ(pedida, c.esperada);
+    }
+    plat::paths::setUserFolder(QString());
+}
+
+TEST_F(Ventana, TheFileDialogListsTheDisketteFileUnderAllFiles) {
+    tessal_test::TempFolder carpeta;
+    const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+    for (const QString& f : ficheros) carpeta.write(f, "1182");
+    struct Caso {
+        QString idioma;
+        QStringList filtros;
+    };
+    for (const Caso& c : {Caso{u"C"_qs, {u"Todos los ficheros (*)"_qs, u"Ficheros de texto (*.txt)"_qs}},
+                          Caso{u"E"_qs, {u"Fitxategi guztiak (*)"_qs, u"Testu-fitxategiak (*.txt)"_qs}}}) {
+        SCOPED_TRACE(c.idioma.toStdString());
+        Asistente a(c.idioma);
+        auto& v = a.abrir();
+        v.txt->setText(carpeta.file(u"DO2004"_qs));
+        const auto visto = tessal_test::verDialogoFicheros([&] { v.cmdBuscar->click(); }, carpeta.path(), 0,
+                                                           ficheros, u"QFileDialog_importacion_"_qs + c.idioma);
+        ASSERT_TRUE(visto.abierto);
+        EXPECT_EQ(visto.carpetaInicial, carpeta.path());
+        EXPECT_EQ(visto.filtros, c.filtros);
+        EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
+        EXPECT_EQ(v.txt->text(), carpeta.file(u"DO2004"_qs)) << "cancelled";
+    }
 }
 
 TEST_F(Ventana, BackOnlyFromStepTwoWithoutANewRunAndStepTwoWantsAChoice) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,8 +71,10 @@ class Importador : public donors_test::Donantes {
         Donantes::TearDown();
     }
 
-    // The wizard of the program with the program's importer, on step 0.
-    void abrir() {
+    // The wizard of the program with the program's importer, on step 0,
+    // reading the file by its own format or by another definition file.
+    void abrir(QString formato = QString()) {
+        if (formato.isEmpty()) formato = g.programa.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs);
         importador = std::make_shared<donors::clsImportador>();
         importador->strIdioma = u"C"_qs;
         gestor = std::make_unique<import::clsGesImportacion>();
@@ -79,8 +82,7 @@ class Importador : public donors_test::Donantes {
         gestor->StrFicheroINI = carpeta.file(u"Tessal_2004.INI"_qs);
         gestor->strModelo = u"182"_qs;
         ASSERT_TRUE(gestor->booInicializar(g.programa.ruta(u"TessalR04.mdb"_qs)));
-        ASSERT_TRUE(gestor->booAgregarFormato(u"GZT2003"_qs, g.programa.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs),
-                                              u"Declarantes y donantes"_qs, false, {}));
+        ASSERT_TRUE(gestor->booAgregarFormato(u"GZT2003"_qs, formato, u"Declarantes y donantes"_qs, false, {}));
         ventana = std::make_unique<import::F_IMPORTAR>();
         ventana->strIdioma = u"C"_qs;
         ventana->objGesImportacion = gestor.get();
@@ -366,6 +368,158 @@ TEST_F(Importador, TheDonorsOfAStoredDeclarantAreAddedOrReplacedOnceBeforeItsFir
 }
 
 // The rules of validation on single records, without the wizard.
+
+// What a validation run left for the user and for the import run: the log,
+// the counters and buttons, the error tree, the preview grids, the accepted
+// records with their instances, and the boxes it showed.
+QStringList resultadoValidacion(import::F_IMPORTAR& v, import::clsGesImportacion& gestor, const QStringList& cajas) {
+    QStringList r;
+    QStringList log;
+    plat::readLines(v.strFicheroLog, &log, plat::LineEnds::CrLf);
+    r << u"== log"_qs << log;
+    r << u"== counters"_qs;
+    for (const auto* serie : {&v.lblProcesados, &v.lblCorrectos, &v.lblErroneos, &v.lblRechazados})
+        for (const auto& [k, l] : *serie) r << QString::number(k) + u' ' + l->text();
+    for (int b = 0; b < 5; ++b) r << u"cmd %1 %2"_qs.arg(b).arg(v.cmd[b]->isEnabled());
+    r << u"existing %1"_qs.arg(v.booExistenRegistros);
+    r << u"== tree"_qs;
+    for (const auto& g : *gestor.objArbolErrores->colErrores) {
+        r << g->strClave + u" < "_qs + g->strClavePadre + u": "_qs + g->strDescripcion;
+        for (const auto& e : g->colErrores()) {
+            QStringList textos;
+            for (const QString& t : *e) textos << t;
+            r << u"    "_qs + e->keys().join(u',') + u" = "_qs + textos.join(u'|');
+        }
+    }
+    r << u"== preview"_qs;
+    for (const auto& [k, grid] : v.GrdEntidad)
+        for (int f = 0; f < grid->Rows(); ++f) {
+            QStringList celdas;
+            for (int c = 0; c < grid->Cols(); ++c) celdas << grid->TextMatrix(f, c);
+            r << QString::number(k) + u' ' + celdas.join(u'|');
+        }
+    r << u"== accepted"_qs;
+    if (v.colDatos) {
+        auto lector = v.colDatos->leer();
+        while (const import::clsDatoImpPtr d = lector.siguiente()) {
+            QStringList valores;
+            for (int i = 1; i <= d->colMac->count(); ++i)
+                valores << d->colMac->keyAt(i) + u'=' + (d->colMac->item(i).isNull() ? u"(null)"_qs : d->colMac->item(i));
+            r << d->strEntidad + u' ' + d->strClave + u" < "_qs + d->strClavePadre +
+                     (d->booConHallazgos ? u" *"_qs : QString()) + u": "_qs + valores.join(u',');
+            if (!d->instancia) continue;
+            QStringList propiedades;
+            for (int i = 1; i <= d->instancia->count(); ++i)
+                propiedades << d->instancia->keyAt(i) + u'=' + d->instancia->item(i).debugText() + u'(' +
+                                   QString::number(d->instancia->item(i).typeCode()) + u')';
+            r << u"    "_qs + propiedades.join(u',');
+        }
+    }
+    r << u"== boxes"_qs << cajas;
+    return r;
+}
+
+TEST_F(Importador, TheValidationRunByPositionAcceptsRejectsLogsAndShowsWhatTheRunByNameDoes) {
+    auto donante = [&](int i, const QString& nombre, tessal_test::ValoresObjeto otros = {}) {
+        return lineaDonante(kNifOtraAsociacion, nif(i), nombre, otros);
+    };
+    const QString declarante = lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    QString letras = donante(7, u"GIL PEREZ MAR"_qs);
+    letras.replace(83, 13, u"99999999999Z9"_qs);
+    QString blancos = donante(8, u"GIL PEREZ ROSA"_qs);
+    blancos.replace(99, 4, u"    "_qs);
+    QString sinTipo = donante(9, u"GIL PEREZ JON"_qs);
+    sinTipo[0] = u'7';
+    struct Caso {
+        const char* nombre;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"sound records, a minor under its representative and a donor abroad without a NIF",
+         {declarante, donante(1, u"GIL PEREZ ANA"_qs),
+          lineaDonante(kNifOtraAsociacion, QString(), u"GIL PEREZ NIÑO"_qs, {{u"NIF_REP"_qs, nif(1)}}),
+          lineaDonante(kNifOtraAsociacion, QString(), u"SMITH JOHN"_qs, {{u"COD_PRO"_qs, u"99"_qs}}),
+          donante(2, u"GIL PEREZ LUIS"_qs, {{u"NATURALEZA"_qs, u"J"_qs}, {u"DON_ESP"_qs, u"X"_qs}})}},
+        {"lines that fail their format, that are no record, that the engine corrects or the rules find fault with",
+         {declarante, donante(3, u"GIL PEREZ EVA"_qs).left(249), donante(4, u"GIL PEREZ IKER"_qs) + u' ',
+          donante(10, u"GIL PEREZ ALEX"_qs).left(30),
+          sinTipo, u"LINEA SIN FORMATO"_qs, letras, blancos, lineaDonante(kNifOtraAsociacion, u"12345678A"_qs, u"X"_qs),
+          QString(), donante(5, u"GIL PEREZ UNAI"_qs)}},
+        {"donors the importer rejects: another declarant's, none of its own, no NIF at home",
+         {declarante, lineaDonante(kNifAsociacion, nif(1), u"GIL PEREZ ANA"_qs),
+          lineaDonante(kNifOtraAsociacion, QString(), u"SIN NIF"_qs), donante(2, u"GIL PEREZ LUIS"_qs)}},
+        {"donors before any declarant, then a declarant without a NIF that stops the file",
+         {donante(1, u"GIL PEREZ ANA"_qs), lineaDeclarante(QString(), u"SIN NIF"_qs), donante(2, u"GIL PEREZ LUIS"_qs),
+          declarante}},
+        {"two declarants, a stored one among them, each with its donors; texts in small letters and accents",
+         {declarante, donante(1, u"gil pérez ana"_qs), donante(1, u"GIL PEREZ ANA"_qs),
+          lineaDeclarante(kNifAsociacion, u"asociación de amigos"_qs), lineaDonante(kNifAsociacion, nif(6), u"ÑAÑEZ ÁLVARO"_qs),
+          donante(2, u"GIL PEREZ LUIS"_qs)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QStringList porPosicion, porNombre;
+        for (const bool posicion : {true, false}) {
+            ventana.reset();
+            gestor.reset();
+            abrir();
+            ventana->booPorPosicion = posicion;
+            plat::ScopedRecordingMessages cajas;
+            validar(c.lineas);
+            (posicion ? porPosicion : porNombre) = resultadoValidacion(*ventana, *gestor, cajas->texts());
+            if (posicion) {
+                // The lines were read by the plan, not by name.
+                ASSERT_TRUE(ventana->planValidacion());
+                EXPECT_TRUE(ventana->planValidacion()->booPartidoPorPosicion(u"2"_qs));
+                // A donor kept has its preview row.
+                const bool mostrados = ventana->lblCorrectos.at(1)->text() != u"0" ||
+                                       ventana->lblErroneos.at(1)->text() != u"0";
+                EXPECT_EQ(ventana->planValidacion()->booVistaPorPosicion(u"2"_qs), mostrados);
+            } else {
+                EXPECT_FALSE(ventana->planValidacion());
+            }
+        }
+        EXPECT_EQ(porPosicion.join(u'\n').toStdString(), porNombre.join(u'\n').toStdString());
+    }
+}
+
+TEST_F(Importador, AFormatWhoseSplitThePlanCannotLayOutIsReadByNameWithTheSameResult) {
+    // Two fields of the donor's record under one counter: the engine's split
+    // by counter says so on every line, and the plan leaves it to the engine.
+    QByteArray definicion;
+    {
+        QFile f(g.programa.ruta(u"MODIMP/_PRN/F_ENT.TXT"_qs));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        definicion = f.readAll();
+    }
+    const qsizetype porcentaje = definicion.indexOf("2|209|PORCENTAJE");
+    ASSERT_GE(porcentaje, 0);
+    definicion.replace(porcentaje, 5, "2|208");
+    const QString formato = carpeta.write(u"F_ENT.TXT"_qs, definicion);
+    const QStringList lineas = {lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs),
+                                lineaDonante(kNifOtraAsociacion, nif(1), u"GIL PEREZ ANA"_qs),
+                                lineaDonante(kNifOtraAsociacion, nif(2), u"GIL PEREZ LUIS"_qs)};
+    QStringList porPosicion, porNombre;
+    for (const bool posicion : {true, false}) {
+        ventana.reset();
+        gestor.reset();
+        abrir(formato);
+        ventana->booPorPosicion = posicion;
+        plat::ScopedRecordingMessages cajas;
+        validar(lineas);
+        (posicion ? porPosicion : porNombre) = resultadoValidacion(*ventana, *gestor, cajas->texts());
+        if (posicion) {
+            ASSERT_TRUE(ventana->planValidacion());
+            EXPECT_FALSE(ventana->planValidacion()->booPartidoPorPosicion(u"2"_qs));
+            EXPECT_TRUE(ventana->planValidacion()->booPartidoPorPosicion(u"1"_qs));
+        }
+    }
+    // The engine's box for the doubled counter, once a donor line.
+    EXPECT_EQ(porPosicion.mid(porPosicion.indexOf(u"== boxes"_qs)).filter(u"ya está asociada"_qs).size(), 2)
+        << porPosicion.join(u'\n').toStdString();
+    EXPECT_EQ(porPosicion.join(u'\n').toStdString(), porNombre.join(u'\n').toStdString());
+}
+
 class Reglas : public Importador {
   protected:
     void SetUp() override {

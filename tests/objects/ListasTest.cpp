@@ -162,7 +162,7 @@ TEST_F(Listas, AddCopyToACollection) {
 
     EXPECT_FALSE(gestor.booAgregarObjeto_Col(QStringLiteral("DONANTE"), origen, destino));
     EXPECT_EQ(cajas(),
-              (QStringList{QStringLiteral("Agregar Objeto: Subscript out of range"),
+              (QStringList{QStringLiteral("Agregar Objeto: Subíndice fuera del intervalo"),
                            QStringLiteral("Agregar Objeto: No se encuentra el objeto 'DONANTE' en la "
                                           "colección origen de objetos.\r\nCompruebe que lo ha insertado "
                                           "con la clave correspondiente: 'DONANTE'")}));

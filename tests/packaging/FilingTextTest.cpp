@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 #include "packaging/clsGestor_XML.h"
 #include "packaging/clsMD5.h"
@@ -12,7 +14,9 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/zip/Zip.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "support/VigiaCarpeta.h"
 
 using namespace packaging;
 using tessal_test::readAll;
@@ -160,6 +164,67 @@ TEST_F(FilingText, LayoutOfASmallRun) {
     int code = -1;
     tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &code);
     EXPECT_EQ(code, 0);
+}
+
+// The filing text is written once, into the archive and the trace copy
+// together: no copy of it in the temporary folder. Either of the two that
+// cannot be written leaves the other whole; only the archive fails the file.
+TEST_F(FilingText, TheTextGoesOnceIntoTheArchiveAndTheTraceCopy) {
+    // No date or time elements, so that every run gives the same text.
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    auto generar = [&](const QString& archivo, const QString& traza, tessal_test::VigiaCarpeta::Cuenta* temporal) {
+        auto g = gestor(f);
+        g->strOZKNET = traza;
+        g->AddDeclaracion(valores({{"K_1", u"12345678Z"_qs}}), registros({"uno", "dos"}), false);
+        tessal_test::VigiaCarpeta vigia(tmp.path());
+        const bool ok = g->booGenerarFichero(archivo, valores({{"K_1", u"2004"_qs}}), false);
+        if (temporal) *temporal = vigia.cuenta();
+        return ok;
+    };
+    tessal_test::VigiaCarpeta::Cuenta temporal;
+    const QString bueno = dir.file(u"bueno.182"_qs), trazaBuena = dir.file(u"OZKNET.TXT"_qs);
+    ASSERT_TRUE(generar(bueno, trazaBuena, &temporal));
+    const QByteArray texto = member(bueno);
+    ASSERT_TRUE(texto.endsWith("</DATOS>\r\n</ENVIO>\r\n"));
+    EXPECT_EQ(readAll(trazaBuena), texto);
+    if (tessal_test::VigiaCarpeta(tmp.path()).vigilando()) {
+        ASSERT_TRUE(temporal.completa);
+        EXPECT_EQ(temporal.hechos, 0) << temporal.quedan.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+
+    const struct {
+        const char* como;
+        bool archivoEscribible, trazaEscribible;
+    } casos[] = {{"no folder for the archive", false, true}, {"no folder for the trace copy", true, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        boxes->clear();
+        const QString archivo = k.archivoEscribible ? dir.file(u"otro.182"_qs) : dir.file(u"no/hay/otro.182"_qs);
+        const QString traza = k.trazaEscribible ? dir.file(u"OZKNET2.TXT"_qs) : dir.file(u"no/hay/OZKNET.TXT"_qs);
+        QFile::remove(traza);
+        EXPECT_EQ(generar(archivo, traza, nullptr), k.archivoEscribible);
+        EXPECT_EQ(QFile::exists(archivo), k.archivoEscribible);
+        if (k.archivoEscribible) {
+            EXPECT_EQ(member(archivo), texto);
+        }
+        EXPECT_EQ(QFile::exists(traza), k.trazaEscribible);
+        if (k.trazaEscribible) {
+            EXPECT_EQ(readAll(traza), texto);
+        }
+        if (k.archivoEscribible) {
+            EXPECT_TRUE(boxes->shown.empty());
+        } else {
+            ASSERT_EQ(boxes->shown.size(), 1u);
+            // The fixed text, then the folder's problem.
+            EXPECT_TRUE(boxes->shown[0].text.startsWith(u"Error al comprimir fichero\n"_qs))
+                << boxes->shown[0].text.toStdString();
+            EXPECT_TRUE(boxes->shown[0].text.contains(dir.file(u"no/hay"_qs))) << boxes->shown[0].text.toStdString();
+            EXPECT_EQ(boxes->shown[0].title, u"Crear Fichero"_qs);
+        }
+        // Nothing half written stays beside either.
+        EXPECT_EQ(QDir(dir.path()).entryList({u"*.182.*"_qs, u"OZKNET*.*.*"_qs}, QDir::Files), QStringList());
+    }
 }
 
 TEST_F(FilingText, PresenterNumberingAndEmptyRun) {
@@ -398,4 +463,55 @@ TEST_F(FilingText, RecordLinesThatCannotBeKeptFailTheFile) {
     EXPECT_FALSE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
     EXPECT_FALSE(QFile::exists(archive));
     QDir(trabajo).removeRecursively();
+}
+
+// An archive that cannot be written says why, after the fixed text, in the
+// user's language: the folder that is missing, read-only or full.
+TEST_F(FilingText, AnArchiveThatCannotBeWrittenSaysWhyAndWhere) {
+    using tessal_test::SmallDisk;
+    const bool root = ::geteuid() == 0;
+    struct Caso {
+        const char* fallo;
+        std::optional<SmallDisk::State> disco;  // none: a folder that does not exist
+        const char* castellano;
+        const char* euskera;
+        QString ruta;  // %1 in the texts, below the folder of the archive
+    } casos[] = {
+        {"missing folder", std::nullopt, "No existe la carpeta '%1'.", "Ez da aurkitu '%1' karpeta.",
+         QString()},
+        {"read-only folder", SmallDisk::State::ReadOnly,
+         root ? "No se puede escribir en la carpeta '%1': el disco es de sólo lectura."
+              : "No hay permiso para escribir '%1'.",
+         root ? "Ezin da '%1' karpetan idatzi: diskoa irakurtzeko soilik da."
+              : "Ez dago '%1' idazteko baimenik.",
+         root ? QString() : QStringLiteral("envio.182")},
+        {"full disk", SmallDisk::State::Full, "No queda sitio en el disco para escribir '%1'.",
+         "Ez dago lekurik diskoan '%1' idazteko.", QStringLiteral("envio.182")},
+    };
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.fallo) + ", " + idioma);
+            std::optional<SmallDisk> disco;
+            if (c.disco) disco.emplace(*c.disco);
+            if (disco && !disco->ready()) {
+                std::printf("[ NOTE ] %s: no disk of its own can be made here\n", c.fallo);
+                continue;
+            }
+            const QString carpeta = disco ? disco->path() : dir.file(QStringLiteral("no-hay"));
+            const QString ruta = c.ruta.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + c.ruta;
+            boxes->clear();
+            const tessal_test::PlatformLanguage lengua(QString::fromLatin1(idioma));
+            auto g = gestor(f);
+            g->AddDeclaracion(valores({{"K_1", u"12345678Z"_qs}}), registros({"registro"}), false);
+            EXPECT_FALSE(g->booGenerarFichero(carpeta + QStringLiteral("/envio.182"),
+                                              valores({{"K_1", u"2004"_qs}}), false));
+            ASSERT_EQ(boxes->shown.size(), 1u) << boxes->texts().join(u'|').toStdString();
+            EXPECT_EQ(boxes->shown[0].title, u"Crear Fichero"_qs);
+            EXPECT_EQ(boxes->shown[0].text,
+                      u"Error al comprimir fichero\n"_qs +
+                          QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera).arg(ruta));
+            EXPECT_TRUE(QDir(carpeta).entryList({u"envio*"_qs}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "packaging/F_COMPRESOR.h"
 #include "packaging/F_DESCOMPRESOR.h"
@@ -127,4 +130,44 @@ TEST(ZipWindows, MembersKeepTheArchiveOrder) {
     EXPECT_EQ(unzip.colFiles->item(1), QStringLiteral("B.TXT"));
     EXPECT_EQ(unzip.colFiles->item(2), QStringLiteral("A.TXT"));
     EXPECT_EQ(readAll(unzip.strArchivo(2)), QByteArray("A"));
+}
+
+// A member written as its bytes come is the member a file of those bytes
+// gives, byte for byte, in pieces of any size; an archive not finished
+// leaves nothing and an older one at its path as it was.
+TEST(ZipWriter, WritesTheArchiveAFileOfTheSameBytesGives) {
+    TempFolder dir;
+    QByteArray content;
+    for (int i = 0; i < 40000; ++i) content += "<SUBREG ORDEN='" + QByteArray::number(i) + "'>2182 LINEA</SUBREG>\r\n";
+    const QString file = dir.write(QStringLiteral("OZKABCDEF.TMP"), content);
+    const QDateTime when(QDate(2005, 1, 15), QTime(10, 20, 30));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const QString fromFile = dir.file(QStringLiteral("file.182"));
+    ASSERT_TRUE(plat::zip::create(fromFile, {{file, QStringLiteral("OZKABCDEF.TMP")}}));
+    for (const qsizetype piece : {qsizetype(1) << 20, qsizetype(7), qsizetype(65536)}) {
+        SCOPED_TRACE(piece);
+        const QString streamed = dir.file(QStringLiteral("streamed.182"));
+        plat::zip::Writer w;
+        ASSERT_TRUE(w.open(streamed, QStringLiteral("OZKABCDEF.TMP"), when));
+        for (qsizetype at = 0; at < content.size(); at += piece)
+            ASSERT_TRUE(w.write(content.constData() + at, std::min(piece, content.size() - at)));
+        ASSERT_TRUE(w.finish());
+        EXPECT_TRUE(readAll(streamed) == readAll(fromFile));
+    }
+    const QString old = dir.write(QStringLiteral("old.182"), "an older archive");
+    {
+        plat::zip::Writer w;
+        ASSERT_TRUE(w.open(old, QStringLiteral("X.TMP"), when));
+        ASSERT_TRUE(w.write(content.constData(), content.size()));
+    }
+    EXPECT_EQ(readAll(old), QByteArray("an older archive"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("old.182.*")}, QDir::Files), QStringList());
+    plat::zip::Writer w;
+    EXPECT_FALSE(w.open(dir.file(QStringLiteral("no/folder/x.182")), QStringLiteral("X.TMP"), when));
+    EXPECT_FALSE(w.write("x", 1));
+    EXPECT_FALSE(w.finish());
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 
 #include "platform/Messages.h"
@@ -121,6 +122,58 @@ TEST_F(Disco, VolumesAtTheLimitAndJustPastItHoldTheWholeFile) {
     EXPECT_EQ(progreso.ventana().lblProcesoGeneral->text(), destino + u"/DO2004.002"_qs);
 }
 
+// Lines handed in before the file's own are its first lines: the volumes
+// are those of a file that begins with them, at a volume's bound, one
+// character past it and over many volumes, and under the plain name while
+// the whole is 1,400,000 bytes.
+TEST_F(Disco, LinesBeforeTheFileCutAsItsFirstLines) {
+    struct Caso {
+        int lineas, ancho, previas;
+        QStringList nombres;
+    };
+    const Caso casos[] = {
+        {5600, 248, 1, {u"DO2004"_qs}},
+        // 250 bytes past it with the line before: one volume, numbered
+        {5601, 248, 1, {u"DO2004.001"_qs}},
+        {5600, 250, 1, {u"DO2004.001"_qs}},
+        {5600, 250, 2, {u"DO2004.001"_qs}},
+        {5601, 250, 1, {u"DO2004.001"_qs, u"DO2004.002"_qs}},
+        {3 * 5600 + 7, 250, 3, {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs, u"DO2004.004"_qs}},
+        {0, 250, 0, {u"DO2004"_qs}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 lines, %2 before").arg(c.lineas).arg(c.previas).toStdString());
+        plat::ScopedRecordingMessages rec;
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        fuente(c.lineas, c.ancho);
+        const QByteArray todo = escritos;
+        qsizetype corte = 0;
+        for (int i = 0; i < c.previas; ++i) corte = todo.indexOf("\r\n", corte) + 2;
+        salida.bytLineasPrevias = todo.left(corte);
+        const QString f = dir.write(u"resto.tmp"_qs, todo.mid(corte));
+        salida.strFicheroDisco = f;
+        int16_t discos = -1;
+        ASSERT_TRUE(salida.booMostrar(discos, destino));
+        EXPECT_EQ(volumenes(), c.nombres);
+        EXPECT_EQ(discos, c.nombres.size());
+        EXPECT_TRUE(unidos() == todo);
+        // Each volume as the whole file in one gives it.
+        QList<QByteArray> partidos;
+        for (const QString& v : volumenes()) partidos << tessal_test::readAll(destino + QLatin1Char('/') + v);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        salida.bytLineasPrevias.clear();
+        salida.strFicheroDisco = dir.write(u"todo.tmp"_qs, todo);
+        ASSERT_TRUE(salida.booMostrar(discos, destino));
+        ASSERT_EQ(volumenes(), c.nombres);
+        for (int i = 0; i < c.nombres.size(); ++i)
+            EXPECT_TRUE(tessal_test::readAll(destino + QLatin1Char('/') + c.nombres[i]) == partidos[i]) << i;
+        EXPECT_FALSE(QFile::exists(f));
+        EXPECT_TRUE(rec->shown.empty());
+    }
+}
+
 TEST_F(Disco, AMissingSourceFailsAndAnEmptyOneGivesOneEmptyFile) {
     plat::ScopedRecordingMessages rec;
     salida.strFicheroDisco = dir.file(u"no_existe.tmp"_qs);
@@ -190,7 +243,11 @@ TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
         SmallDisk disco(c.estado);
-        if (!disco.ready()) GTEST_SKIP() << "no small file system can be mounted here";
+        // Each case on its own: a full disk needs a mount, a read-only one none.
+        if (!disco.ready()) {
+            std::printf("%s: no such folder can be made here; the case is left out\n", c.como);
+            continue;
+        }
         const QStringList antes = QDir(disco.path()).entryList(QDir::Files);
         plat::ScopedRecordingMessages rec;
         rec->scriptAnswer(plat::mb::Cancel);
@@ -211,6 +268,56 @@ TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
     int16_t discos = -1;
     EXPECT_TRUE(salida.booMostrar(discos, destino));
     EXPECT_TRUE(salida.strFalloEscritura.isEmpty());
+}
+
+// A copy that stops takes away the volumes it wrote, so that no incomplete
+// set passes for a whole one, and only those: a file of an earlier copy
+// stays, and so does one that stands under a written volume's name when the
+// copy stops (another disk put in the drive), which is named as lost.
+TEST_F(Disco, ACopyThatStopsTakesAwayTheVolumesItWroteAndNothingElse) {
+    {
+        SCOPED_TRACE("a folder in the way of the second volume");
+        plat::ScopedRecordingMessages rec;
+        rec->scriptAnswer(plat::mb::Cancel);
+        QDir().mkpath(destino + u"/DO2004.002.~tmp"_qs);
+        const QString anterior = destino + u"/DO2004.003"_qs;
+        ASSERT_TRUE(QFile(anterior).open(QIODevice::WriteOnly));
+        const QString f = fuente(5601 + 2800, 250);
+        int16_t discos = -1;
+        EXPECT_FALSE(salida.booMostrar(discos, destino));
+        EXPECT_EQ(salida.colVolumenesRetirados, QStringList{destino + u"/DO2004.001"_qs});
+        EXPECT_TRUE(salida.colVolumenesPerdidos.isEmpty());
+        EXPECT_EQ(volumenes(), QStringList{u"DO2004.003"_qs});
+        EXPECT_EQ(tessal_test::readAll(f), escritos);
+    }
+    {
+        SCOPED_TRACE("another disk in the drive when the copy stops");
+        const QString anterior = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        QDir().mkpath(u"A:"_qs);
+        auto servicio = std::make_unique<MensajesConAccion>();
+        MensajesConAccion* m = servicio.get();
+        int preguntas = 0;
+        m->accion = [&](const QString&, int, const QString&) {
+            if (++preguntas == 1) return plat::mb::Ok;
+            // The disk of the first volume is taken out; the next one holds a file of that name.
+            QFile::remove(u"A:/DO2004.001"_qs);
+            QFile otro(u"A:/DO2004.001"_qs);
+            otro.open(QIODevice::WriteOnly);
+            otro.write("de otro disco");
+            return plat::mb::Cancel;
+        };
+        plat::setMessageService(std::move(servicio));
+        fuente(5601, 250);
+        int16_t discos = -1;
+        EXPECT_FALSE(salida.booMostrar(discos, u"A"_qs));
+        plat::setMessageService(nullptr);
+        EXPECT_EQ(preguntas, 2);
+        EXPECT_TRUE(salida.colVolumenesRetirados.isEmpty());
+        EXPECT_EQ(salida.colVolumenesPerdidos, QStringList{u"A:/DO2004.001"_qs});
+        EXPECT_EQ(tessal_test::readAll(u"A:/DO2004.001"_qs), QByteArray("de otro disco"));
+        QDir::setCurrent(anterior);
+    }
 }
 
 TEST_F(Disco, DiskDrivesPromptForEachNewDisk) {

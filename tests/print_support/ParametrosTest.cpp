@@ -13,6 +13,7 @@
 #include "platform/printer/Printer.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/frmCargarParametros.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 #include "support/TestSupport.h"
 
@@ -294,6 +295,25 @@ TEST_F(Parametros, TheDialogBuildsOneRowPerEnteredParameterAndWritesThemOnAccept
     EXPECT_FALSE(otra.booAceptar);
     EXPECT_EQ(plat::ini::getString(d.strFicheroINI, Seccion, u"FICHERODATOS"_qs), u"datos.txt"_qs);
     EXPECT_TRUE(rec->shown.empty());
+}
+
+TEST_F(Parametros, TheFileButtonsDialogListsEveryFile) {
+    clsGestorParametros g;
+    ASSERT_TRUE(g.booCargar_FicConfiguracion(configuracion()));
+    frmCargarParametros d;
+    for (int i = 1; i <= g.colConfiguracion().count(); ++i)
+        d.colPlantillaForm.add(g.colConfiguracion().item(i), g.colConfiguracion().keyAt(i));
+    ASSERT_TRUE(d.booCrearControles());
+    ASSERT_NE(d.cmdEscogerFichero(2), nullptr);
+    const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+    tessal_test::TempFolder carpeta;
+    for (const QString& f : ficheros) carpeta.write(f, "1182");
+    const auto visto =
+        tessal_test::verDialogoFicheros([&] { d.cmdEscogerFichero(2)->click(); }, carpeta.path(), 0, ficheros);
+    ASSERT_TRUE(visto.abierto);
+    EXPECT_EQ(visto.filtros, QStringList{u"(*)"_qs});
+    EXPECT_EQ(visto.listados, ficheros);
+    EXPECT_TRUE(d.txtEntradaParametro(2)->text().isEmpty()) << "cancelled";
 }
 
 TEST_F(Parametros, OneRowKeepsBothButtonsInsideTheWindow) {

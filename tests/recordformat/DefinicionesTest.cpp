@@ -112,7 +112,7 @@ TEST(Definiciones, RefusedFilesAndLines) {
          1},
         {{q(u"A|1|X|TXT|1"), q(u"A|2|x|NUM|1")},
          true,
-         {q(u"Agregar Campo|This key is already associated with an element of this collection")},
+         {q(u"Agregar Campo|Esta clave ya está asociada a un elemento de esta colección")},
          1},
         {{q(u"A|TAB|T|40000|1"), q(u"A|-|X|TXT|1")}, true, {q(u"Asignar Propiedades|Overflow")}, 1},
         {{q(u"A|TAB|T|2|1"), q(u"A|1|X|TXT|0")},

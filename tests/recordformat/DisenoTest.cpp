@@ -351,7 +351,7 @@ TEST_F(Diseno, RecordListingConsumesTheValuesItLists) {
     Valores vacia;
     EXPECT_TRUE(l.booLstbox_Maestro_For(q(u"L"), vacia, lista));
     EXPECT_EQ(m->shown.size(), 1u + 3u);
-    EXPECT_EQ(m->shown[1].text, q(u"La colección esta incompleta ,faltan datos"));
+    EXPECT_EQ(m->shown[1].text, q(u"La colección está incompleta, faltan datos"));
 }
 
 TEST_F(Diseno, ReportsPrintedToPdf) {

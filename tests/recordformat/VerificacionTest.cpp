@@ -91,7 +91,8 @@ TEST_F(Verificacion, RecordsOfNoFormatAndNamedFormats) {
     formato = q(u"NADA");
     EXPECT_FALSE(p.booVerificarRegistro_Extendida(buena, errores, formato));
     EXPECT_TRUE(errores.isEmpty());
-    EXPECT_EQ(cajas(*m), QStringList{q(u"booVerificarRegistro_Extendida: 'NADA'|Subscript out of range")});
+    EXPECT_EQ(cajas(*m),
+              QStringList{q(u"booVerificarRegistro_Extendida: 'NADA'|Subíndice fuera del intervalo")});
     m->clear();
 
     EXPECT_FALSE(p.booFTO_VerificarRegistro(buena, errores, q(u"NADA")));
@@ -147,5 +148,5 @@ TEST_F(Verificacion, CorrectionReplacesWrongValuesWithDefaults) {
               q(u"V012+012+012.345012.345*@+00#"));
     EXPECT_TRUE(m->shown.empty());
     EXPECT_EQ(p.strCorregirErroresFormato(mala, q(u"NADA"), avisos), QString());
-    EXPECT_EQ(cajas(*m), QStringList{q(u"strCorregirErroresFormato|Subscript out of range")});
+    EXPECT_EQ(cajas(*m), QStringList{q(u"strCorregirErroresFormato|Subíndice fuera del intervalo")});
 }

@@ -101,7 +101,9 @@ OtroProceso::~OtroProceso() {
 
 int OtroProceso::esperarFin(int p_intMs) {
     if (!m_p.waitForFinished(p_intMs)) return -1;
-    return m_p.exitStatus() == QProcess::NormalExit ? m_p.exitCode() : -1;
+    if (m_p.exitStatus() != QProcess::NormalExit) return -1;
+    tessal_test::noSanitizerReport(m_p.exitCode(), m_p.program());
+    return m_p.exitCode();
 }
 
 void OtroProceso::matar() {

@@ -25,6 +25,8 @@
 #include "attached_documents/F_DOCUMENTO.h"
 #include "attached_documents/Guion.h"
 #include "backup/Copias.h"
+#include "backup/F_GUARDAR.h"
+#include "backup/ListasArchivos.h"
 #include "declarants/F_DECLARANTE.h"
 #include "declarants/F_DECLARANTE_LISTA.h"
 #include "declarants/F_NIF.h"
@@ -186,6 +188,7 @@ class Contestador {
                 f->txt(2)->setText(QStringLiteral("1"));
             } else {
                 ficheroInternet = f->txtFichero()->text();
+                tessal_test::saveScreenshot(f, QStringLiteral("road_F_IMPRESORA_internet"));
             }
             f->cboImpresoras()->setCurrentText(plat::pdfPrinterName());
             f->Cmd(0)->click();
@@ -620,6 +623,9 @@ class CaminoEntero : public Camino {
         sinCajas();
         ASSERT_FALSE(c.ficheroInternet.isEmpty());
         const QString archivo = QDir::fromNativeSeparators(c.ficheroInternet);
+        // Proposed in the user's own folder, not in the hidden installation.
+        EXPECT_TRUE(archivo.startsWith(plat::paths::join(plat::paths::userFolder(), u"Internet/"_qs)))
+            << archivo.toStdString();
         ASSERT_TRUE(QFile::exists(archivo)) << archivo.toStdString();
         int estado = -1;
         tessal_test::runTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archivo}, &estado);
@@ -841,9 +847,18 @@ class CaminoEntero : public Camino {
         ASSERT_TRUE(QDir().mkpath(copias));
         {
             backup_test::Guion guion;
-            guion.paso(backup_test::aceptarGuardar(copias));
+            QString propuesta;
+            guion.paso([&, aceptar = backup_test::aceptarGuardar(copias)](QWidget* w) {
+                auto* d = qobject_cast<backup::F_GUARDAR*>(w);
+                if (!d) return false;
+                propuesta = d->Carpeta->Path();
+                tessal_test::saveScreenshot(d, QStringLiteral("road_F_GUARDAR"));
+                return aceptar(w);
+            });
             ASSERT_TRUE(menu(QStringLiteral("MnuHacerCopia")));
             EXPECT_TRUE(guion.terminado());
+            // Proposed in the user's own folder, not in the hidden installation.
+            EXPECT_EQ(propuesta, plat::paths::join(plat::paths::userFolder(), u"Copias de seguridad"_qs));
         }
         const QString archivo = copias + u"/Copia Seguridad 182 2004.OZK"_qs;
         EXPECT_EQ(cajas(), QStringList{mdi()->windowTitle() + u": "_qs + msg("PAN", 15, u"E"_qs) + u' ' + archivo});
@@ -1095,6 +1110,65 @@ TEST_F(Camino, ASecondWorkstationMeetsTheRecordLocksAndTheExclusiveWork) {
     cuarto.matar();
     l->cmd(4)->click();
     QApplication::processEvents();
+}
+
+// A data database whose beginning is overwritten cannot be opened at all.
+// The user keeps it aside, starts on an empty one and restores the backup
+// made the day before: every row is back, and the damaged file is still
+// there under its new name.
+TEST_F(Camino, ADataDatabaseThatCannotBeOpenedIsKeptAsideAndTheBackupRestored) {
+    primerArranque();
+    if (HasFatalFailure()) return;
+    entrarPresentador();
+    if (HasFatalFailure()) return;
+    const QString copias = red(QStringLiteral("Copias"));
+    ASSERT_TRUE(QDir().mkpath(copias));
+    {
+        backup_test::Guion guion;
+        guion.paso(backup_test::aceptarGuardar(copias));
+        ASSERT_TRUE(menu(QStringLiteral("MnuHacerCopia")));
+        EXPECT_TRUE(guion.terminado());
+    }
+    const QString archivo = copias + u"/Copia Seguridad 182 2004.OZK"_qs;
+    ASSERT_TRUE(QFile::exists(archivo)) << cajas().join(u'|').toStdString();
+    cajas();
+    const QStringList antes = volcadoSqlite(datos());
+    cerrar();
+
+    {
+        QFile f(datos());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(4096, '\xA5'));
+    }
+    const QByteArray danada = tessal_test::readAll(datos());
+    msgs->scriptAnswer(plat::mb::Yes);
+    ASSERT_TRUE(arrancar()) << cajas().join(u'\n').toStdString();
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+    EXPECT_TRUE(vistas[0].startsWith(u"Orveldia: La base de datos de los declarantes no se puede abrir: el archivo '"_qs +
+                                     datos() + u"'"_qs))
+        << vistas[0].toStdString();
+    const QString aparte = red(QStringLiteral("TessalW04_dañada_1.mdb"));
+    EXPECT_EQ(tessal_test::readAll(aparte), danada);
+    EXPECT_EQ(sqlite(datos(), QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), QStringList{u"0"_qs});
+
+    QStringList informe;
+    {
+        backup_test::Guion guion;
+        guion.paso(backup_test::elegir(archivo));
+        guion.paso(backup_test::informe(true, &informe));
+        msgs->scriptAnswer(plat::mb::Yes);
+        ASSERT_TRUE(menu(QStringLiteral("MnuRecuperarCopia")));
+        EXPECT_TRUE(guion.terminado());
+    }
+    const QStringList restaurada = cajas();
+    ASSERT_FALSE(restaurada.isEmpty());
+    EXPECT_EQ(restaurada.back(), mdi()->windowTitle() + u": "_qs + msg("PAN", 16)) << restaurada.join(u'|').toStdString();
+    EXPECT_EQ(volcadoSqlite(datos()), antes);
+    EXPECT_EQ(filas(datos(), QStringLiteral("SELECT P.NIF, P.NOMBRE FROM PRESENTADOR R JOIN PERSONAS P ON P.NIF = R.NIF")),
+              QStringList{kNifPresentador + u"|ASESORES DEL NORTE SL"_qs});
+    EXPECT_EQ(tessal_test::readAll(aparte), danada) << "the damaged file is never touched";
+    cerrar();
 }
 
 }  // namespace

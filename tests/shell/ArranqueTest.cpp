@@ -165,28 +165,131 @@ TEST_F(Arranque, ANetworkInstallationKeepsItsTemplateCurrent) {
 // A damaged data database is said at once, in the user's language, with the
 // way to mend it; the program starts all the same, so the restore is at hand.
 TEST_F(Arranque, ADamagedDataDatabaseIsToldAndTheStartGoesOn) {
-    tessal_test::spoilRootPage(c.ruta(u"TessalW04.mdb"_qs), u"DONANTE"_qs);
+    const QString datos = c.ruta(u"TessalW04.mdb"_qs);
+    const QByteArray sana = tessal_test::readAll(datos);
     const struct {
+        const char* dano;
+        std::function<void()> danar;
         const char* idioma;
         QString caja;
     } casos[] = {
-        {"C", u"Orveldia: La base de datos de los declarantes está dañada: puede que falten datos o que algunos no "
-              u"se encuentren. Para repararla, recupere una copia de seguridad en el menú Utilidades (Recuperar "
-              u"Copia de Seguridad)."_qs},
-        {"E", u"Orveldia: Aitortzaileen datu-basea hondatuta dago: baliteke datu batzuk falta izatea edo ez "
-              u"aurkitzea. Konpontzeko, berreskuratu segurtasun-kopia bat Tresnak menuan (Segurtasun-kopia "
-              u"berreskuratu)."_qs},
+        {"a page that is no page", [&] { tessal_test::spoilRootPage(datos, u"DONANTE"_qs); }, "C",
+         u"Orveldia: La base de datos de los declarantes está dañada: puede que falten datos o que algunos no "
+         u"se encuentren. Para repararla, recupere una copia de seguridad en el menú Utilidades (Recuperar "
+         u"Copia de Seguridad)."_qs},
+        // The cut changes the donor that ends the file, and nothing else shows it.
+        {"cut by three bytes", [&] { tessal_test::cutUnderTheLastDonor(datos, tessal_test::donorAtTheEnd(datos)); },
+         "E",
+         u"Orveldia: Aitortzaileen datu-basea hondatuta dago: baliteke datu batzuk falta izatea edo ez "
+         u"aurkitzea. Konpontzeko, berreskuratu segurtasun-kopia bat Tresnak menuan (Segurtasun-kopia "
+         u"berreskuratu)."_qs},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.idioma);
+        SCOPED_TRACE(caso.dano);
+        {
+            QFile f(datos);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(sana);
+        }
+        caso.danar();
         escribir(u"Opciones"_qs, u"Idioma"_qs, QString::fromLatin1(caso.idioma));
         arrancar();
-        ASSERT_EQ(msgs->shown.size(), 1u);
+        ASSERT_EQ(msgs->shown.size(), 1u) << cajas().join(u'\n').toStdString();
         EXPECT_EQ(msgs->shown[0].style, plat::mb::Exclamation);
         EXPECT_EQ(cajas(), QStringList{caso.caja});
         EXPECT_TRUE(shell::Mdi::principal()->isVisible());
         EXPECT_EQ(globales(), 12);
         cerrar();
+    }
+}
+
+// A data database that cannot be opened at all would keep the user out of
+// the program, and so from the restore that mends it. The user is told which
+// file and why, and may have it kept aside under a new name and start on an
+// empty one; declined, or impossible while another workstation works, the
+// program ends and the file stays as it is.
+TEST_F(Arranque, ADataDatabaseThatCannotBeOpenedIsKeptAsideWhenTheUserSaysSo) {
+    const QString datos = c.ruta(u"TessalW04.mdb"_qs);
+    c.ejecutar(u"TessalW04.mdb"_qs, u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('G11111111', 'FUNDACION UNO')"_qs);
+    const QByteArray sana = tessal_test::readAll(datos);
+    const QByteArray cabeza = QByteArray(100, 'x') + sana.mid(100);
+    const QByteArray mitad = sana.left(sana.size() / 2);
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        const char* idioma;
+        int respuesta;
+        bool otroPuesto;
+        QString causa;   // the start of the question
+        QString aparte;  // the name it is kept under; empty: the file stays where it is
+    } casos[] = {
+        {"beginning overwritten, declined", cabeza, "C", plat::mb::No, false,
+         u"Orveldia: La base de datos de los declarantes no se puede abrir: el archivo '"_qs + datos +
+             u"' no tiene el formato de una base de datos (su principio está dañado)."_qs,
+         QString()},
+        {"beginning overwritten, accepted", cabeza, "C", plat::mb::Yes, false,
+         u"Orveldia: La base de datos de los declarantes no se puede abrir: el archivo '"_qs + datos + u"' no"_qs,
+         u"TessalW04_dañada_1.mdb"_qs},
+        {"cut in half, accepted", mitad, "E", plat::mb::Yes, false,
+         u"Orveldia: Aitortzaileen datu-basea ezin da ireki: '"_qs + datos +
+             u"' fitxategia hondatuta dago edo zati bat falta zaio."_qs,
+         u"TessalW04_hondatua_1.mdb"_qs},
+        {"cut in half, another workstation at work", mitad, "C", plat::mb::Yes, true,
+         u"Orveldia: La base de datos de los declarantes no se puede abrir: el archivo '"_qs + datos +
+             u"' está dañado o le falta una parte."_qs,
+         QString()},
+    };
+    escribir(u"Instalacion"_qs, u"PrimeraVez"_qs, u"N"_qs);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const QString& f : QDir(c.ruta()).entryList({u"TessalW04*"_qs}, QDir::Files)) QFile::remove(c.ruta(f));
+        {
+            QFile f(datos);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(caso.bytes);
+        }
+        escribir(u"Opciones"_qs, u"Idioma"_qs, QString::fromLatin1(caso.idioma));
+        if (caso.otroPuesto) {
+            otro = std::make_unique<shell_test::Puesto>(c.ruta(), c.ruta());
+            ASSERT_TRUE(otro->orden(u"iniciar"_qs).startsWith(u"OK"));
+        }
+        msgs->scriptAnswer(caso.respuesta);
+        const bool arrancado = M::Main();
+        EXPECT_EQ(arrancado, !caso.aparte.isEmpty());
+        ASSERT_FALSE(msgs->shown.empty());
+        EXPECT_EQ(msgs->shown[0].style, plat::mb::Question | plat::mb::YesNo);
+        const QStringList vistas = cajas();
+        EXPECT_TRUE(vistas[0].startsWith(caso.causa)) << vistas[0].toStdString();
+        // It names the way back.
+        EXPECT_TRUE(vistas[0].contains(qstrcmp(caso.idioma, "E") == 0 ? u"(Segurtasun-kopia berreskuratu)"_qs
+                                                                         : u"(Recuperar Copia de Seguridad)"_qs));
+        if (caso.aparte.isEmpty()) {
+            EXPECT_EQ(vistas.back(), kFallo);
+            if (caso.otroPuesto) {
+                ASSERT_GE(vistas.size(), 3);
+                EXPECT_TRUE(vistas.at(vistas.size() - 2).startsWith(u"Orveldia: No se puede apartar"_qs));
+            } else {
+                EXPECT_EQ(vistas.size(), 2) << vistas.join(u'\n').toStdString();
+            }
+            EXPECT_EQ(tessal_test::readAll(datos), caso.bytes);
+            EXPECT_EQ(QDir(c.ruta()).entryList({u"TessalW04*"_qs}, QDir::Files), QStringList{u"TessalW04.mdb"_qs});
+            EXPECT_EQ(globales(), 0);
+        } else {
+            EXPECT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+            EXPECT_TRUE(vistas[0].contains(u"'"_qs + caso.aparte + u"'"_qs)) << vistas[0].toStdString();
+            // The damaged file kept whole; an empty database in its place.
+            EXPECT_EQ(tessal_test::readAll(c.ruta(caso.aparte)), caso.bytes);
+            auto db = plat::jet::Database::open(datos, false, true);
+            EXPECT_EQ(db->openSnapshot(u"SELECT COUNT(*) FROM PERSONAS"_qs).at(0, 0).toInt64(), 0);
+            db->close();
+            EXPECT_EQ(globales(), 12);
+            EXPECT_FALSE(shell::gobjGestorRed->booAccesoExclusivo()) << "shared again";
+            cerrar();
+        }
+        if (otro) {
+            otro->terminar();
+            otro.reset();
+        }
     }
 }
 

@@ -36,7 +36,7 @@ class CopiaPrueba : public shell::ICopiaSeguridad {
         return true;
     }
     bool booSalvar(QString& fichero, bool& cancelado) override {
-        m_r.anotar(u"salvar"_qs);
+        m_r.anotar(u"salvar "_qs + strCarpetaCopias);
         if (m_modo == Modo::Cancelado) {
             cancelado = true;
             return true;
@@ -49,7 +49,8 @@ class CopiaPrueba : public shell::ICopiaSeguridad {
     bool booRestaurar(bool& cancelado) override {
         QStringList consultas;
         for (const QString& c : colConsultas) consultas << c;
-        m_r.anotar(u"restaurar %1 %2 %3"_qs.arg(strClave, plat::paths::nameOf(strFIni), consultas.join(u',')));
+        m_r.anotar(u"restaurar %1 %2 %3 %4"_qs.arg(strClave, plat::paths::nameOf(strFIni), consultas.join(u','),
+                                                   strCarpetaCopias));
         const QString destino = datosDe(strRuta);
         switch (m_modo) {
             case Modo::Cancelado:
@@ -196,8 +197,10 @@ TEST_F(Masivos, ABackupIsWrittenWithTheDatabaseClosedAndEveryConnectionReopened)
     // Another window's own connection to the data database.
     auto lista = plat::jet::Database::open(datos(), false, false);
     mdi->MnuHacerCopia_Click();
+    // The dialogs start in the user's folder, not in the hidden working folder.
+    const QString copias = plat::paths::join(plat::paths::userFolder(), u"Copias de seguridad"_qs);
     EXPECT_EQ(r.llamadas, (QStringList{u"agregar [] TessalW04.mdb COP_182_2004 182 2004 "_qs + g.programa.ruta(),
-                                       u"salvar"_qs}));
+                                       u"salvar "_qs + copias}));
     EXPECT_EQ(estados, QStringList(2, u"exclusivo cerrada habilitada"_qs));
     EXPECT_EQ(cajas(), QStringList{mdi->windowTitle() + u": "_qs + pan(15) + u' ' + archivo});
     EXPECT_TRUE(QFile::exists(archivo));
@@ -234,8 +237,8 @@ TEST_F(Masivos, ARestoredDatabaseIsBroughtToTheCurrentStructure) {
     }
     declarante(u"G11111111"_qs);
     mdi->MnuRecuperarCopia_Click();
-    EXPECT_EQ(r.llamadas,
-              QStringList{u"restaurar COP_182_2004 Tessal_2004.INI RESUMEN_DECLARANTES,RESUMEN_PRESENTADOR"_qs});
+    EXPECT_EQ(r.llamadas, QStringList{u"restaurar COP_182_2004 Tessal_2004.INI RESUMEN_DECLARANTES,RESUMEN_PRESENTADOR "_qs +
+                                      plat::paths::join(plat::paths::userFolder(), u"Copias de seguridad"_qs)});
     EXPECT_EQ(estados, QStringList{u"exclusivo cerrada habilitada"_qs});
     EXPECT_EQ(cajas(), QStringList{mdi->windowTitle() + u": "_qs + pan(16)});
     comoAntes();

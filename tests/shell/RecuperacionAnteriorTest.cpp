@@ -19,6 +19,7 @@
 #include "shell/VarGlobal.h"
 #include "shell/clsObtenerBdAnterior.h"
 #include "support/ConMensajes.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(BuscarBD, OnlyAFileOfTheProposedNameIsAccepted) {
     });
     d.Cmd_Click(0);
     EXPECT_EQ(texto(d)->text(), d.strBDE);
-    EXPECT_EQ(filtro, u"Todos los archivos (*.*);;Archivos de Base de Datos (*.mdb)");
+    EXPECT_EQ(filtro, u"Todos los archivos (*);;Archivos de Base de Datos (*.mdb)");
     EXPECT_EQ(elegido, u"Archivos de Base de Datos (*.mdb)");
     shell::F_BUSCAR_BD::setElegirFichero([&](QWidget*, const QString&, const QString&, const QString&) {
         return raiz.file(u"otra/Otro.mdb"_qs);
@@ -169,6 +170,21 @@ TEST_F(BuscarBD, OnlyAFileOfTheProposedNameIsAccepted) {
     EXPECT_EQ(d.strBDE, raiz.file(u"otra/halvor01.mdb"_qs));
     EXPECT_FALSE(d.isVisible());
     sinCajas();
+}
+
+TEST_F(BuscarBD, TheFileDialogListsEveryFileUnderAllFiles) {
+    const QStringList ficheros{u"DO2004"_qs, u"Halvor01.MDB"_qs, u"PRESENTACION.182"_qs};
+    for (const QString& f : ficheros) raiz.write(f, "x");
+    shell::F_BUSCAR_BD d;
+    d.strBDE = raiz.file(u"Halvor01.MDB"_qs);
+    d.show();
+    QApplication::processEvents();
+    const auto visto = tessal_test::verDialogoFicheros([&] { d.Cmd_Click(0); }, raiz.path(), 0, ficheros);
+    ASSERT_TRUE(visto.abierto);
+    EXPECT_EQ(visto.carpetaInicial, raiz.path());
+    EXPECT_EQ(visto.filtros, (QStringList{u"Todos los archivos (*)"_qs, u"Archivos de Base de Datos (*.mdb)"_qs}));
+    EXPECT_EQ(visto.listados, ficheros);
+    EXPECT_EQ(texto(d)->text(), d.strBDE) << "cancelled";
 }
 
 TEST_F(BuscarBD, AnotherUseOfTheDialogSpeaksBasque) {

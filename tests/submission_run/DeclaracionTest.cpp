@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "submission_run/ClsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
@@ -325,8 +326,9 @@ TEST_F(Declaracion, TheParameterFileOfEachAction) {
     EXPECT_EQ(claves, (QStringList{u"FICHERODATOS"_qs, u"FICHEROERRORES"_qs, u"FICHEROINTERNET"_qs,
                                    u"COPIASINTERESADO"_qs, u"COPIASADMINISTRACION"_qs, u"IMPRESORA"_qs, u"OZK"_qs,
                                    u"IDIOMA"_qs}));
-    EXPECT_TRUE(parametro(u"FICHEROINTERNET"_qs).endsWith(u"/Internet/2004A00i"_qs + kNifClub.left(8) + u".182"_qs))
-        << parametro(u"FICHEROINTERNET"_qs).toStdString();
+    // Proposed beside the user's other outputs, not in the hidden program folder.
+    EXPECT_EQ(plat::paths::normalize(parametro(u"FICHEROINTERNET"_qs)),
+              plat::paths::join(plat::paths::userFolder(), u"Internet/2004A00i"_qs + kNifClub.left(8) + u".182"_qs));
     EXPECT_EQ(parametro(u"COPIASINTERESADO"_qs), u"0"_qs);
     EXPECT_EQ(parametro(u"COPIASADMINISTRACION"_qs), u"0"_qs);
     // For the internet the signature is not asked for.

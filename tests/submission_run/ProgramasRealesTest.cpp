@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/Paths.h"
 #include "submission_run/Presentaciones.h"
 #include "support/ProgramaImpresion.h"
 
@@ -47,7 +48,8 @@ TEST_F(ProgramasReales, TheDeclarationProgramWritesTheInternetFileOfOneDeclarati
     const Ejecucion e = presentar({kNifAsociacion}, u"I"_qs);
     EXPECT_TRUE(e.resultado) << cajas().join(u'\n').toStdString() << errores().join(u'\n').toStdString();
     EXPECT_EQ(tipos(), (QStringList{u"780 MEN"_qs, u"760 AVI"_qs, u"790 MEN"_qs}));
-    EXPECT_TRUE(QFile::exists(g.programa.ruta(u"Internet/2004A00i"_qs + kNifAsociacion.left(8) + u".182"_qs)));
+    EXPECT_TRUE(QFile::exists(
+        plat::paths::join(plat::paths::userFolder(), u"Internet/2004A00i"_qs + kNifAsociacion.left(8) + u".182"_qs)));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(DatoFormat, InBasqueAndForARecordNoFormatIdentifies) {
     // The engine says it knows no such record; the grid stays as designed: two
     // empty rows, no headers.
     auto nada = ventana(*v, u"ZNADA"_qs);
-    EXPECT_EQ(cajas(), QStringList{u"Obtener Datos Formato: Subscript out of range"_qs});
+    EXPECT_EQ(cajas(), QStringList{u"Obtener Datos Formato: Subíndice fuera del intervalo"_qs});
     const screens::clsFlexGrid& n = *nada->GridValorCampo();
     EXPECT_EQ(n.Rows(), 2);
     for (int r = 0; r < 2; ++r)

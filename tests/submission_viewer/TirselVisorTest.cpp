@@ -15,6 +15,7 @@
 #include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "submission_viewer/clsVisor.h"
 #include "support/ConMensajes.h"
+#include "support/Look.h"
 
 using namespace tirsel_test;
 using submission_viewer::F_DatoFormat;
@@ -79,6 +80,9 @@ void comprobarCampos(submission_viewer::F_PANTALLA_VISOR& w, const QStringList& 
             }
             EXPECT_EQ(total, linea.size());
             EXPECT_TRUE(f.lblLongitud()->text().endsWith(u" "_qs + QString::number(total) + u" Caracteres."_qs));
+            // The format's own field names, the longest included, shown whole.
+            tessal_test::expectCaptionsFit(&f, u"C"_qs);
+            tessal_test::saveScreenshot(&f, u"F_DatoFormat_"_qs + clave);
         });
         EXPECT_TRUE(abierta);
     }

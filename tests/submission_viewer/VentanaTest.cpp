@@ -3,6 +3,7 @@
 // main program's command gets.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +11,13 @@
 
 #include "Entorno.h"
 #include "Tirsel.h"
+#include "platform/Paths.h"
 #include "screens/Proveedores.h"
 #include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "submission_viewer/Proveedores.h"
 #include "submission_viewer/clsVisor.h"
 #include "support/ConMensajes.h"
+#include "support/DialogoFicheros.h"
 #include "support/Look.h"
 
 using submission_viewer::F_PANTALLA_VISOR;
@@ -83,6 +86,69 @@ TEST_F(Ventana, ShowWithoutASelectedRecordSaysSoAndResizingFollowsTheWindow) {
     // Too small for the design: sizes below zero are passed over.
     w->resize(20, 20);
     EXPECT_GE(w->Arbol()->width(), 0);
+    sinCajas();
+}
+
+TEST_F(Ventana, TheSearchDialogListsTheDisketteFileUnderTheDisketteFilter) {
+    tessal_test::TempFolder carpeta;
+    const QStringList ficheros{u"DO2004"_qs, u"PRESENTACION.182"_qs};
+    for (const QString& f : ficheros) carpeta.write(f, "1182");
+    struct Caso {
+        QString idioma;
+        QStringList filtros;
+    };
+    for (const Caso& c :
+         {Caso{u"C"_qs, {u"Ficheros de Internet (*.182)"_qs, u"Ficheros de disquete (*)"_qs}},
+          Caso{u"E"_qs, {u"Interneteko fitxategiak (*.182)"_qs, u"Disketeko fitxategiak (*)"_qs}}}) {
+        SCOPED_TRACE(c.idioma.toStdString());
+        auto v = entorno.visor(QString(), QString(), c.idioma);
+        ASSERT_TRUE(v->booInicializar());
+        auto w = visor_test::ventana(*v);
+        w->lblFichero()->setText(carpeta.file(u"DO2004"_qs));
+        const auto visto = tessal_test::verDialogoFicheros(
+            [&] { w->cmd_Click(F_PANTALLA_VISOR::kBuscar); }, carpeta.path(), 1, ficheros,
+            u"QFileDialog_visor_"_qs + c.idioma);
+        ASSERT_TRUE(visto.abierto);
+        EXPECT_EQ(visto.carpetaInicial, carpeta.path());
+        EXPECT_EQ(visto.filtros, c.filtros);
+        EXPECT_EQ(visto.listados, ficheros);
+        EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
+        sinCajas();
+    }
+}
+
+TEST_F(Ventana, TheSearchStartsWhereTheUsersDisketteFilesAreUntilAFileIsChosen) {
+    tessal_test::TempFolder usuario;
+    const QString disquetes = usuario.file(u"Disquetes"_qs);
+    struct Caso {
+        const char* que;
+        bool carpetaUsuario, carpetaDisquetes;
+        QString actual, esperada;
+    };
+    const Caso casos[] = {
+        {"no user folder yet", false, false, QString(), plat::paths::programFolder()},
+        {"the user folder without its diskette folder", true, false, QString(), usuario.path()},
+        {"the diskette folder", true, true, QString(), disquetes},
+        {"the folder of the file shown", true, true, usuario.file(u"otra/DO2004"_qs), usuario.file(u"otra"_qs)},
+    };
+    auto v = entorno.visor();
+    ASSERT_TRUE(v->booInicializar());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        plat::paths::setUserFolder(c.carpetaUsuario ? usuario.path() : usuario.file(u"ninguna"_qs));
+        if (c.carpetaDisquetes) QDir().mkpath(disquetes);
+        auto w = visor_test::ventana(*v);
+        if (!c.actual.isEmpty()) w->lblFichero()->setText(c.actual);
+        QString pedida;
+        F_PANTALLA_VISOR::setElegirFichero([&](QWidget*, const QString& carpeta, const QString&, int) {
+            pedida = carpeta;
+            return QString();
+        });
+        w->cmd_Click(F_PANTALLA_VISOR::kBuscar);
+        F_PANTALLA_VISOR::setElegirFichero(nullptr);
+        EXPECT_EQ(QDir::cleanPath(pedida), QDir::cleanPath(c.esperada));
+    }
+    plat::paths::setUserFolder(QString());
     sinCajas();
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "platform/Paths.h"
+#include "platform/Process.h"
 #include "support/TestSupport.h"
 
 using tessal_test::ToolRun;
@@ -70,4 +71,33 @@ TEST(Herramientas, TestsNeverReachTheUsersOwnFolders) {
     qputenv("TESSAL_WINDOWS_FOLDER", antes);
     EXPECT_FALSE(porDefecto.startsWith(config)) << porDefecto.toStdString();
     EXPECT_TRUE(porDefecto.endsWith(QStringLiteral("/Tessal/Windows"))) << porDefecto.toStdString();
+}
+
+// A print program that a test expects to refuse its run exits with 1; so did
+// one that ended on a sanitizer's finding, and its test passed. The finding
+// has a code of its own, which fails the test that started the program, and a
+// program that waited for it ends with the same code in turn.
+namespace {
+QString s_fallo;
+}
+
+TEST(Herramientas, AChildsSanitizerReportFailsItsTest) {
+    if (tessal_test::kSanitizerExitCode == 0)
+        GTEST_SKIP() << "only a build with the sanitizers sees the faults";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString hijo = QStringLiteral(HIJO_DEFECTUOSO);
+    for (const char* fallo : {"memoria", "entero"}) {
+        SCOPED_TRACE(fallo);
+        s_fallo = QLatin1String(fallo);
+        EXPECT_NONFATAL_FAILURE(tessal_test::startTool(QStringLiteral(HIJO_DEFECTUOSO), {s_fallo}),
+                                "ended with a sanitizer report");
+        EXPECT_EXIT(plat::runAndWait(hijo, {s_fallo}),
+                    testing::ExitedWithCode(tessal_test::kSanitizerExitCode),
+                    "hijo_defectuoso ended with a sanitizer report");
+    }
+    // Its plain refusal is no report.
+    const tessal_test::ToolRun rechazo = tessal_test::startTool(hijo, {});
+    EXPECT_EQ(rechazo.exitCode, 1);
+    const plat::ProcessResult esperado = plat::runAndWait(hijo, {});
+    EXPECT_EQ(esperado.exitCode, 1);
 }

@@ -21,10 +21,12 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTreeView>
 #include <QTextDocument>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/WindowOwner.h"
@@ -207,6 +209,79 @@ void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>
     }
 }
 
+// Width a section needs for its title.
+int titleWidth(const QHeaderView* h, int s) {
+    const QAbstractItemModel* m = h->model();
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    if (const QVariant font = m->headerData(s, h->orientation(), Qt::FontRole); font.canConvert<QFont>())
+        opt.fontMetrics = QFontMetrics(qvariant_cast<QFont>(font));
+    opt.section = s;
+    opt.orientation = h->orientation();
+    opt.text = m->headerData(s, h->orientation(), Qt::DisplayRole).toString();
+    opt.icon = qvariant_cast<QIcon>(m->headerData(s, h->orientation(), Qt::DecorationRole));
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                            : QStyleOptionHeader::SortUp;
+    return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+}
+
+// Every shown column of a grid whose title or content is cut, by its
+// section or by the grid's right edge, while the grid is wide enough to show
+// every column whole: its width is spent elsewhere.
+void roomFaults(const QAbstractItemView* view, const QHeaderView* h, QList<CaptionFault>& out) {
+    if (!h || h->isHidden() || !h->model() || !view->model()) return;
+    const QAbstractItemModel* m = view->model();
+    struct Columna {
+        int section, needed, shown;
+        QString text;
+    };
+    QList<Columna> columnas;
+    const int ancho = view->viewport()->width();
+    int necesario = 0;
+    for (int v = 0; v < h->count(); ++v) {
+        const int s = h->logicalIndex(v);
+        if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+        const QString titulo = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        Columna c{s, titulo.trimmed().isEmpty() ? 0 : titleWidth(h, s), 0, titulo};
+        // The first rows are those a test fills; a long list is not walked whole.
+        for (int r = 0; r < std::min(m->rowCount(view->rootIndex()), 500); ++r) {
+            const QModelIndex i = m->index(r, s, view->rootIndex());
+            QStyleOptionViewItem opt;
+            opt.initFrom(view);
+            opt.font = view->font();
+            opt.fontMetrics = view->fontMetrics();
+            const QString texto = i.data(Qt::DisplayRole).toString();
+            if (texto.trimmed().isEmpty()) continue;  // nothing to cut
+            // Trailing blanks are nothing a user misses.
+            qsizetype fin = texto.size();
+            while (fin > 0 && texto[fin - 1].isSpace()) --fin;
+            int w = view->itemDelegateForIndex(i)->sizeHint(opt, i).width() -
+                    view->fontMetrics().horizontalAdvance(texto.mid(fin));
+            if (const auto* t = qobject_cast<const QTreeView*>(view); t && s == t->treePosition())
+                w += t->indentation() * (t->rootIsDecorated() ? 1 : 0);
+            // A table's grid line takes a pixel of each cell.
+            if (const auto* t = qobject_cast<const QTableView*>(view); t && t->showGrid()) w += 1;
+            if (w > c.needed) {
+                c.needed = w;
+                c.text = texto;
+            }
+        }
+        const int desde = h->sectionPosition(s);
+        c.shown = std::clamp(std::min(desde + h->sectionSize(s), ancho) - desde, 0, h->sectionSize(s));
+        necesario += c.needed;
+        columnas << c;
+    }
+    if (necesario > ancho) return;
+    for (const Columna& c : columnas) {
+        if (c.shown >= c.needed) continue;
+        CaptionFault f;
+        fault(&f, view, c.text, "column room", c.needed, c.shown);
+        f.control += QStringLiteral(", column ") + QString::number(c.section);
+        out << f;
+    }
+}
+
 bool comboFault(const QComboBox* c, CaptionFault* f) {
     QStyleOptionComboBox opt;
     opt.initFrom(c);
@@ -255,8 +330,10 @@ QList<CaptionFault> layoutFaults(const QWidget* window) {
         CaptionFault f;
         if (auto* t = qobject_cast<const QTableView*>(w)) {
             headerFaults(w, t->horizontalHeader(), out);
+            roomFaults(t, t->horizontalHeader(), out);
         } else if (auto* v = qobject_cast<const QTreeView*>(w)) {
             headerFaults(w, v->header(), out);
+            roomFaults(v, v->header(), out);
         } else if (auto* c = qobject_cast<const QComboBox*>(w); c && comboFault(c, &f)) {
             out << f;
         }

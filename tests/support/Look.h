@@ -18,7 +18,7 @@ struct CaptionFault {
     QString control;  // name, or name(index) for a member of a control array
     QString caption;
     QString what;    // "width", "height", "design caption" (one ending in "_"), or a layout fault's
-                     // "column width", "item width", "client height", "client width"
+                     // "column width", "column room", "item width", "client height", "client width"
     int needed = 0;  // pixels the caption needs
     int available = 0;
 };
@@ -33,7 +33,9 @@ QList<CaptionFault> captionFaults(const QWidget* window);
 // "F_LISTA, control opt(1), language E: caption "..." needs 170 px of width, has 166".
 QString describe(const CaptionFault& fault, const QString& screen, const QString& language);
 // The faults of how the window lays out what it shows: a column header that
-// its section cuts ("column width"), a combo whose widest item its text area
+// its section cuts ("column width"), a column whose title or widest cell its
+// section or the grid's right edge cuts while the grid is wide enough for
+// every column whole ("column room"), a combo whose widest item its text area
 // cuts ("item width"), a control that the window's client area cuts off at
 // the bottom or the right ("client height", "client width"). Controls inside
 // a scrolled area are left to it.

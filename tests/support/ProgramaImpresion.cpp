@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
@@ -153,6 +155,9 @@ Ejecucion ejecutarPrograma(const CarpetaPrograma& carpeta, const QString& progra
     }
     if (proceso.exitStatus() == QProcess::NormalExit) e.estado = proceso.exitCode();
     e.registro = QString::fromUtf8(proceso.readAllStandardError());
+    // The report is in what the program wrote, which the test would not show.
+    if (kSanitizerExitCode != 0 && e.estado == kSanitizerExitCode) std::fputs(qPrintable(e.registro), stderr);
+    noSanitizerReport(e.estado, programa);
     const QString fichero = carpeta.ruta(errores);
     e.hayErrores = QFile::exists(fichero);
     if (e.hayErrores) e.errores = leerErrores(carpeta.prn(formatoErrores), fichero);

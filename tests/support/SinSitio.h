@@ -71,7 +71,7 @@ inline const char* nombre(SinSitio forma) {
 }
 
 // Runs `ejecutar`, a program that prints into `carpeta`, with too little
-// room in the way given (16 KB of file system, or no file past 48 KB: room
+// room in the way given (16 KB of file system, or no file past 16 KB: room
 // for a program's small files, not for a printed page), and then `comprobar`
 // while `carpeta` is still as the program left it. False when the way
 // cannot be set up on this machine.
@@ -85,7 +85,7 @@ bool sinSitio(SinSitio forma, const QString& carpeta, const std::function<R()>& 
         return true;
     }
     const R hecho = [&] {
-        LimiteEscritura limite(48 * 1024);
+        LimiteEscritura limite(16 * 1024);
         return ejecutar();
     }();
     comprobar(hecho);

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "platform/Language.h"
+
 namespace tessal_test {
 
 // Named short, so that a folder shown in a window (the PDF printer's) fits as a user's would.
@@ -54,6 +56,12 @@ StagedCopy& sharedStage() {
     return copy;
 }
 
+void noSanitizerReport(int exitCode, const QString& program) {
+    if (kSanitizerExitCode != 0 && exitCode == kSanitizerExitCode)
+        ADD_FAILURE() << "'" << program.toStdString() << "' ended with a sanitizer report (exit code "
+                      << kSanitizerExitCode << "); its report is in the test's output";
+}
+
 ToolRun startTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                   int timeoutMs) {
     ToolRun r;
@@ -71,6 +79,7 @@ ToolRun startTool(const QString& program, const QStringList& arguments, const QP
     } else if (p.exitStatus() == QProcess::NormalExit) {
         r.outcome = ToolRun::Exited;
         r.exitCode = p.exitCode();
+        noSanitizerReport(r.exitCode, program);
     } else {
         r.outcome = ToolRun::Crashed;
     }
@@ -94,6 +103,13 @@ QString runTool(const QString& program, const QStringList& arguments, int* exitC
         ADD_FAILURE() << "the tool '" << program.toStdString() << "' did not end in time";
     if (exitCode) *exitCode = r.exitCode;
     return r.output;
+}
+
+PlatformLanguage::PlatformLanguage(const QString& language) {
+    plat::setLanguage(language);
+}
+PlatformLanguage::~PlatformLanguage() {
+    plat::setLanguage(QStringLiteral("C"));
 }
 
 Hoy::Hoy() : m_antes(QDate::currentDate()) {}

@@ -63,11 +63,33 @@ struct ToolRun {
 ToolRun startTool(const QString& program, const QStringList& arguments,
                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                   int timeoutMs = 120000);
+// The code with which a program of this build ends on a sanitizer's finding
+// (the tests' main sets it for every program a test starts); 0 in a build
+// without the sanitizers.
+#ifdef TESSAL_SANITIZER_EXITCODE
+inline constexpr int kSanitizerExitCode = TESSAL_SANITIZER_EXITCODE;
+#else
+inline constexpr int kSanitizerExitCode = 0;
+#endif
+// Fails the test when a program it started ended on a sanitizer's finding,
+// which a test that expects the program to refuse its input would take for
+// the refusal. startTool and the print-program runs check it themselves.
+void noSanitizerReport(int exitCode, const QString& program);
 // Runs a command line tool (pdftotext, pdfinfo ...) and answers its output.
 // A tool that is not installed, does not start or does not end fails the
 // test with its name; *exitCode is then -1, as for a crash.
 QString runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The language of the platform's own texts ("C", "E") while the object
+// lives; Castilian again after it, as every test starts.
+class PlatformLanguage {
+  public:
+    explicit PlatformLanguage(const QString& language);
+    ~PlatformLanguage();
+    PlatformLanguage(const PlatformLanguage&) = delete;
+    PlatformLanguage& operator=(const PlatformLanguage&) = delete;
+};
 
 // "Today" around an action that reads the date: taken when made, and again
 // when asked, so that an action that runs over midnight passes with either.

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
+#include "platform/Style.h"
 #include "platform/WindowOwner.h"
 #include "support/Look.h"
 
@@ -25,8 +26,18 @@ int main(int argc, char** argv) {
     // A test that unsets a folder, and every program a test starts, still
     // falls back inside the run, never into ~/.config.
     qputenv("XDG_CONFIG_HOME", configuracion.path().toLocal8Bit());
+#ifdef TESSAL_SANITIZER_EXITCODE
+    // Every program a test starts ends a sanitizer's finding with the code
+    // that tells it from a refused run (noSanitizerReport).
+    for (const char* opciones : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QByteArray antes = qgetenv(opciones);
+        qputenv(opciones, antes + (antes.isEmpty() ? "" : ":") +
+                              "exitcode=" + QByteArray::number(TESSAL_SANITIZER_EXITCODE));
+    }
+#endif
     QApplication app(argc, argv);
     plat::useApplicationFont();
+    plat::useApplicationStyle();
     // As in the programs; and every test holds each window it shows to it.
     plat::keepWindowsOverOwners();
     tessal_test::watchWindowOwners();

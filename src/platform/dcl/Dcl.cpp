@@ -1,6 +1,8 @@
 #include "platform/dcl/Dcl.h"
 
-#include <QFile>
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
+
 #include <array>
 #include <vector>
 
@@ -282,13 +284,6 @@ class Imploder {
     std::vector<int> m_prev;
 };
 
-bool readFile(const QString& path, QByteArray* bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 }  // namespace
 
 bool validDictionary(int dictionarySize) {
@@ -337,27 +332,35 @@ int explode(const QByteArray& input, QByteArray* output, qsizetype maxOutput) {
     }
 }
 
-int compressFile(const QString& source, const QString& destination, Literals literals, int dictionarySize) {
-    QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return result::WriteError;
+int compressFile(const QString& source, const QString& destination, Literals literals, int dictionarySize,
+                 QString* why) {
+    if (!files::writeWhole(destination, QByteArray(), why)) return result::WriteError;
     QByteArray in;
-    if (!readFile(source, &in)) return result::ReadError;
+    if (!files::readWhole(source, &in, why)) return result::ReadError;
     QByteArray packed;
     int rc = implode(in, &packed, literals, dictionarySize);
-    if (rc != result::Ok) return rc;
-    if (out.write(packed) != packed.size() || !out.flush()) return result::WriteError;
+    if (rc != result::Ok) {
+        if (why)
+            *why = localText("No se ha podido comprimir '%1'.", "Ezin izan da '%1' konprimatu.").arg(source);
+        return rc;
+    }
+    if (!files::writeWhole(destination, packed, why)) return result::WriteError;
     return result::Ok;
 }
 
-int extractFile(const QString& source, const QString& destination, qint64 maxOutput) {
+int extractFile(const QString& source, const QString& destination, qint64 maxOutput, QString* why) {
     QByteArray in;
-    if (!readFile(source, &in)) return result::ReadError;
+    if (!files::readWhole(source, &in, why)) return result::ReadError;
     QByteArray plain;
     int rc = explode(in, &plain, static_cast<qsizetype>(maxOutput));
-    if (rc != result::Ok) return rc;
-    QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return result::WriteError;
-    if (out.write(plain) != plain.size() || !out.flush()) return result::WriteError;
+    if (rc != result::Ok) {
+        if (why)
+            *why = localText("'%1' está dañado: no se puede descomprimir.",
+                             "'%1' hondatuta dago: ezin da deskonprimatu.")
+                       .arg(source);
+        return rc;
+    }
+    if (!files::writeWhole(destination, plain, why)) return result::WriteError;
     return result::Ok;
 }
 

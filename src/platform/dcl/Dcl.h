@@ -35,9 +35,12 @@ int implode(const QByteArray& input, QByteArray* output, Literals literals = Lit
 // stream can ask for a great many.
 int explode(const QByteArray& input, QByteArray* output, qsizetype maxOutput = -1);
 
-// File to file: the destination is created (or emptied) first.
+// File to file: the destination is created (or emptied) first. A failure
+// gives its reason in *why (the file that could not be read or written, and
+// why; a stream that is damaged), in the program's language.
 int compressFile(const QString& source, const QString& destination, Literals literals = Literals::Binary,
-                 int dictionarySize = 4096);
-int extractFile(const QString& source, const QString& destination, qint64 maxOutput = -1);
+                 int dictionarySize = 4096, QString* why = nullptr);
+int extractFile(const QString& source, const QString& destination, qint64 maxOutput = -1,
+                QString* why = nullptr);
 
 }  // namespace plat::dcl

@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 
@@ -16,8 +20,10 @@ namespace plat::jet {
 namespace {
 
 constexpr int ObjectInvalid = 3420;
-constexpr int CorruptDatabase = 3049;
-constexpr int BusyTimeoutMs = 5000;
+constexpr int CorruptDatabase = jeterr::Corrupt;
+// How long a database that another connection holds is waited for while its
+// files show no sign of that connection's work.
+constexpr int BusyIdleMs = 5000;
 
 const char* catalogue(int number) {
     switch (number) {
@@ -125,6 +131,14 @@ plat::Error faultOf(sqlite3* db, int rc, const QString& sql, const QString& file
         default:
             break;
     }
+    if (ext == SQLITE_READONLY_ROLLBACK)
+        // Not damage: the unfinished change of a writer that died cannot be
+        // undone on a file that cannot be written.
+        return plat::Error(QStringLiteral("La base de datos '%1' quedó a medias de un cambio que no se terminó, y no "
+                                          "se puede deshacer: se necesita permiso para escribir en el archivo y en "
+                                          "su carpeta.")
+                               .arg(file),
+                           jeterr::CannotOpen);
     switch (ext & 0xff) {
         case SQLITE_READONLY:
             return error(jeterr::ReadOnly);
@@ -143,10 +157,19 @@ plat::Error faultOf(sqlite3* db, int rc, const QString& sql, const QString& file
             if (msg.startsWith(QLatin1String("no such column:")))
                 return error(jeterr::UnknownField, after(msg, QStringLiteral("no such column:")));
             break;
+        case SQLITE_FULL:
+            return plat::Error(plat::err::description(plat::err::DiskFull), jeterr::Reserved);
+        case SQLITE_IOERR:
+            return plat::Error(plat::localText("Error de lectura o escritura en el disco",
+                                               "Irakurtzeko edo idazteko errorea diskoan"),
+                               jeterr::Reserved);
         default:
             break;
     }
-    return plat::Error(msg, jeterr::Reserved);
+    // The engine's own words, in English, follow as a detail.
+    return plat::Error(
+        plat::localText("Error del motor de base de datos: ", "Datu-base motorraren errorea: ") + msg,
+        jeterr::Reserved);
 }
 
 // The fault of a statement, naming the database file it ran on: a user
@@ -229,7 +252,7 @@ void bindValue(sqlite3_stmt* s, int i, const plat::Value& v) {
             break;
         }
         case VType::Object:
-            throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+            throw plat::err::fault(plat::err::TypeMismatch);
     }
     if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
 }
@@ -357,6 +380,10 @@ QString unbracket(const QString& name) {
 
 QString literal(const QString& text) {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QString journalOf(const QString& databasePath) {
+    return plat::paths::resolve(databasePath) + QStringLiteral("-journal");
 }
 
 QString lockFileOf(const QString& databasePath) {
@@ -599,6 +626,7 @@ sqlite3_stmt* Statement::ready(bool keepBound) {
         m_stmt = prepareOne(m_db->handle(), m_sql);
         m_handle = m_db->handle();
     }
+    m_db->showWork();
     return m_stmt;
 }
 
@@ -771,7 +799,68 @@ void enrol(const std::shared_ptr<Database>& d) {
     r.push_back(d);
 }
 
+// What the files of a database look like from outside: a writer at work
+// changes its journal as it goes and the database as it commits, and a
+// connection of ours in a transaction touches the lock file as it runs its
+// statements (Database::showWork).
+QByteArray activity(const QString& path) {
+    QByteArray out;
+    for (const QString& f : {path, path + QStringLiteral("-journal"), lockFileOf(path)}) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(f).constData(), &st) != 0) {
+            out += "-;";
+            continue;
+        }
+        out += QByteArray::number(qint64(st.st_size)) + ',' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + ',' +
+               QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ',' + QByteArray::number(qint64(st.st_ino)) + ';';
+    }
+    return out;
+}
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A journal left behind by a writer that died is "hot": the engine rolls it
+// back at the first read of a connection that may write. A read-only
+// connection cannot, and would take the file for one it may not change.
+void rollBackLeftJournal(const QString& real) {
+    if (QFileInfo(real + QStringLiteral("-journal")).size() <= 0) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(real).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyIdleMs);
+        // A journal whose writer is still at work is no hot journal: the read
+        // leaves it alone. What fails here, the read-only open tells.
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+}
+
 }  // namespace
+
+void Database::showWork() {
+    if (m_depth == 0 || !m_lock || !m_lock->isOpen()) return;
+    const qint64 now = nowMs();
+    if (m_workShown != 0 && now - m_workShown < 1000) return;
+    m_workShown = now;
+    ::futimens(m_lock->descriptor(), nullptr);
+}
+
+int Database::waitWhileWorked(void* self, int count) {
+    auto* d = static_cast<Database*>(self);
+    const qint64 now = nowMs();
+    const QByteArray seen = activity(d->m_path);
+    if (count == 0 || seen != d->m_waitSeen) {
+        d->m_waitSeen = seen;
+        d->m_waitSince = now;
+    }
+    if (now - d->m_waitSince >= BusyIdleMs) return 0;
+    // Short sleeps: a writer storing one record after another lets go of
+    // the database for moments only, and a long sleep would miss them all.
+    sqlite3_sleep(count < 20 ? 1 : 5);
+    return 1;
+}
 
 std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly) {
     auto d = std::make_shared<Database>(Private{});
@@ -808,6 +897,8 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
         throw error(jeterr::CannotOpen, path);
     }
 
+    if (readOnly) rollBackLeftJournal(real);
+
     sqlite3* db = nullptr;
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     int rc = sqlite3_open_v2(QFile::encodeName(real).constData(), &db, flags, nullptr);
@@ -818,7 +909,7 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
     }
     m_db = db;
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_handler(db, &Database::waitWhileWorked, this);
     try {
         // Reading the schema is what tells a database from any other file.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -889,6 +980,7 @@ sqlite3* Database::requireOpen() const {
 
 int Database::execute(const QString& sql, const Parameters& params) {
     sqlite3* db = requireOpen();
+    showWork();
     Stmt st(prepareOne(db, sql));
     if (sqlite3_column_count(st.s) > 0) throw error(jeterr::SelectQuery);
     bindAll(st.s, params);
@@ -899,6 +991,7 @@ int Database::execute(const QString& sql, const Parameters& params) {
 
 Snapshot Database::openSnapshot(const QString& sql, const Parameters& params) {
     sqlite3* db = requireOpen();
+    showWork();
     Stmt st(prepareOne(db, sql));
     if (sqlite3_column_count(st.s) == 0 || !sqlite3_stmt_readonly(st.s))
         throw error(jeterr::InvalidOperation);
@@ -1031,10 +1124,48 @@ std::optional<QueryDef> Database::queryDef(const QString& name) {
     return q;
 }
 
+QString Database::lengthFault() {
+    sqlite3* db = requireOpen();
+    // With a change of our own pending, the file is not what the pages say yet.
+    if (!sqlite3_get_autocommit(db)) return QString();
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc);
+    struct Done {
+        sqlite3* db;
+        ~Done() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+    } done{db};
+    // Read under the read lock the count takes, so no writer changes the file between.
+    const int64_t pages = openSnapshot(QStringLiteral("PRAGMA page_count")).at(0, 0).toInt64();
+    const int64_t pageSize = openSnapshot(QStringLiteral("PRAGMA page_size")).at(0, 0).toInt64();
+    const int64_t size = QFileInfo(m_path).size();
+    const int64_t needed = pages * pageSize;
+    if (pageSize <= 0) return QString();
+    if (size < needed)
+        return plat::localText("Al archivo le faltan %1 bytes al final: mide %2 bytes y sus %3 páginas de %4 bytes "
+                               "necesitan %5.",
+                               "Fitxategiari %1 byte falta zaizkio amaieran: %2 byte ditu, eta %4 byteko %3 orrialdeek "
+                               "%5 behar dituzte.")
+            .arg(needed - size)
+            .arg(size)
+            .arg(pages)
+            .arg(pageSize)
+            .arg(needed);
+    if (size % pageSize != 0)
+        return plat::localText("El archivo no está hecho de páginas enteras: mide %1 bytes y sus páginas son de %2 "
+                               "bytes.",
+                               "Fitxategia ez dago orrialde osoz osatuta: %1 byte ditu, eta bere orrialdeak %2 "
+                               "bytekoak dira.")
+            .arg(size)
+            .arg(pageSize);
+    return QString();
+}
+
 QStringList Database::integrityFaults(Check depth, int limit) {
     QStringList faults;
     const int most = std::max(limit, 1);
     try {
+        if (const QString fault = lengthFault(); !fault.isEmpty()) faults << fault;
+        if (faults.size() >= most) return faults;
         Reader pages = openReader(QStringLiteral("PRAGMA %1(%2)")
                                       .arg(depth == Check::Full ? QLatin1String("integrity_check")
                                                                 : QLatin1String("quick_check"))
@@ -1047,7 +1178,8 @@ QStringList Database::integrityFaults(Check depth, int limit) {
         if (depth == Check::Full) {
             Reader references = openReader(QStringLiteral("PRAGMA foreign_key_check"));
             while (faults.size() < most && references.next(row))
-                faults << QStringLiteral("%1: la fila %2 no tiene su registro relacionado en %3")
+                faults << plat::localText("%1: la fila %2 no tiene su registro relacionado en %3",
+                                          "%1: %2 errenkadak ez du erlazionatutako erregistrorik %3 taulan")
                               .arg(row[0].toText(), row[1].toText(), row[2].toText());
         }
     } catch (const plat::Error& e) {
@@ -1064,6 +1196,7 @@ void Database::beginTrans() {
     int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(db, rc);
     ++m_depth;
+    showWork();
 }
 
 void Database::commitTrans() {

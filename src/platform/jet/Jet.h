@@ -6,7 +6,12 @@
 //   beside the database: an exclusive open fails while anybody else has the
 //   database open, a shared open fails while somebody holds it exclusively.
 // - Foreign keys are on, the journal is a rollback journal (one file is the
-//   whole database) and a busy database is waited for a while.
+//   whole database). A database that another connection is writing is
+//   waited for as long as that writer is seen at work (its files change),
+//   and given up on (3218) once it has stood still for a few seconds.
+// - A journal left by a writer that died in mid-transaction is rolled back
+//   when the database is opened, read-only opens included, under the lock
+//   the open takes: the file is whole again before anybody reads it.
 // - Faults are plat::Error with the engine's error numbers: 3022 duplicate
 //   key, 3201 missing related record, 3200 a delete of a record that others
 //   refer to, and the rest of `jeterr`. A fault of a statement names the
@@ -39,6 +44,7 @@ constexpr int FileNotFound = 3024;
 constexpr int ReadOnly = 3027;
 constexpr int FileInUse = 3045;
 constexpr int NotADatabase = 3343;
+constexpr int Corrupt = 3049;  // the file is a database, but damaged
 constexpr int CannotOpen = 3051;
 constexpr int TooFewParameters = 3061;
 constexpr int SelectQuery = 3065;  // a row-returning statement given to execute
@@ -323,7 +329,10 @@ class Database : public std::enable_shared_from_this<Database> {
     QStringList queryNames();
 
     // What is damaged in the file, at most `limit` findings; empty when it is
-    // whole. The quick check reads every page and record; the full one also
+    // whole. Both checks first compare the file's length with its pages: the
+    // engine reads the missing end of a file cut short as zeros, so a few
+    // bytes lost change a row that every other check finds well formed. The
+    // quick check then reads every page and record; the full one also
     // compares each index with its table and looks for the related record of
     // every reference, which is what a lookup by key relies on.
     enum class Check { Quick, Full };
@@ -347,6 +356,15 @@ class Database : public std::enable_shared_from_this<Database> {
   private:
     void connect(const QString& path, bool exclusive, bool readOnly);
     sqlite3* requireOpen() const;
+    // The file's length against its pages; empty when they agree.
+    QString lengthFault();
+    // The engine's busy handler: true (wait on) while the holder's files change.
+    static int waitWhileWorked(void* self, int count);
+    // Inside a transaction, a statement shows the others waiting for this
+    // connection that it is at work: it touches the lock file, once a second
+    // at most.
+    void showWork();
+    friend class Statement;
     std::optional<TableDef> definition(const QString& name, const char* type);
 
     sqlite3* m_db = nullptr;
@@ -355,6 +373,10 @@ class Database : public std::enable_shared_from_this<Database> {
     bool m_exclusive = false;
     bool m_readOnly = false;
     int m_depth = 0;
+    // The wait for a busy database: what its files looked like, and since when.
+    QByteArray m_waitSeen;
+    int64_t m_waitSince = 0;
+    int64_t m_workShown = 0;  // when showWork last touched the lock file
 };
 
 using DatabasePtr = std::shared_ptr<Database>;
@@ -367,5 +389,9 @@ std::vector<DatabasePtr> openDatabasesOn(const QString& path);
 
 // The file that carries the access locks of a database.
 QString lockFileOf(const QString& databasePath);
+// The rollback journal of a database file (found regardless of case, as the
+// database is), which exists while a transaction is written or after its
+// writer died in the middle of one.
+QString journalOf(const QString& databasePath);
 
 }  // namespace plat::jet

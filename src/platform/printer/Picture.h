@@ -1,6 +1,6 @@
 #pragma once
-// A picture file as it is painted: SVG drawn as vectors (or made an image of
-// a given size), PNG, BMP and JPEG as images. Sizes are twips.
+// A picture file as it is painted: SVG drawn as shapes and real text
+// (SvgDrawing.h), PNG, BMP and JPEG as images. Sizes are twips.
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -8,8 +8,9 @@
 #include <QString>
 #include <memory>
 
+#include "platform/printer/SvgDrawing.h"
+
 class QPainter;
-class QSvgRenderer;
 
 namespace plat {
 
@@ -25,18 +26,22 @@ class Picture {
     // box when they are missing); an image at 15 twips to the pixel, one
     // screen pixel per image pixel, as the pages were drawn for.
     QSizeF sizeTwips() const { return m_size; }
-    bool isVector() const { return m_svg != nullptr; }
+    bool isVector() const { return m_drawing != nullptr; }
+    // The drawing of a vector picture; null for an image.
+    const SvgDrawing* drawing() const { return m_drawing.get(); }
 
     // Paints the picture over `target` (device coordinates of the painter).
-    void paint(QPainter& painter, const QRectF& target) const;
+    // With Ink::And an image is painted as its andMask(), made once.
+    void paint(QPainter& painter, const QRectF& target, Ink ink = Ink::Own) const;
     // The picture as an image of the given pixel size; a vector picture is
     // drawn over the ground colour (clear: what it leaves stays clear).
     QImage toImage(const QSize& pixels, const QColor& ground = Qt::white) const;
 
   private:
     Picture() = default;
-    std::shared_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<const SvgDrawing> m_drawing;
     QImage m_image;
+    mutable QImage m_andMask;
     QSizeF m_size;
 };
 

@@ -1,8 +1,5 @@
 #include "platform/printer/Printer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,15 +15,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <deque>
 
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Fonts.h"
+#include "platform/printer/DocumentFile.h"
 #include "platform/printer/Picture.h"
 
 namespace plat {
@@ -35,12 +32,6 @@ namespace {
 constexpr double kPdfMarginPoints = 12;  // 1/6 inch, as a laser printer leaves
 constexpr int kPdfResolution = 1200;
 constexpr double kPointsPerTwip = 1.0 / 20.0;
-// Vector pictures reach the sheet as images of this resolution: made once
-// per document, so that a form drawn on every page is stored once.
-constexpr int kPictureResolution = 300;
-// Images made for the document under way that are kept for reuse; a few
-// page kinds at most, each a full sheet.
-constexpr size_t kKeptImages = 6;
 constexpr size_t kKeptPictures = 16;
 
 QString& defaultOverride() {
@@ -59,92 +50,9 @@ QString withoutTrailing(QString p) {
 }
 
 [[noreturn]] void invalidValue(const QString& what) {
-    throw Error(QStringLiteral("Invalid property value: ") + what, prn::InvalidValue);
+    throw Error(localText("Valor de propiedad no válido: ", "Propietate-balio baliogabea: ") + what,
+                prn::InvalidValue);
 }
-[[noreturn]] void printerError(const QString& what) {
-    throw Error(QStringLiteral("Printer error: ") + what, prn::PrinterError);
-}
-
-// The file a document is written to. The PDF engine does not look at what
-// its writes return, so this device keeps the first failure itself, and the
-// file is only taken as written when every byte reached the disk.
-class CheckedFile : public QIODevice {
-  public:
-    explicit CheckedFile(const QString& path) : m_path(path) {}
-    ~CheckedFile() override {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-
-    bool start() {
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (m_fd < 0) return false;
-        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    // The engine closes its device when the document ends; the descriptor
-    // stays for finish().
-    void close() override {
-        if (isOpen()) QIODevice::close();
-    }
-
-    // Writes out what is left, forces it to the disk and checks the file:
-    // empty when it is whole, else why it is not.
-    QString finish() {
-        flushBuffer();
-        if (m_fd < 0) return QStringLiteral("the file was not open");
-        if (m_errno == 0 && ::fsync(m_fd) != 0) m_errno = errno;
-        if (::close(m_fd) != 0 && m_errno == 0) m_errno = errno;
-        m_fd = -1;
-        if (m_errno != 0) return QString::fromLocal8Bit(std::strerror(m_errno));
-        struct stat st {};
-        if (::stat(QFile::encodeName(m_path).constData(), &st) != 0 || st.st_size != m_written || m_written == 0)
-            return QStringLiteral("the file on disk is not the size written");
-        QFile back(m_path);
-        if (!back.open(QIODevice::ReadOnly) || !back.seek(std::max<qint64>(0, m_written - 32)) ||
-            !back.read(32).contains("%%EOF"))
-            return QStringLiteral("the document has no end");
-        return {};
-    }
-
-  protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override {
-        if (m_errno != 0) return -1;
-        m_buffer.append(data, len);
-        if (m_buffer.size() >= kChunk) flushBuffer();
-        return m_errno == 0 ? len : -1;
-    }
-
-  private:
-    static constexpr qsizetype kChunk = 1 << 16;
-    void flushBuffer() {
-        const char* p = m_buffer.constData();
-        qsizetype left = m_buffer.size();
-        while (left > 0 && m_errno == 0) {
-            const ssize_t n = ::write(m_fd, p, size_t(left));
-            if (n < 0) {
-                if (errno != EINTR) m_errno = errno;
-                continue;
-            }
-            if (n == 0) m_errno = ENOSPC;
-            p += n;
-            left -= n;
-            m_written += n;
-        }
-        m_buffer.clear();
-    }
-    QString m_path;
-    int m_fd = -1;
-    int m_errno = 0;
-    qint64 m_written = 0;
-    QByteArray m_buffer;
-};
-
-// How a vector picture becomes an image: over a clear ground, so that what
-// lies under it still shows; over white when it is the first thing on its
-// sheet (nothing lies under it, and no clear parts need storing); or over
-// white and then made a mask that darkens like AND.
-enum class Ground { Clear, Sheet, And };
 
 // A picture file's bytes name it: the same picture drawn again (on another
 // page, or under another name) is the same entry.
@@ -171,47 +79,66 @@ QStringList splitLines(const QString& text) {
     return text.split(ends);
 }
 
-// The document was written under a private temporary name; the finished file
-// gets the permissions of any file the user creates.
-void shareAsUsual(const QString& file) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
+}  // namespace
+
+PrinterFailure::Cause printerCause(int errnoValue) {
+    switch (errnoValue) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return PrinterFailure::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return PrinterFailure::NotWritable;
+        case ENOENT:
+        case ENOTDIR:
+            return PrinterFailure::NoFolder;
+        default:
+            return PrinterFailure::WriteError;
+    }
 }
 
-// Moves a written document to the next free number of its folder. A hard
-// link claims the name atomically, so two programs printing at once never
-// write over each other's file.
-QString publish(const QString& written, const QString& folder) {
-    QDir().mkpath(folder);
-    static const QRegularExpression numbered(QStringLiteral("^Documento_(\\d+)\\.pdf$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    long long next = 1;
-    const QStringList names = QDir(folder).entryList(QDir::Files);
-    for (const QString& name : names) {
-        const auto m = numbered.match(name);
-        if (m.hasMatch()) next = std::max(next, m.captured(1).toLongLong() + 1);
-    }
-    for (int tries = 0; tries < 1000; ++tries, ++next) {
-        const QString target =
-            paths::join(folder, QStringLiteral("Documento_%1.pdf").arg(next, 4, 10, QLatin1Char('0')));
-        const QByteArray from = QFile::encodeName(written), to = QFile::encodeName(target);
-        if (::link(from.constData(), to.constData()) == 0) {
-            QFile::remove(written);
-            shareAsUsual(target);
-            return target;
-        }
-        if (errno == EEXIST) continue;
-        // A file system without hard links: a plain rename that does not replace.
-        if (!QFile::exists(target) && QFile::rename(written, target)) {
-            shareAsUsual(target);
-            return target;
-        }
-    }
-    printerError(QStringLiteral("cannot name the document in ") + folder + QStringLiteral("; it stays in ") +
-                 written);
+namespace {
+PrinterWording& wordingInUse() {
+    static PrinterWording w;
+    return w;
 }
 }  // namespace
+
+void setPrinterWording(PrinterWording wording) {
+    wordingInUse() = std::move(wording);
+}
+
+QString describe(const PrinterFailure& failure) {
+    if (wordingInUse()) return wordingInUse()(failure);
+    // A program that set no wording of its own still tells the user in the
+    // platform's language.
+    QString why;
+    switch (failure.cause) {
+        case PrinterFailure::NoRoom:
+            why = localText("no queda sitio en ", "ez dago lekurik hemen: ");
+            break;
+        case PrinterFailure::NotWritable:
+            why = localText("no se puede escribir en ", "ezin da idatzi hemen: ");
+            break;
+        case PrinterFailure::NoFolder:
+            why = localText("no se puede crear la carpeta ", "ezin da karpeta sortu: ");
+            break;
+        case PrinterFailure::QueueRefused:
+            why = localText("la cola de impresión no ha aceptado el documento; se ha guardado en ",
+                            "inprimatze-ilarak ez du dokumentua onartu; hemen gorde da: ");
+            break;
+        case PrinterFailure::None:
+        case PrinterFailure::WriteError:
+            why = localText("no se ha podido escribir el documento en ", "ezin izan da dokumentua idatzi hemen: ");
+            break;
+    }
+    return localText("Error de impresora: ", "Inprimagailuaren errorea: ") + why + failure.place;
+}
+
+PrinterError::PrinterError(const PrinterFailure& failure)
+    : Error(describe(failure), prn::PrinterError), m_failure(failure) {}
 
 QString pdfPrinterName() {
     return QStringLiteral("PDF");
@@ -295,34 +222,31 @@ struct Printer::Impl {
     QString lastOutput;
 
     // The open document.
-    std::unique_ptr<CheckedFile> out;
+    std::unique_ptr<prn_file::DocumentFile> out;
     std::unique_ptr<QPdfWriter> job;
     QPainter painter;
-    QString jobFile;
-    // Pictures of the document under way, by their bytes, and the images
-    // made of them; the PDF engine stores an image drawn again only once.
+    // Where the document under way is written.
+    QString docFolder;
+    // Pictures of the document under way, by their bytes: the PDF engine
+    // stores an image drawn again only once.
     struct Loaded {
         QByteArray digest;
         std::shared_ptr<Picture> picture;
     };
-    struct Made {
-        QByteArray digest;
-        QSize pixels;
-        Ground ground;
-        QImage image;
-    };
     std::deque<Loaded> loaded;
     quint64 unnamed = 0;
-    std::deque<Made> made;
     bool pageHasContent = false;
     bool breakPending = false;
     int page = 1;
-    // Something drawn for the document under way was lost; its end says so.
+    // Something drawn for the document under way was lost; its end says so,
+    // with the first cause.
     bool failed = false;
+    PrinterFailure failure;
 
-    [[noreturn]] void fail(const QString& what) {
+    [[noreturn]] void fail(const PrinterFailure& why) {
         failed = true;
-        printerError(what);
+        if (!failure.failed()) failure = why;
+        throw PrinterError(why);
     }
 
     void configure(const QString& deviceName) {
@@ -386,27 +310,20 @@ struct Printer::Impl {
 
     void begin() {
         if (painter.isActive()) return;
-        const QString folder = pdf ? pdfFolder() : QDir::tempPath();
-        if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot create the folder ") + folder);
-        QTemporaryFile reserve(paths::join(folder, QStringLiteral(".printing-XXXXXX.pdf")));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) fail(QStringLiteral("cannot write in ") + folder);
-        jobFile = reserve.fileName();
-        reserve.close();
-
-        out = std::make_unique<CheckedFile>(jobFile);
-        if (out->start()) {
-            job = std::make_unique<QPdfWriter>(out.get());
-            job->setResolution(resolution);
-            job->setPageLayout(layout());
-            job->setTitle(effectiveJobName());
-            job->setCreator(QCoreApplication::applicationName());
-        }
-        if (!job || !painter.begin(job.get())) {
+        docFolder = pdf ? pdfFolder() : QDir::tempPath();
+        auto file = std::make_unique<prn_file::DocumentFile>(docFolder);
+        const PrinterFailure made = file->create();
+        if (made.failed()) fail(made);
+        out = std::move(file);
+        job = std::make_unique<QPdfWriter>(out.get());
+        job->setResolution(resolution);
+        job->setPageLayout(layout());
+        job->setTitle(effectiveJobName());
+        job->setCreator(QCoreApplication::applicationName());
+        if (!painter.begin(job.get())) {
             job.reset();
             out.reset();
-            QFile::remove(jobFile);
-            fail(QStringLiteral("cannot start the document on ") + device);
+            fail({PrinterFailure::WriteError, docFolder});
         }
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
@@ -420,20 +337,19 @@ struct Printer::Impl {
         begin();
         if (breakPending) {
             job->setPageLayout(layout());
-            if (!job->newPage()) fail(QStringLiteral("cannot start a new page"));
+            if (!job->newPage()) fail({PrinterFailure::WriteError, docFolder});
             breakPending = false;
         }
         pageHasContent = true;
     }
 
-    // Ends the painting and the file: empty when the document is whole on
-    // the disk, else why not.
-    QString close() {
+    // Ends the painting and the file, which stays open to be published: no
+    // failure when the document is whole on the disk.
+    PrinterFailure close() {
         const bool ended = painter.end();
         job.reset();
-        QString why = out ? out->finish() : QStringLiteral("the file was not open");
-        if (why.isEmpty() && !ended) why = QStringLiteral("the document could not be ended");
-        out.reset();
+        PrinterFailure why = out ? out->finish() : PrinterFailure{PrinterFailure::WriteError, docFolder};
+        if (!why.failed() && !ended) why = {PrinterFailure::WriteError, docFolder};
         return why;
     }
 
@@ -441,30 +357,32 @@ struct Printer::Impl {
         job.reset();
         out.reset();
         loaded.clear();
-        made.clear();
-        jobFile.clear();
         page = 1;
         pageHasContent = breakPending = false;
         x = y = 0;
     }
 
-    void sendToQueue(const QString& file) {
+    // The job goes to the queue through the standard input of "lp", so that
+    // its file never needs a name.
+    void sendToQueue(prn_file::DocumentFile& file) {
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         int code = -1;
         if (!lp.isEmpty()) {
             QProcess p;
-            p.start(lp, {QStringLiteral("-d"), device, QStringLiteral("-t"), effectiveJobName(),
-                         QStringLiteral("--"), file});
-            if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit) code = p.exitCode();
+            p.start(lp, {QStringLiteral("-d"), device, QStringLiteral("-t"), effectiveJobName()});
+            if (p.waitForStarted(30000)) {
+                p.write(file.contents());
+                p.closeWriteChannel();
+                if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit) code = p.exitCode();
+            }
         }
         if (code == 0) {
-            QFile::remove(file);
+            file.discard();
             return;
         }
         // Nothing is lost: the document goes where the PDF printer writes.
-        const QString kept = publish(file, pdfFolder());
-        printerError(QStringLiteral("the print queue ") + device +
-                     QStringLiteral(" did not take the document; it was kept in ") + kept);
+        const QString kept = file.publish(pdfFolder());
+        throw PrinterError({PrinterFailure::QueueRefused, kept});
     }
 
     // Prints one line of text (no line ends in it) at the current position.
@@ -524,56 +442,24 @@ struct Printer::Impl {
         loaded.push_back({*digest, pic});
         return *pic;
     }
-    // An image of the picture for the document, made on first use.
-    const QImage& image(const Picture& pic, const QByteArray& digest, const QSize& pixels, Ground ground) {
-        for (const Made& m : made)
-            if (m.digest == digest && m.pixels == pixels && m.ground == ground) return m.image;
-        QImage image;
-        switch (ground) {
-            case Ground::And:
-                image = andMask(pic.toImage(pixels, Qt::white));
-                break;
-            case Ground::Sheet:
-                image = pic.toImage(pixels, Qt::white);
-                break;
-            case Ground::Clear:
-                image = pic.toImage(pixels, Qt::transparent);
-                break;
-        }
-        if (made.size() >= kKeptImages) made.pop_front();
-        made.push_back({digest, pixels, ground, std::move(image)});
-        return made.back().image;
-    }
-
     void picture(const QString& path, double left, double top, double width, double height, bool ownSize,
                  int mode) {
-        if (mode != prn::PictureCopy && mode != prn::PictureAnd) invalidValue(QStringLiteral("picture mode"));
+        if (mode != prn::PictureCopy && mode != prn::PictureAnd)
+            invalidValue(localText("modo de dibujo de la imagen", "irudia marrazteko modua"));
         QByteArray digest;
         const Picture& pic = load(path, &digest);
         if (ownSize) {
             width = pic.sizeTwips().width();
             height = pic.sizeTwips().height();
         }
-        if (width < 0 || height < 0) invalidValue(QStringLiteral("picture size"));
+        if (width < 0 || height < 0) invalidValue(localText("tamaño de la imagen", "irudiaren tamaina"));
         if (width == 0 || height == 0) return;
-        const bool blankSheet = !pageHasContent;
         ensurePage();
-        const QRectF target(px(left), px(top), px(width), px(height));
-        if (mode == prn::PictureCopy && !pic.isVector()) {
-            pic.paint(painter, target);
-            return;
-        }
-        QSize pixels;
-        if (pic.isVector()) {
-            const double dpi = std::min(resolution, kPictureResolution);
-            pixels = QSize(std::max(1, int(std::lround(width * dpi / TwipsPerInch))),
-                           std::max(1, int(std::lround(height * dpi / TwipsPerInch))));
-        } else {
-            pixels = QSize(int(std::lround(pic.sizeTwips().width() / 15)),
-                           int(std::lround(pic.sizeTwips().height() / 15)));
-        }
-        const Ground ground = mode == prn::PictureAnd ? Ground::And : blankSheet ? Ground::Sheet : Ground::Clear;
-        painter.drawImage(target, image(pic, digest, pixels, ground));
+        // A vector picture's shapes and captions go onto the page as they
+        // are, each in its own fill, so that its clear parts leave what lies
+        // under them; AND darkens with every colour instead of covering.
+        pic.paint(painter, QRectF(px(left), px(top), px(width), px(height)),
+                  mode == prn::PictureAnd ? Ink::And : Ink::Own);
     }
 };
 
@@ -607,7 +493,7 @@ int Printer::orientation() const {
 }
 void Printer::setOrientation(int orientation) {
     if (orientation != prn::Portrait && orientation != prn::Landscape)
-        invalidValue(QStringLiteral("orientation"));
+        invalidValue(localText("orientación del papel", "paperaren orientazioa"));
     d->orientation = orientation;
 }
 
@@ -623,11 +509,11 @@ void Printer::setPaperSize(int paper) {
             return;
         }
     }
-    invalidValue(QStringLiteral("paper size"));
+    invalidValue(localText("tamaño del papel", "paperaren tamaina"));
 }
 
 void Printer::setScaleMode(int mode) {
-    if (mode != prn::ScaleTwips) invalidValue(QStringLiteral("scale mode"));
+    if (mode != prn::ScaleTwips) invalidValue(localText("unidad de medida", "neurri-unitatea"));
 }
 
 double Printer::width() const {
@@ -650,14 +536,15 @@ QString Printer::fontName() const {
     return d->reportedName;
 }
 void Printer::setFontName(const QString& name) {
-    if (name.trimmed().isEmpty()) invalidValue(QStringLiteral("font name"));
+    if (name.trimmed().isEmpty()) invalidValue(localText("nombre de la fuente", "letra-tipoaren izena"));
     d->setFont(name);
 }
 double Printer::fontSize() const {
     return d->fontSize;
 }
 void Printer::setFontSize(double points) {
-    if (!(points > 0) || points > 2160) invalidValue(QStringLiteral("font size"));
+    if (!(points > 0) || points > 2160)
+        invalidValue(localText("tamaño de la fuente", "letra-tipoaren tamaina"));
     d->fontSize = points;
 }
 bool Printer::fontBold() const {
@@ -691,7 +578,7 @@ double Printer::drawWidth() const {
     return d->drawWidth;
 }
 void Printer::setDrawWidth(double twips) {
-    if (!(twips > 0)) invalidValue(QStringLiteral("draw width"));
+    if (!(twips > 0)) invalidValue(localText("grosor de línea", "marraren lodiera"));
     d->drawWidth = twips;
 }
 
@@ -765,33 +652,38 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     const bool failed = d->failed;
+    PrinterFailure first = d->failure;
+    if (!first.failed()) first = {PrinterFailure::WriteError, d->docFolder};
     d->failed = false;
+    d->failure = {};
     if (!d->painter.isActive()) {
         d->reset();
-        if (failed) printerError(QStringLiteral("the document could not be written"));
+        if (failed) {
+            d->lastOutput.clear();
+            throw PrinterError(first);
+        }
         return;
     }
-    QString why = d->close();
-    if (why.isEmpty() && failed) why = QStringLiteral("a part of it was lost");
-    const QString file = d->jobFile;
+    PrinterFailure why = d->close();
+    if (!why.failed() && failed) why = first;
+    std::unique_ptr<prn_file::DocumentFile> file = std::move(d->out);
     d->reset();
-    if (!why.isEmpty()) {
-        QFile::remove(file);
-        printerError(QStringLiteral("the document could not be written (") + why + QLatin1Char(')'));
+    d->lastOutput.clear();
+    if (why.failed() || !file) {
+        if (file) file->discard();
+        throw PrinterError(why.failed() ? why : first);
     }
     if (d->pdf) {
-        d->lastOutput = publish(file, paths::folderOf(file));
+        d->lastOutput = file->publish(file->folder());
     } else {
-        d->sendToQueue(file);
+        d->sendToQueue(*file);
     }
 }
 
 void Printer::killDoc() {
     d->failed = false;
-    if (d->painter.isActive()) {
-        d->close();
-        QFile::remove(d->jobFile);
-    }
+    d->failure = {};
+    if (d->painter.isActive()) d->close();
     d->reset();
 }
 

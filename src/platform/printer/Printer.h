@@ -13,11 +13,21 @@
 // right before the end of the document (or before another new page) leaves
 // no blank sheet. Operations that fail throw plat::Error with the
 // numbers callers test (380 invalid value, 53 picture file missing, 481
-// invalid picture, 482 printer error).
+// invalid picture, 482 printer error: a PrinterError, which says why).
+//
+// A document is written into an unnamed file of its folder that gets its
+// name only when whole, so that a program killed halfway leaves nothing
+// behind. Where the file system has no unnamed files it is a hidden
+// ".printing-XXXXXX.pdf" instead, locked while it is written; such a file
+// that its writer left (it holds no lock and has not changed for a minute)
+// is removed by the next program that prints into the folder.
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+#include "platform/Error.h"
 
 namespace plat {
 
@@ -37,6 +47,43 @@ constexpr int PictureAnd = 1;   // combined like a bitwise AND of the colours
 constexpr int InvalidValue = 380;
 constexpr int PrinterError = 482;
 }  // namespace prn
+
+// Why a document could not be written, for the program to tell in its own
+// words: the cause and the folder it concerns (for QueueRefused, the file
+// the document was kept in instead).
+struct PrinterFailure {
+    enum Cause {
+        None,
+        NoRoom,        // the disk is full, or the file may grow no further
+        NotWritable,   // read-only, or no permission
+        NoFolder,      // the folder is not there and cannot be made
+        WriteError,    // any other fault of the file or the document
+        QueueRefused,  // a print queue did not take the job
+    };
+    Cause cause = None;
+    QString place;
+    bool failed() const { return cause != None; }
+};
+
+// The cause that a system error number gives.
+PrinterFailure::Cause printerCause(int errnoValue);
+
+// The fault of a document that could not be written (482).
+class PrinterError : public Error {
+  public:
+    explicit PrinterError(const PrinterFailure& failure);
+    const PrinterFailure& failure() const { return m_failure; }
+
+  private:
+    PrinterFailure m_failure;
+};
+
+// The text of a printer failure. A program with message texts of its own
+// sets how it is told (in the program's language); null restores the
+// platform's plain wording.
+using PrinterWording = std::function<QString(const PrinterFailure&)>;
+void setPrinterWording(PrinterWording wording);
+QString describe(const PrinterFailure& failure);
 
 // The name of the printer that is always there.
 QString pdfPrinterName();
@@ -139,8 +186,9 @@ class Printer {
 
     // Paints a picture file with its top-left corner at (x, y), at its own
     // size (Picture.h), or into the rectangle given. A vector picture reaches
-    // the sheet as an image of 300 dots per inch, made once per document, so
-    // that a form drawn on every page is stored in the file once.
+    // the sheet as shapes and real text (SvgDrawing.h), which readers of the
+    // document find and copy; an image is stored once per document however
+    // often it is drawn.
     void drawPicture(const QString& path, double x, double y, int mode = prn::PictureCopy);
     void drawPicture(const QString& path, double x, double y, double width, double height,
                      int mode = prn::PictureCopy);
@@ -153,11 +201,11 @@ class Printer {
     void newPage();
     // Ends the document: a PDF printer's file is written, a queue's job sent.
     // Nothing happens when nothing was drawn. A document that could not be
-    // started, or lost a page, fails here too (482), and nothing is written,
-    // so that whoever only looks at the end still learns of it. The file is
-    // written under a temporary name and takes its own only when whole: every
+    // started, or lost a page, fails here too (a PrinterError with the first
+    // cause), and nothing is written, so that whoever only looks at the end
+    // still learns of it. The file takes its name only when whole: every
     // write done, forced to the disk, its size and its closing mark as
-    // written; otherwise (a full disk) it is removed and the end fails (482).
+    // written; otherwise (a full disk) nothing stays and the end fails.
     void endDoc();
     // Abandons the document: nothing is written or sent.
     void killDoc();

@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <memory>
 
 #include "platform/Codec.h"
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace plat::zip {
@@ -25,6 +29,17 @@ constexpr unsigned kUtf8NameFlag = 1u << 11;
 
 void setError(QString* error, const QString& text) {
     if (error) *error = text;
+}
+
+QString damagedArchive(const QString& archive) {
+    return localText("El fichero comprimido '%1' está dañado.", "'%1' fitxategi konprimatua hondatuta dago.")
+        .arg(archive);
+}
+QString damagedMember(const QString& name, const QString& archive) {
+    return localText(
+               "'%1' está dañado dentro del fichero comprimido '%2', o la contraseña no es la correcta.",
+               "'%1' hondatuta dago '%2' fitxategi konprimatuaren barruan, edo pasahitza ez da zuzena.")
+        .arg(name, archive);
 }
 
 // Traditional PKWARE encryption, done here: the minizip build of the system
@@ -125,13 +140,48 @@ struct UnzCloser {
     void operator()(void* z) const { unzClose(z); }
 };
 
+zip_fileinfo infoOf(const QDateTime& t) {
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
+    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
+    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
+    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
+    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
+    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    return info;
+}
+
+// A member without a password, deflated by minizip as its bytes are written.
+bool openPlain(zipFile zf, const QByteArray& name, const zip_fileinfo& info) {
+    return zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                   nullptr, 0, 0) == ZIP_OK;
+}
+
+// An empty file beside the archive, for the archive to be written under
+// until it is complete; empty when none could be made (errno says why).
+QString partialBeside(const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
+    tmp.setAutoRemove(false);
+    errno = 0;
+    return tmp.open() ? tmp.fileName() : QString();
+}
+
 // Deflated here, encrypted here and handed to minizip as raw member data.
 bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_fileinfo& info, uLong crc,
-                  const QByteArray& password, const QString& shownName, QString* error) {
+                  const QByteArray& password, const QString& archive, QString* error) {
+    errno = 0;
     const QByteArray plain = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        setError(error, files::readFailure(in.fileName(), errno));
+        return false;
+    }
     QByteArray packed;
-    if (in.error() != QFileDevice::NoError || !deflateRaw(plain, &packed)) {
-        setError(error, QStringLiteral("Cannot compress ") + shownName);
+    if (!deflateRaw(plain, &packed)) {
+        setError(error, localText("No se ha podido comprimir '%1': no hay memoria suficiente.",
+                                  "Ezin izan da '%1' konprimatu: ez dago memoria nahikorik.")
+                            .arg(in.fileName()));
         return false;
     }
     ZipCrypto crypto(password);
@@ -150,44 +200,43 @@ bool addEncrypted(zipFile zf, QFile& in, const QByteArray& name, const zip_filei
                                      nullptr, 0, 0, 1 /* encrypted */, 0);
     if (rc == ZIP_OK) rc = zipWriteInFileInZip(zf, data.constData(), static_cast<unsigned>(data.size()));
     if (zipCloseFileInZipRaw64(zf, static_cast<ZPOS64_T>(plain.size()), crc) != ZIP_OK) rc = ZIP_ERRNO;
-    if (rc != ZIP_OK) setError(error, QStringLiteral("Cannot write ") + shownName);
+    if (rc != ZIP_OK) setError(error, files::writeFailure(archive, errno));
     return rc == ZIP_OK;
 }
 
-bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, QString* error) {
+bool addEntry(zipFile zf, const Entry& entry, const QByteArray& password, const QString& archive,
+              QString* error) {
     const QString source = plat::paths::normalize(entry.source);
     QFile in(source);
     uLong crc = 0;
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly) || !crcOf(source, &crc)) {
-        setError(error, QStringLiteral("Cannot read ") + source);
+        setError(error, files::readFailure(source, errno));
         return false;
     }
-    zip_fileinfo info{};
-    const QDateTime t = QFileInfo(source).lastModified();
-    info.tmz_date.tm_sec = static_cast<uInt>(t.time().second());
-    info.tmz_date.tm_min = static_cast<uInt>(t.time().minute());
-    info.tmz_date.tm_hour = static_cast<uInt>(t.time().hour());
-    info.tmz_date.tm_mday = static_cast<uInt>(t.date().day());
-    info.tmz_date.tm_mon = static_cast<uInt>(t.date().month() - 1);
-    info.tmz_date.tm_year = static_cast<uInt>(t.date().year());
+    const zip_fileinfo info = infoOf(QFileInfo(source).lastModified());
     const QByteArray name = memberName(entry.name);
-    if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, entry.name, error);
-    const int rc = zipOpenNewFileInZip3_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                           Z_DEFAULT_STRATEGY, nullptr, 0, 0);
-    if (rc != ZIP_OK) {
-        setError(error, QStringLiteral("Cannot add ") + entry.name);
+    if (!password.isEmpty()) return addEncrypted(zf, in, name, info, crc, password, archive, error);
+    errno = 0;
+    if (!openPlain(zf, name, info)) {
+        setError(error, files::writeFailure(archive, errno));
         return false;
     }
     bool ok = true;
     while (ok && !in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) ok = false;
-        if (ok && zipWriteInFileInZip(zf, chunk.constData(), static_cast<unsigned>(chunk.size())) != ZIP_OK)
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            setError(error, files::readFailure(source, errno));
+            zipCloseFileInZip(zf);
+            return false;
+        }
+        errno = 0;
+        if (zipWriteInFileInZip(zf, chunk.constData(), static_cast<unsigned>(chunk.size())) != ZIP_OK)
             ok = false;
     }
+    if (ok) errno = 0;
     if (zipCloseFileInZip(zf) != ZIP_OK) ok = false;
-    if (!ok) setError(error, QStringLiteral("Cannot write ") + entry.name);
+    if (!ok) setError(error, files::writeFailure(archive, errno));
     return ok;
 }
 
@@ -200,7 +249,7 @@ struct MemberInfo {
     ZPOS64_T size = 0;
 };
 
-bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
+bool members(unzFile uf, const QString& archive, QList<MemberInfo>* out, QString* error) {
     out->clear();
     int rc = unzGoToFirstFile(uf);
     while (rc == UNZ_OK) {
@@ -217,7 +266,7 @@ bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
             name.truncate(static_cast<qsizetype>(info.size_filename));
         }
         if (!ok) {
-            setError(error, QStringLiteral("Damaged archive"));
+            setError(error, damagedArchive(archive));
             return false;
         }
         out->append({decodeName(name, static_cast<unsigned>(info.flag)),
@@ -226,7 +275,7 @@ bool members(unzFile uf, QList<MemberInfo>* out, QString* error) {
         rc = unzGoToNextFile(uf);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {
-        setError(error, QStringLiteral("Damaged archive"));
+        setError(error, damagedArchive(archive));
         return false;
     }
     return true;
@@ -255,7 +304,13 @@ bool emptyArchive(const QString& archive) {
 std::unique_ptr<void, UnzCloser> openArchive(const QString& archive, QString* error) {
     std::unique_ptr<void, UnzCloser> uf(
         unzOpen64(QFile::encodeName(plat::paths::normalize(archive)).constData()));
-    if (!uf) setError(error, QStringLiteral("Cannot open the archive ") + archive);
+    if (!uf)
+        setError(error,
+                 QFileInfo::exists(plat::paths::normalize(archive))
+                     ? localText("No se puede abrir '%1': no es un fichero comprimido o está dañado.",
+                                 "Ezin da '%1' ireki: ez da fitxategi konprimatua, edo hondatuta dago.")
+                           .arg(archive)
+                     : files::readFailure(archive, ENOENT));
     return uf;
 }
 
@@ -275,10 +330,10 @@ bool readRaw(unzFile uf, QByteArray* raw) {
 }
 
 bool extractEncrypted(unzFile uf, const MemberInfo& m, const QString& target, const QByteArray& password,
-                      QString* error) {
+                      const QString& archive, QString* error) {
     QByteArray raw;
     if (!readRaw(uf, &raw) || raw.size() < kCryptHeader || (m.method != 0 && m.method != Z_DEFLATED)) {
-        setError(error, QStringLiteral("Cannot read ") + m.name);
+        setError(error, damagedMember(m.name, archive));
         return false;
     }
     ZipCrypto crypto(password);
@@ -297,46 +352,53 @@ bool extractEncrypted(unzFile uf, const MemberInfo& m, const QString& target, co
     ok = ok && crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(plain.constData()),
                      static_cast<uInt>(plain.size())) == m.crc;
     if (!ok) {
-        setError(error, QStringLiteral("Wrong password or damaged member ") + m.name);
+        setError(error, damagedMember(m.name, archive));
         return false;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(plain) != plain.size()) {
-        out.close();
+    QString why;
+    if (!files::writeWhole(target, plain, &why)) {
         QFile::remove(target);
-        setError(error, QStringLiteral("Cannot write ") + target);
+        setError(error, why);
         return false;
     }
     return true;
 }
 
 bool extractCurrent(unzFile uf, const MemberInfo& m, const QString& target, const QByteArray& password,
-                    QString* error) {
+                    const QString& archive, QString* error) {
     const bool encrypted = (m.flags & 1u) != 0;
     if (encrypted && password.isEmpty()) {
-        setError(error, QStringLiteral("A password is needed for ") + m.name);
+        setError(error, localText("Hace falta una contraseña para descomprimir '%1'.",
+                                  "Pasahitza behar da '%1' deskonprimatzeko.")
+                            .arg(m.name));
         return false;
     }
-    if (encrypted) return extractEncrypted(uf, m, target, password, error);
+    if (encrypted) return extractEncrypted(uf, m, target, password, archive, error);
     const int rc = unzOpenCurrentFile(uf);
     if (rc != UNZ_OK) {
-        setError(error, QStringLiteral("Cannot read ") + m.name);
+        setError(error, damagedMember(m.name, archive));
         return false;
     }
     QFile out(target);
+    errno = 0;
     bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QString why = ok ? QString() : files::writeFailure(target, errno);
     QByteArray buffer(kChunk, '\0');
     while (ok) {
         const int n = unzReadCurrentFile(uf, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (n < 0) ok = false;
         if (n <= 0) break;
-        if (out.write(buffer.constData(), n) != n) ok = false;
+        errno = 0;
+        if (out.write(buffer.constData(), n) != n || !out.flush()) {
+            why = files::writeFailure(target, errno);
+            ok = false;
+        }
     }
     if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;  // a CRC mismatch shows here (wrong password)
     out.close();
     if (!ok) {
         QFile::remove(target);
-        setError(error, QStringLiteral("Cannot extract ") + m.name);
+        setError(error, why.isEmpty() ? damagedMember(m.name, archive) : why);
     }
     return ok;
 }
@@ -345,42 +407,119 @@ bool extractCurrent(unzFile uf, const MemberInfo& m, const QString& target, cons
 
 bool create(const QString& archive, const QList<Entry>& entries, const QString& password, QString* error) {
     const QString target = plat::paths::normalize(archive);
-    const QFileInfo info(target);
-    QString partial;
-    {
-        QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-        tmp.setAutoRemove(false);
-        if (!tmp.open()) {
-            setError(error, QStringLiteral("Cannot write in the folder of ") + archive);
-            return false;
-        }
-        partial = tmp.fileName();
+    const QString partial = partialBeside(target);
+    if (partial.isEmpty()) {
+        setError(error, files::writeFailure(target, errno));
+        return false;
     }
     bool ok = true;
     {
+        errno = 0;
         std::unique_ptr<void, ZipCloser> zf(
             zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE));
         if (!zf) {
-            setError(error, QStringLiteral("Cannot create ") + archive);
+            setError(error, files::writeFailure(target, errno));
             ok = false;
         }
         const QByteArray pw = plat::encode(password);
         for (const Entry& e : entries) {
             if (!ok) break;
-            ok = addEntry(zf.get(), e, pw, error);
+            ok = addEntry(zf.get(), e, pw, target, error);
         }
+        errno = 0;
         if (zf && zipClose(zf.release(), nullptr) != ZIP_OK && ok) {
-            setError(error, QStringLiteral("Cannot finish ") + archive);
+            setError(error, files::writeFailure(target, errno));
             ok = false;
         }
     }
+    errno = 0;
     if (ok &&
         std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QStringLiteral("Cannot replace ") + archive);
+        setError(error, files::writeFailure(target, errno));
         ok = false;
     }
     if (!ok) QFile::remove(partial);
+    return ok;
+}
+
+Writer::Writer() = default;
+
+Writer::~Writer() {
+    abandon();
+}
+
+void Writer::abandon() {
+    if (m_zip) {
+        zipCloseFileInZip(m_zip);
+        zipClose(m_zip, nullptr);
+        m_zip = nullptr;
+    }
+    if (!m_partial.isEmpty()) QFile::remove(m_partial);
+    m_partial.clear();
+}
+
+bool Writer::open(const QString& archive, const QString& member, const QDateTime& modified, QString* error) {
+    abandon();
+    m_failed = true;
+    m_errno = 0;
+    m_target = plat::paths::normalize(archive);
+    m_partial = partialBeside(m_target);
+    if (m_partial.isEmpty()) {
+        setError(error, files::writeFailure(m_target, errno));
+        return false;
+    }
+    errno = 0;
+    m_zip = zipOpen64(QFile::encodeName(m_partial).constData(), APPEND_STATUS_CREATE);
+    if (!m_zip) {
+        setError(error, files::writeFailure(m_target, errno));
+        abandon();
+        return false;
+    }
+    errno = 0;
+    if (!openPlain(m_zip, memberName(member), infoOf(modified))) {
+        setError(error, files::writeFailure(m_target, errno));
+        abandon();
+        return false;
+    }
+    m_failed = false;
+    return true;
+}
+
+bool Writer::write(const char* data, qsizetype size) {
+    if (m_failed || !m_zip) return false;
+    // minizip takes at most an unsigned's worth at a time.
+    while (size > 0) {
+        const unsigned n = static_cast<unsigned>(std::min<qsizetype>(size, 1 << 30));
+        errno = 0;
+        if (zipWriteInFileInZip(m_zip, data, n) != ZIP_OK) {
+            m_errno = errno;
+            m_failed = true;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool Writer::finish(QString* error) {
+    if (!m_zip) return false;
+    errno = 0;
+    bool ok = !m_failed && zipCloseFileInZip(m_zip) == ZIP_OK;
+    ok = zipClose(m_zip, nullptr) == ZIP_OK && ok;
+    const int why = m_errno != 0 ? m_errno : errno;
+    m_zip = nullptr;
+    errno = 0;
+    if (ok &&
+        std::rename(QFile::encodeName(m_partial).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        setError(error, files::writeFailure(m_target, errno));
+        ok = false;
+    } else if (!ok) {
+        setError(error, files::writeFailure(m_target, why));
+    }
+    if (ok) m_partial.clear();
+    m_failed = !ok;
+    abandon();
     return ok;
 }
 
@@ -390,7 +529,7 @@ bool list(const QString& archive, QStringList* names, QString* error) {
     auto uf = openArchive(archive, error);
     if (!uf) return false;
     QList<MemberInfo> ms;
-    if (!members(uf.get(), &ms, error)) return false;
+    if (!members(uf.get(), archive, &ms, error)) return false;
     for (const auto& m : ms) names->append(m.name);
     return true;
 }
@@ -411,42 +550,51 @@ bool extractAll(const QString& archive, const QString& folder, const QString& pa
     auto uf = openArchive(archive, error);
     if (!uf) return false;
     QList<MemberInfo> ms;
-    if (!members(uf.get(), &ms, error)) return false;
+    if (!members(uf.get(), archive, &ms, error)) return false;
     const QString base = plat::paths::normalize(folder);
     for (const auto& m : ms) {
         if (!safeMemberName(m.name)) {
-            setError(error, QStringLiteral("Member name outside the destination folder: ") + m.name);
+            setError(error,
+                     localText("El fichero comprimido '%1' contiene un nombre que quedaría fuera de la "
+                               "carpeta de destino: '%2'.",
+                               "'%1' fitxategi konprimatuak helburuko karpetatik kanpo geratuko "
+                               "litzatekeen izen bat dauka: '%2'.")
+                         .arg(archive, m.name));
             return false;
         }
         if (!fitsAsPath(plat::paths::join(QDir(base).absolutePath(), plat::paths::normalize(m.name)))) {
-            setError(error, QStringLiteral("Member name too long for a file here: ") + m.name.left(80) +
-                                QStringLiteral("..."));
+            setError(error,
+                     localText("El fichero comprimido '%1' contiene un nombre demasiado largo para un "
+                               "fichero de este disco: '%2...'.",
+                               "'%1' fitxategi konprimatuak luzeegia den izen bat dauka disko honetako "
+                               "fitxategi baterako: '%2...'.")
+                         .arg(archive, m.name.left(80)));
             return false;
         }
     }
     if (!QDir().mkpath(base)) {
-        setError(error, QStringLiteral("Cannot create the folder ") + folder);
+        setError(error, files::folderFailure(base));
         return false;
     }
     const QByteArray pw = plat::encode(password);
     int rc = unzGoToFirstFile(uf.get());
     for (const auto& m : ms) {
         if (rc != UNZ_OK) {
-            setError(error, QStringLiteral("Damaged archive"));
+            setError(error, damagedArchive(archive));
             return false;
         }
         const QString target = plat::paths::join(base, plat::paths::normalize(m.name));
         if (target.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(target)) {
-                setError(error, QStringLiteral("Cannot create the folder ") + target);
+                setError(error, files::folderFailure(target));
                 return false;
             }
         } else {
             if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-                setError(error, QStringLiteral("Cannot create the folder of ") + target);
+                setError(error, files::folderFailure(QFileInfo(target).absolutePath()));
                 return false;
             }
-            if (!extractCurrent(uf.get(), m, target, pw, error)) return false;
+            if (!extractCurrent(uf.get(), m, target, pw, archive, error)) return false;
         }
         rc = unzGoToNextFile(uf.get());
     }

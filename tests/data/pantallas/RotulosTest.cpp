@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QWindow>
+#include <QTreeWidget>
 #include <cmath>
 
 #include "platform/Messages.h"
@@ -221,6 +222,71 @@ TEST(RotulosDePantalla, LayoutFaultsNameEachCutHeaderComboAndControl) {
     EXPECT_EQ(tessal_test::describe(f[2], u"F_PRUEBA_CORTES"_qs, u"C"_qs),
               u"F_PRUEBA_CORTES, control cmdAbajo, language C: cut off: needs 210 px of client height, has 200"_qs);
     EXPECT_LT(f[1].available, f[1].needed);
+}
+
+// A list that cuts a column's title or cells while it has the width to show
+// every column whole; a list too narrow for all of them cuts none that way.
+TEST(RotulosDePantalla, AColumnCutWhileTheListHasRoomIsAFault) {
+    struct Caso {
+        const char* nombre;
+        QList<int> anchos;       // of the columns, in pixels
+        QStringList fila;        // the one row's cells
+        bool tabla = false;      // a table with its grid lines, not a tree
+        QStringList esperadas;   // "column N | caption"
+    };
+    const QString nombre = u"FUNDACION AMIGOS DEL MUSEO"_qs;
+    const Caso casos[] = {
+        {"a name cut, width to spare at the right", {60, 90, 60}, {u"G1"_qs, nombre, u"2"_qs}, false,
+         {u"column 1 | "_qs + nombre}},
+        {"the last column past the edge, the others wide", {250, 250, 60}, {u"G1"_qs, u"UNO"_qs, u"2"_qs}, false,
+         {u"column 2 | Donantes"_qs}},
+        {"more columns than the list shows", {200, 200, 200}, {nombre, nombre, nombre}, false, {}},
+        {"every column whole", {60, 200, 60}, {u"G1"_qs, nombre, u"2"_qs}, false, {}},
+        {"trailing blanks", {60, 50, 60}, {u"G1"_qs, u"UNO"_qs + QString(80, u' '), u"2"_qs}, false, {}},
+        {"a table cell a grid line short", {60, -1, 60}, {u"G1"_qs, nombre, u"2"_qs}, true,
+         {u"column 1 | "_qs + nombre}},
+        {"a table cell with its grid line", {60, -2, 60}, {u"G1"_qs, nombre, u"2"_qs}, true, {}},
+    };
+    const QStringList titulos{u"NIF"_qs, u"Nombre"_qs, u"Donantes"_qs};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QWidget v;
+        v.setObjectName(u"F_PRUEBA_COLUMNAS"_qs);
+        v.resize(420, 200);
+        QAbstractItemView* vista = nullptr;
+        if (c.tabla) {
+            auto* t = new QTableWidget(1, 3, &v);
+            t->setHorizontalHeaderLabels(titulos);
+            for (int k = 0; k < 3; ++k) t->setItem(0, k, new QTableWidgetItem(c.fila[k]));
+            t->verticalHeader()->hide();
+            t->horizontalHeader()->setStretchLastSection(false);
+            vista = t;
+        } else {
+            auto* t = new QTreeWidget(&v);
+            t->setColumnCount(3);
+            t->setHeaderLabels(titulos);
+            t->setRootIsDecorated(false);
+            t->header()->setStretchLastSection(false);
+            t->addTopLevelItem(new QTreeWidgetItem(c.fila));
+            vista = t;
+        }
+        vista->setObjectName(u"LtCS"_qs);
+        vista->setGeometry(0, 0, 400, 150);
+        v.show();
+        QApplication::processEvents();
+        auto* h = c.tabla ? static_cast<QTableWidget*>(vista)->horizontalHeader()
+                          : static_cast<QTreeWidget*>(vista)->header();
+        for (int k = 0; k < 3; ++k) {
+            // -1 and -2: the name's width as the item reads it, without and with the grid line.
+            const int celda = vista->itemDelegate()->sizeHint(QStyleOptionViewItem(), vista->model()->index(0, k)).width();
+            h->resizeSection(k, c.anchos[k] == -1 ? celda : c.anchos[k] == -2 ? celda + 1 : c.anchos[k]);
+        }
+        QStringList vistas;
+        for (const tessal_test::CaptionFault& f : tessal_test::layoutFaults(&v))
+            if (f.what == u"column room")
+                vistas << f.control.section(u", "_qs, 1) + u" | "_qs + f.caption;
+        EXPECT_EQ(vistas, c.esperadas);
+    }
 }
 
 TEST(RotulosDePantalla, ARowWithoutARegisteredWindowSaysHowToRegisterIt) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 
+#include "platform/Language.h"
 #include "platform/jet/Jet.h"
 #include "Retenedor.h"
 #include "support/DamagedDatabase.h"
@@ -479,6 +481,116 @@ TEST_F(Jet, TheChecksFindTheDamageEachIsMadeFor) {
         EXPECT_EQ(!full.isEmpty(), c.full) << full.join(u'\n').toStdString();
         EXPECT_LE(full.size(), 10);
     }
+}
+
+// The engine reads the missing end of a file cut short as zeros: the row
+// whose record ends the file reads changed, and the engine's own checks find
+// nothing wrong. Only the file's length against its pages tells.
+TEST_F(Jet, AFileThatIsNotMadeOfWholePagesIsDamaged) {
+    const qint64 fila = tessal_test::addUntilARowEndsTheFile(path, QStringLiteral("PERSONAS"), 500, [](Database& db, int n) {
+        db.execute(QStringLiteral("INSERT INTO PERSONAS VALUES (:N, 'Z', 30000)"),
+                   {{QStringLiteral("N"), QStringLiteral("P%1").arg(n, 5, 10, QLatin1Char('0'))}});
+    });
+    ASSERT_GT(fila, 0) << "no row ends the file";
+    const QByteArray entera = tessal_test::readAll(path);
+    const struct {
+        const char* dano;
+        std::function<void()> danar;
+        const char* importe;  // as the engine reads the row afterwards
+        const char* falta;
+    } casos[] = {
+        {"cut by one byte", [&] { tessal_test::cutShort(path, 1); }, "29952", "Al archivo le faltan 1 bytes al final"},
+        {"cut by three bytes", [&] { tessal_test::cutShort(path, 3); }, "0", "Al archivo le faltan 3 bytes al final"},
+        {"part of a page added at the end",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write(QByteArray(100, 'x'));
+         },
+         "30000", "El archivo no está hecho de páginas enteras"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dano);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(entera);
+        }
+        c.danar();
+        auto db = Database::open(path, false, true);
+        EXPECT_EQ(db->openSnapshot(QStringLiteral("PRAGMA integrity_check")).at(0, 0).toText(), u"ok");
+        EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT IMPORTE FROM PERSONAS WHERE rowid = :R"),
+                                   {{QStringLiteral("R"), static_cast<int32_t>(fila)}})
+                      .at(0, 0)
+                      .toText(),
+                  QLatin1String(c.importe));
+        for (const auto depth : {Database::Check::Quick, Database::Check::Full}) {
+            const QStringList faltas = db->integrityFaults(depth);
+            ASSERT_FALSE(faltas.isEmpty());
+            EXPECT_TRUE(faltas[0].startsWith(QString::fromUtf8(c.falta))) << faltas[0].toStdString();
+        }
+    }
+    // The user reads the cause in the program's language.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(entera);
+    }
+    tessal_test::cutShort(path, 3);
+    plat::setLanguage(QStringLiteral("E"));
+    const QStringList faltas = Database::open(path, false, true)->integrityFaults(Database::Check::Quick);
+    plat::setLanguage(QStringLiteral("C"));
+    ASSERT_FALSE(faltas.isEmpty());
+    EXPECT_TRUE(faltas[0].startsWith(u"Fitxategiari 3 byte falta zaizkio amaieran")) << faltas[0].toStdString();
+}
+
+// A writer killed in mid-transaction leaves half its change in the file and
+// the way back in its journal: an open, a read-only one too, rolls it back
+// before anything is read, and the database is whole and as it was.
+TEST_F(Jet, AJournalLeftByAKilledWriterIsRolledBackWhenTheDatabaseIsOpened) {
+    {
+        auto db = Database::open(path, false, false);
+        db->beginTrans();
+        for (int n = 0; n < 3000; ++n)
+            db->execute(QStringLiteral("INSERT INTO PERSONAS VALUES (:N, 'DONANTE', 1)"),
+                        {{QStringLiteral("N"), QStringLiteral("P%1").arg(n, 5, 10, QLatin1Char('0'))}});
+        db->commitTrans();
+    }
+    tessal_test::killWriterMidTransaction(path, QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'A MEDIAS', IMPORTE = -1"));
+    const QString sinDiario = dir.file(QStringLiteral("SinDiario.mdb"));
+    ASSERT_TRUE(QFile::copy(path, sinDiario));
+    const QString aMedias = QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NOMBRE = 'A MEDIAS'");
+    EXPECT_GT(Database::open(sinDiario, false, true)->openSnapshot(aMedias).at(0, 0).toInt64(), 0)
+        << "the file alone holds part of the change";
+
+    auto db = Database::open(path, false, true);
+    EXPECT_EQ(db->openSnapshot(aMedias).at(0, 0).toInt64(), 0);
+    EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).at(0, 0).toInt64(), 3003);
+    EXPECT_TRUE(db->integrityFaults(Database::Check::Full).isEmpty());
+    EXPECT_FALSE(QFile::exists(plat::jet::journalOf(path)));
+}
+
+// A connection that wants to write waits for another that holds the
+// database as long as that one is seen at work, past the few seconds after
+// which it gives up on a holder that stands still.
+TEST_F(Jet, AWriterAtWorkIsWaitedForAndAnIdleOneGivenUpOn) {
+    auto db = Database::open(path, false, false);
+    {
+        tessal_test::Retenedor trabajador(QStringLiteral("trabajador"), path, {QStringLiteral("8000")});
+        ASSERT_EQ(trabajador.respuesta(), QStringLiteral("1"));
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(errorOf([&] { db->beginTrans(); }), 0);
+        EXPECT_GE(reloj.elapsed(), 6000) << "the lock was had before the other let go";
+        db->rollback();
+    }
+    tessal_test::Retenedor quieto(QStringLiteral("escritor"), path, {QStringLiteral("UPDATE PERSONAS SET IMPORTE = 0")});
+    ASSERT_EQ(quieto.respuesta(), QStringLiteral("1"));
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(errorOf([&] { db->beginTrans(); }), jeterr::Locked);
+    EXPECT_GE(reloj.elapsed(), 4500);
+    EXPECT_LT(reloj.elapsed(), 30000);
 }
 
 // A statement that meets a damaged page names the file in its fault, so the

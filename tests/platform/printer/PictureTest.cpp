@@ -184,7 +184,7 @@ QByteArray formulario(const char* relleno = "#000000") {
 
 }  // namespace
 
-TEST_F(Pictures, AFormOnEveryPageIsStoredOnceAndThePagesKeepTheirText) {
+TEST_F(Pictures, AVectorFormOnEveryPageIsShapesAndTextAndThePagesKeepTheirValues) {
     ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("pdfimages")));
     const QString form = work.write(QStringLiteral("FORM.SVG"), formulario());
     auto& p = printer();
@@ -199,18 +199,14 @@ TEST_F(Pictures, AFormOnEveryPageIsStoredOnceAndThePagesKeepTheirText) {
     p.endDoc();
     const QString file = p.lastOutputFile();
 
-    // One image object, shown on each page, fine enough for print.
-    const std::vector<Fila> filas = imagenes(file);
-    ASSERT_EQ(filas.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(filas[size_t(i)].pagina, i + 1);
-        EXPECT_EQ(filas[size_t(i)].objeto, filas[0].objeto);
-        EXPECT_EQ(filas[size_t(i)].ppp, 300);
-        EXPECT_EQ(filas[size_t(i)].ancho, 2100);
+    // No image: the form's caption is text on every page, above the printed value.
+    EXPECT_TRUE(imagenes(file).empty());
+    for (int hoja = 1; hoja <= 4; ++hoja) {
+        QStringList lineas = pdfLines(file, hoja);
+        for (QString& l : lineas) l = l.trimmed();
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("Hoja resumen"), QStringLiteral("Donante %1").arg(hoja)}))
+            << hoja;
     }
-    // The printed values are still text, each on its page.
-    for (int hoja = 1; hoja <= 4; ++hoja)
-        EXPECT_EQ(pdfLines(file, hoja), QStringList{QStringLiteral("Donante %1").arg(hoja)}) << hoja;
     // The form lies where it was drawn: its box at 0.5 to 2.5 inches.
     const QImage page = pdfPage(file, work.path(), 4);
     EXPECT_LT(grayAt(page, 36 + 72, 36 + 72), 30);
@@ -219,21 +215,29 @@ TEST_F(Pictures, AFormOnEveryPageIsStoredOnceAndThePagesKeepTheirText) {
 
 TEST_F(Pictures, APictureIsKnownByItsContentNotByItsName) {
     const QString form = work.write(QStringLiteral("FORM.SVG"), formulario());
+    const QString black = image(QStringLiteral("NEGRO.PNG"), 96, 96, Qt::black, Qt::black);
     auto& p = printer();
     p.drawPicture(form, 0, 0);
+    p.drawPicture(black, 7200, 0);
     p.newPage();
-    // Rewritten under the same name: the new picture shows.
+    // Rewritten under the same names: the new pictures show.
     work.write(QStringLiteral("FORM.SVG"), formulario("#ffffff"));
+    image(QStringLiteral("NEGRO.PNG"), 96, 96, Qt::white, Qt::white);
     p.drawPicture(form, 0, 0);
+    p.drawPicture(black, 7200, 0);
     p.newPage();
-    // The first picture again, under another name: stored once.
+    // The first pictures again, under other names: the image is stored once.
     p.drawPicture(work.write(QStringLiteral("OTRO.SVG"), formulario()), 0, 0);
+    p.drawPicture(image(QStringLiteral("OTRO.PNG"), 96, 96, Qt::black, Qt::black), 7200, 0);
     p.endDoc();
     const QString file = p.lastOutputFile();
 
-    EXPECT_LT(grayAt(pdfPage(file, work.path(), 1), 36 + 72, 36 + 72), 30);
-    EXPECT_GT(grayAt(pdfPage(file, work.path(), 2), 36 + 72, 36 + 72), 225);
-    EXPECT_LT(grayAt(pdfPage(file, work.path(), 3), 36 + 72, 36 + 72), 30);
+    for (int hoja = 1; hoja <= 3; ++hoja) {
+        const QImage page = pdfPage(file, work.path(), hoja);
+        const bool negro = hoja != 2;
+        EXPECT_EQ(grayAt(page, 36 + 72, 36 + 72) < 30, negro) << hoja;
+        EXPECT_EQ(grayAt(page, 360 + 36, 36) < 30, negro) << hoja;
+    }
     const std::vector<Fila> filas = imagenes(file);
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_NE(filas[1].objeto, filas[0].objeto);

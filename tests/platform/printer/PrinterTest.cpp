@@ -7,6 +7,12 @@
 #include <QFontInfo>
 #include <QImage>
 #include <cmath>
+#include <cstdio>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <utime.h>
+#include <unistd.h>
+#include <QProcess>
 
 #include "platform/Error.h"
 #include "platform/Fonts.h"
@@ -14,6 +20,7 @@
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/SinSitio.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 using namespace printer_test;
@@ -262,16 +269,52 @@ TEST_F(PdfPrinter, TheDialogsNameThePdfPrinterWithItsFolderAndTheNameFindsIt) {
     EXPECT_EQ(plat::printerCaption(QStringLiteral("Oficina 2")), QStringLiteral("Oficina 2"));
 }
 
-TEST_F(PdfPrinter, ADocumentThatCouldNotStartFailsAtItsEndAndTheNextStartsClean) {
-    // A file where the folder should be: nothing drawn can be written.
+// A document that cannot start fails at its first drawing and again at its
+// end, both times with the cause and the folder, in the words the program
+// set; the next document starts clean.
+TEST_F(PdfPrinter, ADocumentThatCouldNotStartFailsAtItsEndWithItsCauseAndTheNextStartsClean) {
+    plat::setPrinterWording([](const plat::PrinterFailure& f) {
+        return QStringLiteral("causa %1 en %2").arg(int(f.cause)).arg(f.place);
+    });
+    struct Restaurar {
+        ~Restaurar() { plat::setPrinterWording(nullptr); }
+    } restaurar;
+    // A file where the folder should be, and a folder that takes no file.
     const QString bloqueada = work.write(QStringLiteral("bloqueada"), QByteArray("x"));
-    plat::setPdfFolder(bloqueada);
-    EXPECT_THROW(printer().print(QStringLiteral("x")), plat::Error);
-    try {
-        printer().endDoc();
-        ADD_FAILURE() << "the end of a document that was lost reported nothing";
-    } catch (const plat::Error& e) {
-        EXPECT_EQ(e.number(), plat::prn::PrinterError);
+    tessal_test::SmallDisk soloLectura(tessal_test::SmallDisk::State::ReadOnly);
+    const struct {
+        const char* como;
+        QString carpeta;
+        plat::PrinterFailure::Cause causa;
+    } casos[] = {
+        {"a file in the folder's place", bloqueada, plat::PrinterFailure::NoFolder},
+        {"a folder inside that file", bloqueada + QStringLiteral("/PDF"), plat::PrinterFailure::NoFolder},
+        {"a read-only folder", soloLectura.path(), plat::PrinterFailure::NotWritable},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        if (c.causa == plat::PrinterFailure::NotWritable && !soloLectura.ready()) {
+            std::printf("no read-only folder can be made here\n");
+            continue;
+        }
+        plat::setPdfFolder(c.carpeta);
+        const QString esperado = QStringLiteral("causa %1 en %2").arg(int(c.causa)).arg(c.carpeta);
+        for (int fin = 0; fin < 2; ++fin) {
+            try {
+                if (fin)
+                    printer().endDoc();
+                else
+                    printer().print(QStringLiteral("x"));
+                ADD_FAILURE() << (fin ? "the end of a document that was lost reported nothing"
+                                      : "a document that cannot start drew");
+            } catch (const plat::PrinterError& e) {
+                EXPECT_EQ(e.number(), plat::prn::PrinterError);
+                EXPECT_EQ(e.failure().cause, c.causa);
+                EXPECT_EQ(e.failure().place, c.carpeta);
+                EXPECT_EQ(e.description(), esperado);
+            }
+        }
+        EXPECT_FALSE(printer().documentOpen());
     }
     plat::setPdfFolder(out.path());
     printer().print(QStringLiteral("y"));
@@ -459,8 +502,10 @@ class PdfSinSitio : public PdfPrinter {
         try {
             p.endDoc();
             ADD_FAILURE() << "a document the disk could not hold was reported written";
-        } catch (const plat::Error& e) {
+        } catch (const plat::PrinterError& e) {
             EXPECT_EQ(e.number(), plat::prn::PrinterError);
+            EXPECT_EQ(e.failure().cause, plat::PrinterFailure::NoRoom);
+            EXPECT_EQ(e.failure().place, carpeta);
         }
         hacerSitio();
         EXPECT_FALSE(p.documentOpen());
@@ -487,4 +532,125 @@ TEST_F(PdfSinSitio, OnASmallFileSystemOfItsOwn) {
 TEST_F(PdfSinSitio, WhenAWriteFails) {
     tessal_test::LimiteEscritura limite(48 * 1024);
     comprobar(out.path(), [&] { limite.levantar(); });
+}
+
+namespace {
+
+// The modification time of a file set back by a number of seconds.
+void envejecer(const QString& fichero, int segundos) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fichero).constData(), &st), 0) << fichero.toStdString();
+    const timespec t[2] = {{st.st_atime - segundos, 0}, {st.st_mtime - segundos, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(fichero).constData(), t, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+QStringList ocultos(const QString& carpeta) {
+    return QDir(carpeta).entryList({QStringLiteral(".printing-*")}, QDir::Files | QDir::Hidden);
+}
+
+// A program that ends printing one document into the folder.
+void imprimirAparte(const QString& carpeta) {
+    int code = -1;
+    tessal_test::runTool(QStringLiteral(PRINTER_EXIT_PROBE), {carpeta}, &code);
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+
+// A program killed in the middle of a document leaves nothing in the folder
+// where files can be made unnamed. Where they cannot, its hidden file stays
+// while it lives, however old, because it holds it locked; once it is dead
+// and the file has lain a minute untouched, the next program that prints
+// there removes it.
+TEST(PdfLeftovers, AProgramKilledInTheMiddleOfADocumentLeavesNothingBehind) {
+    for (const char* modo : {"unnamed", "named"}) {
+        SCOPED_TRACE(modo);
+        const bool nombrado = std::strcmp(modo, "named") == 0;
+        tessal_test::TempFolder dir;
+        const QString carpeta = dir.file(QStringLiteral("PDF"));
+        QProcess sujeto;
+        sujeto.start(QStringLiteral(PRINTER_HOLD_PROBE), {carpeta, QString::fromLatin1(modo)});
+        ASSERT_TRUE(sujeto.waitForStarted());
+        while (!sujeto.canReadLine() && sujeto.state() == QProcess::Running) sujeto.waitForReadyRead(30000);
+        if (sujeto.state() != QProcess::Running && sujeto.exitCode() == 4) {
+            std::printf("the system cannot refuse unnamed files to a program here\n");
+            continue;
+        }
+        ASSERT_EQ(sujeto.readLine().trimmed(), QByteArray("listo"));
+        const QStringList vivos = ocultos(carpeta);
+        EXPECT_EQ(vivos.size(), nombrado ? 1 : 0) << vivos.join(u' ').toStdString();
+        if (nombrado && vivos.size() == 1) {
+            envejecer(plat::paths::join(carpeta, vivos[0]), 3600);
+            imprimirAparte(carpeta);
+            EXPECT_EQ(ocultos(carpeta), vivos) << "the file of a living writer was taken";
+        }
+        sujeto.kill();
+        sujeto.waitForFinished();
+        EXPECT_EQ(ocultos(carpeta), vivos);
+        for (const QString& o : vivos) envejecer(plat::paths::join(carpeta, o), 3600);
+        imprimirAparte(carpeta);
+        EXPECT_EQ(ocultos(carpeta), QStringList());
+        EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files).contains(QStringLiteral("Documento_0001.pdf")));
+    }
+}
+
+// What the cleaning takes: the printer's own hidden files, left an hour
+// ago by no living writer. Anything else of the folder stays as it is.
+TEST_F(PdfPrinter, OnlyTheLeftoversOfDeadWritersAreRemoved) {
+    const QString carpeta = out.path();
+    auto crear = [&](const QString& nombre) {
+        const QString f = plat::paths::join(carpeta, nombre);
+        QFile q(f);
+        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write("%PDF-1.4 a medias");
+        return f;
+    };
+    const QString ajeno = work.write(QStringLiteral("ajeno.pdf"), QByteArray("de otro"));
+    const struct {
+        QString nombre;
+        bool queda;
+    } casos[] = {
+        {QStringLiteral(".printing-AbC123.pdf"), false},
+        {QStringLiteral(".printing-zz9Q0x.pdf"), false},
+        {QStringLiteral(".printing-Ab12.pdf"), true},
+        {QStringLiteral(".printing-AbC1234.pdf"), true},
+        {QStringLiteral("printing-AbC123.pdf"), true},
+        {QStringLiteral(".printing-AbC123.pdf.txt"), true},
+        {QStringLiteral(".printing-Fresco.pdf"), true},    // written a moment ago
+        {QStringLiteral(".printing-Tomado.pdf"), true},    // locked by its writer
+        {QStringLiteral(".printing-Enlace.pdf"), true},    // a link to a file elsewhere
+        {QStringLiteral(".printing-Carpet.pdf"), true},    // a folder
+        {QStringLiteral(".printing-DeOtro.pdf"), true},    // another user's, where the test may make one
+    };
+    int tomado = -1;
+    bool deOtro = false;
+    for (const auto& c : casos) {
+        const QString f = plat::paths::join(carpeta, c.nombre);
+        if (c.nombre.contains(QLatin1String("Enlace"))) {
+            ASSERT_TRUE(QFile::link(ajeno, f));
+        } else if (c.nombre.contains(QLatin1String("Carpet"))) {
+            ASSERT_TRUE(QDir().mkpath(f));
+        } else {
+            crear(c.nombre);
+        }
+        if (c.nombre.contains(QLatin1String("Tomado"))) {
+            tomado = ::open(QFile::encodeName(f).constData(), O_RDONLY);
+            ASSERT_EQ(::flock(tomado, LOCK_EX), 0);
+        }
+        if (c.nombre.contains(QLatin1String("DeOtro"))) {
+            deOtro = ::geteuid() == 0 && ::chown(QFile::encodeName(f).constData(), 65534, 65534) == 0;
+            if (!deOtro) QFile::remove(f);
+        }
+        if (!c.nombre.contains(QLatin1String("Fresco")) && QFileInfo::exists(f)) envejecer(f, 3600);
+    }
+    printer().print(QStringLiteral("limpia"));
+    printer().endDoc();
+    ::close(tomado);
+    for (const auto& c : casos) {
+        const QString f = plat::paths::join(carpeta, c.nombre);
+        if (c.nombre.contains(QLatin1String("DeOtro")) && !deOtro) continue;
+        EXPECT_EQ(QFileInfo(f).exists() || QFileInfo(f).isSymLink(), c.queda) << c.nombre.toStdString();
+    }
+    EXPECT_EQ(tessal_test::readAll(ajeno), QByteArray("de otro"));
+    EXPECT_TRUE(QFile::exists(plat::paths::join(carpeta, QStringLiteral("Documento_0001.pdf"))));
 }

@@ -158,7 +158,7 @@ TEST(Zip, LongMemberNamesAreReadWhole) {
         QString error;
         const QString out = dir.file(QStringLiteral("out"));
         EXPECT_FALSE(extractAll(archive, out, QString(), &names, &error));
-        EXPECT_TRUE(error.contains(QStringLiteral("too long"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("demasiado largo"))) << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out));  // nothing written, not even the first member
     }
     // A way out of the folder beyond the first 4,096 bytes is still seen.
@@ -166,7 +166,8 @@ TEST(Zip, LongMemberNamesAreReadWhole) {
     ASSERT_TRUE(create(archive, {{f, longName(65535, QStringLiteral("/../../../../evil.txt"))}}));
     QString error;
     EXPECT_FALSE(extractAll(archive, dir.file(QStringLiteral("out")), QString(), nullptr, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("outside"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("quedaría fuera de la carpeta de destino")))
+        << error.toStdString();
     // A long name a file can take is extracted.
     const QString fits = longName(1000);
     ASSERT_TRUE(create(archive, {{f, fits}}));
