@@ -11,29 +11,32 @@
 #include "recordformat/clsProcesadorFicheros.h"
 
 #include <QFile>
-#include <utility>
 
 namespace {
 
 // The program folder, the data file and the parameter files that name it:
 // one run prints both copies (donors loaded by name, for the barcode lines),
-// the other no administration copy (donors read by the run's plan).
+// the others no administration copy (donor lines read on their bytes by the
+// run's plan), of a data file in Windows-1252 or in code page 850.
 struct Programa {
-    QString carpeta, datos, parametros, parametrosSinAdministracion, errores;
+    QString carpeta, datos, errores;
+    QString parametros[3];
     Programa() {
         carpeta = fuzz::programFolder(QStringLiteral("MODIMP"));
         datos = carpeta + QStringLiteral("/DATOS.TXT");
         errores = carpeta + QStringLiteral("/ERRORES.TXT");
-        parametros = carpeta + QStringLiteral("/PARAMETROS.INI");
-        parametrosSinAdministracion = carpeta + QStringLiteral("/PARAMETROS_INTERESADO.INI");
-        for (const auto& [fichero, administracion] :
-             {std::pair{parametros, "1"}, std::pair{parametrosSinAdministracion, "0"}})
-            plat::writeLines(fichero, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
-                                       QStringLiteral("FICHEROERRORES=") + errores,
-                                       QStringLiteral("FICHEROINTERNET="), QStringLiteral("COPIASINTERESADO=1"),
-                                       QStringLiteral("COPIASADMINISTRACION=") + QLatin1String(administracion),
-                                       QStringLiteral("IMPRESORA=PDF"), QStringLiteral("IDIOMA=C"),
-                                       QStringLiteral("OZK=S")});
+        const char* const variantes[3][3] = {
+            {"PARAMETROS.INI", "1", "ANSI"}, {"PARAMETROS_INTERESADO.INI", "0", "ANSI"}, {"PARAMETROS_OEM.INI", "0", "ASCII"}};
+        for (int i = 0; i < 3; ++i) {
+            parametros[i] = carpeta + QLatin1Char('/') + QLatin1String(variantes[i][0]);
+            plat::writeLines(parametros[i],
+                             {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
+                              QStringLiteral("FICHEROERRORES=") + errores, QStringLiteral("FICHEROINTERNET="),
+                              QStringLiteral("COPIASINTERESADO=1"),
+                              QStringLiteral("COPIASADMINISTRACION=") + QLatin1String(variantes[i][1]),
+                              QStringLiteral("IMPRESORA=PDF"), QStringLiteral("IDIOMA=C"), QStringLiteral("OZK=S"),
+                              QStringLiteral("TIPO_CARACTERES=") + QLatin1String(variantes[i][2])});
+        }
         plat::paths::setProgramFolder(carpeta);
     }
 };
@@ -67,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.close();
     print_support::clsGestorProgreso progreso;
     // By the input's length, so that a crash replays on its own input.
-    declaration_print::clsMain run(size % 2 ? p.parametrosSinAdministracion : p.parametros, &progreso);
+    declaration_print::clsMain run(p.parametros[size % 3], &progreso);
     (void)run.booRealizarDeclaraciones();
     return 0;
 }

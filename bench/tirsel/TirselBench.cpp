@@ -1,9 +1,11 @@
 // The declaration print program over data files of 10,000 and 100,000
 // distinct donors, once to its diskette file and once to its internet file
-// (no paper), against a plain validating pass over the same file (plus
-// zip -6 of it for the internet file), with cp and zip -9 beside them.
+// (no paper), each run taking turns with its fair limit (LimiteTirsel.cpp): a
+// bare Qt program that does the same work in the same durability. The
+// limit's volumes must be the run's, byte for byte.
 // TESSAL_BENCH_OUTPUTS=<folder> keeps each size's data files and outputs
-// there, to compare two builds.
+// there, to compare two builds; TESSAL_BENCH_TIRSEL names another build of
+// the program to measure.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +32,7 @@ using bench::copiarCarpeta;
 using bench::Generador;
 using bench::nifValido;
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 const QString kStage = QString::fromUtf8(TESSAL_STAGE_DIR) + QStringLiteral("/MODIMP");
 const QString kLimite = QString::fromUtf8(TESSAL_BENCH_TOOLS) + QStringLiteral("/bench_tirsel_limite");
@@ -118,23 +121,56 @@ QString parametros(const QString& carpeta, const QString& datos, const QString& 
     return f;
 }
 
-// The median time and the largest peak of `runs` runs; `antes` runs first,
-// untimed, each time.
-bench::Medida medir(const std::function<void()>& antes, const QString& programa, const QStringList& argumentos,
-                    const QProcessEnvironment& entorno = QProcessEnvironment()) {
+// The limit's parameter file: the same data file, its own outputs.
+QString parametrosLimite(const QString& carpeta, const QString& datos, const QString& internet) {
+    const QString f = carpeta + QStringLiteral("/PARAMETROS.INI");
+    plat::writeLines(f, {QStringLiteral("[Parametros]"), QStringLiteral("FICHERODATOS=") + datos,
+                         QStringLiteral("FICHEROERRORES=") + carpeta + QStringLiteral("/ERRORES.TXT"),
+                         QStringLiteral("FICHEROINTERNET=") + internet, QStringLiteral("UNIDAD=") + carpeta +
+                         QStringLiteral("/A")});
+    return f;
+}
+
+// The runs of one program, timed one by one.
+struct Serie {
     std::vector<double> tiempos;
-    bench::Medida total;
-    total.bien = true;
-    for (int i = 0; i < kRuns; ++i) {
-        if (antes) antes();
-        const bench::Medida m = bench::medirPrograma(programa, argumentos, entorno);
+    double picoMB = 0;
+    bool bien = true;
+    void anotar(const bench::Medida& m) {
         tiempos.push_back(m.segundos);
-        total.picoMB = std::max(total.picoMB, m.picoMB);
-        total.bien &= m.bien;
+        picoMB = std::max(picoMB, m.picoMB);
+        bien &= m.bien;
     }
-    std::sort(tiempos.begin(), tiempos.end());
-    total.segundos = tiempos[tiempos.size() / 2];
-    return total;
+    double mediana() const {
+        std::vector<double> t = tiempos;
+        std::sort(t.begin(), t.end());
+        return t.empty() ? 0 : t[t.size() / 2];
+    }
+};
+
+void vaciar(const QString& carpeta) {
+    QDir(carpeta).removeRecursively();
+    QDir().mkpath(carpeta);
+}
+
+// The files of a folder by name, with their bytes.
+std::map<QString, QByteArray> ficheros(const QString& carpeta) {
+    std::map<QString, QByteArray> f;
+    for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::Files)) {
+        QFile d(i.filePath());
+        if (d.open(QIODevice::ReadOnly)) f[i.fileName()] = d.readAll();
+    }
+    return f;
+}
+
+// A field of the `n`th line (from 0) of a diskette volume.
+QByteArray campoVolumen(const QString& carpeta, int n, const bench::Campo* c) {
+    const QStringList v = QDir(carpeta).entryList(QDir::Files, QDir::Name);
+    QFile f(carpeta + QLatin1Char('/') + v.value(0));
+    if (!c || !f.open(QIODevice::ReadOnly)) return QByteArray();
+    QByteArray linea;
+    for (int i = 0; i <= n; ++i) linea = f.readLine();
+    return linea.mid(c->desde, c->largo);
 }
 
 void guardar(const QString& desde, const QString& hacia) {
@@ -157,82 +193,103 @@ int main(int argc, char** argv) {
     const QString carpeta = dir.path();
     copiarCarpeta(kStage + QStringLiteral("/_PRN"), carpeta + QStringLiteral("/_PRN"));
     copiarCarpeta(kStage + QStringLiteral("/_WMF"), carpeta + QStringLiteral("/_WMF"));
-    for (const char* sub : {"A", "PDF", "win", "limite"}) QDir().mkpath(carpeta + QLatin1Char('/') + QLatin1String(sub));
-    const QString formatos = carpeta + QStringLiteral("/_PRN/F_ENT.TXT");
+    for (const char* sub : {"A", "PDF", "win", "limite/A"})
+        QDir().mkpath(carpeta + QLatin1Char('/') + QLatin1String(sub));
+    const QString prn = carpeta + QStringLiteral("/_PRN");
+    const QString formatos = prn + QStringLiteral("/F_ENT.TXT");
     Generador g(formatos);
     const auto tabla = bench::leerTablaCampos(formatos);
     const QString salidas = qEnvironmentVariable("TESSAL_BENCH_OUTPUTS");
     const QProcessEnvironment entorno = bench::entornoTirsel(carpeta);
-    // TESSAL_BENCH_TIRSEL names another build of the program to measure.
     const QString tirsel = qEnvironmentVariable("TESSAL_BENCH_TIRSEL", kStage + QStringLiteral("/Tirsel"));
     const QString disco = carpeta + QStringLiteral("/DISCO.TXT");
     const QString red = carpeta + QStringLiteral("/RED.TXT");
     const QString archivo = carpeta + QStringLiteral("/PRESENTACION.182");
+    const QString unidad = carpeta + QStringLiteral("/A");
+    const QString hojas = carpeta + QStringLiteral("/PDF");
     const QString limite = carpeta + QStringLiteral("/limite");
+    const QString archivoLimite = limite + QStringLiteral("/PRESENTACION.182");
+    const QString textoRed = limite + QStringLiteral("/texto.xml");
 
     bool bien = true;
+    double picoDisco10k = 0, picoRed10k = 0;
     for (const int donantes : {10000, 100000}) {
         // Paper mode writes the diskette file: 100 declarations. Internet
         // mode takes at most 25 declarations.
         bien &= escribir(disco, datos(g, tabla.at('2'), donantes, 100));
         bien &= escribir(red, datos(g, tabla.at('2'), donantes, 25));
-        const bench::Medida mDisco = medir(
-            [&] {
-                QDir(carpeta + QStringLiteral("/A")).removeRecursively();
-                QDir().mkpath(carpeta + QStringLiteral("/A"));
-                parametros(carpeta, disco, QString());
-            },
-            tirsel, {carpeta + QStringLiteral("/PARAMETROS.INI")}, entorno);
-        const QString salida = salidas + QLatin1Char('/') + QString::number(donantes);
-        if (!salidas.isEmpty()) {
-            QDir().mkpath(salida);
-            guardar(disco, salida + QStringLiteral("/DISCO.TXT"));
-            guardar(red, salida + QStringLiteral("/RED.TXT"));
-            copiarCarpeta(carpeta + QStringLiteral("/A"), salida + QStringLiteral("/disco"));
-            guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-disco.TXT"));
+        Serie runDisco, limDisco, runRed, limRed;
+        bool mismosVolumenes = true;
+        for (int r = 0; r < kRuns && bien; ++r) {
+            vaciar(unidad);
+            parametros(carpeta, disco, QString());
+            runDisco.anotar(bench::medirPrograma(tirsel, {carpeta + QStringLiteral("/PARAMETROS.INI")}, entorno));
+            // The limit stamps the seal and origin this run stamped.
+            const QByteArray sello = campoVolumen(unidad, 0, bench::campo(tabla.at('0'), "SELLO"));
+            const QByteArray origen = campoVolumen(unidad, 1, bench::campo(tabla.at('1'), "ORIGEN_FIC"));
+            vaciar(limite + QStringLiteral("/A"));
+            const QString limiteDisco = parametrosLimite(limite, disco, QString());
+            limDisco.anotar(bench::medirPrograma(
+                kLimite, {prn, limiteDisco, limite, QStringLiteral("SOPORTE=D"),
+                          QStringLiteral("SELLO=") + QString::fromLatin1(sello),
+                          QStringLiteral("ORIGEN_FIC=") + QString::fromLatin1(origen)}));
+            if (r == 0) mismosVolumenes = ficheros(unidad) == ficheros(limite + QStringLiteral("/A"));
+            if (r == 0 && !salidas.isEmpty()) {
+                const QString salida = salidas + QLatin1Char('/') + QString::number(donantes);
+                QDir().mkpath(salida);
+                guardar(disco, salida + QStringLiteral("/DISCO.TXT"));
+                guardar(red, salida + QStringLiteral("/RED.TXT"));
+                copiarCarpeta(unidad, salida + QStringLiteral("/disco"));
+                guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-disco.TXT"));
+            }
+
+            QFile::remove(archivo);
+            vaciar(hojas);
+            parametros(carpeta, red, archivo);
+            runRed.anotar(bench::medirPrograma(tirsel, {carpeta + QStringLiteral("/PARAMETROS.INI")}, entorno));
+            guardar(carpeta + QStringLiteral("/OZKNET.TXT"), textoRed);
+            QFile::remove(archivoLimite);
+            const QString limiteRed = parametrosLimite(limite, red, archivoLimite);
+            limRed.anotar(bench::medirPrograma(kLimite, {prn, limiteRed, limite, QStringLiteral("--texto"), textoRed}));
+            if (r == 0 && !salidas.isEmpty()) {
+                const QString salida = salidas + QLatin1Char('/') + QString::number(donantes);
+                guardar(archivo, salida + QStringLiteral("/PRESENTACION.182"));
+                guardar(carpeta + QStringLiteral("/OZKNET.TXT"), salida + QStringLiteral("/OZKNET.TXT"));
+                guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-red.TXT"));
+                copiarCarpeta(hojas, salida + QStringLiteral("/hoja"));
+            }
+            bien &= runDisco.bien && limDisco.bien && runRed.bien && limRed.bien && QFileInfo::exists(archivoLimite);
         }
-        const QString hojas = carpeta + QStringLiteral("/PDF");
-        const bench::Medida mRed = medir(
-            [&] {
-                QFile::remove(archivo);
-                QDir(hojas).removeRecursively();
-                QDir().mkpath(hojas);
-                parametros(carpeta, red, archivo);
-            },
-            tirsel, {carpeta + QStringLiteral("/PARAMETROS.INI")}, entorno);
-        if (!salidas.isEmpty()) {
-            guardar(archivo, salida + QStringLiteral("/PRESENTACION.182"));
-            guardar(carpeta + QStringLiteral("/OZKNET.TXT"), salida + QStringLiteral("/OZKNET.TXT"));
-            guardar(carpeta + QStringLiteral("/ERRORES.TXT"), salida + QStringLiteral("/ERRORES-red.TXT"));
-            copiarCarpeta(hojas, salida + QStringLiteral("/hoja"));
-        }
+        if (!mismosVolumenes) std::fprintf(stderr, "the limit's volumes are not the run's\n");
+        bien &= mismosVolumenes;
+        if (!bien) break;
         // The filing receipt the internet run prints to the PDF printer.
         qint64 hoja = 0;
         for (const QFileInfo& f : QDir(hojas).entryInfoList(QDir::Files)) hoja += f.size();
-        const bench::Medida mPaso = medir(nullptr, kLimite, {formatos, disco, limite + QStringLiteral("/DO2004")});
-        const bench::Medida mPasoRed = medir(nullptr, kLimite, {formatos, red, limite + QStringLiteral("/RED")});
-        const QString zip6 = limite + QStringLiteral("/red6.zip"), zip9 = limite + QStringLiteral("/red9.zip");
-        const bench::Medida mZip6 = medir([&] { QFile::remove(zip6); }, QStringLiteral("/usr/bin/zip"),
-                                          {QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-j"), zip6, red});
-        const bench::Medida mZip9 = medir([&] { QFile::remove(zip9); }, QStringLiteral("/usr/bin/zip"),
-                                          {QStringLiteral("-9"), QStringLiteral("-q"), QStringLiteral("-j"), zip9, red});
-        const bench::Medida mCp = medir(nullptr, QStringLiteral("/bin/cp"), {disco, limite + QStringLiteral("/cp")});
-        bien &= mDisco.bien && mRed.bien && mPaso.bien && mPasoRed.bien && mZip6.bien && mZip9.bien && mCp.bien;
-        if (!bien) break;
 
         const std::string n = std::to_string(donantes);
-        bench::report("Tirsel: " + n + " donors to the diskette file", mDisco.segundos,
-                      "plain validating pass writing the volume", mPaso.segundos, 3.0);
-        bench::report("Tirsel: " + n + " donors to the internet file", mRed.segundos,
-                      "plain validating pass plus zip -6 of the same text", mPasoRed.segundos + mZip6.segundos, 3.0);
-        bench::note("Tirsel, " + n + " donors: peak memory " + cifra(mDisco.picoMB, "%.0f") + " MB (diskette), " +
-                    cifra(mRed.picoMB, "%.0f") + " MB (internet); old limit cp + zip -9 " +
-                    cifra(mCp.segundos + mZip9.segundos) + " s, ratio " +
-                    cifra((mDisco.segundos + mRed.segundos) / (mCp.segundos + mZip9.segundos), "%.0f") +
-                    "x; data files " + std::to_string(QFileInfo(disco).size()) + " and " +
-                    std::to_string(QFileInfo(red).size()) + " bytes, internet file " +
-                    std::to_string(QFileInfo(archivo).size()) + " bytes, zip -6 " +
-                    std::to_string(QFileInfo(zip6).size()) + " bytes, receipt sheet " + std::to_string(hoja) +
+        bench::report("Tirsel: " + n + " donors to the diskette file", runDisco.mediana(),
+                      "bare Qt program: definitions, the pass by field table, trace copies, volumes synced",
+                      limDisco.mediana(), 3.0);
+        bench::report("Tirsel: " + n + " donors to the internet file", runRed.mediana(),
+                      "bare Qt program: the same pass, the filing text written with its MD5 and zipped",
+                      limRed.mediana(), 3.0);
+        if (donantes == 10000) {
+            picoDisco10k = runDisco.picoMB;
+            picoRed10k = runRed.picoMB;
+        } else {
+            bench::goal("Tirsel: peak memory, 100,000 donors against 10,000 (diskette)",
+                        picoDisco10k > 0 ? runDisco.picoMB / picoDisco10k : 0, "x", 1.2);
+            bench::goal("Tirsel: peak memory, 100,000 donors against 10,000 (internet)",
+                        picoRed10k > 0 ? runRed.picoMB / picoRed10k : 0, "x", 1.2);
+        }
+        bench::note("Tirsel, " + n + " donors: peak memory " + cifra(runDisco.picoMB, "%.0f") + " MB (diskette; limit " +
+                    cifra(limDisco.picoMB, "%.0f") + " MB), " + cifra(runRed.picoMB, "%.0f") +
+                    " MB (internet; limit " + cifra(limRed.picoMB, "%.0f") + " MB); the limit wrote the run's " +
+                    std::to_string(ficheros(unidad).size()) + " volumes byte for byte; data files " +
+                    std::to_string(QFileInfo(disco).size()) + " and " + std::to_string(QFileInfo(red).size()) +
+                    " bytes, internet file " + std::to_string(QFileInfo(archivo).size()) + " bytes (limit " +
+                    std::to_string(QFileInfo(archivoLimite).size()) + "), receipt sheet " + std::to_string(hoja) +
                     " bytes");
     }
     if (!bien) {

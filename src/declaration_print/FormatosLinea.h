@@ -30,8 +30,13 @@ class FormatosLinea {
     // The record type of a line of that format, as an extraction by name
     // gives it.
     static QString strTipo(const Formato& p_Formato, const QString& p_strLinea);
+    // The same two over a line in the host form, its bytes its characters.
+    const Formato* formato(QLatin1String p_Linea);
+    static QLatin1String tipo(const Formato& p_Formato, QLatin1String p_Linea);
 
   private:
+    void Preparar();
+
     recordformat::clsProcesadorFicheros& m_procesador;
     std::vector<Formato> m_formatos;
     bool m_booListos = false;

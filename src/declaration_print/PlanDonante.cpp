@@ -64,22 +64,24 @@ void LectorDonantePorNombre::poner(PropDonante p, const plat::Amount& p_valor) {
 // ---- By slot ----
 
 QString LectorDonantePlan::texto(PropDonante p) const {
-    const plat::Value& v = m_plan.m_valores[size_t(m_plan.m_lecturas[size_t(p)])];
+    const plat::Value& v = m_plan.valor(m_plan.m_lecturas[size_t(p)]);
     return v.is(plat::VType::String) ? v.str() : QString();
 }
 
 int32_t LectorDonantePlan::entero(PropDonante p) const {
-    const plat::Value& v = m_plan.m_valores[size_t(m_plan.m_lecturas[size_t(p)])];
+    const plat::Value& v = m_plan.valor(m_plan.m_lecturas[size_t(p)]);
     return v.is(plat::VType::Long) ? v.i32() : 0;
 }
 
 plat::Amount LectorDonantePlan::importe(PropDonante p) const {
-    const plat::Value& v = m_plan.m_valores[size_t(m_plan.m_lecturas[size_t(p)])];
+    const plat::Value& v = m_plan.valor(m_plan.m_lecturas[size_t(p)]);
     return v.is(plat::VType::Currency) ? v.amount() : plat::Amount();
 }
 
 void LectorDonantePlan::poner(PropDonante p, const plat::Amount& p_valor) {
-    m_plan.m_valores[size_t(m_plan.m_lecturas[size_t(p)])] = plat::Value(p_valor);
+    const int r = m_plan.m_lecturas[size_t(p)];
+    m_plan.m_valores[size_t(r)] = plat::Value(p_valor);
+    m_plan.m_pendientes[size_t(r)] = 0;
 }
 
 int32_t LectorDonantePlan::regimenFiscal(const clsValidaciones182& p_Reglas) const {
@@ -140,10 +142,32 @@ bool booCabeSiempre(int32_t longitud, const plat::Amount& tope) {
     return mayor <= tope;
 }
 
-bool soloDigitos(const QString& t) {
-    for (QChar c : t)
-        if (c < u'0' || c > u'9') return false;
+bool soloDigitos(QLatin1String t) {
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
     return true;
+}
+
+bool soloBlancos(QLatin1String t) {
+    for (char c : t)
+        if (c != ' ') return false;
+    return true;
+}
+
+// What the conversions from file texts take without more ado: blanks, 1 to
+// `maximo` digits, blanks. The value, or -1 for any other text, which they
+// read their own way.
+int64_t digitosEntreBlancos(QLatin1String t, int maximo) {
+    const char* p = t.data();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n && p[i] == ' ') ++i;
+    const qsizetype inicio = i;
+    int64_t v = 0;
+    while (i < n && p[i] >= '0' && p[i] <= '9' && i - inicio < maximo) v = v * 10 + (p[i++] - '0');
+    if (i == inicio) return -1;
+    while (i < n && p[i] == ' ') ++i;
+    return i == n ? v : -1;
 }
 
 }  // namespace
@@ -243,16 +267,36 @@ std::unique_ptr<PlanDonante> PlanDonante::compilar(const objects::clsgestorObjet
     return plan;
 }
 
-const QString& PlanDonante::textoCampo(int p_intCampo) {
+QString PlanDonante::textoCampo(int p_intCampo) const {
+    return QString(bytesCampo(p_intCampo));
+}
+
+const QString& PlanDonante::textoRecortado(int p_intCampo) {
     static const QString kNinguno;
     if (p_intCampo < 0) return kNinguno;
-    if (m_textos.size() <= size_t(p_intCampo)) m_textos.resize(m_formato.campos().size());
-    const QStringView v = m_formato.vista(*m_registro, p_intCampo);
-    QString& t = m_textos[size_t(p_intCampo)];
-    // Written in place while no value holds the text from the line before.
-    t.resize(v.size());
-    if (!v.isEmpty()) std::memcpy(t.data(), v.data(), size_t(v.size()) * sizeof(QChar));
-    return t;
+    if (m_recortados.size() <= size_t(p_intCampo)) m_recortados.resize(m_formato.campos().size());
+    Recortado& r = m_recortados[size_t(p_intCampo)];
+    QLatin1String b = bytesCampo(p_intCampo);
+    // Blanks off both ends, as strStringFIC_MEM trims a text, before the
+    // text is made.
+    while (!b.isEmpty() && b.front().toLatin1() == ' ') b = b.mid(1);
+    while (!b.isEmpty() && b.back().toLatin1() == ' ') b.chop(1);
+    if (!r.hecho || r.bytes.size() != b.size() || std::memcmp(r.bytes.constData(), b.data(), size_t(b.size())) != 0) {
+        r.bytes.resize(b.size());
+        if (!b.isEmpty()) std::memcpy(r.bytes.data(), b.data(), size_t(b.size()));
+        r.texto = QString(b);
+        r.hecho = true;
+    }
+    return r.texto;
+}
+
+const plat::Value& PlanDonante::valor(int p_intRanura) {
+    const size_t i = size_t(p_intRanura);
+    if (m_pendientes[i]) {
+        m_pendientes[i] = 0;
+        m_valores[i] = plat::Value(textoRecortado(m_propiedades[i].campo));
+    }
+    return m_valores[i];
 }
 
 bool PlanDonante::booTopesImportes(const QString& p_strNif, print_support::ColeccionErrores& e) {
@@ -262,7 +306,7 @@ bool PlanDonante::booTopesImportes(const QString& p_strNif, print_support::Colec
     for (const Propiedad& a : m_propiedades) {
         if (!a.importe) continue;
         if (a.cabeSiempre) {
-            const QString& texto = textoCampo(a.campo);
+            const QLatin1String texto = bytesCampo(a.campo);
             if (texto.size() == m_formato.campos()[size_t(a.campo)].longitud && soloDigitos(texto)) continue;
         }
         bien &= plat::trap(titulo, [&] {
@@ -286,8 +330,31 @@ bool PlanDonante::booCargar() {
     for (size_t i = 0; i < m_propiedades.size(); ++i) {
         const Propiedad& a = m_propiedades[i];
         if (a.campo < 0) continue;
+        const QLatin1String bytes = bytesCampo(a.campo);
+        // Plain digits, as data files hold numbers, are read here as the
+        // conversions read them, and a text waits for its first read; any
+        // other value goes through the conversions.
+        switch (a.tipo) {
+            case Tipo::Cur:
+                if (const int64_t v = digitosEntreBlancos(bytes, 14); v >= 0) {
+                    m_valores[i] = plat::Value(plat::Amount::fromUnits(v));
+                    continue;
+                }
+                break;
+            case Tipo::Lng:
+                if (const int64_t v = digitosEntreBlancos(bytes, 9); v >= 0) {
+                    m_valores[i] = plat::Value(int32_t(v));
+                    continue;
+                }
+                break;
+            case Tipo::Boo:
+                break;
+            case Tipo::Str:
+                m_pendientes[i] = 1;
+                continue;
+        }
         correcto &= plat::trap(QStringLiteral("MAO->MEM"), [&] {
-            const QString& texto = textoCampo(a.campo);
+            const QString texto = textoCampo(a.campo);
             switch (a.tipo) {
                 case Tipo::Cur: m_valores[i] = plat::Value(FC::curCurrencyFIC_MEM(texto)); break;
                 case Tipo::Boo: m_valores[i] = plat::Value(FC::booBooleanFIC_MEM(texto)); break;
@@ -306,14 +373,17 @@ bool PlanDonante::booObligatorios(const QString& p_strNif, print_support::Colecc
         for (size_t i = 0; i < m_propiedades.size(); ++i) {
             const Propiedad& a = m_propiedades[i];
             if (!a.obligatorio) continue;
-            // The defaults and the loads keep each value of its memory type.
+            // The defaults and the loads keep each value of its memory type;
+            // a pending text is blank when its field is.
             const plat::Value& v = m_valores[i];
             bool falta = false;
             switch (a.tipo) {
                 case Tipo::Boo: falta = false; break;
                 case Tipo::Cur: falta = v.amount().isZero(); break;
                 case Tipo::Lng: falta = v.i32() == 0; break;
-                case Tipo::Str: falta = plat::trimBlanks(v.str()).isEmpty(); break;
+                case Tipo::Str:
+                    falta = m_pendientes[i] ? soloBlancos(bytesCampo(a.campo)) : plat::trimBlanks(v.str()).isEmpty();
+                    break;
             }
             if (!falta) continue;
             fallo = true;
@@ -325,14 +395,15 @@ bool PlanDonante::booObligatorios(const QString& p_strNif, print_support::Colecc
     return bien && !fallo;
 }
 
-bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegistro,
+bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, QLatin1String p_Registro,
                              print_support::ColeccionErrores& e) {
     const QString titulo = QStringLiteral("Validar");
     clsDeclaracion& declaracion = *p_Grupo.objDeclaracion;
     clsPresentacion& p = *declaracion.objPresentacion;
     clsValidaciones182& reglas = *p.objValidaciones;
     m_reglas = &reglas;
-    m_registro = &p_strRegistro;
+    m_registro = p_Registro;
+    ++m_lngLineas;
     // The declarant's records come before its donors' and no donor changes them.
     if (m_declaracion != &declaracion || !m_strReferencia) {
         m_declaracion = &declaracion;
@@ -345,13 +416,15 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegis
     } else {
         reglas.strReferencia = *m_strReferencia;
     }
-    const QString nifDon = plat::trimBlanks(textoCampo(m_campoNifDon));
-    const QString nifRep = plat::trimBlanks(textoCampo(m_campoNifRep));
+    // Trimmed as a text property loads them.
+    const QString nifDon = textoRecortado(m_campoNifDon);
+    const QString nifRep = textoRecortado(m_campoNifRep);
     const QString identificacion = !nifDon.isEmpty() ? nifDon : nifRep;
     bool bien = plat::trap(titulo, [&] { return booTopesImportes(identificacion, e); });
     declaracion.strUltimoDonante.clear();
     declaracion.instUltimoDonante.reset();
     m_valores.resize(m_propiedades.size());
+    m_pendientes.assign(m_propiedades.size(), 0);
     for (size_t i = 0; i < m_propiedades.size(); ++i) m_valores[i] = m_propiedades[i].defecto;
     // As the load by name: a record over an amount limit is not loaded.
     if (bien) bien = booCargar();
@@ -369,9 +442,9 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegis
         bien = chequeos;
     }
     if (bien) bien = p_Grupo.booAcumularDatosDonante(lector);
-    declaracion.strUltimoDonante = p_strRegistro;
+    // No barcode line is built from a donor read this way.
     declaracion.maoUltimoDonante = ValoresMAO();
-    m_registro = nullptr;
+    m_registro = QLatin1String();
     return bien;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The donor records of a run read by position. Once per run the donor
-// format's field table and the donor object's properties are resolved into
-// slots (field, memory type, default, tag, amount limit); each donor line is
-// then split straight into one reused row of values, and the donor rules
-// read it by slot. The findings, their order and the totals are those of
+// The donor records of a run read by position, on the bytes of their lines.
+// Once per run the donor format's field table and the donor object's
+// properties are resolved into slots (field, memory type, default, tag,
+// amount limit); each donor line, in the host form and checked by its field
+// table, is then read straight from its bytes into one reused row of
+// values: numbers and amounts from their digits, and a text made only for a
+// value a rule reads. The findings, their order and the totals are those of
 // the load by name (clsGrupoDonante::booValidar). Definitions that ask for
 // something the plan does not resolve plainly (an attribute the manager
 // answers with a message, an unknown memory type, two fields for one
@@ -57,9 +59,12 @@ class PlanDonante {
                                                  const recordformat::clsProcesadorFicheros& p_Procesador);
 
     const QString& strFormato() const { return m_formato.strFormato(); }
-    // clsGrupoDonante::booValidar for a line the processor identified as of
-    // the plan's format.
-    bool booValidar(clsGrupoDonante& p_Grupo, const QString& p_strRegistro, print_support::ColeccionErrores& p_Errores);
+    // clsGrupoDonante::booValidar for a line of the plan's format in the
+    // host form (its bytes its characters) that its field table's check
+    // found nothing in.
+    bool booValidar(clsGrupoDonante& p_Grupo, QLatin1String p_Registro, print_support::ColeccionErrores& p_Errores);
+    // How many lines it read so far.
+    int64_t lngLineas() const { return m_lngLineas; }
 
   private:
     friend class LectorDonantePlan;
@@ -78,13 +83,22 @@ class PlanDonante {
     };
 
     PlanDonante() = default;
-    // A field's text as the line holds it, in a buffer kept per field.
-    const QString& textoCampo(int p_intCampo);
+    // A field's bytes, and its text, as the line holds them; and that text
+    // trimmed of blanks, as a text property loads it, made again only when
+    // the field's bytes differ from the last line's.
+    QLatin1String bytesCampo(int p_intCampo) const {
+        return p_intCampo < 0 ? QLatin1String() : m_formato.vista(m_registro, p_intCampo);
+    }
+    QString textoCampo(int p_intCampo) const;
+    const QString& textoRecortado(int p_intCampo);
+    // The value of a slot, its text made at its first read.
+    const plat::Value& valor(int p_intRanura);
     bool booTopesImportes(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
     bool booCargar();
     bool booObligatorios(const QString& p_strNif, print_support::ColeccionErrores& p_Errores);
     bool booLecturaDirecta(const QString& p_strPropiedad, plat::VType p_tipo) const;
 
+    int64_t m_lngLineas = 0;
     const objects::clsgestorObjetos* m_gestor = nullptr;
     clsValidaciones182* m_reglas = nullptr;
     recordformat::PlanFormato m_formato;
@@ -92,10 +106,17 @@ class PlanDonante {
     std::array<int, size_t(PropDonante::Cuenta)> m_lecturas{};  // slot of each property the rules read
     int m_porcentaje = -1;
     int m_campoNifDon = -1, m_campoNifRep = -1;
-    // The line being read and its row of values, reused line after line.
-    const QString* m_registro = nullptr;
+    // The line being read and its row of values, reused line after line;
+    // a text slot loaded from its field is left pending until it is read.
+    QLatin1String m_registro;
     std::vector<plat::Value> m_valores;
-    std::vector<QString> m_textos;
+    std::vector<char> m_pendientes;
+    struct Recortado {
+        bool hecho = false;
+        QByteArray bytes;
+        QString texto;
+    };
+    std::vector<Recortado> m_recortados;  // by field
     // What the donors of one declaration share, read once for it.
     const clsDeclaracion* m_declaracion = nullptr;
     std::optional<QString> m_strReferencia;

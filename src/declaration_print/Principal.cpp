@@ -57,6 +57,14 @@ class FicherosAbiertos {
         f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
+    // A line already in the file's code page, and its CR LF.
+    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+        Abierto* f = abierto(p_strFichero);
+        if (!f) return false;
+        f->pendiente.append(p_bytes);
+        f->pendiente += "\r\n";
+        return f->pendiente.size() < kTrozo || vaciar(*f);
+    }
     // False when what was buffered could not be written.
     bool cerrar(const QString& p_strFichero) {
         for (auto it = m_abiertos.begin(); it != m_abiertos.end(); ++it)
@@ -136,6 +144,14 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, 
         const bool anadida = abiertos().anadirLinea(p_strFichero, p_strLinea, bytes);
         if (p_lngBytes) *p_lngBytes = bytes;
         if (!anadida)
+            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+    });
+}
+
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes) {
+    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
+        if (p_lngBytes) *p_lngBytes = p_Linea.size();
+        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
             throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
     });
 }

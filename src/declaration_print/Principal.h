@@ -26,6 +26,9 @@ void ColeccionarError(print_support::clsGestorMensajes* p_objMensajes,
 // Appends one line (and CR LF) to a text file, creating it when missing;
 // `p_lngBytes` receives the line's length in the file (its end left out).
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes = nullptr);
+// The same for a line in the host form, whose bytes are those the code page
+// gives its characters: they are written as they stand.
+bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes = nullptr);
 // Why the last append to a file failed: the system's error number and the
 // file; no error while every append went through.
 struct FalloAnexo {

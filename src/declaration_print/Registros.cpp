@@ -174,15 +174,11 @@ bool clsDeclarante::booValidarDatos(clsDeclaracion& p_Declaracion, ColeccionErro
 
 // ================= Donor group =================
 
-bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores,
-                                 const QString& p_strFormato) {
+bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores) {
     const QString titulo = QStringLiteral("Validar");
     const QString& DONANTE = objects::kDonante;
     clsDeclaracion& declaracion = *objDeclaracion;
     clsPresentacion& p = *declaracion.objPresentacion;
-    if (!p_strFormato.isEmpty())
-        if (PlanDonante* plan = p.planDonante(); plan && plan->strFormato() == p_strFormato)
-            return plan->booValidar(*this, p_strRegistro, p_colErrores);
     clsValidaciones182& reglas = *p.objValidaciones;
     const objects::clsgestorObjetos& gestor = *p.clsGestorObjetos;
     ValoresMAO mao;
@@ -368,6 +364,10 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, QString& p
         if (!p.booGuardarLineaPDF(oem, tramoPDF)) bien = false;
     }
     return bien;
+}
+
+bool clsDeclaracion::booGuardarDonante(QLatin1String p_Registro) {
+    return objPresentacion->booGuardarLineaDisco(p_Registro, tramoDisco);
 }
 
 bool clsDeclaracion::booGuardarRegistroPDFDeclarante() {

@@ -53,9 +53,9 @@ class clsGrupoDonante {
     int32_t lngTotalDonantes = 0;
     plat::Amount curDonDin;
 
-    // p_strFormato: the format the line was identified as, when known.
-    bool booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores,
-                    const QString& p_strFormato = QString());
+    // The load by name; a line the run's plan reads goes to the plan
+    // (PlanDonante::booValidar) instead.
+    bool booValidar(const QString& p_strRegistro, ColeccionErrores& p_colErrores);
 
   private:
     friend class PlanDonante;
@@ -98,6 +98,9 @@ class clsDeclaracion {
     bool booValidarDeclaracion(ColeccionErrores& p_colErrores);
     // Record "1" to the records file (stamped), record "2" to both files.
     bool booGuardarRegistro(const QString& p_strRegistro, QString& p_strTipo);
+    // A donor record read on its bytes (host form) to the records file, as
+    // booGuardarRegistro writes it in a run without barcode lines.
+    bool booGuardarDonante(QLatin1String p_Registro);
     // The barcode line of record "1", once record "8" is loaded, so that it
     // carries the totals of both records.
     bool booGuardarRegistroPDFDeclarante();

@@ -8,6 +8,7 @@
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
 #include "declaration_print/FormatosLinea.h"
+#include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/clsPresentacion.h"
 #include "declaration_print/clsReferencia.h"
@@ -35,6 +36,24 @@ namespace {
 
 const QString GRV = QStringLiteral("GRV");
 const QString MEN = QStringLiteral("MEN");
+
+// What each byte of a data file becomes when its line is read (as code page
+// 850 in an OEM file) and turned into the host form: the very conversions
+// the text way makes, one character at a time, as they work. Empty when a
+// byte has no one-byte host form.
+QByteArray tablaHost(bool p_booOEM) {
+    QByteArray t(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        QString c = plat::decode(&byte, 1, plat::CodePage::Windows1252);
+        if (p_booOEM) c = validators::FuncionesBasicas::strOemToAnsi(c);
+        if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(c) || c.size() != 1 ||
+            c.at(0).unicode() > 0xFF)
+            return QByteArray();
+        t[b] = static_cast<char>(c.at(0).unicode());
+    }
+    return t;
+}
 
 }  // namespace
 
@@ -144,6 +163,9 @@ bool clsMain::booProcesarDeclaraciones() {
         datos = strParametro(QStringLiteral("F_DATOS"));
         internet = plat::trimBlanks(strParametro(QStringLiteral("F_INTERNET")));
         m_booDatosOEM = plat::upper(strParametro(QStringLiteral("TIPO_CARACTERES"))) == QLatin1String("ASCII");
+        // Lines are read on their bytes unless a test sets the whole text
+        // way beside it.
+        if (m_objPresentacion->booDonantesPorPosicion) m_tablaHost = tablaHost(m_booDatosOEM);
     });
     clsPresentacion& p = *m_objPresentacion;
     pasoLeido([&] {
@@ -191,9 +213,12 @@ bool clsMain::booProcesarDeclaraciones() {
         if (fichero.atEnd() || m_objProgreso->booCancelado()) break;
         pasoLeido([&] {
             QString linea, tipo;
-            if (!booTratarLinea(fichero, linea, tipo)) return true;
+            QLatin1String donante;
+            if (!booTratarLinea(fichero, linea, tipo, donante)) return true;
             bool leido = true;
-            if (tipo == QLatin1String("0") || tipo == QLatin1String("6"))
+            if (donante.data())
+                leido = booLeerRegistroDonante(linea, donante);
+            else if (tipo == QLatin1String("0") || tipo == QLatin1String("6"))
                 leido = booLeerRegistroPresentador(tipo, linea);
             else if (tipo == QLatin1String("1"))
                 leido = booLeerRegistroDeclarante(linea);
@@ -221,21 +246,47 @@ bool clsMain::booProcesarDeclaraciones() {
     return !fallo;
 }
 
-bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo) {
+bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo,
+                             QLatin1String& p_Donante) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Tratar línea"), [&] {
-        p_strLinea = p_fichero.readLine();
-        if (m_booDatosOEM)
-            p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
-        if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
-        if (!bien || std::all_of(p_strLinea.cbegin(), p_strLinea.cend(), [](QChar c) { return c == u' '; })) {
-            bien = false;
-            return;
+        if (!m_formatosLinea) m_formatosLinea = std::make_unique<FormatosLinea>(*m_objProcesador);
+        if (m_tablaHost.size() == 256) {
+            // The host form made on the bytes: its characters are the bytes'.
+            const QByteArrayView bruta = p_fichero.readLineBytes();
+            m_lineaHost.resize(bruta.size());
+            const char* tabla = m_tablaHost.constData();
+            const auto* origen = reinterpret_cast<const unsigned char*>(bruta.data());
+            auto* destino = reinterpret_cast<unsigned char*>(m_lineaHost.data());
+            for (qsizetype i = 0; i < bruta.size(); ++i) destino[i] = static_cast<unsigned char>(tabla[origen[i]]);
+            const QLatin1String linea(m_lineaHost.constData(), m_lineaHost.size());
+            if (std::all_of(linea.begin(), linea.end(), [](char c) { return c == ' '; })) {
+                bien = false;
+                return;
+            }
+            // A donor line the field table's check passes needs no text; the
+            // donor's reading decides whether the run's plan takes it.
+            const FormatosLinea::Formato* f = m_formatosLinea->formato(linea);
+            if (f && f->tipoRegistro >= 0 && linea.size() == f->plan.lngLongitud() &&
+                FormatosLinea::tipo(*f, linea) == QLatin1String("2") && f->plan.booSinHallazgos(linea)) {
+                m_strFormatoLinea = f->plan.strFormato();
+                p_strTipo = QStringLiteral("2");
+                p_Donante = linea;
+                return;
+            }
+            p_strLinea = QString(linea);
+        } else {
+            p_strLinea = p_fichero.readLine();
+            if (m_booDatosOEM) p_strLinea = validators::FuncionesBasicas::strOemToAnsi(p_strLinea);
+            if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(p_strLinea)) bien = false;
+            if (!bien || std::all_of(p_strLinea.cbegin(), p_strLinea.cend(), [](QChar c) { return c == u' '; })) {
+                bien = false;
+                return;
+            }
         }
         recordformat::Valores errores;
         QString formato;
         bool valido = false;
-        if (!m_formatosLinea) m_formatosLinea = std::make_unique<FormatosLinea>(*m_objProcesador);
         const FormatosLinea::Formato* f = m_formatosLinea->formato(p_strLinea);
         if (f && f->tipoRegistro >= 0) {
             // What the processor's check by name does for a line it identifies.
@@ -375,7 +426,7 @@ bool clsMain::booLeerRegistro8(const QString& p_strLinea) {
     return sinFallos && bien;
 }
 
-bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
+bool clsMain::booLeerRegistroDonante(const QString& p_strLinea, QLatin1String p_Donante) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Leer registro 2 (donante)"), [&] {
         clsPresentacion& p = *m_objPresentacion;
@@ -391,13 +442,20 @@ bool clsMain::booLeerRegistroDonante(const QString& p_strLinea) {
         }
         actual->objGrupoDonante->objDeclaracion = actual;
         booDonanteLeido = true;
-        if (!actual->objGrupoDonante->booValidar(p_strLinea, colErrores, m_strFormatoLinea)) {
+        // A line given on its bytes is read by the run's plan, when the run
+        // has one for its format; otherwise by name, from its text.
+        PlanDonante* plan = p_Donante.data() ? p.planDonante() : nullptr;
+        const bool porBytes = plan && plan->strFormato() == m_strFormatoLinea;
+        const QString linea = p_Donante.data() && !porBytes ? QString(p_Donante) : p_strLinea;
+        const bool validado = porBytes ? plan->booValidar(*actual->objGrupoDonante, p_Donante, colErrores)
+                                       : actual->objGrupoDonante->booValidar(linea, colErrores);
+        if (!validado) {
             booDatosObligatoriosOK = false;
             booHayErrores = true;
             bien = false;
         }
         QString tipo = QStringLiteral("2");
-        if (!actual->booGuardarRegistro(p_strLinea, tipo)) bien = false;
+        if (porBytes ? !actual->booGuardarDonante(p_Donante) : !actual->booGuardarRegistro(linea, tipo)) bien = false;
         lngBytesLeidos += 250;
     });
     return sinFallos && bien;

@@ -61,13 +61,20 @@ class clsMain : public print_support::clsProgramaImpresion {
                      const QString& p_strReferencia, const QString& p_strComplemento);
 
     bool booProcesarDeclaraciones();
-    bool booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo);
+    // Reads and checks the next line. A donor line of a format the run may
+    // read on its bytes, in which its field table's check finds nothing,
+    // comes back in p_Donante (its host form, valid until the next read),
+    // without its text; any other line in p_strLinea.
+    bool booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, QString& p_strTipo,
+                        QLatin1String& p_Donante);
     bool booLeerRegistroPresentador(const QString& p_strTipo, const QString& p_strLinea);
     bool booLeerRegistroDeclarante(const QString& p_strLinea);
     // The declaration being read; "040" when a record needs one and there is none.
     clsDeclaracion* declaracionAbierta();
     bool booLeerRegistro8(const QString& p_strLinea);
-    bool booLeerRegistroDonante(const QString& p_strLinea);
+    // p_Donante: the line's bytes when booTratarLinea gave them instead of
+    // its text.
+    bool booLeerRegistroDonante(const QString& p_strLinea, QLatin1String p_Donante = QLatin1String());
     bool booValidacionesConjuntas(QString& p_strReferencia);
     bool booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strReferencia);
     // Writes the collected errors under a temporary name and puts the
@@ -92,6 +99,10 @@ class clsMain : public print_support::clsProgramaImpresion {
 
     QString m_strFicheroErrores;
     bool m_booDatosOEM = false;
+    // The host form of each byte of the data file, as its lines' text is
+    // turned into it; empty when some byte has no one-byte form.
+    QByteArray m_tablaHost;
+    QByteArray m_lineaHost;
     // The format the line being read was identified as.
     QString m_strFormatoLinea;
     std::unique_ptr<FormatosLinea> m_formatosLinea;

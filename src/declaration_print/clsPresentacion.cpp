@@ -44,10 +44,10 @@ void clsPresentacion::CrearFicherosTemporales() {
     });
 }
 
-bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, const QString& p_strLinea,
-                                      Tramo& p_Tramo) {
+template <typename Linea>
+bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo) {
     qint64 bytes = 0;
-    if (!booAgregarRegistro(p_strFichero, p_strLinea, &bytes)) return false;
+    if (!booAgregarRegistro(p_strFichero, p_Linea, &bytes)) return false;
     // The declaration in hand writes last: its stretch ends where the file does.
     if (p_Tramo.bytes == 0) p_Tramo.desde = p_lngBytes;
     p_Tramo.bytes += bytes + 2;
@@ -56,7 +56,11 @@ bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes,
 }
 
 bool clsPresentacion::booGuardarLineaDisco(const QString& p_strLinea, Tramo& p_Tramo) {
-    return booGuardarLinea(strFicheroDisco, m_lngBytesDisco, p_strLinea, p_Tramo);
+    return booGuardarLinea<const QString&>(strFicheroDisco, m_lngBytesDisco, p_strLinea, p_Tramo);
+}
+
+bool clsPresentacion::booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo) {
+    return booGuardarLinea(strFicheroDisco, m_lngBytesDisco, p_Linea, p_Tramo);
 }
 
 bool clsPresentacion::booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo) {
@@ -66,7 +70,7 @@ bool clsPresentacion::booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tra
             if (strFicheroPDF.isEmpty())
                 throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
         });
-    return booGuardarLinea(strFicheroPDF, m_lngBytesPDF, p_strLinea, p_Tramo);
+    return booGuardarLinea<const QString&>(strFicheroPDF, m_lngBytesPDF, p_strLinea, p_Tramo);
 }
 
 void clsPresentacion::Terminar() {

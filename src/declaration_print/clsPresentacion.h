@@ -72,8 +72,9 @@ class clsPresentacion {
     // the administration copy shows them, so a run that prints none (or
     // files by internet) skips that work per donor.
     bool booLineasCodigoBarras = true;
-    // Whether a run that builds no barcode lines reads its donor records by
-    // position (PlanDonante); tests turn it off to set both reads side by side.
+    // Whether the run reads its lines on their bytes and, when it builds no
+    // barcode lines, its donor records by position (PlanDonante); tests turn
+    // it off to set the reading of every line as text and by name beside it.
     bool booDonantesPorPosicion = true;
     // The donor records' plan, made at the first ask of such a run; null
     // when the records are loaded by name.
@@ -103,6 +104,8 @@ class clsPresentacion {
     // Appends a declaration's line to the run's records file (or its barcode
     // lines), its stretch growing by it; false when it could not be kept.
     bool booGuardarLineaDisco(const QString& p_strLinea, Tramo& p_Tramo);
+    // A line in the host form, its bytes kept as they stand.
+    bool booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo);
     bool booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo);
     // The presenter's record as the diskette file begins with it (none
     // without a presenter), in the file's code page with its CR LF.
@@ -154,7 +157,8 @@ class clsPresentacion {
     // The temporary folder's last write that failed, as a finding.
     void AnotarFalloTemporal();
 
-    bool booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, const QString& p_strLinea, Tramo& p_Tramo);
+    template <typename Linea>
+    bool booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo);
     // The barcode source of the declaration in hand, taken from the run's
     // barcode lines into one file that every declaration reuses.
     bool booFuentePDF(const clsDeclaracion& p_Declaracion);

@@ -695,13 +695,24 @@ bool clsValidaciones182::booValidarRepresentante(const QString& p_strNombreRep, 
 }
 
 bool clsValidaciones182::booValidarProvincia(int32_t p_lngCodProvincia) {
+    // The run's province list does not change: a two-digit code's answer is
+    // kept once found without a fault.
+    const auto* lista = objPresentacion ? objPresentacion->clsProvincias : nullptr;
+    const bool corto = p_lngCodProvincia >= 0 && p_lngCodProvincia < int32_t(m_provincias.size());
+    if (!m_hayProvincias || lista != m_listaProvincias) {
+        m_hayProvincias = true;
+        m_listaProvincias = lista;
+        m_provincias.fill(-1);
+    }
+    if (corto && m_provincias[size_t(p_lngCodProvincia)] >= 0) return m_provincias[size_t(p_lngCodProvincia)] == 1;
     bool encontrada = false;
-    paso(QStringLiteral("Validar Provincia"), [&] {
+    const bool leida = paso(QStringLiteral("Validar Provincia"), [&] {
         QString descripcion;
         objPresentacion->clsProvincias->booObtenerDescripcion(plat::formatZeroPadded(p_lngCodProvincia, 2),
                                                               descripcion);
         encontrada = !plat::trimBlanks(descripcion).isEmpty();
     });
+    if (corto && leida) m_provincias[size_t(p_lngCodProvincia)] = encontrada ? 1 : 0;
     return encontrada;
 }
 

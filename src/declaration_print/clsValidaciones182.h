@@ -4,10 +4,15 @@
 // finding to the run's error collection; the record classes turn a failed
 // rule set into an invalid record.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "declaration_print/FuncionesEspecialesObjetos.h"
 #include "print_support/ClsGestorErrores.h"
+
+namespace print_support {
+class clsLstDescrip;
+}
 
 namespace declaration_print {
 
@@ -101,6 +106,11 @@ class clsValidaciones182 {
 
   private:
     QString strIdioma() const;
+    // booValidarProvincia's answers for the codes 0 to 99 of one list
+    // (-1: not asked yet).
+    bool m_hayProvincias = false;
+    const print_support::clsLstDescrip* m_listaProvincias = nullptr;
+    std::array<int8_t, 100> m_provincias{};
 };
 
 }  // namespace declaration_print

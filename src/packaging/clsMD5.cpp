@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Error.h"
 #include "platform/Codec.h"
@@ -13,18 +12,6 @@ namespace packaging {
 namespace {
 
 constexpr int32_t kCounterLimit = 268435456;  // bytes whose bit count still fits 32 signed bits
-
-const std::array<uint32_t, 64>& sineTable() {
-    static const std::array<uint32_t, 64> t = [] {
-        std::array<uint32_t, 64> v{};
-        for (int i = 0; i < 64; ++i)
-            v[i] = static_cast<uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
-        return v;
-    }();
-    return t;
-}
-
-constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 uint32_t rotl(uint32_t v, int s) {
     return (v << s) | (v >> (32 - s));
@@ -69,41 +56,96 @@ void clsMD5::MD5Init() {
     m_state = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u};
 }
 
+namespace {
+
+// The four rounds' steps, each over its constants: what the table of sines
+// and the shifts give, written out, since a block's 64 steps are the whole
+// cost of a long digest.
+template <int Ronda>
+inline uint32_t mezcla(uint32_t b, uint32_t c, uint32_t d) {
+    if constexpr (Ronda == 0) return (b & c) | (~b & d);
+    if constexpr (Ronda == 1) return (b & d) | (c & ~d);
+    if constexpr (Ronda == 2) return b ^ c ^ d;
+    return c ^ (b | ~d);
+}
+
+template <int Ronda>
+inline void paso(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
+    a = b + rotl(a + mezcla<Ronda>(b, c, d) + x + t, s);
+}
+
+}  // namespace
+
 void clsMD5::transform(const unsigned char* block) {
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
         x[i] = uint32_t(block[4 * i]) | uint32_t(block[4 * i + 1]) << 8 | uint32_t(block[4 * i + 2]) << 16 |
                uint32_t(block[4 * i + 3]) << 24;
     uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
-    const auto& t = sineTable();
-    for (int i = 0; i < 64; ++i) {
-        const int round = i / 16;
-        uint32_t f;
-        int k;
-        switch (round) {
-            case 0:
-                f = (b & c) | (~b & d);
-                k = i;
-                break;
-            case 1:
-                f = (b & d) | (c & ~d);
-                k = (5 * i + 1) % 16;
-                break;
-            case 2:
-                f = b ^ c ^ d;
-                k = (3 * i + 5) % 16;
-                break;
-            default:
-                f = c ^ (b | ~d);
-                k = (7 * i) % 16;
-                break;
-        }
-        const uint32_t next = b + rotl(a + f + x[k] + t[i], kShift[round][i % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
-    }
+    paso<0>(a, b, c, d, x[0], 7, 0xd76aa478u);
+    paso<0>(d, a, b, c, x[1], 12, 0xe8c7b756u);
+    paso<0>(c, d, a, b, x[2], 17, 0x242070dbu);
+    paso<0>(b, c, d, a, x[3], 22, 0xc1bdceeeu);
+    paso<0>(a, b, c, d, x[4], 7, 0xf57c0fafu);
+    paso<0>(d, a, b, c, x[5], 12, 0x4787c62au);
+    paso<0>(c, d, a, b, x[6], 17, 0xa8304613u);
+    paso<0>(b, c, d, a, x[7], 22, 0xfd469501u);
+    paso<0>(a, b, c, d, x[8], 7, 0x698098d8u);
+    paso<0>(d, a, b, c, x[9], 12, 0x8b44f7afu);
+    paso<0>(c, d, a, b, x[10], 17, 0xffff5bb1u);
+    paso<0>(b, c, d, a, x[11], 22, 0x895cd7beu);
+    paso<0>(a, b, c, d, x[12], 7, 0x6b901122u);
+    paso<0>(d, a, b, c, x[13], 12, 0xfd987193u);
+    paso<0>(c, d, a, b, x[14], 17, 0xa679438eu);
+    paso<0>(b, c, d, a, x[15], 22, 0x49b40821u);
+    paso<1>(a, b, c, d, x[1], 5, 0xf61e2562u);
+    paso<1>(d, a, b, c, x[6], 9, 0xc040b340u);
+    paso<1>(c, d, a, b, x[11], 14, 0x265e5a51u);
+    paso<1>(b, c, d, a, x[0], 20, 0xe9b6c7aau);
+    paso<1>(a, b, c, d, x[5], 5, 0xd62f105du);
+    paso<1>(d, a, b, c, x[10], 9, 0x02441453u);
+    paso<1>(c, d, a, b, x[15], 14, 0xd8a1e681u);
+    paso<1>(b, c, d, a, x[4], 20, 0xe7d3fbc8u);
+    paso<1>(a, b, c, d, x[9], 5, 0x21e1cde6u);
+    paso<1>(d, a, b, c, x[14], 9, 0xc33707d6u);
+    paso<1>(c, d, a, b, x[3], 14, 0xf4d50d87u);
+    paso<1>(b, c, d, a, x[8], 20, 0x455a14edu);
+    paso<1>(a, b, c, d, x[13], 5, 0xa9e3e905u);
+    paso<1>(d, a, b, c, x[2], 9, 0xfcefa3f8u);
+    paso<1>(c, d, a, b, x[7], 14, 0x676f02d9u);
+    paso<1>(b, c, d, a, x[12], 20, 0x8d2a4c8au);
+    paso<2>(a, b, c, d, x[5], 4, 0xfffa3942u);
+    paso<2>(d, a, b, c, x[8], 11, 0x8771f681u);
+    paso<2>(c, d, a, b, x[11], 16, 0x6d9d6122u);
+    paso<2>(b, c, d, a, x[14], 23, 0xfde5380cu);
+    paso<2>(a, b, c, d, x[1], 4, 0xa4beea44u);
+    paso<2>(d, a, b, c, x[4], 11, 0x4bdecfa9u);
+    paso<2>(c, d, a, b, x[7], 16, 0xf6bb4b60u);
+    paso<2>(b, c, d, a, x[10], 23, 0xbebfbc70u);
+    paso<2>(a, b, c, d, x[13], 4, 0x289b7ec6u);
+    paso<2>(d, a, b, c, x[0], 11, 0xeaa127fau);
+    paso<2>(c, d, a, b, x[3], 16, 0xd4ef3085u);
+    paso<2>(b, c, d, a, x[6], 23, 0x04881d05u);
+    paso<2>(a, b, c, d, x[9], 4, 0xd9d4d039u);
+    paso<2>(d, a, b, c, x[12], 11, 0xe6db99e5u);
+    paso<2>(c, d, a, b, x[15], 16, 0x1fa27cf8u);
+    paso<2>(b, c, d, a, x[2], 23, 0xc4ac5665u);
+    paso<3>(a, b, c, d, x[0], 6, 0xf4292244u);
+    paso<3>(d, a, b, c, x[7], 10, 0x432aff97u);
+    paso<3>(c, d, a, b, x[14], 15, 0xab9423a7u);
+    paso<3>(b, c, d, a, x[5], 21, 0xfc93a039u);
+    paso<3>(a, b, c, d, x[12], 6, 0x655b59c3u);
+    paso<3>(d, a, b, c, x[3], 10, 0x8f0ccc92u);
+    paso<3>(c, d, a, b, x[10], 15, 0xffeff47du);
+    paso<3>(b, c, d, a, x[1], 21, 0x85845dd1u);
+    paso<3>(a, b, c, d, x[8], 6, 0x6fa87e4fu);
+    paso<3>(d, a, b, c, x[15], 10, 0xfe2ce6e0u);
+    paso<3>(c, d, a, b, x[6], 15, 0xa3014314u);
+    paso<3>(b, c, d, a, x[13], 21, 0x4e0811a1u);
+    paso<3>(a, b, c, d, x[4], 6, 0xf7537e82u);
+    paso<3>(d, a, b, c, x[11], 10, 0xbd3af235u);
+    paso<3>(c, d, a, b, x[2], 15, 0x2ad7d2bbu);
+    paso<3>(b, c, d, a, x[9], 21, 0xeb86d391u);
     m_state[0] += a;
     m_state[1] += b;
     m_state[2] += c;

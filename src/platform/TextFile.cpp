@@ -117,14 +117,21 @@ bool LineReader::open(const QString& path) {
 
 bool LineReader::fill() {
     if (!m_file || m_file->atEnd()) return false;
-    const QByteArray more = m_file->read(kChunk);
-    if (more.isEmpty()) {
+    // What is left of the buffer (less than a line) moves to its start and
+    // the chunk is read straight after it.
+    const qsizetype resto = m_data.size() - m_pos;
+    if (m_pos > 0) {
+        if (resto > 0) std::memmove(m_data.data(), m_data.constData() + m_pos, size_t(resto));
+        m_data.resize(resto);
+        m_pos = 0;
+    }
+    m_data.resize(resto + kChunk);
+    const qint64 leidos = m_file->read(m_data.data() + resto, kChunk);
+    m_data.resize(resto + std::max<qint64>(leidos, 0));
+    if (leidos <= 0) {
         if (m_file->error() != QFileDevice::NoError) m_failed = true;
         return false;
     }
-    m_data.remove(0, m_pos);
-    m_pos = 0;
-    m_data += more;
     return true;
 }
 
@@ -133,39 +140,37 @@ bool LineReader::atEnd() const {
 }
 
 QString LineReader::readLine() {
-    if (m_pos >= m_data.size() && !fill()) return QString();
+    const QByteArrayView b = readLineBytes();
+    return b.isNull() ? QString() : decode(b.data(), b.size(), m_cp);
+}
+
+QByteArrayView LineReader::readLineBytes() {
+    if (m_pos >= m_data.size() && !fill()) return {};
     qsizetype from = m_pos;  // where the search for the line end goes on
+    auto linea = [&](qsizetype n, qsizetype saltar) {
+        const QByteArrayView b(m_data.constData() + m_pos, n);
+        m_pos += n + saltar;
+        ++m_line;
+        // An empty line still tells a line from the end of the file.
+        return b.isNull() ? QByteArrayView("", 0) : b;
+    };
     for (;;) {
         int len = 0;
-        qsizetype e = lineEnd(m_data, from, m_ends, &len);
+        const qsizetype e = lineEnd(m_data, from, m_ends, &len);
         // A CR that ends the buffer may be the first half of CR LF.
         const bool crAlFinal = len == 1 && m_data[e] == '\r' && e + 1 == m_data.size();
+        // From the line's start: reading more moves the line in the buffer.
+        const qsizetype largo = e - m_pos;
         if (len > 0 && !crAlFinal) {
-            if (m_max > 0 && e - m_pos > m_max) {
-                e = m_pos + m_max;
-                len = 0;
-            }
-            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
-            m_pos = e + len;
-            ++m_line;
-            return s;
+            if (m_max > 0 && largo > m_max) return linea(m_max, 0);
+            return linea(largo, len);
         }
-        if (m_max > 0 && e - m_pos >= m_max) {
-            QString s = decode(m_data.constData() + m_pos, m_max, m_cp);
-            m_pos += m_max;
-            ++m_line;
-            return s;
-        }
+        if (m_max > 0 && largo >= m_max) return linea(m_max, 0);
         // The search goes on where it stopped, one byte back: a CR there may
         // meet its LF in the next chunk.
-        const qsizetype scanned = std::max<qsizetype>(0, e - m_pos - 1);
-        if (!fill()) {
-            // The last line of the file, without a line end (or with a lone CR).
-            QString s = decode(m_data.constData() + m_pos, e - m_pos, m_cp);
-            m_pos = e + len;
-            ++m_line;
-            return s;
-        }
+        const qsizetype scanned = std::max<qsizetype>(0, largo - 1);
+        // The last line of the file, without a line end (or with a lone CR).
+        if (!fill()) return linea(largo, len);
         from = m_pos + scanned;
     }
 }

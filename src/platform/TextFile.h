@@ -2,6 +2,7 @@
 // Line readers and writers of 8-bit text files. Lines are written with CR LF;
 // which line ends a reader accepts is the caller's choice.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     bool open(const QString& path);
     bool atEnd() const;
     QString readLine();
+    // The same line's bytes as the file holds them, valid until the next
+    // read; null at the end of the file.
+    QByteArrayView readLineBytes();
     // Line number of the line readLine() returned last (1-based).
     int lineNumber() const { return m_line; }
     // Lines longer than this (in bytes; 0: no limit) come back in pieces of

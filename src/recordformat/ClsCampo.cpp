@@ -98,11 +98,23 @@ QString formateoSilencioso(const QString& codigo) {
     return t ? QString::fromUtf16(t->formateo) : QStringLiteral("FTO_TXT");
 }
 
-bool esDigito(QChar c) {
-    return c.unicode() >= '0' && c.unicode() <= '9';
+// A character of a text or of a line's bytes in the host form (Latin-1).
+char16_t cod(QChar c) {
+    return c.unicode();
 }
-bool esSigno(QChar c) {
-    return c == QLatin1Char('+') || c == QLatin1Char('-');
+char16_t cod(QLatin1Char c) {
+    return static_cast<unsigned char>(c.toLatin1());
+}
+char16_t cod(char c) {
+    return static_cast<unsigned char>(c);
+}
+template <class C>
+bool esDigito(C c) {
+    return cod(c) >= u'0' && cod(c) <= u'9';
+}
+template <class C>
+bool esSigno(C c) {
+    return cod(c) == u'+' || cod(c) == u'-';
 }
 
 QString sinControles(const QString& s) {
@@ -368,8 +380,10 @@ bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strR
 }
 
 namespace {
-bool soloDigitos(QStringView v) {
-    for (QChar c : v)
+// Over a text or the bytes of a line in the host form.
+template <class V>
+bool soloDigitos(V v) {
+    for (auto c : v)
         if (!esDigito(c)) return false;
     return true;
 }
@@ -594,21 +608,23 @@ bool ClsCampo::booEsNumerico(const QString& p_strValor) {
 }
 
 bool ClsCampo::booSoloDigitos(const QString& p_strValor) {
-    return soloDigitos(p_strValor);
+    return soloDigitos(QStringView(p_strValor));
 }
 
 namespace {
-bool numeroConSigno(QStringView v) {
+template <class V>
+bool numeroConSigno(V v) {
     return v.size() >= 2 && esSigno(v[0]) && soloDigitos(v.mid(1));
 }
 
-bool decimalConSigno(QStringView v, int p_intDecimales) {
+template <class V>
+bool decimalConSigno(V v, int p_intDecimales) {
     if (v.isEmpty()) return true;
     if (!esSigno(v[0])) return false;
     const qsizetype punto = v.size() - p_intDecimales;  // 1-based
     for (qsizetype i = 1; i < v.size(); ++i) {
         if (punto > 1 && i + 1 == punto) {
-            if (v[i] != QLatin1Char('.')) return false;
+            if (cod(v[i]) != u'.') return false;
         } else if (!esDigito(v[i])) {
             return false;
         }
@@ -616,11 +632,12 @@ bool decimalConSigno(QStringView v, int p_intDecimales) {
     return true;
 }
 
-bool decimalSinSigno(QStringView v, int p_intDecimales) {
+template <class V>
+bool decimalSinSigno(V v, int p_intDecimales) {
     const qsizetype punto = v.size() - p_intDecimales;  // 1-based
     for (qsizetype i = 0; i < v.size(); ++i) {
         if (punto >= 1 && i + 1 == punto) {
-            if (v[i] != QLatin1Char('.')) return false;
+            if (cod(v[i]) != u'.') return false;
         } else if (!esDigito(v[i])) {
             return false;
         }
@@ -630,15 +647,15 @@ bool decimalSinSigno(QStringView v, int p_intDecimales) {
 }  // namespace
 
 bool ClsCampo::booNumeroConSigno(const QString& p_strValor) {
-    return numeroConSigno(p_strValor);
+    return numeroConSigno(QStringView(p_strValor));
 }
 
 bool ClsCampo::booDecimalConSigno(const QString& p_strValor, int p_intDecimales) {
-    return decimalConSigno(p_strValor, p_intDecimales);
+    return decimalConSigno(QStringView(p_strValor), p_intDecimales);
 }
 
 bool ClsCampo::booDecimalSinSigno(const QString& p_strValor, int p_intDecimales) {
-    return decimalSinSigno(p_strValor, p_intDecimales);
+    return decimalSinSigno(QStringView(p_strValor), p_intDecimales);
 }
 
 bool ClsCampo::booDescomponerNumero(const QString& p_strValor, const QString& p_strSeparador,
@@ -946,6 +963,55 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngF
         correcto = false;
     }
     return correcto;
+}
+
+ClsCampo::Comprobacion ClsCampo::comprobacion() const {
+    Comprobacion c;
+    c.obligatorio = booObligatorio;
+    c.cuerpo = intLongCampo;
+    const TipoTextos* tipo = textosDe(resuelto().textos);
+    if (!tipo) return c;
+    c.conocida = true;
+    c.prefijo = tipo->prefijo;
+    c.sufijo = tipo->sufijo;
+    switch (tipo->forma) {
+        case Formateo::Numero:
+        case Formateo::Cent:
+        case Formateo::Cent3:
+            c.clase = Comprobacion::Clase::Digitos;
+            break;
+        case Formateo::NumeroSigno:
+        case Formateo::CentSigno:
+        case Formateo::Cent3Signo:
+            c.clase = Comprobacion::Clase::NumeroConSigno;
+            break;
+        case Formateo::Dec3Signo:
+            c.clase = Comprobacion::Clase::DecimalConSigno;
+            break;
+        case Formateo::Dec3:
+            c.clase = Comprobacion::Clase::DecimalSinSigno;
+            break;
+        case Formateo::Texto:
+            c.clase = Comprobacion::Clase::Texto;
+            break;
+    }
+    return c;
+}
+
+bool ClsCampo::booSinHallazgos(const Comprobacion& c, QLatin1String texto) {
+    using Clase = Comprobacion::Clase;
+    if (!c.conocida || (c.obligatorio && texto.isEmpty())) return false;
+    if (!c.prefijo.isEmpty() && texto.left(c.prefijo.size()) != c.prefijo) return false;
+    if (!c.sufijo.isEmpty() && texto.right(c.sufijo.size()) != c.sufijo) return false;
+    const QLatin1String cuerpo = texto.mid(c.prefijo.size(), c.cuerpo);
+    switch (c.clase) {
+        case Clase::Digitos: return soloDigitos(cuerpo);
+        case Clase::NumeroConSigno: return numeroConSigno(cuerpo);
+        case Clase::DecimalConSigno: return decimalConSigno(cuerpo, 3);
+        case Clase::DecimalSinSigno: return decimalSinSigno(cuerpo, 3);
+        case Clase::Texto: return true;
+    }
+    return false;
 }
 
 // ---- Correction report ----

@@ -131,6 +131,24 @@ class ClsCampo : public ElementoFormato {
     // Verifying.
     bool booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngFila, Valores& p_Errores,
                               clsInformeErrores* p_objInforme);
+    // What booVerificarRegistro asks of the field's text, read once for a
+    // run that checks many lines (PlanFormato).
+    struct Comprobacion {
+        enum class Clase : uint8_t { Texto, Digitos, NumeroConSigno, DecimalConSigno, DecimalSinSigno };
+        // A kind of the table: an unknown one is checked by the field itself,
+        // which says so in a box.
+        bool conocida = false;
+        Clase clase = Clase::Texto;
+        bool obligatorio = false;
+        int32_t cuerpo = 0;  // the value's length, between prefix and suffix
+        QString prefijo, sufijo;
+    };
+    Comprobacion comprobacion() const;
+    // Whether the field's text, as a line in the host form holds it (its
+    // bytes Latin-1), passes every check of booVerificarRegistro.
+    static bool booSinHallazgos(const Comprobacion& p_Comprobacion, QLatin1String p_Texto);
+    // The blind value as booLlevaCiego compares it.
+    const QString& strCiegoComparable() const { return resuelto().ciegoComparable; }
 
     // Designer, listings and saving.
     void ObtenerDatosCampo(int p_intNumero, int32_t p_lngFila, Valores& p_Datos) const;

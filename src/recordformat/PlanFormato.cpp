@@ -16,6 +16,9 @@ PlanFormato::Campo entrada(const ClsCampo& p_Campo, const QString& p_strTabla, i
     c.tabla = p_strTabla;
     c.tipo = p_Campo.strTipoCampo;
     c.campo = &p_Campo;
+    c.comprobacion = p_Campo.comprobacion();
+    c.defineTipo = p_Campo.booDefineTipo;
+    c.ciego = p_Campo.strCiegoComparable();
     return c;
 }
 
@@ -57,9 +60,29 @@ int PlanFormato::intContador(int32_t p_lngContador) const {
     return hallado;
 }
 
+namespace {
+
+// As ClsCampo::booLlevaCiego: the field's text, blanks off both ends, is its
+// blind value upper-cased.
+template <class Vista>
+bool llevaCiego(Vista texto, const QString& ciego) {
+    while (!texto.isEmpty() && QChar(texto.front()) == u' ') texto = texto.mid(1);
+    while (!texto.isEmpty() && QChar(texto.back()) == u' ') texto.chop(1);
+    if (texto.size() != ciego.size()) return false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar letra(texto[i]);
+        if (letra != ciego[i] && letra.toUpper() != ciego[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PlanFormato::booIdentifica(const QString& p_strRegistro) const {
-    for (const Campo& c : m_campos)
-        if (c.fila == 0 && c.campo->booDefineTipo && !c.campo->booLlevaCiego(p_strRegistro)) return false;
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].fila == 0 && m_campos[i].defineTipo &&
+            !llevaCiego(vista(QStringView(p_strRegistro), int(i)), m_campos[i].ciego))
+            return false;
     return true;
 }
 
@@ -67,6 +90,28 @@ QStringView PlanFormato::vista(QStringView p_strRegistro, int p_intCampo) const 
     const Campo& c = m_campos[size_t(p_intCampo)];
     if (c.inicio < 0) return {};
     return p_strRegistro.mid(c.inicio, c.longitud);
+}
+
+bool PlanFormato::booIdentifica(QLatin1String p_Registro) const {
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        if (m_campos[i].fila == 0 && m_campos[i].defineTipo &&
+            !llevaCiego(vista(p_Registro, int(i)), m_campos[i].ciego))
+            return false;
+    return true;
+}
+
+bool PlanFormato::booSinHallazgos(QLatin1String p_Registro) const {
+    if (m_booTabla) return false;
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        const ClsCampo::Comprobacion& c = m_campos[i].comprobacion;
+        // A text field of a known kind, without affixes, that may be left
+        // blank, takes anything.
+        if (c.conocida && c.clase == ClsCampo::Comprobacion::Clase::Texto && !c.obligatorio &&
+            c.prefijo.isEmpty() && c.sufijo.isEmpty())
+            continue;
+        if (!ClsCampo::booSinHallazgos(c, vista(p_Registro, int(i)))) return false;
+    }
+    return true;
 }
 
 void PlanFormato::Partir(QStringView p_strRegistro, std::vector<QString>& p_Textos) const {

@@ -24,6 +24,10 @@ class PlanFormato {
         QString tabla;
         QString tipo;  // the kind as defined ("NUM", "TXT" ...)
         const ClsCampo* campo = nullptr;
+        // What a check of its text and an identification ask of it.
+        ClsCampo::Comprobacion comprobacion;
+        bool defineTipo = false;
+        QString ciego;  // trimmed and upper-cased
     };
 
     PlanFormato() = default;
@@ -44,6 +48,17 @@ class PlanFormato {
     bool booIdentifica(const QString& p_strRegistro) const;
     // A field's text as the line holds it (shorter or empty past its end).
     QStringView vista(QStringView p_strRegistro, int p_intCampo) const;
+    // The same two over a line in the host form, whose bytes are its
+    // characters (Latin-1).
+    bool booIdentifica(QLatin1String p_Registro) const;
+    QLatin1String vista(QLatin1String p_Registro, int p_intCampo) const {
+        const Campo& c = m_campos[size_t(p_intCampo)];
+        return c.inicio < 0 ? QLatin1String() : p_Registro.mid(c.inicio, c.longitud);
+    }
+    // Whether the line's every field passes its check (ClsFormato::
+    // booVerificarRegistro finds nothing); false too for a format with
+    // tables or a field of an unknown kind, which only that check reports.
+    bool booSinHallazgos(QLatin1String p_Registro) const;
     // Every field's text, in campos() order, into a vector that is reused.
     void Partir(QStringView p_strRegistro, std::vector<QString>& p_Textos) const;
 

@@ -89,6 +89,13 @@ TEST(TextFile, LineReaderReadsALargeFileChunkByChunkAsSplitLinesDoes) {
             ASSERT_EQ(leidas[i].toStdString(), esperadas[i].toStdString()) << static_cast<int>(e) << " line " << i;
         ASSERT_EQ(leidas.size(), esperadas.size()) << static_cast<int>(e);
         EXPECT_EQ(r.lineNumber(), leidas.size());
+        // The same lines as the file's bytes.
+        plat::LineReader bytes(e);
+        ASSERT_TRUE(bytes.open(f));
+        for (const QString& esperada : esperadas)
+            ASSERT_EQ(plat::decode(bytes.readLineBytes().toByteArray()), esperada) << static_cast<int>(e);
+        EXPECT_TRUE(bytes.atEnd());
+        EXPECT_TRUE(bytes.readLineBytes().isNull());
     }
 }
 
