@@ -21,6 +21,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -218,11 +220,20 @@ struct Hoja {
     std::vector<QSize> dibujos;  // the other pictures of the page (the barcodes), by their size
 };
 
+// What a poppler tool prints. The output of a tool that did not end well
+// may be cut short, and the bare program would then draw less than the run
+// did: such a tool is run again, and the benchmark stops when it never ends
+// well.
 inline QString herramienta(const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(-1);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    for (int intento = 0; intento < 3; ++intento) {
+        QProcess p;
+        p.start(programa, argumentos);
+        p.waitForFinished(-1);
+        const QByteArray salida = p.readAllStandardOutput();
+        if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return QString::fromUtf8(salida);
+    }
+    std::fprintf(stderr, "%s %s did not end well\n", qPrintable(programa), qPrintable(argumentos.join(u' ')));
+    std::exit(1);
 }
 
 // The words of every page with their boxes and lines, as poppler reads them.

@@ -198,6 +198,8 @@ int main(int argc, char** argv) {
             bien &= docs.size() == certificados;
             for (const QString& d : docs) {
                 porDocumento.push_back(bench::hojasDe(d));
+                // A certificate is one page.
+                bien &= porDocumento.back().size() == 1;
                 bench::separar(porDocumento.back(), leyendas);
             }
         }
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
         tiemposLimite.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
     }
     if (!bien) {
-        std::fprintf(stderr, "the certificate run did not produce one document per certificate\n");
+        std::fprintf(stderr, "the certificate run did not produce one document of one page per certificate\n");
         return 1;
     }
     qint64 bytes = 0, mayorDocumento = 0;

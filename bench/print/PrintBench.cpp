@@ -324,6 +324,12 @@ int main(int argc, char** argv) {
         }
     }
     const auto [paginas, bytes] = paginasYBytes(docs);
+    size_t paginasLimite = 0;
+    for (const auto& hojas : porDocumento) paginasLimite += hojas.size();
+    if (paginasLimite != size_t(paginas)) {
+        std::fprintf(stderr, "the bare program drew %zu pages, the print run %d\n", paginasLimite, paginas);
+        return 1;
+    }
     std::sort(tiempos.begin(), tiempos.end());
     std::sort(tiemposLimite.begin(), tiemposLimite.end());
 

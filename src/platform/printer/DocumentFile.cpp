@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <cerrno>
 #include <ctime>
+#include <map>
 
 #include "platform/Paths.h"
 
@@ -72,6 +75,143 @@ int linkUnnamed(int fd, const QByteArray& target) {
 bool linkable(int fd) {
     const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
     return ::access(proc.constData(), F_OK) == 0 || ::geteuid() == 0;
+}
+
+// The number of a published document's name, or -1.
+long long numberOf(const QString& name) {
+    static const QRegularExpression numbered(QStringLiteral("^Documento_(\\d+)\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto m = numbered.match(name);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// The number after the highest one of the folder's documents.
+long long listedNext(const QString& folder) {
+    long long next = 1;
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    for (const QString& name : names) next = std::max(next, numberOf(name) + 1);
+    return next;
+}
+
+// Whether what others do in the folder reaches this program's watch: not
+// on a network share, where another machine's documents would go unseen.
+bool watchable(const QByteArray& folder) {
+    struct statfs fs {};
+    if (::statfs(folder.constData(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0x858458F6:  // ramfs
+        case 0xF2F52010:  // f2fs
+        case 0x2FC12FC1:  // zfs
+        case 0x794C7630:  // overlayfs
+        case 0x4D44:      // vfat
+        case 0x2011BAB0:  // exfat
+        case 0x7366746E:  // ntfs3
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The next number of each folder documents are published to. Listing a
+// folder of thousands of documents for every document made a long run
+// quadratic, so a folder is listed once and then watched: what another
+// program adds, or the removal of the highest document, is read from the
+// watch before each document, and the number is the one a listing would
+// give. A folder that cannot be watched is listed every time.
+class Numbering {
+  public:
+    long long next(const QString& folder) {
+        QMutexLocker lock(&m_mutex);
+        if (m_fd == kUntried) m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0) return listedNext(folder);
+        drain();
+        const QByteArray path = encoded(folder);
+        struct stat st {};
+        if (::stat(path.constData(), &st) != 0) return listedNext(folder);
+        if (const auto w = m_watchOf.find(folder); w != m_watchOf.end()) {
+            const auto it = m_watched.find(w->second);
+            // The same folder still (not another one made or mounted under its name).
+            if (it != m_watched.end() && it->second.listed && it->second.dev == st.st_dev &&
+                it->second.ino == st.st_ino)
+                return it->second.next;
+        }
+        if (!watchable(path)) return listedNext(folder);
+        // Watched before it is listed, so that nothing done meanwhile is missed.
+        const int wd = ::inotify_add_watch(m_fd, path.constData(),
+                                           IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
+                                               IN_MOVE_SELF | IN_ONLYDIR);
+        if (wd < 0 || ::stat(path.constData(), &st) != 0) return listedNext(folder);
+        const long long next = listedNext(folder);
+        m_watched[wd] = {st.st_dev, st.st_ino, next, true};
+        m_watchOf[folder] = wd;
+        return next;
+    }
+
+    // A document was published under `number`.
+    void taken(const QString& folder, long long number) {
+        QMutexLocker lock(&m_mutex);
+        const auto w = m_watchOf.find(folder);
+        if (w == m_watchOf.end()) return;
+        const auto it = m_watched.find(w->second);
+        if (it != m_watched.end()) it->second.next = std::max(it->second.next, number + 1);
+    }
+
+  private:
+    static constexpr int kUntried = -2;
+    struct Watched {
+        dev_t dev;
+        ino_t ino;
+        long long next;
+        bool listed;  // false once only a new listing can tell the number
+    };
+
+    // Reads what happened in the watched folders since the last document.
+    void drain() {
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + e->len);
+                if (e->mask & IN_Q_OVERFLOW) {
+                    for (auto& [wd, w] : m_watched) w.listed = false;
+                    continue;
+                }
+                const auto it = m_watched.find(e->wd);
+                if (it == m_watched.end()) continue;
+                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    // The folder is gone from under its name: forgotten.
+                    if (!(e->mask & IN_IGNORED)) ::inotify_rm_watch(m_fd, e->wd);
+                    std::erase_if(m_watchOf, [&](const auto& f) { return f.second == e->wd; });
+                    m_watched.erase(it);
+                    continue;
+                }
+                if ((e->mask & IN_ISDIR) || e->len == 0) continue;
+                const long long number = numberOf(QFile::decodeName(e->name));
+                if (number < 0) continue;
+                if (e->mask & (IN_CREATE | IN_MOVED_TO))
+                    it->second.next = std::max(it->second.next, number + 1);
+                else if (number + 1 >= it->second.next)
+                    it->second.listed = false;  // the highest one went: the number may go back
+            }
+        }
+    }
+
+    QMutex m_mutex;
+    int m_fd = kUntried;
+    std::map<int, Watched> m_watched;       // by watch
+    std::map<QString, int> m_watchOf;       // the watch of a folder, as named
+};
+
+Numbering& numbering() {
+    static Numbering n;
+    return n;
 }
 
 // Each folder is looked through once a run: leftovers appear only when a
@@ -214,14 +354,7 @@ QString DocumentFile::publish(const QString& folder) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(m_fd, 0666 & ~mask);
-    static const QRegularExpression numbered(QStringLiteral("^Documento_(\\d+)\\.pdf$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    long long next = 1;
-    const QStringList names = QDir(folder).entryList(QDir::Files);
-    for (const QString& name : names) {
-        const auto m = numbered.match(name);
-        if (m.hasMatch()) next = std::max(next, m.captured(1).toLongLong() + 1);
-    }
+    long long next = numbering().next(folder);
     for (int tries = 0; tries < 1000; ++tries, ++next) {
         const QString target =
             paths::join(folder, QStringLiteral("Documento_%1.pdf").arg(next, 4, 10, QLatin1Char('0')));
@@ -247,6 +380,7 @@ QString DocumentFile::publish(const QString& folder) {
             return published;
         }
         if (e != 0) throw PrinterError({printerCause(e), folder});
+        numbering().taken(folder, next);
         discard();
         return target;
     }

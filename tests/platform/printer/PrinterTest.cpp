@@ -227,6 +227,67 @@ TEST_F(PdfPrinter, EachDocumentGoesToTheNextNumberedFile) {
     EXPECT_EQ(tessal_test::readAll(out.file(QStringLiteral("Documento_0041.pdf"))), QByteArray("kept"));
 }
 
+// The folder is not read again for every document; what others do in it
+// between two documents still gives the number a fresh look would.
+TEST_F(PdfPrinter, TheNextNumberFollowsWhatOthersDoInTheFolder) {
+    const auto junto = [](const QString& carpeta, const char* nombre) {
+        return plat::paths::join(carpeta, QString::fromLatin1(nombre));
+    };
+    const auto poner = [&](const QString& carpeta, const char* nombre) {
+        QFile f(junto(carpeta, nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("de otro");
+    };
+    const struct {
+        const char* como;
+        std::function<void(const QString&)> hacer;
+        const char* siguiente;
+    } casos[] = {
+        {"the highest removed", [&](const QString& c) { QFile::remove(junto(c, "Documento_0003.pdf")); },
+         "Documento_0003.pdf"},
+        {"a lower one removed", [&](const QString& c) { QFile::remove(junto(c, "Documento_0001.pdf")); },
+         "Documento_0004.pdf"},
+        {"one written in capitals", [&](const QString& c) { poner(c, "DOCUMENTO_0050.PDF"); }, "Documento_0051.pdf"},
+        {"one moved in",
+         [&](const QString& c) {
+             poner(c, "traido");
+             QFile::rename(junto(c, "traido"), junto(c, "Documento_0100.pdf"));
+         },
+         "Documento_0101.pdf"},
+        {"a folder under a document's name",
+         [&](const QString& c) { QDir().mkpath(junto(c, "Documento_0200.pdf")); }, "Documento_0004.pdf"},
+        {"the folder removed and made again",
+         [&](const QString& c) {
+             QDir(c).removeRecursively();
+             QDir().mkpath(c);
+         },
+         "Documento_0001.pdf"},
+        {"another folder put in its place",
+         [&](const QString& c) {
+             QDir().rename(c, c + QStringLiteral("-antes"));
+             QDir().mkpath(c);
+             poner(c, "Documento_0007.pdf");
+         },
+         "Documento_0008.pdf"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        const QString carpeta = work.file(QStringLiteral("caso%1").arg(++n));
+        plat::setPdfFolder(carpeta);
+        for (int i = 0; i < 3; ++i) {
+            printer().print(QStringLiteral("propio"));
+            printer().endDoc();
+        }
+        ASSERT_EQ(printer().lastOutputFile(), junto(carpeta, "Documento_0003.pdf"));
+        c.hacer(carpeta);
+        printer().print(QStringLiteral("siguiente"));
+        printer().endDoc();
+        EXPECT_EQ(printer().lastOutputFile(), junto(carpeta, c.siguiente));
+        EXPECT_EQ(pdfLines(printer().lastOutputFile()), QStringList{QStringLiteral("siguiente")});
+    }
+}
+
 TEST_F(PdfPrinter, TheFolderIsASettingAndIsCreatedWhenNeeded) {
     const QString nested = work.file(QStringLiteral("a/b"));
     plat::setPdfFolder(nested + QStringLiteral("\\"));
