@@ -264,6 +264,9 @@ QString strObtenerNifInterno(int32_t p_lngCodigoDonante) {
 }
 
 bool booEsNifInterno(int32_t p_lngCodigoDonante, const QString& p_strNif) {
+    // Asked once per donor of a run: a NIF that does not open as an internal
+    // one is told without making the internal one.
+    if (!p_strNif.startsWith(QLatin1String("~~"))) return false;
     return plat::trap(QStringLiteral("Es Nif Interno"),
                       [&] { return p_strNif == strObtenerNifInterno(p_lngCodigoDonante); });
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -49,6 +50,7 @@ using objects::InstanciaObjetoPtr;
 
 const QString kTitulo = QStringLiteral("Realizar Presentacion");
 const QString kModelo = QStringLiteral("182");
+const QString kInformativo = QStringLiteral("INFORMATIVO");
 // A message of the run's own: the print program did not end well.
 constexpr int kMsgModuloFallido = 120;
 
@@ -56,12 +58,16 @@ constexpr int kMsgModuloFallido = 120;
 // to hang under it (its parents first), so the tree holds what it will
 // show and not a group for every record of the run; the window drops the
 // groups without findings in any case.
+// Its key and text are made only then: most records have no findings.
 struct Nodo {
-    QString strClave;
+    int32_t lngNumero = 0;
     const Nodo* padre = nullptr;
+    // Shown as the text followed by the name.
     QString strTexto;
     QString strTipo;
+    QString strNombre;
     mutable bool booAgregado = false;
+    QString strClave() const { return QStringLiteral("K_") + QString::number(lngNumero); }
 };
 
 // One declaration run: its state lives as long as the call.
@@ -76,10 +82,10 @@ class EjecucionDeclaracion : private Pasos {
 
   private:
     bool booEscribiendo() const { return !m_booFallo && !m_booHallazgos; }
-    QString strNodo() {
+    int32_t lngNodo() const {
         if (m_lngNodo == std::numeric_limits<int32_t>::max())
             throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
-        return QStringLiteral("K_") + QString::number(m_lngNodo);
+        return m_lngNodo;
     }
 
     bool booPresentadorExiste();
@@ -142,6 +148,7 @@ class EjecucionDeclaracion : private Pasos {
     InstanciaObjetoPtr m_Presentador;
     Nodo m_NodoPresentador;
     dialogs::clsArbolErrores* m_Arbol = nullptr;
+    std::shared_ptr<catalogues::clsListaErrores> m_ListaVacia;
 };
 
 bool EjecucionDeclaracion::booEjecutar() {
@@ -267,7 +274,7 @@ void EjecucionDeclaracion::Presentador() {
         return;
     }
     asignar(kOtros, QStringLiteral("REF_6"), texto(kPresentador, QStringLiteral("NIF"), *m_Presentador), *m_Otros);
-    m_NodoPresentador = Nodo{strNodo(), nullptr,
+    m_NodoPresentador = Nodo{lngNodo(), nullptr,
                              mensaje("GRP", 1, m_strIdioma) + QStringLiteral(": ") +
                                  texto(kPresentador, QStringLiteral("NOMBRE"), *m_Presentador),
                              QStringLiteral("INFORMATIVO")};
@@ -294,7 +301,7 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
         const QString nif = p_Fila->item(QStringLiteral("NIF"));
         asignar(kOtros, QStringLiteral("REF_8"), nif, *m_Otros);
         if (!declarants::clsDeclarante().booBAS_MEM(declarante, nif)) return false;
-        nodo = Nodo{strNodo(), nullptr,
+        nodo = Nodo{lngNodo(), nullptr,
                     mensaje("GRP", 2, m_strIdioma) + QStringLiteral(": ") +
                         texto(kDeclarante, QStringLiteral("NOMBRE"), *declarante),
                     QStringLiteral("INFORMATIVO")};
@@ -320,7 +327,7 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
     paso([&] {
         if (filas.isEmpty()) {
             AgregarNodo(nodo);
-            m_Arbol->booAgregarError(nodo.strClave, mensaje("PAN", 25, m_strIdioma), QString(), QString());
+            m_Arbol->booAgregarError(nodo.strClave(), mensaje("PAN", 25, m_strIdioma), QString(), QString());
             m_booHallazgos = true;
         } else {
             Donantes(filas, declarante, nodo, total, donantes);
@@ -352,7 +359,7 @@ void EjecucionDeclaracion::Declarante(const submission::FilaDeclaracionPtr& p_Fi
 void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const InstanciaObjetoPtr& p_Declarante,
                                     const Nodo& p_NodoDec, plat::Amount& p_curTotal, Registros& p_Registros) {
     ++m_lngNodo;
-    const Nodo nodoDonantes{strNodo(), &p_NodoDec, mensaje("GRP", 3, m_strIdioma), QStringLiteral("GRUPO")};
+    const Nodo nodoDonantes{lngNodo(), &p_NodoDec, mensaje("GRP", 3, m_strIdioma), QStringLiteral("GRUPO")};
     const QString grp4 = mensaje("GRP", 4, m_strIdioma) + QStringLiteral(": ");
     if (!m_LecturaDonante.booListo())
         m_LecturaDonante.booPreparar(declarants::gestorObjetos(), kDonante,
@@ -373,9 +380,9 @@ void EjecucionDeclaracion::Donantes(const storage::FilasDatos& p_Filas, const In
         // The name that does not apply is cleared; the node shows the other.
         const bool propio = codRep == u"0";
         asignar(kDonante, propio ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"), QString(), *donante);
-        const QString nombre = textoDonante(propio ? kNombre : kNombreRep, *donante);
-        const Nodo nodo{strNodo(), &nodoDonantes, grp4 + nombre, QStringLiteral("INFORMATIVO")};
-        m_Avance.Avanzar(nombre);
+        const Nodo nodo{lngNodo(), &nodoDonantes, grp4, kInformativo,
+                        textoDonante(propio ? kNombre : kNombreRep, *donante)};
+        m_Avance.Avanzar(nodo.strNombre);
         if (!booValidarRegistro(QStringLiteral("Validar Registro Donante"), nodo,
                                 [&](catalogues::clsListaErrores& lista) {
                                     declvalidation::clsGesVal182& reglas = *shell::gobjGestorValidaciones;
@@ -462,11 +469,13 @@ bool EjecucionDeclaracion::booValidarRegistro(const QString& p_strTitulo, const 
                                               const std::function<bool(catalogues::clsListaErrores&)>& p_Validar) {
     bool entregado = false;
     plat::trap(p_strTitulo, [&] {
-        std::shared_ptr<catalogues::clsListaErrores> lista =
-            declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+        // A list left empty by the record before serves the next one.
+        std::shared_ptr<catalogues::clsListaErrores> lista = std::move(m_ListaVacia);
+        if (!lista) lista = declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
         if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
         if (p_Validar(*lista)) {
             entregado = true;
+            if (lista->colErrores.isEmpty() && lista->colIdentificadores.isEmpty()) m_ListaVacia = std::move(lista);
             return;
         }
         m_booHallazgos = true;
@@ -486,13 +495,14 @@ void EjecucionDeclaracion::AgregarErrores(const Nodo& p_Nodo, dialogs::Coleccion
         return;
     }
     AgregarNodo(p_Nodo);
-    m_Arbol->AgregarColeccionErrores(p_Nodo.strClave, p_Filas);
+    m_Arbol->AgregarColeccionErrores(p_Nodo.strClave(), p_Filas);
 }
 
 void EjecucionDeclaracion::AgregarNodo(const Nodo& p_Nodo) {
     if (p_Nodo.booAgregado) return;
     if (p_Nodo.padre) AgregarNodo(*p_Nodo.padre);
-    m_Arbol->AgregarGrupo(p_Nodo.strTexto, p_Nodo.strClave, p_Nodo.padre ? p_Nodo.padre->strClave : QString(), true,
+    m_Arbol->AgregarGrupo(p_Nodo.strTexto + p_Nodo.strNombre, p_Nodo.strClave(),
+                          p_Nodo.padre ? p_Nodo.padre->strClave() : QString(), true,
                           p_Nodo.strTipo);
     p_Nodo.booAgregado = true;
 }
@@ -581,7 +591,11 @@ bool ClsPresentacion::booRealizarPresentacion(const submission::SeleccionDeclara
 void ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     plat::quietly([&] {
         if (!QFile::exists(p_strOrigen)) return;
-        // The copy takes the target's place whole or not at all.
+        // On one file system the file itself takes the target's place, whole;
+        // a copy of the data file would write it all again.
+        if (std::rename(QFile::encodeName(p_strOrigen).constData(), QFile::encodeName(p_strDestino).constData()) == 0)
+            return;
+        // Elsewhere the copy takes the target's place whole or not at all.
         const QString temporal = p_strDestino + QStringLiteral(".tmp");
         QFile::remove(temporal);
         if (QFile::copy(p_strOrigen, temporal)) {
