@@ -1,8 +1,9 @@
 // The declaration run over a generated data database of 10,000 and 100,000
 // donors under 100 declarants, from the selection to the validated data
-// file, against sqlite3 reading the same rows to a file. Each run is a
-// process of its own (this program started again with "--ejecutar"), so that
-// its peak memory is its own.
+// file, against sqlite3 reading the same rows and writing the same donor
+// records. Each run is a process of its own (this program started again with
+// "--ejecutar"), so that its peak memory is its own; the run and its limit
+// are taken in turns and compared by their medians.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -105,19 +106,48 @@ void generar(const QString& carpeta, int donantes) {
     db->commitTrans();
 }
 
-// The same rows read by the bare engine into a text file.
+// The limit: the bare engine reads the presenter, the declarants and every
+// donor with its person row, in the run's order, and writes each donor's
+// record "2" line by line, with the same bytes and the same durability (none:
+// the data file is the print program's work file). Its output is checked
+// against the run's donor records, so it cannot do less than the run writes.
+const char* const kSqlLimite =
+    "SELECT * FROM PRESENTADOR R JOIN PERSONAS P ON P.NIF = R.NIF;"
+    "SELECT * FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF;"
+    "\n.output limite.txt\n"
+    "SELECT printf('2182%04d%-9.9s%-9.9s%-9.9s%-40.40s%02d%-1.1s%05d%013d%-1.1s%-1.1s%-1.1s%04d%147s%s',"
+    " 2004, N.NIF_DEC, CASE WHEN N.COD_REP = 0 THEN N.NIF ELSE '' END,"
+    " CASE WHEN N.COD_REP = 0 THEN '' ELSE N.NIF END,"
+    " CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE N.NOMBRE_REP END, N.COD_PRO, N.CLAVE,"
+    " CAST(ROUND(IFNULL(N.POR_DED, 0) * 100) AS INTEGER), CAST(ROUND(N.DON_DIN * 100) AS INTEGER),"
+    " IFNULL(N.DON_ESP, ''), N.NATURALEZA, IFNULL(N.REVOCACION, ''), IFNULL(N.EJERCICIO_REV, 0), '', char(13))"
+    " FROM DONANTE N LEFT JOIN PERSONAS P ON P.NIF = N.NIF"
+    " ORDER BY N.NIF_DEC, CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE N.NOMBRE_REP END, N.COD_REP, N.COD_DON;";
+
 double limite(const QString& carpeta) {
-    return bench::medianSeconds(3, [&] {
-        QProcess p;
-        p.setStandardOutputFile(carpeta + QStringLiteral("/sqlite3.txt"));
-        p.start(QStringLiteral("sqlite3"),
-                {carpeta + QStringLiteral("/TessalW04.mdb"),
-                 QStringLiteral("SELECT * FROM PRESENTADOR R JOIN PERSONAS P ON P.NIF = R.NIF; "
-                                "SELECT * FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF; "
-                                "SELECT * FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF "
-                                "ORDER BY N.NIF_DEC, P.NOMBRE, N.COD_REP, N.COD_DON;")});
-        p.waitForFinished(-1);
-    });
+    QProcess p;
+    p.setWorkingDirectory(carpeta);
+    p.setStandardOutputFile(carpeta + QStringLiteral("/sqlite3.txt"));
+    QElapsedTimer reloj;
+    reloj.start();
+    p.start(QStringLiteral("sqlite3"), {carpeta + QStringLiteral("/TessalW04.mdb")});
+    p.write(kSqlLimite);
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? segundos : -1;
+}
+
+// The run's donor records, as the limit writes them.
+QByteArray registrosDonantes(const QString& fichero) {
+    QFile f(fichero);
+    QByteArray salida;
+    if (!f.open(QIODevice::ReadOnly)) return salida;
+    while (!f.atEnd()) {
+        const QByteArray linea = f.readLine();
+        if (linea.startsWith('2')) salida += linea;
+    }
+    return salida;
 }
 
 // The child: the managers loaded from the folder, one run over every declarant.
@@ -211,19 +241,35 @@ int main(int argc, char** argv) {
         const QString carpeta = dir.path();
         copiarEscenario(carpeta);
         generar(carpeta, donantes);
-        const double sqlite = limite(carpeta);
+        // In turns, so that a change of load weighs on both alike.
         std::vector<Medida> medidas;
-        for (int i = 0; i < 3; ++i) medidas.push_back(medir(carpeta));
+        std::vector<double> limites;
+        for (int i = 0; i < 5; ++i) {
+            medidas.push_back(medir(carpeta));
+            limites.push_back(limite(carpeta));
+        }
         std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.segundos < b.segundos; });
-        const Medida& m = medidas[1];
+        std::sort(limites.begin(), limites.end());
+        const Medida& m = medidas[medidas.size() / 2];
+        const double sqlite = limites[limites.size() / 2];
         const long long esperadas = 2 + 2 * kDeclarantes + donantes;
         if (!m.bien || m.lineas != esperadas) {
             std::fprintf(stderr, "the run of %d donors failed (%lld lines of %lld)\n", donantes, m.lineas, esperadas);
             estado = 1;
         }
+        if (limites.front() < 0) {
+            std::fprintf(stderr, "sqlite3 failed on the limit of %d donors\n", donantes);
+            estado = 1;
+        }
+        const QByteArray propios = registrosDonantes(carpeta + QStringLiteral("/OZKDAT.TXT"));
+        QFile escritos(carpeta + QStringLiteral("/limite.txt"));
+        if (!escritos.open(QIODevice::ReadOnly) || escritos.readAll() != propios || propios.count('\n') != donantes) {
+            std::fprintf(stderr, "the limit of %d donors did not write the run's donor records\n", donantes);
+            estado = 1;
+        }
         const std::string cuantos = std::to_string(donantes);
         bench::report("declaration run, " + cuantos + " donors under 100 declarants", m.segundos,
-                      "sqlite3 reading the same rows to a file", sqlite, 3);
+                      "sqlite3 reading the rows, writing the donor records", sqlite, 3);
         char nota[200];
         std::snprintf(nota, sizeof nota, "declaration run, %s donors: peak RSS %.0f MB (%.0f MB before the run)",
                       cuantos.c_str(), m.rss, m.rssAntes);
