@@ -155,7 +155,7 @@ void avisarDesbordamiento(AvisoDesbordamiento aviso, const QString& descripcion)
 }
 
 // Blanks, then 1 to `maximo` ASCII digits, then blanks: the value, or -1.
-int64_t soloDigitos(const QString& texto, int maximo) {
+int64_t soloDigitos(QStringView texto, int maximo) {
     const QChar* p = texto.constData();
     const qsizetype n = texto.size();
     qsizetype i = 0;
@@ -174,9 +174,10 @@ std::optional<Amount> conDecimales(const QString& texto, const QString& separado
     if (separador.size() != 1 || esDigito(separador[0])) return std::nullopt;
     const qsizetype coma = texto.indexOf(separador[0]);
     if (coma < 0) return std::nullopt;
-    const int64_t entero = soloDigitos(texto.left(coma), 14);
+    // Views: an amount is read once per donor of a run, without copies.
+    const int64_t entero = soloDigitos(QStringView(texto).left(coma), 14);
     if (entero < 0 || (coma > 0 && texto[coma - 1] == QLatin1Char(' '))) return std::nullopt;
-    const QString resto = texto.mid(coma + 1);
+    const QStringView resto = QStringView(texto).mid(coma + 1);
     if (resto.isEmpty() || resto[0] == QLatin1Char(' ')) return std::nullopt;
     int64_t fraccion = soloDigitos(resto, 4);
     if (fraccion < 0) return std::nullopt;
