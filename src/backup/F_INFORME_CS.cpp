@@ -264,7 +264,7 @@ bool F_INFORME_CS::booCargarResumenDeclarantes(const plat::jet::DatabasePtr& p_D
     });
     ok &= plat::trap(titulo, [&] {
         const QFileInfo fi(plat::paths::resolve(strRutaCs));
-        if (!fi.isFile()) throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+        if (!fi.isFile()) throw plat::err::fault(plat::err::FileNotFound, strRutaCs);
         // In numbers, as the program writes its dates in either language: a
         // system set to no language of the program's would name the month in
         // its own.

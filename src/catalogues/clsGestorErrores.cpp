@@ -16,7 +16,7 @@ void aviso(const QString& texto, const QString& titulo) { plat::msgBox(texto, pl
 int32_t entero(const QString& texto) {
     bool ok = false;
     qlonglong v = plat::trimBlanks(texto).toLongLong(&ok);
-    if (!ok || v < INT32_MIN || v > INT32_MAX) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    if (!ok || v < INT32_MIN || v > INT32_MAX) throw plat::err::fault(plat::err::TypeMismatch);
     return static_cast<int32_t>(v);
 }
 QString literal(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }

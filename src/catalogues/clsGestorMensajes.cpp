@@ -85,7 +85,7 @@ bool clsGestorMensajes::booCargarTabla(clsTablaMensajes& tabla, const QString& n
                                    QStringLiteral(" = ") + literal(n));
         // Every column is looked up once: a wrong column name fails the load.
         for (const QString& c : {strCampoCodigo, strCampoCas, strCampoEus})
-            if (filas.fieldIndex(c) < 0) throw plat::Error(QStringLiteral("Item not found in this collection."), plat::err::ItemNotFound);
+            if (filas.fieldIndex(c) < 0) throw plat::err::fault(plat::err::ItemNotFound);
     } catch (const std::exception& e) {
         plat::msgBox(plat::faultText(e), plat::mb::Information, titulo);
         return false;
@@ -98,7 +98,7 @@ bool clsGestorMensajes::booCargarTabla(clsTablaMensajes& tabla, const QString& n
             const auto& c = filas.field(strCampoCodigo);
             const auto& tc = filas.field(strCampoCas);
             const auto& te = filas.field(strCampoEus);
-            if (c.isNull() || tc.isNull() || te.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), plat::err::InvalidUseOfNull);
+            if (c.isNull() || tc.isNull() || te.isNull()) throw plat::err::fault(plat::err::InvalidUseOfNull);
             codigo = static_cast<int32_t>(plat::roundToLong(c.toDouble()));
             cas = tc.toText();
             eus = te.toText();
@@ -151,7 +151,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, int32
             literal(objeto) + QStringLiteral(" AND ") + strCampoCodigo + QStringLiteral(" = ") + QString::number(p_lngCodigo));
         if (!filas.eof()) {
             const auto& f = filas.field(idioma == QLatin1String("E") ? strCampoEus : strCampoCas);
-            if (f.isNull()) throw plat::Error(QStringLiteral("Invalid use of Null"), plat::err::InvalidUseOfNull);
+            if (f.isNull()) throw plat::err::fault(plat::err::InvalidUseOfNull);
             texto = f.toText();
         }
     } catch (const std::exception& e) {

@@ -111,7 +111,7 @@ double lngPotencia(int32_t p_lngBase, int16_t p_intExponente) {
         double producto = 1;
         for (int16_t i = 0; i < p_intExponente; ++i) {
             producto *= p_lngBase;
-            if (!std::isfinite(producto)) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+            if (!std::isfinite(producto)) throw plat::err::fault(plat::err::Overflow);
         }
         resultado = producto;
     });
@@ -122,7 +122,7 @@ QString strRedondearDecimales(const QString& p_strDecimales, int16_t p_intDecima
     QString resultado = QStringLiteral("0");
     plat::trap(titulo("strRedondearDecimales"), [&] {
         for (QChar c : p_strDecimales)
-            if (!esDigito(c)) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+            if (!esDigito(c)) throw plat::err::fault(plat::err::TypeMismatch);
         const qsizetype n = std::max<int16_t>(p_intDecimales, 0);
         // Done on the digits themselves, so that no fraction is too long to be exact.
         QString cifras = p_strDecimales.left(n).leftJustified(n, QLatin1Char('0'));
@@ -154,7 +154,7 @@ plat::Amount curCrearCurrency(const QString& p_strSigno, const QString& p_strEnt
     plat::trap(titulo("curCrearCurrency"), [&] {
         if (p_strEntero.isEmpty()) return;
         auto entero = plat::Amount::parse(plat::trimBlanks(p_strEntero));
-        if (!entero) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+        if (!entero) throw plat::err::fault(plat::err::Overflow);
         importe = *entero;
     });
     plat::trap(titulo("curCrearCurrency"), [&] {

@@ -34,7 +34,7 @@ int acotarDecimales(int decimales) {
 }
 
 [[noreturn]] void desbordamiento() {
-    throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+    throw plat::err::fault(plat::err::Overflow);
 }
 
 // The leading number of a text, also taking "&H" (hexadecimal) and "&O"
@@ -127,7 +127,7 @@ Amount importeEntero(const QString& texto) {
     QString t = texto;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
     if (!t.isEmpty() && booSoloDigitos(t)) desbordamiento();
-    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 
 // Decimal digits as the fraction they write: "5" is 0.5, "0500" 0.05; a fifth
@@ -141,7 +141,7 @@ Amount importeFraccion(const QString& texto) {
     }
     // Not plain digits: read as an amount, then shifted once per character.
     auto a = Amount::parse(texto);
-    if (!a) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    if (!a) throw plat::err::fault(plat::err::TypeMismatch);
     Amount d = *a;
     for (qsizetype k = 0; k < texto.size(); ++k) d = d.dividedBy(Amount::fromUnits(10));
     return d;

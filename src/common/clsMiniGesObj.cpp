@@ -15,7 +15,7 @@ QString normalizar(const QString& nombre) {
 }
 
 [[noreturn]] void tipoIncompatible() {
-    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 
 // A default as the user writes numbers, or failing that with "." as decimal point.

@@ -368,7 +368,7 @@ QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p
                                      *p_objPresentacion.objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
         } else {
             if (p_objPresentacion.colDeclaraciones.empty())
-                throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+                throw plat::err::fault(plat::err::SubscriptOutOfRange);
             const auto& declarante = *p_objPresentacion.colDeclaraciones.front()->objDeclarante;
             d = strDireccionEtiqueta(gestor, QStringLiteral("DECLARANTE"),
                                      *declarante.colValores.item(QStringLiteral("DECLARANTE")));
@@ -390,7 +390,7 @@ plat::Amount curCentesimasAUnidades(const plat::Amount& p_curCentesimas) {
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strValor) {
     if (plat::upper(plat::trimBlanks(p_strTipoDato)) != QLatin1String("IMPORTE")) return p_strValor;
     if (p_strValor.size() < 2) {
-        plat::msgBox(QStringLiteral("Invalid procedure call or argument"), plat::mb::Information,
+        plat::msgBox(plat::err::description(plat::err::InvalidCall), plat::mb::Information,
                      QStringLiteral("Convertir valor FIC"));
         return p_strValor;
     }

@@ -379,7 +379,7 @@ bool clsValidaciones182::booValidarTopesImportes(const ValoresMAO& p_MAO, const 
             const plat::Amount tope = plat::Amount::fromRaw(potencia * plat::Amount::Scale - 100);
             QString textoCampo;
             if (!FuncionesEspecialesObjetos::booTextoPropiedad(p_MAO, p_strObjeto, propiedad, textoCampo))
-                throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+                throw plat::err::fault(plat::err::SubscriptOutOfRange);
             plat::Amount valor = print_support::FuncConversionYColecciones::curCurrencyFIC_MEM(
                 FuncionesEspecialesObjetos::strConvertirValorFIC(QStringLiteral("IMPORTE"), textoCampo));
             if (valor.isNegative()) valor = -valor;

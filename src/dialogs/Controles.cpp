@@ -29,7 +29,7 @@ const char* const kTwips = "dialogs_twips";
 const char* const kTag = "Tag";
 
 [[noreturn]] void noAdmite() {
-    throw plat::Error(QStringLiteral("Object doesn't support this property or method"), plat::err::NotSupported);
+    throw plat::err::fault(plat::err::NotSupported);
 }
 
 int32_t aTwips(int px) {
@@ -54,7 +54,7 @@ void guardarTwips(QWidget* w, const RectTwips& r) {
 }
 
 void aplicar(QWidget* w, RectTwips r) {
-    if (r.width < 0 || r.height < 0) throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
+    if (r.width < 0 || r.height < 0) throw plat::err::fault(plat::err::InvalidPropertyValue);
     if (w->isWindow()) {
         w->move(pixels(r.left), pixels(r.top));
         w->resize(pixels(r.width), pixels(r.height));
@@ -207,13 +207,13 @@ void escribirValor(QObject* p_Control, const QString& p_strValor) {
     if (auto c = qobject_cast<QComboBox*>(p_Control)) {
         if (c->isEditable()) return c->setEditText(p_strValor);
         const int i = c->findText(p_strValor, Qt::MatchFixedString);
-        if (i < 0) throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
+        if (i < 0) throw plat::err::fault(plat::err::InvalidPropertyValue);
         return c->setCurrentIndex(i);
     }
     if (auto c = qobject_cast<QCheckBox*>(p_Control)) {
         if (!plat::isNumeric(t) && t.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 &&
             t.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0)
-            throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+            throw plat::err::fault(plat::err::TypeMismatch);
         const double n = plat::leadingNumber(t);
         return c->setCheckState(n == 2 ? Qt::PartiallyChecked : verdadero ? Qt::Checked : Qt::Unchecked);
     }

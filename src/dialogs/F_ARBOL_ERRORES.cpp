@@ -42,7 +42,7 @@ int nivel(const QTreeWidgetItem* nodo) {
 }
 
 [[noreturn]] void sinNodo() {
-    throw plat::Error(QStringLiteral("Element not found"), 35601);
+    throw plat::err::fault(plat::err::ElementNotFound);
 }
 
 QString justificar(const QString& texto, int16_t alineacion, int32_t ancho) {

@@ -68,7 +68,7 @@ void clsGrupoErrores::EliminarHijo(const QString& p_strClave) {
                 return;
             }
         }
-        throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+        throw plat::err::fault(plat::err::SubscriptOutOfRange);
     });
 }
 

@@ -22,7 +22,7 @@ constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolAlineacion = Qt::UserRole + 1;
 
 [[noreturn]] void invalido() {
-    throw plat::Error(QStringLiteral("Invalid property value"), plat::err::InvalidPropertyValue);
+    throw plat::err::fault(plat::err::InvalidPropertyValue);
 }
 [[noreturn]] void sinControl() {
     throw plat::err::objectNotSet();

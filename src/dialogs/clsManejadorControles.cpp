@@ -18,7 +18,7 @@ const QString OBJ2 = QStringLiteral("OBJ2");
 const QString kResize = QStringLiteral("Resize Control");
 
 [[noreturn]] void noEncontrado() {
-    throw plat::Error(QStringLiteral("Element not found"), 35601);
+    throw plat::err::fault(plat::err::ElementNotFound);
 }
 
 QObject* buscar(QWidget* form, const QString& nombre, int32_t indice) {
@@ -29,7 +29,7 @@ QObject* buscar(QWidget* form, const QString& nombre, int32_t indice) {
 
 QWidget* widget(QObject* c) {
     auto w = qobject_cast<QWidget*>(c);
-    if (!w) throw plat::Error(QStringLiteral("Object doesn't support this property or method"), plat::err::NotSupported);
+    if (!w) throw plat::err::fault(plat::err::NotSupported);
     return w;
 }
 
@@ -165,7 +165,7 @@ void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control, const Q
 
 int32_t clsManejadorControles::lngDimensionAdaptada(int32_t p_lngRegistrado, int32_t p_lngCambio,
                                                     int32_t p_lngProporcion) {
-    if (p_lngProporcion == 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
+    if (p_lngProporcion == 0) throw plat::err::fault(plat::err::DivisionByZero);
     return plat::roundToLong(static_cast<double>(p_lngRegistrado) -
                              static_cast<double>(p_lngCambio) / static_cast<double>(p_lngProporcion));
 }

@@ -76,7 +76,7 @@ const objects::ValoresMAC* nivel(const shell::DatosImportacion& p_Datos, const Q
 
 const objects::ValoresMAC& nivelRequerido(const shell::DatosImportacion& p_Datos, const QString& p_strEntidad) {
     const objects::ValoresMAC* v = nivel(p_Datos, p_strEntidad);
-    if (!v) throw plat::Error(QStringLiteral("Subscript out of range (") + p_strEntidad + u')', plat::err::SubscriptOutOfRange);
+    if (!v) throw plat::err::fault(plat::err::SubscriptOutOfRange, p_strEntidad);
     return *v;
 }
 
@@ -330,7 +330,7 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
             const bool leido =
                 bdEscritura().booRecuperarDatosSQL(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), filas);
             if (!leido || filas.isEmpty() || filas(1)->isEmpty())
-                throw plat::Error(QStringLiteral("No current record"), plat::err::NoCurrentRecord);
+                throw plat::err::fault(plat::err::NoCurrentRecord);
             if (plat::trimBlanks(filas(1)->item(1)) == contacto) tipo = QStringLiteral("P");
         }
         poner(kDeclarante, "TIPO_CONTACTO", tipo, p_Declarante);
@@ -532,7 +532,7 @@ bool clsImportador::booValidarDonante(shell::DatosImportacion& p_Datos, shell::I
     }
     objects::InstanciaObjetoPtr declarante;
     paso([&] {
-        if (!datosDeclarante) throw plat::Error(QStringLiteral("Subscript out of range (DECLARANTE)"), plat::err::SubscriptOutOfRange);
+        if (!datosDeclarante) throw plat::err::fault(plat::err::SubscriptOutOfRange, kDeclarante);
         if (esPareja(*datosDeclarante)) {
             auto d = crear(kDeclarante);
             booDarFormatoDeclarante(*datosDeclarante, *d, true, nullptr);
@@ -578,7 +578,7 @@ bool clsImportador::booIniciarImportacion() {
         auto alta = std::make_unique<clsDonante::AltaEnLote>();
         if (!alta->booLeerContador()) {
             dtb->rollback();
-            throw plat::Error(QStringLiteral("No current record (COD_DON)"), plat::err::NoCurrentRecord);
+            throw plat::err::fault(plat::err::NoCurrentRecord, QStringLiteral("COD_DON"));
         }
         m_Alta = std::move(alta);
         m_booEnImportacion = true;
@@ -674,7 +674,7 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
         if (m_DeclaranteAlmacenado) return;
         objects::InstanciaObjetoPtr d;
         if (!declarants::clsDeclarante().booBAS_MEM(d, m_strNifDeclaranteActual) || !d)
-            throw plat::Error(QStringLiteral("No current record (") + m_strNifDeclaranteActual + u')', plat::err::NoCurrentRecord);
+            throw plat::err::fault(plat::err::NoCurrentRecord, m_strNifDeclaranteActual);
         m_DeclaranteAlmacenado = d;
     });
     if (!resultado) return false;
@@ -698,9 +698,11 @@ bool clsImportador::booImportarDonante(shell::DatosImportacion& p_Datos, const o
         });
         m_booDonantesBorrados = true;
         // The next codes follow what is left.
-        if (resultado && m_Alta) paso([&] {
-            if (!m_Alta->booLeerContador()) throw plat::Error(QStringLiteral("No current record (COD_DON)"), plat::err::NoCurrentRecord);
-        });
+        if (resultado && m_Alta)
+            paso([&] {
+                if (!m_Alta->booLeerContador())
+                    throw plat::err::fault(plat::err::NoCurrentRecord, QStringLiteral("COD_DON"));
+            });
         if (!resultado) return false;
     }
 

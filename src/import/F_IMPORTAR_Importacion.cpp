@@ -38,7 +38,7 @@ bool F_IMPORTAR::booObtenerDatosImportacion(shell::DatosImportacion& p_Datos, co
         QString padre = p_Dato.strClavePadre;
         while (!padre.isEmpty()) {
             const clsDatoImpPtr dato = colDatos->padre(padre);
-            if (!dato) throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+            if (!dato) throw plat::err::fault(plat::err::SubscriptOutOfRange);
             p_Datos.add(dato->colMac, dato->strEntidad);
             padre = dato->strClavePadre;
         }

@@ -181,7 +181,7 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
     clsFtoImportacion* formato = nullptr;
     e.paso([&] {
         formato = formatoElegido();
-        if (!formato) throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+        if (!formato) throw plat::err::fault(plat::err::SubscriptOutOfRange);
     });
     if (!e.error) {
         e.ficheroFormato = formato->strFichero;
@@ -199,8 +199,7 @@ bool F_IMPORTAR::booPrepararValidacion(EstadoValidacion& e) {
         e.paso([&] {
             common::BFG_FIC::booBorrarFichero(strFicheroLog);
             const QFileInfo info(plat::paths::resolve(lblFichero->text().trimmed()));
-            if (!info.isFile())
-                throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+            if (!info.isFile()) throw plat::err::fault(plat::err::FileNotFound, lblFichero->text().trimmed());
             e.tamano = info.size();
         });
         PonerContadoresACero();
@@ -369,7 +368,7 @@ void F_IMPORTAR::ProcesarFichero() {
     lector.setMaxLineLength(kLineaMaxima);
     e.paso([&] {
         if (!lector.open(plat::paths::resolve(lblFichero->text().trimmed())))
-            throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+            throw plat::err::fault(plat::err::FileNotFound, lblFichero->text().trimmed());
     });
     const qint64 tamano = e.tamano;
     qint64 leidos = 0;
@@ -411,7 +410,7 @@ void F_IMPORTAR::ProcesarFichero() {
         QString linea;
         e.paso([&] {
             linea = lector.readLine();
-            if (lector.failed()) throw plat::Error(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (lector.failed()) throw plat::err::fault(plat::err::InputPastEnd);
         });
         if (e.error) break;
         leidos += linea.size() + 2;

@@ -106,7 +106,7 @@ bool clsPDF::encodeBlocks() {
             return false;
         }
         QFile work(plat::paths::normalize(m_trabajo));
-        if (!work.open(QIODevice::ReadOnly)) throw plat::Error(QStringLiteral("File not found"), plat::err::FileNotFound);
+        if (!work.open(QIODevice::ReadOnly)) throw plat::err::fault(plat::err::FileNotFound);
         const QByteArray data = work.readAll();
         work.close();
 
@@ -117,7 +117,7 @@ bool clsPDF::encodeBlocks() {
         settings.moduleWidth = 1;
         const QList<QByteArray> parts = plat::pdf417::split(data, settings);
         int lastEncode = parts.isEmpty() ? -1 : 1;
-        if (parts.size() > 32767) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+        if (parts.size() > 32767) throw plat::err::fault(plat::err::Overflow);
         const int n = static_cast<int>(parts.size());
         if (n > m_maxBloques) {
             m_error = kDemasiadosBloques;

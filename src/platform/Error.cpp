@@ -49,9 +49,20 @@ QString description(int number) {
             return t("Uso no válido de un valor nulo", "Balio nuluaren erabilera baliogabea");
         case InvalidPropertyValue:
             return t("Valor de propiedad no válido", "Propietate-balio baliogabea");
+        case ObjectRequired:
+            return t("Se requiere un objeto", "Objektu bat behar da");
+        case NotSupported:
+            return t("El objeto no admite esta propiedad o método",
+                     "Objektuak ez du propietate edo metodo hau onartzen");
         case KeyInUse:
             return t("Esta clave ya está asociada a un elemento de esta colección",
                      "Gako hau bilduma honetako elementu bati lotuta dago dagoeneko");
+        case NoCurrentRecord:
+            return t("No hay un registro activo", "Ez dago erregistro aktiborik");
+        case ItemNotFound:
+            return t("El elemento no está en esta colección", "Elementua ez dago bilduma honetan");
+        case ElementNotFound:
+            return t("No se encuentra el elemento", "Ez da elementua aurkitu");
         default:
             return t("Error definido por la aplicación o por el objeto",
                      "Aplikazioak edo objektuak zehaztutako errorea");

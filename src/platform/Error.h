@@ -49,6 +49,8 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int MissingRelated = 3201;
 constexpr int ItemNotFound = 3265;
+// A node or a control asked for by a key or an index that names none.
+constexpr int ElementNotFound = 35601;
 
 // The one text of a run-time error number, in the program's language; an
 // unknown number gets the text of a fault the application defined.

@@ -143,7 +143,7 @@ bool ClsProcesadorImpresion::booInicializarImpresora() {
 
 clsPagina* ClsProcesadorImpresion::pagina(const QString& p_strPagina, const QString& p_strTitulo) {
     if (clsPaginaPtr* p = m_colPaginas.find(plat::trimBlanks(p_strPagina))) return p->get();
-    plat::showFault(p_strTitulo, QStringLiteral("Subscript out of range"));
+    plat::showFault(p_strTitulo, plat::err::description(plat::err::SubscriptOutOfRange));
     plat::msgBox(
         QStringLiteral("No se encuentra la página cuyo código es '") + p_strPagina + QLatin1Char('\''),
         plat::mb::Information, QString());
@@ -174,7 +174,7 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const recordformat::Valores& p_
     plat::trap(QStringLiteral("Imprimir Documento"), [&] {
         clsPagina* pag = pagina(p_strPagina, QStringLiteral("Imprimir Documento"));
         if (!pag) return;
-        if (p_lngMax <= 0) throw plat::Error(QStringLiteral("Division by zero"), plat::err::DivisionByZero);
+        if (p_lngMax <= 0) throw plat::err::fault(plat::err::DivisionByZero);
         const int32_t hojas = (p_DatosLista.count() + p_lngMax - 1) / p_lngMax;
         for (int32_t h = 1; h <= hojas; ++h) {
             pag->ImprimirListado(p_Datos, p_DatosLista, p_lngMax);

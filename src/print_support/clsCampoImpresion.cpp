@@ -1,5 +1,6 @@
 #include "print_support/clsCampoImpresion.h"
 
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "platform/printer/Printer.h"
@@ -25,9 +26,9 @@ int32_t numero(const Campos& p_Datos, int i) {
     plat::trap(QStringLiteral("Asignar Propiedades"), [&] {
         const QString t = texto(p_Datos, i);
         if (!plat::isNumeric(t))
-            throw plat::Error(
-                QStringLiteral("Type mismatch: '%1' no es un número (elemento %2)").arg(t).arg(i),
-                plat::err::TypeMismatch);
+            throw plat::err::fault(
+                plat::err::TypeMismatch,
+                plat::localText("'%1' (elemento %2)", "'%1' (%2. elementua)").arg(t).arg(i));
         valor = plat::roundToLong(plat::leadingNumber(t));
     });
     return valor;
@@ -42,9 +43,7 @@ int32_t numero(const recordformat::Valores& p_Datos, const QString& p_strClave) 
     if (v.is(plat::VType::Integer)) return v.i16();
     if (v.is(plat::VType::Long)) return v.i32();
     const QString t = recordformat::textoValor(v);
-    if (!plat::isNumeric(t))
-        throw plat::Error(QStringLiteral("Type mismatch: '%1' no es un número").arg(t),
-                          plat::err::TypeMismatch);
+    if (!plat::isNumeric(t)) throw plat::err::fault(plat::err::TypeMismatch, u'\'' + t + u'\'');
     return plat::roundToLong(plat::leadingNumber(t));
 }
 
@@ -90,8 +89,7 @@ QString clsCampoImpresion::strValor(const recordformat::Valores& p_Datos) const 
                               strAlineacion == QStringLiteral("I");
         if (!alineado) return valor;
         // The width is a 16-bit count; a negative one leaves the text as it is.
-        if (lngLongitud < INT16_MIN || lngLongitud > INT16_MAX)
-            throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+        if (lngLongitud < INT16_MIN || lngLongitud > INT16_MAX) throw plat::err::fault(plat::err::Overflow);
         if (strAlineacion == QStringLiteral("D")) return B_Impresion::strAlinearDerecha(valor, lngLongitud);
         if (strAlineacion == QStringLiteral("C")) return B_Impresion::strCentrar(valor, lngLongitud);
         if (strAlineacion == QStringLiteral("I")) return B_Impresion::strAjustarLongitud(valor, lngLongitud);

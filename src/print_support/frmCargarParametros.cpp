@@ -104,7 +104,7 @@ bool frmCargarParametros::booCrearControles() {
         };
         auto suma = [](int16_t a, int b) {
             const int r = a + b;
-            if (r > INT16_MAX) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+            if (r > INT16_MAX) throw plat::err::fault(plat::err::Overflow);
             return static_cast<int16_t>(r);
         };
         for (const LineaConfiguracionParametroPtr& linea : colPlantillaForm) {

@@ -47,7 +47,7 @@ class IObjetoPresentacion {
     // booHabilitarFormaPago is on. The main program's object has none: the
     // call fails as a call of a missing member does.
     virtual bool booModificarFormaPago(clsVedIdesentacion& p_objGestor, const FilaDeclaracionPtr& p_Fila) {
-        throw plat::Error(QStringLiteral("Object doesn't support this property or method"), plat::err::NotSupported);
+        throw plat::err::fault(plat::err::NotSupported);
     }
 };
 

@@ -83,7 +83,7 @@ const plat::Value* clsColPropiedades::buscar(const plat::Value& clave) const {
 plat::Value clsColPropiedades::Propiedad(const plat::Value& clave) const {
     if (!m_col) throw plat::err::objectNotSet();
     if (const plat::Value* v = buscar(clave)) return *v;
-    throw plat::Error(QStringLiteral("Invalid procedure call or argument"), plat::err::InvalidCall);
+    throw plat::err::fault(plat::err::InvalidCall);
 }
 
 bool clsColPropiedades::booExiste(const plat::Value& clave, plat::Value* valor) const {

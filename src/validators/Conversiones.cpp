@@ -9,10 +9,10 @@ namespace validators::conv {
 
 namespace {
 [[noreturn]] void typeMismatch() {
-    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 [[noreturn]] void overflow() {
-    throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+    throw plat::err::fault(plat::err::Overflow);
 }
 
 // Days since 30 December 1899, the date number the databases and files

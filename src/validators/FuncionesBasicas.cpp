@@ -16,7 +16,7 @@ namespace validators::FuncionesBasicas {
 
 namespace {
 [[noreturn]] void overflow() {
-    throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+    throw plat::err::fault(plat::err::Overflow);
 }
 
 QString iniPath(const QString& fichero) {

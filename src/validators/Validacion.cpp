@@ -43,13 +43,13 @@ void clsValidacion::setBooValor_Correcto(bool v) {
 
 int numeroError(const std::exception& e) {
     if (auto p = dynamic_cast<const plat::Error*>(&e)) return p->number();
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return plat::err::OutOfMemory;
     return 0;
 }
 
 QString descripcionError(const std::exception& e) {
     if (auto p = dynamic_cast<const plat::Error*>(&e)) return p->description();
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Out of memory");
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return plat::err::description(plat::err::OutOfMemory);
     return QString::fromLocal8Bit(e.what());
 }
 

@@ -14,7 +14,7 @@ bool digito(QChar c) {
 }
 
 [[noreturn]] void overflow() {
-    throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+    throw plat::err::fault(plat::err::Overflow);
 }
 
 // Counters are 16-bit, as the texts they count.

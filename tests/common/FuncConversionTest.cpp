@@ -192,11 +192,11 @@ TEST_F(Conversion, AmountTooLargeIsRefusedNotCutToItsFraction) {
 
     // The database form reports the overflow under its building block's title.
     EXPECT_EQ(F::curCurrencyBAS_MEM(QStringLiteral("922337203685478.75"), 2), Amount());
-    expectOneBox(QStringLiteral("Overflow"), QStringLiteral("Formar Currency"));
+    expectOneBox(QStringLiteral("Desbordamiento"), QStringLiteral("Formar Currency"));
     EXPECT_EQ(F::curFormarCurrency(QStringLiteral("-"), QStringLiteral("1000000000000000"), QString(),
                                    F::AvisoDesbordamiento::Principal),
               Amount());
-    expectOneBox(QStringLiteral("Overflow"), QStringLiteral("Formar Currency"));
+    expectOneBox(QStringLiteral("Desbordamiento"), QStringLiteral("Formar Currency"));
 }
 
 TEST_F(Conversion, FormingAnAmountFromItsParts) {
@@ -361,7 +361,7 @@ TEST_F(Conversion, WholeNumberScreenText) {
     // The lowest integer has no absolute value: shown, the signed text goes on.
     EXPECT_EQ(F::strLongLNG_PAN(INT32_MIN, 11, false, false, true, false, true),
               QStringLiteral("-2147483648"));
-    expectOneBox(QStringLiteral("Overflow"), QStringLiteral("LNG->PAN (long)"));
+    expectOneBox(QStringLiteral("Desbordamiento"), QStringLiteral("LNG->PAN (long)"));
 }
 
 TEST_F(Conversion, DatabaseTextToWholeNumberAndText) {

@@ -126,9 +126,19 @@ TEST_F(ArbolVentana, UnlinkedGroupGivesOneBoxPerStepAndLoadingGoesOn) {
     auto v = cargar();
     // Its node, its expanded state, its picture and its two errors.
     ASSERT_EQ(boxes->shown.size(), 5u);
-    for (const auto& b : boxes->shown) EXPECT_EQ(b.title, QStringLiteral("Form Load"));
+    for (const auto& b : boxes->shown) {
+        EXPECT_EQ(b.title, QStringLiteral("Form Load"));
+        EXPECT_EQ(b.text, QStringLiteral("No se encuentra el elemento"));
+    }
     ASSERT_EQ(v->Arbol()->topLevelItemCount(), 1);
     EXPECT_EQ(v->Arbol()->topLevelItem(0)->text(0), QStringLiteral("S"));
+    boxes->clear();
+    {
+        tessal_test::PlatformLanguage euskera(QStringLiteral("E"));
+        cargar();
+    }
+    ASSERT_EQ(boxes->shown.size(), 5u);
+    for (const auto& b : boxes->shown) EXPECT_EQ(b.text, QStringLiteral("Ez da elementua aurkitu"));
 }
 
 TEST_F(ArbolVentana, ControlsFollowTheWindowSize) {

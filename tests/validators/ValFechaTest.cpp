@@ -213,7 +213,7 @@ TEST(ValFecha, SeparatorThatIsNoTextIsReported) {
     auto objeto = std::make_shared<plat::Object>();
     EXPECT_EQ(f.strFechaS_ddmmaaaa(plat::Value(objeto)), QString());
     ASSERT_EQ(boxes->shown.size(), 1u);
-    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("[13]:Type mismatch"));
+    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("[13]:No coinciden los tipos"));
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Get_strFechaS_ddmmaaaa"));
     EXPECT_EQ(f.intError(), 100);
 }

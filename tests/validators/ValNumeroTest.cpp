@@ -138,6 +138,6 @@ TEST(ValNumero, DigitsBeyondADoubleAreReported) {
     EXPECT_EQ(n.intError(), 100);
     EXPECT_FALSE(n.booFmt_Correcto());
     ASSERT_EQ(boxes->shown.size(), 1u);
-    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("[6]:Overflow"));
+    EXPECT_EQ(boxes->shown[0].text, QStringLiteral("[6]:Desbordamiento"));
     EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Analizar"));
 }
