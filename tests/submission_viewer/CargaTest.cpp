@@ -113,7 +113,7 @@ TEST_F(Carga, ARecordWhoseParentHasNoNodeStopsTheLoadAndNoParentComesFromTheFile
     // must not take them.
     buscar(*w, entorno.escribir(u"segundo.txt"_qs, {r("A", "CUATRO"), r("C", "HUERFANO"), r("B", "CINCO")}));
     EXPECT_EQ(arbol(w->Arbol()), QStringList{u"K_1 Alfa: CUATRO"_qs});
-    EXPECT_EQ(cajas(), QStringList{u"Cargar Arbol: Elemento no encontrado"_qs});
+    EXPECT_EQ(cajas(), QStringList{u"Cargar Arbol: No se encuentra el elemento"_qs});
 
     // A parent that is not a listed type is said by the record types first.
     auto tipos = visor_test::tiposABC();
