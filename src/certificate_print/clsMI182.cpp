@@ -39,7 +39,7 @@ QString partida(const QString& p_strPartida) {
 int16_t copias(print_support::clsGestorParametros& p, const QString& p_strNombre) {
     const double n = plat::leadingNumber(plat::trimBlanks(p.strParametro(p_strNombre)));
     if (n > std::numeric_limits<int16_t>::max() || n < std::numeric_limits<int16_t>::min())
-        throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+        throw plat::err::fault(plat::err::Overflow);
     return plat::roundToInteger(n);
 }
 
@@ -295,9 +295,7 @@ QString clsMI182::strConvertirValorFIC(const QString& p_strTipo, const QString& 
     QString valor = p_strValor;
     plat::trap(QStringLiteral("Convertir Valor FIC"), [&] {
         if (plat::upper(plat::trimBlanks(p_strTipo)) != P00IM) return;
-        if (p_strValor.size() < 2)
-            throw plat::Error(QStringLiteral("Argumento o llamada a procedimiento no válida"),
-                              plat::err::InvalidCall);
+        if (p_strValor.size() < 2) throw plat::err::fault(plat::err::InvalidCall);
         valor = p_strValor.left(p_strValor.size() - 2) + QLatin1Char('.') + p_strValor.right(2);
     });
     return valor;

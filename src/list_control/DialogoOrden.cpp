@@ -371,8 +371,7 @@ void DialogoOrden::ReordenarLista(int p_a, int p_b, QTreeWidget* p_Lista) {
     std::vector<Nota> nuevas(notas.size());
     plat::trap(titulo, [&] {
         const int n = static_cast<int>(notas.size());
-        if (p_a < 1 || p_a > n || p_b < 1 || p_b > n)
-            throw plat::Error(QStringLiteral("Subíndice fuera del intervalo"), plat::err::SubscriptOutOfRange);
+        if (p_a < 1 || p_a > n || p_b < 1 || p_b > n) throw plat::err::fault(plat::err::SubscriptOutOfRange);
         for (int d = 1; d <= n; ++d) {
             int nueva = d;
             if (d == p_a)

@@ -10,7 +10,7 @@ namespace {
 using plat::jet::Field;
 
 [[noreturn]] void noEsNumero() {
-    throw plat::Error(QStringLiteral("No coinciden los tipos"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 
 // The value as a number, as the runtime's conversions read it.

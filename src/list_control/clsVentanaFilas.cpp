@@ -8,7 +8,7 @@
 namespace list_control {
 
 int32_t clsVentanaFilas::lngFilasVisibles(int32_t p_lngAltura, int32_t p_lngAltoFila) {
-    if (p_lngAltoFila <= 0) throw plat::Error(QStringLiteral("División por cero"), plat::err::DivisionByZero);
+    if (p_lngAltoFila <= 0) throw plat::err::fault(plat::err::DivisionByZero);
     return p_lngAltura / p_lngAltoFila;
 }
 

@@ -59,7 +59,7 @@ int32_t entero(const plat::Value& v) {
         case plat::VType::Double: return plat::roundToLong(v.dbl());
         case plat::VType::Boolean: return v.boolean() ? -1 : 0;
         case plat::VType::String: return plat::roundToLong(plat::leadingNumber(v.str()));
-        default: throw plat::Error(QStringLiteral("No coinciden los tipos"), plat::err::TypeMismatch);
+        default: throw plat::err::fault(plat::err::TypeMismatch);
     }
 }
 

@@ -318,7 +318,7 @@ ElementoListaPtr ctrlLista::colElemento(const FilaDatos& p_Fila) const {
     auto col = std::make_shared<ElementoLista>();
     for (size_t i = 0; i < p_Fila.size(); ++i) {
         if (!m_Definicion || static_cast<int>(i) + 1 > m_Definicion->count())
-            throw plat::Error(QStringLiteral("Subíndice fuera del intervalo"), plat::err::SubscriptOutOfRange);
+            throw plat::err::fault(plat::err::SubscriptOutOfRange);
         const QString nombre = m_Definicion->item(static_cast<int>(i) + 1)->strOrigenDato();
         QString texto;
         if (p_Fila[i].isNull()) {

@@ -23,7 +23,7 @@ QString lugar(const char* procedimiento) {
 int32_t numeroRegistro(const QString& p_strTexto) {
     bool ok = false;
     const int v = plat::trimBlanks(p_strTexto).toInt(&ok);
-    if (!ok) throw plat::Error(QStringLiteral("No coinciden los tipos"), plat::err::TypeMismatch);
+    if (!ok) throw plat::err::fault(plat::err::TypeMismatch);
     return v;
 }
 

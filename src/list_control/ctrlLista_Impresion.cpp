@@ -124,7 +124,7 @@ void ctrlLista::ImprimirLista(const QString& p_strTitulo, const QString& p_strSu
                 if (totalizada[k] && !plat::trimBlanks(v.isNull() ? QString() : v.toText()).isEmpty()) {
                     paso([&] {
                         const std::optional<plat::Amount> a = curImporteRedondeado(v);
-                        if (!a) throw plat::Error(QStringLiteral("No coinciden los tipos"), plat::err::TypeMismatch);
+                        if (!a) throw plat::err::fault(plat::err::TypeMismatch);
                         totales[k] += *a;
                     });
                 }

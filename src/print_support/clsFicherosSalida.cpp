@@ -177,8 +177,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
             if (strFicheroDisco.isEmpty() || !fi.isFile())
-                throw plat::Error(QStringLiteral("No se encuentra el fichero '%1'").arg(strFicheroDisco),
-                                  plat::err::FileNotFound);
+                throw plat::err::fault(plat::err::FileNotFound, strFicheroDisco);
             tamaño = fi.size() + bytLineasPrevias.size();
         }))
         resultado = false;

@@ -33,7 +33,7 @@ QString strSeccionOrden(const QString& p_strPantalla) {
 
 // A number written as SQL reads it: no exponent, no trailing zeros.
 QString strNumeroSQL(double p_dblValor) {
-    if (!std::isfinite(p_dblValor)) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+    if (!std::isfinite(p_dblValor)) throw plat::err::fault(plat::err::Overflow);
     QString t = QString::number(p_dblValor, 'f', 10);
     while (t.endsWith(QLatin1Char('0'))) t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);

@@ -20,7 +20,7 @@ plat::Amount curImporteLista(const QString& p_strTexto) {
                           plat::err::TypeMismatch);
     const std::optional<plat::Amount> importe =
         plat::Amount::parse(QString(texto).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
-    if (!importe) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+    if (!importe) throw plat::err::fault(plat::err::Overflow);
     return *importe;
 }
 

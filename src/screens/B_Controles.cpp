@@ -100,8 +100,7 @@ void AsignarValorControl(QObject* p_Control, const QString& p_strTipoControl, co
             const int n = leerMiembro(p_Control, QStringLiteral("ListCount")).toInt();
             if (n == 0) return;
             const double d = p_strValor.trimmed().toDouble();
-            if (d > 32767.5 || d < -32768.5)
-                throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+            if (d > 32767.5 || d < -32768.5) throw plat::err::fault(plat::err::Overflow);
             const int codigo = static_cast<int16_t>(plat::roundToLong(d));
             for (int i = 0; i < n; ++i) {
                 if (leerMiembro(p_Control, QStringLiteral("ItemData"), i).toInt() == codigo) {

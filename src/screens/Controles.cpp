@@ -191,7 +191,7 @@ class AdaptadorTextBox : public AdaptadorWidget {
             e->setText(v.toString());
         else if (m == u"MaxLength") {
             const int n = entero(v, c, m);
-            if (n < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+            if (n < 0) throw plat::err::fault(plat::err::InvalidPropertyValue);
             e->setMaxLength(n == 0 ? 32767 : n);
         } else if (m == u"Alignment")
             e->setAlignment(alineacion(entero(v, c, m)));
@@ -262,8 +262,7 @@ class AdaptadorCombo : public AdaptadorWidget {
                 b->setCurrentIndex(v.toString().isEmpty() ? -1 : b->findText(v.toString()));
         } else if (m == u"ListIndex") {
             const int n = entero(v, c, m);
-            if (n < -1 || n >= b->count())
-                throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+            if (n < -1 || n >= b->count()) throw plat::err::fault(plat::err::InvalidPropertyValue);
             b->setCurrentIndex(n);
         } else
             return AdaptadorWidget::escribir(c, m, v);
@@ -291,7 +290,7 @@ class AdaptadorCheck : public AdaptadorWidget {
             b->setText(v.toString());
         else if (m == u"Value") {
             const int n = entero(v, c, m);
-            if (n < 0 || n > 2) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+            if (n < 0 || n > 2) throw plat::err::fault(plat::err::InvalidPropertyValue);
             if (n == 2) b->setTristate(true);
             b->setCheckState(n == 1 ? Qt::Checked : n == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
         } else

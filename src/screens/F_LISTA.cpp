@@ -115,7 +115,7 @@ void F_LISTA::Form_Load() {
     int n = 0;
     paso([&] {
         if (!Lista) return;
-        if (Lista->count() > 32767) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+        if (Lista->count() > 32767) throw plat::err::fault(plat::err::Overflow);
         for (const storage::ElementoDescripcion& e : *Lista) {
             grdLista->AddItem(e.CODIGO + QLatin1Char('\t') + descripcion(e), n);
             ++n;

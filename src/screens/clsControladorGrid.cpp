@@ -295,7 +295,7 @@ void clsControladorGrid::CargarFlexGrid(clsFlexGrid* p_Grid, const DatosGrid& p_
     paso([&] {
         int16_t i = 0;
         for (const objects::InstanciaObjetoPtr& inst : p_Datos) {
-            if (i == 32767) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+            if (i == 32767) throw plat::err::fault(plat::err::Overflow);
             ++i;
             objects::DatosObjetos d;
             d.add(inst, strItem);
@@ -484,8 +484,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
             throw plat::Error(QStringLiteral("El grid no está inicializado"), plat::err::ObjectNotSet);
         clsInterfazPantallaPtr interfaz = objGestorPantallas->Interfaces->item(strItem);
         for (const objects::InstanciaObjetoPtr& inst : p_Datos) {
-            if (lineas.size() >= 32767)
-                throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+            if (lineas.size() >= 32767) throw plat::err::fault(plat::err::Overflow);
             objects::DatosObjetos d;
             d.add(inst, strItem);
             plat::Collection<QString> linea;

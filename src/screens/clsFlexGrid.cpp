@@ -281,7 +281,7 @@ int clsFlexGrid::RowHeight(int r) const {
 }
 
 void clsFlexGrid::setRowHeight(int r, int t) {
-    if (t < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+    if (t < 0) throw plat::err::fault(plat::err::InvalidPropertyValue);
     if (r == -1) {
         for (int i = 0; i < Rows(); ++i) setRowHeight(i, t);
         return;
@@ -369,7 +369,7 @@ int clsFlexGrid::ColWidth(int c) const {
 
 void clsFlexGrid::setColWidth(int c, int t) {
     comprobarColumna(c);
-    if (t < 0) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+    if (t < 0) throw plat::err::fault(plat::err::InvalidPropertyValue);
     setColumnHidden(c, t == 0);
     if (t > 0) setColumnWidth(c, pixels(t));
 }
@@ -381,7 +381,7 @@ int clsFlexGrid::ColAlignment(int c) const {
 
 void clsFlexGrid::setColAlignment(int c, int codigo) {
     comprobarColumna(c);
-    if (codigo < 0 || codigo > 9) throw plat::Error(QStringLiteral("Valor de propiedad no válido"), plat::err::InvalidPropertyValue);
+    if (codigo < 0 || codigo > 9) throw plat::err::fault(plat::err::InvalidPropertyValue);
     m_alineaciones[c] = codigo;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, c)) alinear(it, c);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "platform/Language.h"
 #include "platform/Trap.h"
 #include "platform/WindowOwner.h"
 #include "screens/Controles.h"
@@ -20,14 +21,14 @@ Ptr<storage::ListaTextos> lista(std::initializer_list<const char*> nombres) {
 }
 
 [[noreturn]] void faltaObjeto(const QString& p_strObjeto) {
-    throw plat::Error(QStringLiteral("Variable de objeto no establecida: ") + p_strObjeto, plat::err::ObjectNotSet);
+    throw plat::err::fault(plat::err::ObjectNotSet, p_strObjeto);
 }
 
 // Reads one table through the storage object into a new row collection.
 bool leerTabla(storage::IAlmacenDatos* p_Almacen, const storage::ListaTextos& p_Campos,
                const storage::ListaTextos& p_Tablas, const storage::CondicionesDatos& p_Opciones,
                const storage::ListaTextos& p_Orden, storage::FilasDatos& p_Filas) {
-    if (!p_Almacen) faltaObjeto(QStringLiteral("almacenamiento"));
+    if (!p_Almacen) faltaObjeto(plat::localText("almacenamiento", "biltegia"));
     return p_Almacen->booRecuperarDatos(p_Campos, p_Tablas, p_Opciones, p_Orden, p_Filas);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/BFG_FIC.h"
 #include "platform/FileLock.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -41,20 +42,22 @@ class NoActual {};
 // NUMERO is a 16-bit whole number; anything else in the reference is a fault.
 int16_t lngNumeroVersion(const jet::Field& p_Campo) {
     if (p_Campo.isNull())
-        throw plat::Error(
-            QStringLiteral("Uso no válido de Null: la tabla T_VERSION no tiene ninguna versión"), plat::err::InvalidUseOfNull);
+        throw plat::err::fault(plat::err::InvalidUseOfNull,
+                               plat::localText("la tabla T_VERSION no tiene ninguna versión",
+                                               "T_VERSION taulak ez du bertsiorik"));
     bool ok = false;
     const double v = p_Campo.kind() == jet::Field::Kind::Text ? p_Campo.toText().trimmed().toDouble(&ok)
                                                               : (ok = true, p_Campo.toDouble());
+    const QString texto = p_Campo.toText();
     if (!ok)
-        throw plat::Error(
-            QStringLiteral("No coinciden los tipos: '%1' no es un número de versión").arg(p_Campo.toText()),
-            plat::err::TypeMismatch);
+        throw plat::err::fault(
+            plat::err::TypeMismatch,
+            plat::localText("'%1' no es un número de versión", "'%1' ez da bertsio-zenbaki bat").arg(texto));
     if (v != static_cast<double>(static_cast<int64_t>(v)) || v < std::numeric_limits<int16_t>::min() ||
         v > std::numeric_limits<int16_t>::max())
-        throw plat::Error(
-            QStringLiteral("Desbordamiento: el número de versión %1 no es válido").arg(p_Campo.toText()),
-            plat::err::Overflow);
+        throw plat::err::fault(plat::err::Overflow, plat::localText("el número de versión %1 no es válido",
+                                                                    "%1 bertsio-zenbakia ez da baliozkoa")
+                                                        .arg(texto));
     return static_cast<int16_t>(v);
 }
 

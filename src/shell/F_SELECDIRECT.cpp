@@ -86,11 +86,9 @@ void F_SELECDIRECT::Form_Load() {
 
 void F_SELECDIRECT::AbrirCarpeta(const QString& p_strCarpeta) {
     const QString carpeta = QDir::cleanPath(plat::paths::resolve(p_strCarpeta));
-    if (!QFileInfo(carpeta).isDir())
-        throw plat::Error(QStringLiteral("No se encuentra la ruta de acceso: ") + p_strCarpeta,
-                          plat::err::FileNotFound);
-    if (!QFileInfo(carpeta).isReadable())
-        throw plat::Error(QStringLiteral("Permiso denegado: ") + p_strCarpeta, plat::err::PermissionDenied);
+    // A missing folder is a path not found, not a missing file.
+    if (!QFileInfo(carpeta).isDir()) throw plat::err::fault(plat::err::PathNotFound, p_strCarpeta);
+    if (!QFileInfo(carpeta).isReadable()) throw plat::err::fault(plat::err::PermissionDenied, p_strCarpeta);
     m_strCarpeta = carpeta;
     Dir->setRootIndex(m_Modelo->setRootPath(carpeta));
     // A long path shows its end, where the folders the user walks into are.

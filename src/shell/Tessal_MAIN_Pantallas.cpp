@@ -179,7 +179,7 @@ int16_t intClaveError(const catalogues::clsListaErrores& p_Lista, const QString&
         for (int i = 1; i <= p_Lista.colErrores.count(); ++i) {
             const catalogues::RegErrorPtr& e = p_Lista.colErrores.item(i);
             if (e->strObjeto == p_strObjeto && e->objCampo->strNombre == p_strCampo && e->lngCodigo == p_lngCodigo) {
-                if (i > 0x7FFF) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+                if (i > 0x7FFF) throw plat::err::fault(plat::err::Overflow);
                 posicion = static_cast<int16_t>(i);
                 return;
             }
@@ -254,8 +254,7 @@ QString strFormatearCodigoPostal(const QString& p_strCodigoPostal) {
             case 5:
                 break;
             default:
-                throw plat::Error(QStringLiteral("Argumento o llamada a procedimiento no válida"),
-                                  plat::err::InvalidCall);
+                throw plat::err::fault(plat::err::InvalidCall);
         }
     });
     return resultado;

@@ -38,7 +38,7 @@ storage::FilasDatos filas(const QString& p_strSQL) {
 
 // The first column of the first row; a fault when there is none.
 QString primerValor(const storage::FilasDatos& p_Filas) {
-    if (p_Filas.isEmpty()) throw plat::Error(QStringLiteral("No hay ningún registro."), plat::err::NoCurrentRecord);
+    if (p_Filas.isEmpty()) throw plat::err::fault(plat::err::NoCurrentRecord);
     return p_Filas.item(1)->item(1);
 }
 
@@ -107,7 +107,7 @@ int64_t digitosIniciales(const QString& p_strTexto) {
     for (QChar c : p_strTexto) {
         if (c < u'0' || c > u'9') break;
         n = n * 10 + (c.unicode() - u'0');
-        if (n > 0x7FFFFFFF) throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+        if (n > 0x7FFFFFFF) throw plat::err::fault(plat::err::Overflow);
     }
     return n;
 }
@@ -179,10 +179,7 @@ void AgregarDatosDuplicados(objects::ValoresMAC& p_MAC, const objects::clsgestor
             plat::trap(titulo, [&] {
                 if (parte.size() <= 1 || parte.front() != u'C') return;
                 const QString destino = QStringLiteral("K_") + QString::number(digitosIniciales(parte.mid(1)));
-                if (!p_MAC.tryAdd(texto, destino))
-                    throw plat::Error(QStringLiteral("Esta clave ya está asociada a un elemento de esta colección (") +
-                                          destino + QLatin1Char(')'),
-                                      plat::err::KeyInUse);
+                if (!p_MAC.tryAdd(texto, destino)) throw plat::err::fault(plat::err::KeyInUse, destino);
             });
         }
     });

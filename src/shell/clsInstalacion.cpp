@@ -5,6 +5,7 @@
 #include "common/BFG_FIC.h"
 #include "common/B_Utilidades_Comun.h"
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -24,11 +25,11 @@ int intNumeroSecciones(const QString& p_strValor) {
     bool ok = false;
     const qlonglong n = plat::trimBlanks(p_strValor).toLongLong(&ok);
     if (!ok)
-        throw plat::Error(
-            QStringLiteral("No coinciden los tipos: '%1' no es un número entero").arg(p_strValor),
-            plat::err::TypeMismatch);
+        throw plat::err::fault(
+            plat::err::TypeMismatch,
+            plat::localText("'%1' no es un número entero", "'%1' ez da zenbaki oso bat").arg(p_strValor));
     if (n > std::numeric_limits<int16_t>::max() || n < std::numeric_limits<int16_t>::min())
-        throw plat::Error(QStringLiteral("Desbordamiento: %1").arg(p_strValor), plat::err::Overflow);
+        throw plat::err::fault(plat::err::Overflow, p_strValor);
     return static_cast<int>(n);
 }
 

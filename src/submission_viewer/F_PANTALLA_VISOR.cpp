@@ -271,13 +271,11 @@ void F_PANTALLA_VISOR::MostrarRegistro(const QString& p_strFichero) {
         return;
     }
     LectorLineas lector;
-    if (!lector.abrir(p_strFichero))
-        throw plat::Error(QStringLiteral("No se ha encontrado el archivo '") + p_strFichero + QLatin1Char('\''),
-                          plat::err::FileNotFound);
+    if (!lector.abrir(p_strFichero)) throw plat::err::fault(plat::err::FileNotFound, p_strFichero);
     QString linea;
     qint64 posicion = 0;
     if (!lector.booIrA(lngPosicion(nodo)) || !lector.booLeer(linea, posicion))
-        throw plat::Error(QStringLiteral("Se ha sobrepasado el final del archivo"), plat::err::InputPastEnd);
+        throw plat::err::fault(plat::err::InputPastEnd);
     lector.cerrar();
     if (m_booFicheroInternet) linea = strRegistroXML(linea);
     F_DatoFormat ventana(this);
@@ -307,7 +305,7 @@ QString F_PANTALLA_VISOR::strRegistroXML(const QString& p_strLinea) {
         // closing tag, the last one of the line.
         const qsizetype desde = linea.indexOf(QLatin1Char('>')) + 1;
         const qsizetype hasta = linea.lastIndexOf(QLatin1Char('<'));
-        if (hasta < desde) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), plat::err::InvalidCall);
+        if (hasta < desde) throw plat::err::fault(plat::err::InvalidCall);
         registro = linea.mid(desde, hasta - desde);
     });
     return registro;
@@ -389,9 +387,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRuta) {
         }
         tipos.booFicheroColectivo = false;
         tipos.OlvidarUltimasInserciones();
-        if (!lector.abrir(fichero))
-            throw plat::Error(QStringLiteral("No se ha encontrado el archivo '") + fichero + QLatin1Char('\''),
-                              plat::err::FileNotFound);
+        if (!lector.abrir(fichero)) throw plat::err::fault(plat::err::FileNotFound, fichero);
         const qint64 tamano = lector.lngTamano();
         // The bar counts in steps that fit its 32-bit range.
         const qint64 escala = std::max<qint64>(1, tamano / INT32_MAX + 1);
@@ -429,7 +425,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRuta) {
                 nodo = new QTreeWidgetItem(m_Arbol);
             } else {
                 QTreeWidgetItem* arriba = m_Nodos.value(tipos.strValorUltimaInsercion(padre));
-                if (!arriba) throw plat::Error(QStringLiteral("Elemento no encontrado"), 35601);
+                if (!arriba) throw plat::err::fault(plat::err::ElementNotFound);
                 nodo = new QTreeWidgetItem(arriba);
             }
             nodo->setText(0, texto);

@@ -156,9 +156,7 @@ void F_PANTALLA_VISOR::Imprimir(const QString& p_strFichero) {
     plat::Printer& impresora = plat::printer();
     impresora.setOrientation(plat::prn::Landscape);
     LectorLineas lector;
-    if (!lector.abrir(p_strFichero))
-        throw plat::Error(QStringLiteral("No se ha encontrado el archivo '") + p_strFichero + QLatin1Char('\''),
-                          plat::err::FileNotFound);
+    if (!lector.abrir(p_strFichero)) throw plat::err::fault(plat::err::FileNotFound, p_strFichero);
     struct Fin {
         LectorLineas& lector;
         plat::Printer& impresora;

@@ -129,7 +129,7 @@ QString clsVisor::strObtenerFormato(const QString& p_strReg) {
             return;
         }
         QString copia = p_strReg;
-        if (copia.isEmpty()) throw plat::Error(QStringLiteral("Llamada a procedimiento o argumento no válidos"), plat::err::InvalidCall);
+        if (copia.isEmpty()) throw plat::err::fault(plat::err::InvalidCall);
         copia[0] = strFormatoDesconocido[0];
         QString nombre = strFormatoDesconocido;
         errores.clear();

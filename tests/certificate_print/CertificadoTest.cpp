@@ -19,6 +19,7 @@
 #include "print_support/clsLstDescrip.h"
 #include "print_support/frmProgreso.h"
 #include "support/ConMensajes.h"
+#include "support/FallosIdioma.h"
 
 using namespace certificate_print;
 
@@ -138,6 +139,10 @@ TEST_F(Certificado, AmountBoxValuesGetTheirDecimalPoint) {
     sinCajas();
     EXPECT_EQ(m.strConvertirValorFIC(QStringLiteral("P00IM"), QStringLiteral("5")), QStringLiteral("5"));
     EXPECT_EQ(titulos(), QStringList{QStringLiteral("Convertir Valor FIC")});
+    // Its box speaks the program's language.
+    tessal_test::esperarEnCadaIdioma(
+        [&] { m.strConvertirValorFIC(QStringLiteral("P00IM"), QStringLiteral("5")); },
+        u"Llamada a procedimiento o argumento no válido"_qs, u"Prozedura-dei edo argumentu baliogabea"_qs);
 }
 
 // ---- A run cancelled in process ----

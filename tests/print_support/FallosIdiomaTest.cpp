@@ -1,14 +1,15 @@
-// The run-time faults of the conversions, the validators and the page printer
-// reach the user in the program's language, with the value they concern.
+// The run-time faults of the conversions, the validators, the page printer and
+// the diskette copy reach the user in the program's language, with the value
+// or the file they concern.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "common/FuncConversionYColecciones.h"
-#include "platform/Error.h"
-#include "platform/Messages.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/clsFicherosSalida.h"
 #include "recordformat/Valores.h"
+#include "support/FallosIdioma.h"
 #include "support/TestSupport.h"
 #include "validators/Conversiones.h"
 #include "validators/clsValNumero.h"
@@ -17,27 +18,19 @@ using print_support::ClsProcesadorImpresion;
 
 namespace {
 
-// The text of the first box a call shows, or of the fault it throws.
-QString primerTexto(const std::function<void()>& llamada) {
-    plat::ScopedRecordingMessages boxes;
-    try {
-        llamada();
-    } catch (const plat::Error& e) {
-        return u"throw:"_qs + e.description();
-    }
-    return boxes->shown.empty() ? QString() : boxes->shown[0].text;
-}
-
 TEST(FallosIdioma, TheFaultsTextIsInTheProgramsLanguage) {
     tessal_test::TempFolder dir;
     // A page whose field has "2x0" as its X position.
     const QString definicion = dir.write(u"def.txt"_qs, "P@A\r\nC@A@100@2x0@@7@@@T@@@@@5\r\n");
     const QString pagina = dir.write(u"pagina.txt"_qs, "P@A\r\n");
+    const QString falta = dir.file(u"no_existe.tmp"_qs);
     struct Caso {
         const char* sitio;
         std::function<void()> llamada;
         const char* castellano;
         const char* euskera;
+        // After the text in either language: the file the fault names.
+        QString detalle = QString();
     };
     const Caso casos[] = {
         {"an amount too large for the database form",
@@ -60,16 +53,19 @@ TEST(FallosIdioma, TheFaultsTextIsInTheProgramsLanguage) {
          "División por cero", "Zeroz zatitzea"},
         {"a test sheet of a page not loaded", [] { ClsProcesadorImpresion().ImprimirDePrueba(u"NADA"_qs); },
          "Subíndice fuera del intervalo", "Azpiindizea barrutitik kanpo dago"},
+        {"a diskette copy of a file that is not there",
+         [&] {
+             print_support::clsFicherosSalida salida;
+             salida.strFicheroDisco = falta;
+             int16_t discos = -1;
+             salida.booMostrar(discos, dir.file(u"A"_qs));
+         },
+         "No se encuentra el fichero: ", "Ez da fitxategia aurkitu: ", falta},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sitio);
-        EXPECT_EQ(primerTexto(c.llamada), QString::fromUtf8(c.castellano));
-        {
-            tessal_test::PlatformLanguage euskera(u"E"_qs);
-            EXPECT_EQ(primerTexto(c.llamada), QString::fromUtf8(c.euskera));
-        }
-        // Back to the default, Castilian again.
-        EXPECT_EQ(primerTexto(c.llamada), QString::fromUtf8(c.castellano));
+        tessal_test::esperarEnCadaIdioma(c.llamada, QString::fromUtf8(c.castellano) + c.detalle,
+                                         QString::fromUtf8(c.euskera) + c.detalle);
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 #include "Entorno.h"
 #include "common/BFG_FINI.h"
@@ -18,6 +20,7 @@
 #include "submission_viewer/F_PANTALLA_VISOR.h"
 #include "submission_viewer/clsVisor.h"
 #include "support/ConMensajes.h"
+#include "support/FallosIdioma.h"
 
 using submission_viewer::F_PANTALLA_VISOR;
 using visor_test::arbol;
@@ -113,7 +116,7 @@ TEST_F(Carga, ARecordWhoseParentHasNoNodeStopsTheLoadAndNoParentComesFromTheFile
     // must not take them.
     buscar(*w, entorno.escribir(u"segundo.txt"_qs, {r("A", "CUATRO"), r("C", "HUERFANO"), r("B", "CINCO")}));
     EXPECT_EQ(arbol(w->Arbol()), QStringList{u"K_1 Alfa: CUATRO"_qs});
-    EXPECT_EQ(cajas(), QStringList{u"Cargar Arbol: Elemento no encontrado"_qs});
+    EXPECT_EQ(cajas(), QStringList{u"Cargar Arbol: No se encuentra el elemento"_qs});
 
     // A parent that is not a listed type is said by the record types first.
     auto tipos = visor_test::tiposABC();
@@ -191,6 +194,35 @@ TEST_F(Carga, AnArchiveShowsTheRecordsOfTheTaggedLinesOfItsFirstMember) {
     EXPECT_FALSE(QDir(otra).exists());
     EXPECT_FALSE(w->booActivo);
     sinCajas();
+}
+
+TEST_F(Carga, TheViewersFaultsAreToldInTheProgramsLanguage) {
+    const QString huerfano = entorno.escribir(u"huerfano.txt"_qs, {r("A", "UNO"), r("C", "HUERFANO")});
+    const QString borrado = entorno.ruta(u"borrado.txt"_qs);
+    struct Caso {
+        const char* sitio;
+        std::function<void()> llamada;
+        QString castellano, euskera;
+    };
+    const Caso casos[] = {
+        {"a record whose parent has no node", [&] { buscar(*w, huerfano); },
+         u"No se encuentra el elemento"_qs, u"Ez da elementua aurkitu"_qs},
+        {"an archive line with no closing tag",
+         [] { F_PANTALLA_VISOR::strRegistroXML(u"<SUBREG>SIN CIERRE"_qs); },
+         u"Llamada a procedimiento o argumento no válido"_qs, u"Prozedura-dei edo argumentu baliogabea"_qs},
+        {"a record shown from a file removed since its load",
+         [&] {
+             buscar(*w, entorno.escribir(u"borrado.txt"_qs, {r("A", "UNO")}));
+             ASSERT_TRUE(QFile::remove(borrado));
+             w->Arbol()->setCurrentItem(w->Arbol()->topLevelItem(0));
+             w->cmd_Click(F_PANTALLA_VISOR::kMostrar);
+         },
+         u"No se encuentra el fichero: "_qs + borrado, u"Ez da fitxategia aurkitu: "_qs + borrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sitio);
+        tessal_test::esperarEnCadaIdioma(c.llamada, c.castellano, c.euskera);
+    }
 }
 
 TEST_F(Carga, ARecordOfAnArchiveRunsToItsClosingTagWhateverItHolds) {
