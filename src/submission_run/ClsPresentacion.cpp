@@ -84,7 +84,7 @@ class EjecucionDeclaracion : private Pasos {
     bool booEscribiendo() const { return !m_booFallo && !m_booHallazgos; }
     int32_t lngNodo() const {
         if (m_lngNodo == std::numeric_limits<int32_t>::max())
-            throw plat::Error(QStringLiteral("Desbordamiento"), plat::err::Overflow);
+            throw plat::err::fault(plat::err::Overflow);
         return m_lngNodo;
     }
 

@@ -115,8 +115,7 @@ Fecha LeerFecha(const QString& p_strFecha) {
     validators::clsValFecha v;
     v.setStrValor(p_strFecha);
     if (!v.booVal_Correcto())
-        throw plat::Error(QStringLiteral("No coinciden los tipos ('%1' no es una fecha)").arg(p_strFecha),
-                          plat::err::TypeMismatch);
+        throw plat::err::fault(plat::err::TypeMismatch, QLatin1Char('\'') + p_strFecha + QLatin1Char('\''));
     return Fecha{v.intDia(), v.intMes(), v.intAno_con_siglo()};
 }
 
