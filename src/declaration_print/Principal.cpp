@@ -101,13 +101,14 @@ class FicherosAbiertos {
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 anotar(n < 0 ? errno : ENOSPC, f.ruta);
-                f.pendiente.clear();
+                f.pendiente.resize(0);
                 return false;
             }
             p += n;
             quedan -= n;
         }
-        f.pendiente.clear();
+        // Emptied, not freed: the next lines fill the same buffer.
+        f.pendiente.resize(0);
         return true;
     }
     Abierto* abierto(const QString& p_strFichero) {
@@ -124,6 +125,7 @@ class FicherosAbiertos {
             return nullptr;
         }
         m_abiertos.push_back({p_strFichero, fd, {}});
+        m_abiertos.back().pendiente.reserve(kTrozo + 1024);
         return &m_abiertos.back();
     }
     // A deque keeps the addresses of the files open while others come and go.

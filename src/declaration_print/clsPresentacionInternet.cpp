@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
-#include <exception>
+#include <memory>
 
 #include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
@@ -37,12 +37,14 @@ QString limpio(const QString& t) {
     return plat::trimBlanks(t);
 }
 
-// The lines of a declaration's stretch of the run's records file, as a line
-// reader cuts them (at each LF, a CR before it dropped), as their bytes.
+// The lines of a stretch of the run's records file, as a line reader cuts
+// them (at each LF, a CR before it dropped), as their bytes, without the
+// blank ones.
 class LineasTramo {
   public:
-    LineasTramo(QFile& p_Fichero, const Tramo& p_Tramo) : m_fichero(p_Fichero), m_quedan(p_Tramo.bytes) {
-        m_bien = m_quedan == 0 || m_fichero.seek(p_Tramo.desde);
+    LineasTramo(QFile& p_Fichero, qint64 p_desde, qint64 p_bytes)
+        : m_fichero(p_Fichero), m_desde(p_desde), m_quedan(p_bytes) {
+        m_bien = m_quedan == 0 || m_fichero.seek(p_desde);
     }
     bool bien() const { return m_bien; }
     // False at the end of the stretch, or when it cannot be read (bien()).
@@ -51,35 +53,55 @@ class LineasTramo {
         for (;;) {
             const char* inicio = m_datos.constData() + m_pos;
             const qsizetype hay = m_datos.size() - m_pos;
+            QByteArrayView linea;
             if (const void* lf = hay > 0 ? std::memchr(inicio, '\n', size_t(hay)) : nullptr) {
                 qsizetype n = static_cast<const char*>(lf) - inicio;
                 m_pos += n + 1;
                 if (n > 0 && inicio[n - 1] == '\r') --n;
-                p_linea = QByteArrayView(inicio, n);
-                return true;
-            }
-            if (!m_bien) return false;
-            if (m_quedan == 0) {
-                if (hay == 0) return false;
-                p_linea = QByteArrayView(inicio, hay);
-                m_pos = m_datos.size();
-                return true;
-            }
-            m_datos.remove(0, m_pos);
-            m_pos = 0;
-            const QByteArray trozo = m_fichero.read(std::min<qint64>(m_quedan, 1 << 20));
-            if (trozo.isEmpty()) {
-                m_bien = false;
+                linea = QByteArrayView(inicio, n);
+            } else if (!m_bien) {
                 return false;
+            } else if (m_quedan > 0) {
+                if (!leer()) return false;
+                continue;
+            } else {
+                if (hay == 0) return false;
+                m_pos = m_datos.size();
+                linea = QByteArrayView(inicio, hay);
             }
-            m_quedan -= trozo.size();
-            m_datos += trozo;
+            if (!std::all_of(linea.begin(), linea.end(), [](char c) { return c == ' '; })) {
+                p_linea = linea;
+                return true;
+            }
         }
     }
+    // Where the lines not given yet begin in the file.
+    qint64 posicion() const { return m_desde + m_leidos - (m_datos.size() - m_pos); }
 
   private:
+    static constexpr qint64 kTrozo = 1 << 16;
+    // The next piece of the stretch, after what is left of the last one: a
+    // small first one, which the declarant's record alone is read by.
+    bool leer() {
+        m_datos.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype antes = m_datos.size();
+        const qint64 pedidos = std::min(m_quedan, m_leidos == 0 ? qint64(4096) : kTrozo);
+        m_datos.resize(antes + pedidos);
+        const qint64 n = m_fichero.read(m_datos.data() + antes, pedidos);
+        m_datos.resize(antes + std::max<qint64>(n, 0));
+        if (n <= 0) {
+            m_bien = false;
+            return false;
+        }
+        m_quedan -= n;
+        m_leidos += n;
+        return true;
+    }
     QFile& m_fichero;
+    const qint64 m_desde;
     qint64 m_quedan;
+    qint64 m_leidos = 0;
     QByteArray m_datos;
     qsizetype m_pos = 0;
     bool m_bien = true;
@@ -258,9 +280,10 @@ bool clsPresentacion::booDatosInternet() {
         ActualizarVentanaProgreso(QStringLiteral("900"), parte, QString(), QString());
     });
     if (!booDatosComunesXML()) bien = false;
-    // The declarations' records, read back from where the run kept them.
-    QFile guardados(strFicheroDisco);
-    const bool legibles = CerrarRegistros(strFicheroDisco) && guardados.open(QIODevice::ReadOnly);
+    // The declarations' records, read back from where the run kept them
+    // as the filing text is made.
+    const auto guardados = std::make_shared<QFile>(strFicheroDisco);
+    const bool legibles = CerrarRegistros(strFicheroDisco) && guardados->open(QIODevice::ReadOnly);
     if (n > 1) {
         ValoresMAC valores;
         auto registros = plat::newCollection<QString>();
@@ -290,55 +313,67 @@ bool clsPresentacion::booDatosInternet() {
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
                 g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
                 g.booObtenerMAC_IMP(internet(), INTERNET, valores);
-                LineasTramo lector(guardados, d->tramoDisco);
+                const Tramo& tramo = d->tramoDisco;
+                LineasTramo lector(*guardados, tramo.desde, tramo.bytes);
                 if (!legibles || !lector.bien())
                     throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(strFicheroDisco),
                                       plat::err::FileNotFound);
-                // The lines go to the filing text as they are read; a fault
-                // reading them fails this step, not only the block. A
-                // declaration's stretch holds its record "1" first and then
+                // A declaration's stretch holds its record "1" first and then
                 // its records "2", as they were kept: only the first line can
-                // take the internet mark, and the others go as their bytes.
+                // take the internet mark, and it is kept marked here. The
+                // others stay in the file, and the filing text draws them
+                // from it as it is made.
                 bool asignado = true;
-                bool primera = true;
-                std::exception_ptr fallo;
-                QString texto;
-                QByteArray marcada;
-                clsGestorXML->AddDeclaracion(
-                    valores,
-                    [&](QByteArrayView& linea) {
-                        try {
-                            while (asignado && lector.siguiente(linea)) {
-                                if (std::all_of(linea.begin(), linea.end(), [](char c) { return c == ' '; }))
-                                    continue;
-                                if (!primera) return true;
-                                primera = false;
-                                texto = plat::decode(linea.data(), linea.size(), plat::CodePage::Windows1252);
-                                FormatosLinea formatos(*clsProcesadorFicheros);
-                                const FormatosLinea::Formato* f = formatos.formato(texto);
-                                const QString tipo =
-                                    f && f->tipoRegistro >= 0
-                                        ? FormatosLinea::strTipo(*f, texto)
-                                        : clsProcesadorFicheros->strFTO_ExtraerCampo(texto, QStringLiteral("TIPO_REG"),
-                                                                                     QString(), 0);
-                                if (tipo == QLatin1String("1")) {
-                                    asignado = clsProcesadorFicheros->booFTO_AsignarValor(
-                                        texto, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
-                                    marcada = plat::encode(texto);
-                                    linea = marcada;
-                                }
-                                return true;
-                            }
-                        } catch (...) {
-                            fallo = std::current_exception();
-                        }
-                        return false;
-                    },
-                    false);
-                if (fallo) std::rethrow_exception(fallo);
+                bool conPrimera = false;
+                QByteArray primera;
+                QByteArrayView linea;
+                if (lector.siguiente(linea)) {
+                    conPrimera = true;
+                    QString texto = plat::decode(linea.data(), linea.size(), plat::CodePage::Windows1252);
+                    FormatosLinea formatos(*clsProcesadorFicheros);
+                    const FormatosLinea::Formato* f = formatos.formato(texto);
+                    const QString tipo = f && f->tipoRegistro >= 0
+                                             ? FormatosLinea::strTipo(*f, texto)
+                                             : clsProcesadorFicheros->strFTO_ExtraerCampo(
+                                                   texto, QStringLiteral("TIPO_REG"), QString(), 0);
+                    if (tipo == QLatin1String("1")) {
+                        asignado = clsProcesadorFicheros->booFTO_AsignarValor(
+                            texto, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0);
+                        primera = plat::encode(texto);
+                    } else {
+                        primera = linea.toByteArray();
+                    }
+                }
                 if (!lector.bien())
                     throw plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(strFicheroDisco),
                                       plat::err::DeviceIO);
+                if (!asignado) return false;
+                const qint64 desde = lector.posicion();
+                const qint64 bytes = tramo.desde + tramo.bytes - desde;
+                const QString ruta = strFicheroDisco;
+                clsGestorXML->AddDeclaracion(
+                    valores,
+                    [guardados, ruta, conPrimera, primera, desde,
+                     bytes]() -> packaging::clsGestor_XML::FuenteBytes {
+                        const auto ilegible = [ruta] {
+                            return plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(ruta),
+                                               plat::err::DeviceIO);
+                        };
+                        auto lineas = std::make_shared<LineasTramo>(*guardados, desde, bytes);
+                        if (!lineas->bien()) throw ilegible();
+                        bool dada = !conPrimera;
+                        return [lineas, primera, dada, ilegible](QByteArrayView& p_linea) mutable {
+                            if (!dada) {
+                                dada = true;
+                                p_linea = primera;
+                                return true;
+                            }
+                            if (lineas->siguiente(p_linea)) return true;
+                            if (!lineas->bien()) throw ilegible();
+                            return false;
+                        };
+                    },
+                    false);
                 return asignado;
             });
         }

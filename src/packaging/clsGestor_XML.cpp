@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/FuncConversionYColecciones.h"
 #include "packaging/clsOzkMD5.h"
@@ -48,6 +50,27 @@ QString cierra(const QString& nombre) {
 }
 QString vacia(const QString& nombre, const QString& atributos = QString()) {
     return QLatin1Char('<') + nombre + atributos + QStringLiteral(" />");
+}
+
+// abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG") and its
+// line end, put in one piece after what `p_destino` holds.
+void anadirSubreg(QByteArray& p_destino, qsizetype p_orden, QByteArrayView p_linea) {
+    static constexpr char kAbre[] = "<SUBREG ORDEN='";
+    static constexpr char kCierra[] = "</SUBREG>\r\n";
+    char cifras[24];
+    char* const fin = cifras + sizeof cifras;
+    char* c = fin;
+    for (qsizetype n = p_orden; n > 0 || c == fin; n /= 10) *--c = char('0' + n % 10);
+    const qsizetype antes = p_destino.size();
+    p_destino.resize(antes + qsizetype(sizeof kAbre - 1) + (fin - c) + 2 + p_linea.size() +
+                     qsizetype(sizeof kCierra - 1));
+    char* d = p_destino.data() + antes;
+    d = std::copy(kAbre, kAbre + sizeof kAbre - 1, d);
+    d = std::copy(c, fin, d);
+    *d++ = '\'';
+    *d++ = '>';
+    d = std::copy(p_linea.begin(), p_linea.end(), d);
+    std::copy(kCierra, kCierra + sizeof kCierra - 1, d);
 }
 
 ValoresMAC comoTextos(const recordformat::Valores& valores) {
@@ -119,6 +142,8 @@ struct clsGestor_XML::Trozo {
     QFile* fichero = nullptr;
     qint64 desde = 0;
     qint64 bytes = 0;
+    // A block whose lines its caller keeps.
+    const Bloque* bloque = nullptr;
 };
 
 clsGestor_XML::clsGestor_XML()
@@ -313,8 +338,7 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteRegist
         p_booPresentador);
 }
 
-void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente,
-                                   bool p_booPresentador) {
+void clsGestor_XML::EscribirDeclaracion(const ValoresMAC& p_Datos, bool p_booPresentador) {
     const QString titulo = QStringLiteral("Añadir declaración");
     Salida out;
     out.abrir(m_declaraciones);
@@ -333,7 +357,12 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes&
         out.linea(cierra(QStringLiteral("DECLAR")));
         out.cerrar();
     });
-    plat::trap(titulo, [&] {
+}
+
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente,
+                                   bool p_booPresentador) {
+    EscribirDeclaracion(p_Datos, p_booPresentador);
+    plat::trap(QStringLiteral("Añadir declaración"), [&] {
         if (m_registros.isEmpty()) m_registros = m_temporal.strCrear();
         Bloque bloque;
         bloque.desde = QFileInfo(m_registros).size();
@@ -346,13 +375,8 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes&
                 ++bloque.lineas;
                 // Past the counter's range the block is refused when the file is made.
                 if (bloque.lineas <= kMaxContador) {
-                    // abre("SUBREG", atributo("ORDEN=", n)) + linea + cierra("SUBREG"), made in one piece.
                     subreg.resize(0);
-                    subreg += "<SUBREG ORDEN='";
-                    subreg += QByteArray::number(qlonglong(bloque.lineas));
-                    subreg += "'>";
-                    subreg += linea;
-                    subreg += "</SUBREG>\r\n";
+                    anadirSubreg(subreg, bloque.lineas, linea);
                     registros.bytes(subreg);
                 }
             }
@@ -370,6 +394,13 @@ void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes&
     });
 }
 
+void clsGestor_XML::AddDeclaracion(const ValoresMAC& p_Datos, AbrirFuente p_abrir, bool p_booPresentador) {
+    EscribirDeclaracion(p_Datos, p_booPresentador);
+    Bloque bloque;
+    bloque.fuente = std::move(p_abrir);
+    m_bloques.append(std::move(bloque));
+}
+
 void clsGestor_XML::AddDeclaracion(const recordformat::Valores& p_Datos,
                                    plat::CollectionPtr<QString> p_colPDF, bool p_booPresentador) {
     AddDeclaracion(comoTextos(p_Datos), std::move(p_colPDF), p_booPresentador);
@@ -380,10 +411,44 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const recordf
     return booGenerarFichero(p_strFichero, comoTextos(p_colDatos), p_booPresentador);
 }
 
+bool clsGestor_XML::booRecorrerBloque(const Bloque& p_bloque,
+                                      const std::function<void(const char*, qint64)>& p_destino,
+                                      qsizetype& p_lineas) {
+    p_lineas = 0;
+    try {
+        const FuenteBytes siguiente = p_bloque.fuente();
+        QByteArray trozo;
+        trozo.reserve(kBloqueCopia + 1024);
+        QByteArrayView linea;
+        while (siguiente && siguiente(linea)) {
+            // Past the counter's range only counted: the block is refused.
+            if (++p_lineas > kMaxContador) continue;
+            anadirSubreg(trozo, p_lineas, linea);
+            if (trozo.size() >= kBloqueCopia) {
+                p_destino(trozo.constData(), trozo.size());
+                trozo.resize(0);
+            }
+        }
+        if (!trozo.isEmpty()) p_destino(trozo.constData(), trozo.size());
+    } catch (...) {
+        if (!m_falloFuente) m_falloFuente = std::current_exception();
+        return false;
+    }
+    return true;
+}
+
 bool clsGestor_XML::booRecorrer(const std::vector<Trozo>& p_trozos,
-                                const std::function<void(const char*, qint64)>& p_destino) const {
+                                const std::function<void(const char*, qint64)>& p_destino,
+                                std::vector<qsizetype>& p_lineas) {
+    p_lineas.clear();
     QByteArray trozo;
     for (const Trozo& t : p_trozos) {
+        if (t.bloque) {
+            qsizetype lineas = 0;
+            if (!booRecorrerBloque(*t.bloque, p_destino, lineas)) return false;
+            p_lineas.push_back(lineas);
+            continue;
+        }
         if (!t.fichero) {
             p_destino(t.texto.constData(), t.texto.size());
             continue;
@@ -416,9 +481,11 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
         if (!plat::trap(titulo, f)) ok = false;
     };
     if (m_falloRegistros) ok = false;
-    // The inner text is made of the tags and sections made here, once, and
-    // of the work files' bytes where they lie: it is read twice, for its
-    // digest and into the filing text, and written only there.
+    m_falloFuente = nullptr;
+    // The inner text is made of the tags and sections made here, once, of
+    // the work files' bytes where they lie and of the lines the callers keep:
+    // it is drawn twice, for its digest and into the filing text, and
+    // written only there.
     std::vector<Trozo> interior;
     QByteArray texto;
     Salida out;
@@ -460,7 +527,12 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
             const Bloque& bloque = m_bloques[i - 1];
             if (r > kMaxContador || bloque.lineas > kMaxContador) desbordamiento();
             out.linea(abre(QStringLiteral("REG"), atributo(QStringLiteral("NAME="), QString::number(r))));
-            if (bloque.bytes > 0) {
+            if (bloque.fuente) {
+                cortar();
+                Trozo t;
+                t.bloque = &bloque;
+                interior.push_back(std::move(t));
+            } else if (bloque.bytes > 0) {
                 if (!registros.isOpen())
                     throw plat::Error(plat::err::description(plat::err::DeviceIO), plat::err::DeviceIO);
                 cortar();
@@ -473,11 +545,14 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
     cortar();
     // The inner text's digest, with the seal's key.
     QString digitos;
+    std::vector<qsizetype> lineas;
     if (ok) {
         clsMD5 resumen;
         resumen.DigestBegin(clsOzkMD5().clave());
-        if (!booRecorrer(interior, [&](const char* p, qint64 n) { resumen.DigestAdd(p, n); })) {
-            caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
+        if (!booRecorrer(
+                interior, [&](const char* p, qint64 n) { resumen.DigestAdd(p, n); }, lineas)) {
+            if (!m_falloFuente)
+                caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
             ok = false;
         }
         digitos = resumen.DigestEnd();
@@ -486,15 +561,22 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Valores
             ok = false;
         }
     }
-    if (ok && !booCrearFichero(interior, digitos, p_strFichero)) ok = false;
+    // The lines the callers keep are counted only as they are drawn.
+    if (ok)
+        pasoFichero([&] {
+            for (const qsizetype n : lineas)
+                if (n > kMaxContador) desbordamiento();
+        });
+    if (ok && !booCrearFichero(interior, digitos, p_strFichero, lineas)) ok = false;
     declaraciones.close();
     registros.close();
     QuitarRegistros();
+    if (m_falloFuente) std::rethrow_exception(std::exchange(m_falloFuente, nullptr));
     return ok;
 }
 
 bool clsGestor_XML::booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen,
-                                    const QString& archivo) {
+                                    const QString& archivo, const std::vector<qsizetype>& p_lineas) {
     const QString titulo = QStringLiteral("Crear fichero");
     if (resumen.isEmpty()) return false;
 
@@ -530,17 +612,24 @@ bool clsGestor_XML::booCrearFichero(const std::vector<Trozo>& p_interior, const 
     QString motivo;
     const bool abierto = zip.open(archivo, nombre, QDateTime::currentDateTime(), &motivo);
     bool archivado = abierto;
-    const bool leido = booRecorrer(texto, [&](const char* p, qint64 n) {
-        if (conCopia && copia.write(p, n) != n) conCopia = false;
-        if (archivado && !zip.write(p, n)) archivado = false;
-    });
+    std::vector<qsizetype> lineas;
+    bool leido = booRecorrer(
+        texto,
+        [&](const char* p, qint64 n) {
+            if (conCopia && copia.write(p, n) != n) conCopia = false;
+            if (archivado && !zip.write(p, n)) archivado = false;
+        },
+        lineas);
+    // Other lines than the digest's would not be the text it seals.
+    if (lineas != p_lineas) leido = false;
     // Not committed, the copy leaves nothing.
     if (conCopia && leido) copia.commit();
     // A text not read whole is never put in place; finishing after a
     // refused write gives the reason.
     archivado = abierto && leido && zip.finish(&motivo);
     bool ok = leido;
-    if (!leido) caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
+    if (!leido && !m_falloFuente)
+        caja(plat::err::description(plat::err::DeviceIO), QStringLiteral("Concatenar Ficheros"));
     if (leido && !archivado) {
         // The fixed text, and the reason on a line of its own.
         caja(QStringLiteral("Error al comprimir fichero") +

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,14 @@ class clsGestor_XML {
     // is asked again.
     using FuenteBytes = std::function<bool(QByteArrayView& p_linea)>;
     void AddDeclaracion(const ValoresMAC& p_Datos, const FuenteBytes& p_siguiente, bool p_booPresentador);
+    // The same with the record lines left where the caller keeps them: the
+    // block holds `p_abrir`, and making the file draws the lines from a new
+    // source of it twice, for the digest and for the text, so that no copy of
+    // them is written. Each source must give the same lines; what one throws
+    // ends the making of the file, which throws it on once its work files are
+    // let go.
+    using AbrirFuente = std::function<FuenteBytes()>;
+    void AddDeclaracion(const ValoresMAC& p_Datos, AbrirFuente p_abrir, bool p_booPresentador);
     bool booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos, bool p_booPresentador);
     // The same from the record format engine's value collections: each value
     // stands for its text; a value holding a collection counts as missing.
@@ -85,20 +94,30 @@ class clsGestor_XML {
                          const ValoresMAC* valores, Forma forma, const QString& hash = QString()) const;
     bool booObtenerValor(const ValoresMAC& valores, int32_t contador, QString* valor) const;
     struct Trozo;
-    // Hands the pieces' bytes on in order; false when a work file could not
-    // be read.
+    struct Bloque;
+    // Hands the pieces' bytes on in order, and in `p_lineas` how many record
+    // lines each block left with its caller gave; false when a work file
+    // could not be read or such a block's source threw (m_falloFuente).
     bool booRecorrer(const std::vector<Trozo>& p_trozos,
-                     const std::function<void(const char*, qint64)>& p_destino) const;
+                     const std::function<void(const char*, qint64)>& p_destino,
+                     std::vector<qsizetype>& p_lineas);
+    bool booRecorrerBloque(const Bloque& p_bloque, const std::function<void(const char*, qint64)>& p_destino,
+                           qsizetype& p_lineas);
+    // The "DECLAR" part of a block, in the declarations' work file.
+    void EscribirDeclaracion(const ValoresMAC& p_Datos, bool p_booPresentador);
     // The envelope around the inner text, with the inner text's digest,
     // written once into the archive and into the trace copy.
-    bool booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen, const QString& archivo);
+    // `p_lineas`: what the digest's pass counted of the lines the callers keep.
+    bool booCrearFichero(const std::vector<Trozo>& p_interior, const QString& resumen, const QString& archivo,
+                         const std::vector<qsizetype>& p_lineas);
 
     // Where a block's record lines lie in the records work file, already
-    // written as SUBREG lines.
+    // written as SUBREG lines, or how they are drawn from the caller's.
     struct Bloque {
         qint64 desde = 0;
         qint64 bytes = 0;
         qsizetype lineas = 0;
+        AbrirFuente fuente;
     };
     void QuitarRegistros();
 
@@ -109,6 +128,7 @@ class clsGestor_XML {
     // Made by the first block, removed once the file is made.
     QString m_registros;
     bool m_falloRegistros = false;
+    std::exception_ptr m_falloFuente;
 };
 
 }  // namespace packaging

@@ -236,19 +236,27 @@ void clsMD5::DigestBegin(const std::optional<QString>& p_strClave) {
 void clsMD5::DigestAdd(const char* p_datos, qint64 p_lngBytes) {
     if (p_lngBytes <= 0) return;
     m_hayContenido = true;
+    const auto* datos = reinterpret_cast<const unsigned char*>(p_datos);
     try {
-        for (qint64 i = 0; i < p_lngBytes;) {
-            if (m_enBloque == 64) {
-                std::copy(m_bloque.begin(), m_bloque.end(), m_buffer.begin());
-                addToCounter(64);
-                transform(m_buffer.data());
-                m_enBloque = 0;
-            }
-            const qint64 n = std::min<qint64>(64 - m_enBloque, p_lngBytes - i);
-            std::copy(p_datos + i, p_datos + i + n, m_bloque.begin() + m_enBloque);
-            m_enBloque += static_cast<int>(n);
-            i += n;
+        qint64 i = std::min<qint64>(64 - m_enBloque, p_lngBytes);
+        std::copy(datos, datos + i, m_bloque.begin() + m_enBloque);
+        m_enBloque += static_cast<int>(i);
+        if (i == p_lngBytes) return;
+        // More bytes follow: the block held is not the last one.
+        std::copy(m_bloque.begin(), m_bloque.end(), m_buffer.begin());
+        addToCounter(64);
+        transform(m_buffer.data());
+        // The whole blocks that more bytes follow are transformed where
+        // they lie; the buffer is left holding the last of them.
+        const unsigned char* ultimo = nullptr;
+        for (; p_lngBytes - i > 64; i += 64) {
+            addToCounter(64);
+            transform(datos + i);
+            ultimo = datos + i;
         }
+        if (ultimo) std::copy(ultimo, ultimo + 64, m_buffer.begin());
+        std::copy(datos + i, datos + p_lngBytes, m_bloque.begin());
+        m_enBloque = static_cast<int>(p_lngBytes - i);
     } catch (const plat::Error& e) {
         m_error = static_cast<int16_t>(e.number() > 0 ? e.number() : plat::err::InvalidCall);
     }

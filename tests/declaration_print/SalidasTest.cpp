@@ -170,24 +170,33 @@ TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
 
 namespace {
 
-// The diskette file the run composes: record "0" and every declaration's
-// records "1" and "2", stamped with the medium, the seal and the origin.
-QStringList discoEsperado(Carpeta& c, const Presentacion& p, const QString& sello) {
-    QStringList l;
+// The records a run files, block by block: record "0" and every
+// declaration's records "1" and "2", stamped with the medium (D diskette, I
+// internet), the seal and the origin.
+std::vector<QStringList> bloquesEsperados(Carpeta& c, const Presentacion& p, const QString& sello,
+                                          const QString& soporte) {
+    std::vector<QStringList> b;
     if (p.conPresentador) {
         QString r0 = c.linea(p.r0);
-        c.ponerCampo(r0, u"SOPORTE"_qs, u"D"_qs);
+        c.ponerCampo(r0, u"SOPORTE"_qs, soporte);
         c.ponerCampo(r0, u"SELLO"_qs, sello);
-        l << r0;
+        b.push_back({r0});
     }
     for (const Declaracion& d : p.declaraciones) {
         QString r1 = c.linea(d.r1);
         c.ponerCampo(r1, u"ORIGEN_FIC"_qs, u"Y"_qs);
-        c.ponerCampo(r1, u"SOPORTE"_qs, u"D"_qs);
+        c.ponerCampo(r1, u"SOPORTE"_qs, soporte);
         c.ponerCampo(r1, u"SELLO"_qs, sello);
-        l << r1;
-        for (const Registro& r : d.donantes) l << c.linea(r);
+        b.push_back({r1});
+        for (const Registro& r : d.donantes) b.back() << c.linea(r);
     }
+    return b;
+}
+
+// The diskette file the run composes: the blocks one after the other.
+QStringList discoEsperado(Carpeta& c, const Presentacion& p, const QString& sello) {
+    QStringList l;
+    for (const QStringList& b : bloquesEsperados(c, p, sello, u"D"_qs)) l << b;
     return l;
 }
 
@@ -327,6 +336,20 @@ TEST_F(Salidas, InternetFileIsASealedArchiveOfTheFilingText) {
         int xml = -1;
         tessal_test::runTool(u"xmllint"_qs, {u"--noout"_qs, utf8}, &xml);
         EXPECT_EQ(xml, 0);
+        // Its records, block by block in the run's order, each declaration's
+        // first one stamped for internet with the run's seal.
+        const QRegularExpression primero(u"<SUBREG ORDEN='1'>(1[^<]*)</SUBREG>"_qs);
+        const QString sello = campo(c, primero.match(texto).captured(1), "SELLO");
+        EXPECT_TRUE(sello.startsWith(u"OZK "_qs)) << sello.toStdString();
+        QString datos = u"<DATOS>\r\n"_qs;
+        int bloque = 0;
+        for (const QStringList& b : bloquesEsperados(c, p, sello, u"I"_qs)) {
+            datos += u"<REG NAME='%1'>\r\n"_qs.arg(++bloque);
+            for (int i = 0; i < b.size(); ++i)
+                datos += u"<SUBREG ORDEN='%1'>%2</SUBREG>\r\n"_qs.arg(i + 1).arg(b[i]);
+            datos += u"</REG>\r\n"_qs;
+        }
+        EXPECT_TRUE(texto.endsWith(datos + u"</DATOS>\r\n</ENVIO>\r\n"_qs)) << texto.toStdString();
         // Its values are the data file's.
         for (const Declaracion& d : p.declaraciones) {
             EXPECT_TRUE(texto.contains(u">"_qs + d.r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs) + u"<"_qs));

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <memory>
 #include <optional>
 
 #include "packaging/clsGestor_XML.h"
 #include "packaging/clsMD5.h"
 #include "packaging/clsOzkMD5.h"
 #include "platform/Codec.h"
+#include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/zip/Zip.h"
@@ -420,28 +422,177 @@ TEST_F(FilingText, RecordLinesAreTakenWhenTheirBlockIsAdded) {
 }
 
 // A block of more record lines than the counter holds is refused when the
-// file is made, as a block of fewer is written whole.
+// file is made, as a block of fewer is written whole, whether its lines are
+// taken when it is added or left with the caller.
 TEST_F(FilingText, ABlockPastTheLineCounterIsRefused) {
-    for (const int lineas : {32767, 32768}) {
-        SCOPED_TRACE(lineas);
-        auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+    for (const bool dejadas : {false, true}) {
+        for (const int lineas : {32767, 32768}) {
+            SCOPED_TRACE(::testing::Message()
+                         << lineas << (dejadas ? " lines left with the caller" : " lines taken"));
+            auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+            g->lngMaxTamaño = 1 << 30;
+            if (dejadas) {
+                g->AddDeclaracion(
+                    valores({{"K_1", u"A"_qs}}),
+                    [&]() -> clsGestor_XML::FuenteBytes {
+                        auto dadas = std::make_shared<int>(0);
+                        auto texto = std::make_shared<QByteArray>();
+                        return [=](QByteArrayView& linea) {
+                            if (*dadas == lineas) return false;
+                            *texto = QByteArray::number(++*dadas);
+                            linea = *texto;
+                            return true;
+                        };
+                    },
+                    false);
+            } else {
+                int dadas = 0;
+                g->AddDeclaracion(
+                    valores({{"K_1", u"A"_qs}}),
+                    [&](QString& linea) {
+                        if (dadas == lineas) return false;
+                        linea = QString::number(++dadas);
+                        return true;
+                    },
+                    false);
+            }
+            const QString archive = dir.file(QStringLiteral("c%1.182").arg(lineas));
+            QFile::remove(archive);
+            const bool ok = g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
+            EXPECT_EQ(ok, lineas == 32767);
+            EXPECT_EQ(QFile::exists(archive), lineas == 32767);
+            if (ok) {
+                EXPECT_TRUE(member(archive).contains("<SUBREG ORDEN='32767'>32767</SUBREG>\r\n</REG>"));
+            }
+        }
+    }
+}
+
+namespace {
+
+// Record lines left with the caller: `lineas` drawn anew each time the file
+// made asks, `abiertas` counting the times.
+clsGestor_XML::AbrirFuente fuenteDe(const QList<QByteArray>& lineas, int& abiertas) {
+    return [&lineas, &abiertas]() -> clsGestor_XML::FuenteBytes {
+        ++abiertas;
+        auto siguiente = std::make_shared<qsizetype>(0);
+        return [&lineas, siguiente](QByteArrayView& linea) {
+            if (*siguiente == lineas.size()) return false;
+            linea = lineas[(*siguiente)++];
+            return true;
+        };
+    };
+}
+
+}  // namespace
+
+// Lines left with the caller make the text the same lines taken make, next
+// to blocks taken, across the copy's chunks and the digest's blocks: drawn
+// twice, once for the digest and once for the text, and never written to a
+// work file.
+TEST_F(FilingText, LinesLeftWithTheCallerMakeTheTextOfLinesTaken) {
+    const QString f = formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n");
+    QList<QByteArray> muchas;
+    for (int i = 0; i < 3000; ++i) muchas << QByteArray::number(2182000 + i).leftJustified(250, ' ');
+    const QList<QByteArray> pocas = {"uno", "dos"};
+    auto tomadas = [](const QList<QByteArray>& l) {
+        auto c = plat::newCollection<QString>();
+        for (const QByteArray& x : l) c->add(QString::fromLatin1(x));
+        return c;
+    };
+    auto hacer = [&](bool dejadas, const QString& nombre, int* abiertas) {
+        const QStringList antes = tempFiles();
+        auto g = gestor(f);
         g->lngMaxTamaño = 1 << 30;
-        int dadas = 0;
+        g->strOZKNET = dir.file(nombre + u".TXT"_qs);
+        g->AddDeclaracion(valores({{"K_1", u"A"_qs}}), tomadas({"cero"}), false);
+        const QStringList conTomadas = tempFiles();
+        if (dejadas) {
+            g->AddDeclaracion(valores({{"K_1", u"B"_qs}}), fuenteDe(muchas, *abiertas), false);
+            g->AddDeclaracion(valores({{"K_1", u"C"_qs}}), fuenteDe(pocas, *abiertas), false);
+            EXPECT_EQ(*abiertas, 0);  // nothing drawn before the file is made
+            EXPECT_EQ(tempFiles(), conTomadas);
+        } else {
+            g->AddDeclaracion(valores({{"K_1", u"B"_qs}}), tomadas(muchas), false);
+            g->AddDeclaracion(valores({{"K_1", u"C"_qs}}), tomadas(pocas), false);
+        }
+        const QString archive = dir.file(nombre + u".182"_qs);
+        EXPECT_TRUE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
+        EXPECT_EQ(readAll(g->strOZKNET), member(archive));
+        g.reset();
+        EXPECT_EQ(tempFiles(), antes);
+        return member(archive);
+    };
+    int abiertas = 0;
+    const QByteArray esperado = hacer(false, u"tomadas"_qs, nullptr);
+    ASSERT_TRUE(esperado.contains("<SUBREG ORDEN='3000'>" + muchas.last() +
+                                  "</SUBREG>\r\n</REG>\r\n"
+                                  "<REG NAME='3'>\r\n<SUBREG ORDEN='1'>uno</SUBREG>\r\n"));
+    EXPECT_EQ(hacer(true, u"dejadas"_qs, &abiertas), esperado);
+    EXPECT_EQ(abiertas, 4);  // each block twice
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
+// A source left with the caller that fails, or gives other lines for the
+// text than for its digest, leaves no archive and no trace copy: what it
+// throws comes out of the making of the file, once the work files are let go.
+TEST_F(FilingText, ACallersSourceThatFailsLeavesNoFile) {
+    const QList<QByteArray> lineas = {"uno", "dos", "tres"};
+    const struct {
+        const char* como;
+        int abrirFalla;   // the drawing (1 or 2) whose opening throws; 0 none
+        int lineaFalla;   // the drawing whose second line throws; 0 none
+        int menosLineas;  // the drawing that gives a line less; 0 none
+    } casos[] = {
+        {"cannot be opened for the digest", 1, 0, 0}, {"cannot be opened for the text", 2, 0, 0},
+        {"fails within the digest", 0, 1, 0},         {"fails within the text", 0, 2, 0},
+        {"gives a line less for the text", 0, 0, 2},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        boxes->clear();
+        const QStringList antes = tempFiles();
+        auto g = gestor(formato("RC|HASH|0\r\nR0|EJ|1\r\nRI|NIF|1\r\nRP|NIF|1\r\n"));
+        g->strOZKNET = dir.file(u"OZKNET.TXT"_qs);
+        QFile::remove(g->strOZKNET);
+        int vez = 0;
+        g->AddDeclaracion(valores({{"K_1", u"A"_qs}}), registros({"cero"}), false);
         g->AddDeclaracion(
-            valores({{"K_1", u"A"_qs}}),
-            [&](QString& linea) {
-                if (dadas == lineas) return false;
-                linea = QString::number(++dadas);
-                return true;
+            valores({{"K_1", u"B"_qs}}),
+            [&]() -> clsGestor_XML::FuenteBytes {
+                const int esta = ++vez;
+                if (esta == k.abrirFalla) throw plat::Error(u"no se abre"_qs, plat::err::FileNotFound);
+                auto siguiente = std::make_shared<qsizetype>(0);
+                const qsizetype total = lineas.size() - (esta == k.menosLineas ? 1 : 0);
+                return [&, esta, siguiente, total](QByteArrayView& linea) {
+                    if (esta == k.lineaFalla && *siguiente == 1)
+                        throw plat::Error(u"no se lee"_qs, plat::err::DeviceIO);
+                    if (*siguiente == total) return false;
+                    linea = lineas[(*siguiente)++];
+                    return true;
+                };
             },
             false);
-        const QString archive = dir.file(QStringLiteral("c%1.182").arg(lineas));
-        const bool ok = g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
-        EXPECT_EQ(ok, lineas == 32767);
-        EXPECT_EQ(QFile::exists(archive), lineas == 32767);
-        if (ok) {
-            EXPECT_TRUE(member(archive).contains("<SUBREG ORDEN='32767'>32767</SUBREG>\r\n</REG>"));
+        const QString archive = dir.file(u"x.182"_qs);
+        QFile::remove(archive);
+        const bool lanza = k.abrirFalla || k.lineaFalla;
+        if (lanza) {
+            try {
+                g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false);
+                ADD_FAILURE() << "nothing thrown";
+            } catch (const plat::Error& e) {
+                EXPECT_EQ(e.description(), k.abrirFalla ? u"no se abre"_qs : u"no se lee"_qs);
+            }
+            EXPECT_TRUE(boxes->shown.empty());  // the caller tells it
+        } else {
+            EXPECT_FALSE(g->booGenerarFichero(archive, valores({{"K_1", u"2004"_qs}}), false));
+            EXPECT_FALSE(boxes->shown.empty());
         }
+        EXPECT_FALSE(QFile::exists(archive));
+        EXPECT_FALSE(QFile::exists(g->strOZKNET));
+        EXPECT_EQ(QDir(dir.path()).entryList({u"*.182.*"_qs, u"OZKNET*.*.*"_qs}, QDir::Files), QStringList());
+        g.reset();
+        EXPECT_EQ(tempFiles(), antes);
     }
 }
 

@@ -235,7 +235,7 @@ TEST(MD5, PiecesDigestAsTheirFile) {
         const QString fichero = dir.write(QStringLiteral("f%1").arg(largo), texto.left(largo));
         for (const auto& llave : {std::optional<QString>(), clave}) {
             const QString esperado = clsMD5().DigestFileToHexStr(fichero, 0, llave);
-            for (const int trozo : {1, 7, 64, 300}) {
+            for (const int trozo : {1, 7, 64, 128, 130, 300}) {
                 SCOPED_TRACE(::testing::Message() << largo << " bytes, key " << llave.has_value() << ", pieces of "
                                                   << trozo);
                 clsMD5 md5;
