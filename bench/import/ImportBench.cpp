@@ -3,9 +3,10 @@
 // import run, set against the sqlite3 program importing the same person and
 // donor rows as CSV in one transaction, the run and its limit taken in turns
 // and compared by their medians. The peak memory after a file of a
-// tenth of the size shows that the runs stream their records; the heap that
-// the error tree holds (a group for every record) and the time to prune it
-// show what the error list costs.
+// tenth of the size shows that the runs stream their records: beside the
+// heap that the error tree holds (a group for every record), only the import
+// run's page cache grows, up to its bound. The tree's heap and the time to
+// prune it show what the error list costs.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -176,6 +177,13 @@ void guardarErrores(const import::F_IMPORTAR& ventana, const import::clsGesImpor
     salida.write(cajas.join(u'\n').toUtf8() + '\n');
 }
 
+// The heap in use, the blocks that malloc maps on their own included: the
+// tree's large arrays (its keys, a parent's children) live there.
+size_t montonEnUso() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 Resultado importar(const QString& programa, const QString& fichero, const QString& errores = QString(),
                    plat::ScopedRecordingMessages* cajas = nullptr) {
     auto importador = std::make_shared<donors::clsImportador>();
@@ -203,11 +211,11 @@ Resultado importar(const QString& programa, const QString& fichero, const QStrin
     if (!errores.isEmpty()) guardarErrores(ventana, gestor, cajas ? (*cajas)->texts() : QStringList(), errores);
     // No record has a finding: pruning frees the whole tree.
     r.grupos = gestor.objArbolErrores->colErrores->count();
-    const size_t enUso = mallinfo2().uordblks;
+    const size_t enUso = montonEnUso();
     const auto poda = std::chrono::steady_clock::now();
     gestor.objArbolErrores->EliminarNodosVacios(gestor.objGestorMensajes);
     r.poda = std::chrono::duration<double>(std::chrono::steady_clock::now() - poda).count();
-    r.arbolMegabytes = static_cast<double>(enUso - std::min(enUso, mallinfo2().uordblks)) / (1024.0 * 1024.0);
+    r.arbolMegabytes = static_cast<double>(enUso - std::min(enUso, montonEnUso())) / (1024.0 * 1024.0);
     if (!gestor.objArbolErrores->colErrores->isEmpty()) r.correcto = false;
     r.donantes = shell::gobjBDEscritura->Dtb->openSnapshot(u"SELECT COUNT(*) FROM DONANTE"_qs).at(0, 0).toText();
     return r;
@@ -255,6 +263,33 @@ std::string cargaMedia() {
     QFile f(QStringLiteral("/proc/loadavg"));
     if (!f.open(QIODevice::ReadOnly)) return "unknown";
     return f.readLine().split(' ').value(0).toStdString();
+}
+
+// The preview grid of the wizard filled as a validation run fills it: 500
+// rows of a donor's sixteen fields in a grid of 100 columns, the blank row
+// of the layout taken away after the first; milliseconds of the fill.
+double llenarVista() {
+    QWidget ventana;
+    ventana.resize(800, 300);
+    auto* g = new screens::clsFlexGrid(&ventana);
+    g->setGeometry(10, 10, 660, 80);
+    g->setCols(100);
+    g->setRows(2);
+    for (int c = 0; c < g->Cols(); ++c) {
+        g->setColWidth(c, c < 16 ? 900 : 0);
+        g->setColAlignment(c, c == 10 ? 7 : 1);
+    }
+    ventana.show();
+    QCoreApplication::processEvents();
+    QString fila;
+    for (int c = 0; c < 16; ++c) fila += (c == 6 ? nombre(c).leftJustified(40) : QString::number(c * 7)) + u'\t';
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < 500; ++i) {
+        g->AddItem(fila);
+        if (g->TextMatrix(1, 0).trimmed().isEmpty() && g->Rows() > 2) g->RemoveItem(1);
+    }
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 void vaciar() {
@@ -306,6 +341,7 @@ int main(int argc, char** argv) {
     }
     // Each size's run and its limit taken in turns, so that a change in the
     // machine's load weighs on both alike; the medians are compared.
+    std::vector<double> picos, arboles;
     for (const int n : {kDonantes / 10, kDonantes}) {
         const QString fichero = carpeta.path() + QStringLiteral("/DATOS_%1.TXT").arg(n);
         escribir(programa, fichero, personas, donantes, n);
@@ -322,6 +358,8 @@ int main(int argc, char** argv) {
             }
             if (v == 0) {
                 memoria = bench::peakRssMegabytes();
+                picos.push_back(memoria);
+                arboles.push_back(r.arbolMegabytes);
                 if (!copias.isEmpty()) guardarCopia(programa, copias + QStringLiteral("/DATOS_%1.db").arg(n));
                 bench::note("error tree of the " + std::to_string(n) + " donors: " + std::to_string(r.grupos) +
                             " groups in " + std::to_string(r.arbolMegabytes) + " MB of heap (" +
@@ -349,6 +387,18 @@ int main(int argc, char** argv) {
                       mediana(razones), memoria, cargaMedia().c_str());
         bench::note(nota);
     }
+    // Beyond the error tree only the run's page cache may grow, up to its bound.
+    bench::goal("peak memory growth from " + std::to_string(kDonantes / 10) + " to " + std::to_string(kDonantes) +
+                    " donors, the error tree's left out",
+                (picos[1] - picos[0]) - (arboles[1] - arboles[0]), "MB",
+                donors::clsImportador::kCacheImportacionKiB / 1024.0);
+    // After the runs, so that its grids weigh on no peak above.
+    std::vector<double> vistas;
+    for (int v = 0; v < 7; ++v) vistas.push_back(llenarVista());
+    char vista[200];
+    std::snprintf(vista, sizeof vista, "preview grid: 500 rows of 100 columns added in %.1f ms (median of %zu)",
+                  mediana(vistas), vistas.size());
+    bench::note(vista);
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;
 }

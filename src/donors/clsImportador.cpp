@@ -38,9 +38,6 @@ const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 constexpr int32_t kProvinciaExtranjero = 99;
-// The page cache of an import run: enough for the tables of a few hundred
-// thousand donors.
-constexpr int kCacheImportacionKiB = 65536;
 
 QString texto(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
     QString v;
@@ -586,7 +583,7 @@ bool clsImportador::booIniciarImportacion() {
         m_strNifDeclaranteActual.clear();
         m_booDonantesBorrados = false;
         m_DeclaranteAlmacenado.reset();
-        // The run's pages stay in memory while it writes them.
+        // The indexes' pages stay in memory while the run writes them.
         plat::quietly([&] {
             m_strCacheAnterior = dtb->openSnapshot(QStringLiteral("PRAGMA cache_size")).at(0, 0).toText();
             dtb->execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheImportacionKiB));

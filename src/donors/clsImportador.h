@@ -30,6 +30,12 @@ namespace donors {
 
 class clsImportador : public shell::IImportador {
   public:
+    // The page cache of an import run, a bound on what it holds of the data
+    // database: the donors' and persons' indexes of 100,000 donors (7 MB)
+    // stay in it, whatever the order of their NIFs; the tables are written
+    // at their end and need few pages.
+    static constexpr int kCacheImportacionKiB = 8192;
+
     void CargarFormato(QString& p_strFicheroFormato) override;
     bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato, bool p_booFtoPersonalizado,
                                            QString& p_strFicheroFormato) override;

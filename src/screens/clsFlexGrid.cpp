@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +142,7 @@ void clsFlexGrid::setCols(int n) {
     for (int c = antes; c < n; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
     m_booCodigo = false;
     m_alineaciones.resize(n, 9);
+    m_celdasVacias.clear();
     for (int c = antes; c < n; ++c) alinear(horizontalHeaderItem(c), c);
     m_col = std::min(m_col, n - 1);
     m_colSel = std::min(m_colSel, n - 1);
@@ -231,7 +233,7 @@ void clsFlexGrid::setTextMatrix(int r, int c, const QString& t) {
     alinear(it, c);
 }
 
-void clsFlexGrid::alinear(QTableWidgetItem* it, int c) const {
+Qt::Alignment clsFlexGrid::alineacion(const QString& t, int c) const {
     const int a = m_alineaciones[c];
     Qt::Alignment h = Qt::AlignLeft;
     if (a >= 3 && a <= 5)
@@ -240,11 +242,15 @@ void clsFlexGrid::alinear(QTableWidgetItem* it, int c) const {
         h = Qt::AlignRight;
     else if (a == 9) {
         double d = 0;
-        h = numero(it->text(), d) ? Qt::AlignRight : Qt::AlignLeft;
+        h = numero(t, d) ? Qt::AlignRight : Qt::AlignLeft;
     }
     // Top, centre and bottom differ by a pixel in a row of one line: the
     // cells of a row share the middle line instead.
-    it->setTextAlignment(h | Qt::AlignVCenter);
+    return h | Qt::AlignVCenter;
+}
+
+void clsFlexGrid::alinear(QTableWidgetItem* it, int c) const {
+    it->setTextAlignment(alineacion(it->text(), c));
 }
 
 // ---- Row heights ----
@@ -302,16 +308,46 @@ void clsFlexGrid::setRowHeight(int r, int t) {
 void clsFlexGrid::AddItem(const QString& p_strFila, int p_index) {
     const int r = p_index < 0 ? Rows() : p_index;
     if (r < m_fixedRows || r > Rows()) filaNoValida();
+    const int f = r - m_fixedRows;
+    // A row after the current cell and the selection leaves both as they are.
+    const bool despues = r > std::max(m_row, m_rowSel);
     m_booCodigo = true;
-    insertRow(r - m_fixedRows);
+    insertRow(f);
+    // Each cell is made whole before the model holds it, a copy of its
+    // column's blank cell, and the views hear of the row once: told cell by
+    // cell, a grid of many columns spent its filling in notices.
+    {
+        const QSignalBlocker callado(model());
+        const QStringList partes = p_strFila.split(QLatin1Char('\t'));
+        for (int c = 0; c < Cols(); ++c) {
+            auto* it = new QTableWidgetItem(celdaVacia(c));
+            if (c < partes.size()) {
+                it->setText(partes[c]);
+                if (m_alineaciones[c] == 9) it->setTextAlignment(alineacion(partes[c], c));
+            }
+            setItem(f, c, it);
+        }
+    }
+    emit model()->dataChanged(model()->index(f, 0), model()->index(f, Cols() - 1));
     m_booCodigo = false;
-    const QStringList partes = p_strFila.split(QLatin1Char('\t'));
-    for (int c = 0; c < Cols(); ++c) setTextMatrix(r, c, c < partes.size() ? partes[c] : QString());
+    if (despues) return;
     if (m_row >= r) ++m_row;
     if (m_rowSel >= r) ++m_rowSel;
     m_row = std::min(m_row, Rows() - 1);
     m_rowSel = std::min(m_rowSel, Rows() - 1);
     mostrarSeleccion();
+}
+
+const QTableWidgetItem& clsFlexGrid::celdaVacia(int c) {
+    if (m_celdasVacias.size() != static_cast<size_t>(Cols())) m_celdasVacias.resize(static_cast<size_t>(Cols()));
+    std::unique_ptr<QTableWidgetItem>& vacia = m_celdasVacias[static_cast<size_t>(c)];
+    if (!vacia) {
+        // As setTextMatrix leaves a cell given no text.
+        vacia = std::make_unique<QTableWidgetItem>();
+        vacia->setText(QString());
+        alinear(vacia.get(), c);
+    }
+    return *vacia;
 }
 
 void clsFlexGrid::RemoveItem(int p_index) {
@@ -383,6 +419,7 @@ void clsFlexGrid::setColAlignment(int c, int codigo) {
     comprobarColumna(c);
     if (codigo < 0 || codigo > 9) throw plat::err::fault(plat::err::InvalidPropertyValue);
     m_alineaciones[c] = codigo;
+    if (static_cast<size_t>(c) < m_celdasVacias.size()) m_celdasVacias[static_cast<size_t>(c)].reset();
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, c)) alinear(it, c);
     alinear(horizontalHeaderItem(c), c);

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QString>
 #include <QTableWidget>
+#include <memory>
 #include <vector>
 
 namespace screens {
@@ -57,7 +58,7 @@ class clsFlexGrid : public QTableWidget {
     bool RowIsVisible(int r) const;
 
     // Inserts a row of TAB-separated cells before grid row `index` (at the
-    // end when -1).
+    // end when -1); the model tells its views of the row's cells at once.
     void AddItem(const QString& p_strFila, int p_index = -1);
     void RemoveItem(int p_index);
     // Empties every cell and leaves the fixed rows and one blank row.
@@ -97,7 +98,11 @@ class clsFlexGrid : public QTableWidget {
     void comprobarFila(int r) const;
     void comprobarColumna(int c) const;
     QTableWidgetItem* celda(int r, int c) const;
+    // The alignment of a text in column c.
+    Qt::Alignment alineacion(const QString& t, int c) const;
     void alinear(QTableWidgetItem* it, int c) const;
+    // Column c's blank cell, the mould of the cells AddItem makes.
+    const QTableWidgetItem& celdaVacia(int c);
     void ajustarAlturas();
     void mostrarSeleccion();
 
@@ -105,6 +110,7 @@ class clsFlexGrid : public QTableWidget {
     int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;
     int m_alturaFila = 0;  // pixels: the designed row height of the current font
     std::vector<int> m_alineaciones;
+    std::vector<std::unique_ptr<QTableWidgetItem>> m_celdasVacias;
     bool m_booCodigo = false;
 };
 

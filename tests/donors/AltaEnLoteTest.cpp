@@ -127,7 +127,7 @@ TEST_F(AltaEnLote, AnImportRunWidensThePageCacheAndGivesBackTheOneItFoundEitherW
         donors::clsImportador importador;
         ASSERT_TRUE(importador.booIniciarImportacion());
         EXPECT_EQ(bd().transactionDepth(), 1);
-        EXPECT_EQ(cache(), u"-65536"_qs);
+        EXPECT_EQ(cache(), QString::number(-donors::clsImportador::kCacheImportacionKiB));
         EXPECT_EQ(importador.booTerminarImportacion(confirmar), confirmar);
         EXPECT_EQ(cache(), u"-3000"_qs);
         EXPECT_EQ(bd().transactionDepth(), 0);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <cmath>
 
@@ -82,6 +83,78 @@ TEST(FlexGrid, CurrentCellSelectionAndTopRow) {
     EXPECT_EQ(g.TopRow(), 25);
     EXPECT_TRUE(g.RowIsVisible(25));
     EXPECT_TRUE(g.RowIsVisible(0));
+}
+
+TEST(FlexGrid, AddedRowsMoveTheSelectionOnlyWhenBeforeOrInsideIt) {
+    clsFlexGrid g;
+    for (int i = 1; i <= 8; ++i) g.AddItem(QString::number(i) + QStringLiteral("\tx"), i);
+    g.setRow(3);
+    g.setRowSel(5);
+    g.setColSel(1);
+    auto seleccion = [&] {
+        QStringList textos;
+        for (const QTableWidgetItem* it : g.selectedItems()) textos << it->text();
+        textos.sort();
+        return textos.join(u',');
+    };
+    const QString antes = seleccion();
+    ASSERT_EQ(antes, u"3,4,5,x,x,x"_qs);
+    struct Caso {
+        int indice;  // where the row goes; -1 at the end
+        int fila, filaSel;
+        QString seleccionados;
+    } casos[] = {
+        {-1, 3, 5, antes},                           // after: as it was
+        {9, 3, 5, antes},                            // after, by its index
+        {2, 4, 6, antes},                            // before: moves along
+        {5, 4, 7, u"3,4,5,N,x,x,x,y"_qs},            // inside: the selection takes it in
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.indice);
+        g.AddItem(QStringLiteral("N\ty"), c.indice);
+        EXPECT_EQ(g.Row(), c.fila);
+        EXPECT_EQ(g.RowSel(), c.filaSel);
+        EXPECT_EQ(g.currentRow(), c.fila - 1);
+        EXPECT_EQ(seleccion(), c.seleccionados);
+        EXPECT_EQ(g.Text(), u"3");
+    }
+}
+
+TEST(FlexGrid, AnAddedRowsCellsTakeTheirColumnsAlignmentOfTheMomentAndAreToldAtOnce) {
+    clsFlexGrid g;
+    g.setCols(4);
+    g.setColAlignment(0, 7);
+    g.setColAlignment(1, 4);
+    g.setColAlignment(2, 8);
+    g.AddItem(u"1\ta\t2,5\tb"_qs, 1);
+    g.setColAlignment(0, 1);  // the rows there are and those to come
+    g.setCols(2);
+    g.setCols(4);  // columns 2 and 3 come back blank, with the general code
+    QSignalSpy avisos(g.model(), &QAbstractItemModel::dataChanged);
+    g.AddItem(u"1\ta\t2,5\tb"_qs, 2);
+    g.AddItem(u"c"_qs, 3);  // the cells it does not give are blank
+    ASSERT_EQ(avisos.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(avisos[k][0].value<QModelIndex>(), g.model()->index(k + 1, 0));
+        EXPECT_EQ(avisos[k][1].value<QModelIndex>(), g.model()->index(k + 1, 3));
+    }
+    const struct {
+        int fila, columna;
+        Qt::Alignment horizontal;
+    } casos[] = {
+        {1, 0, Qt::AlignLeft}, {1, 1, Qt::AlignHCenter},
+        {2, 0, Qt::AlignLeft}, {2, 1, Qt::AlignHCenter}, {2, 2, Qt::AlignRight}, {2, 3, Qt::AlignLeft},
+        {3, 0, Qt::AlignLeft}, {3, 1, Qt::AlignHCenter}, {3, 2, Qt::AlignLeft},  {3, 3, Qt::AlignLeft},
+    };
+    for (const auto& c : casos) {
+        const QTableWidgetItem* it = g.item(c.fila - 1, c.columna);
+        ASSERT_TRUE(it) << c.fila << " " << c.columna;
+        EXPECT_EQ(Qt::Alignment(it->textAlignment()), c.horizontal | Qt::AlignVCenter) << c.fila << " " << c.columna;
+    }
+    EXPECT_EQ(filas(g).mid(1), (QStringList{u"1|a||"_qs, u"1|a|2,5|b"_qs, u"c|||"_qs, u"|||"_qs}));
+    // A cell given its text later is aligned as setTextMatrix aligns it.
+    g.setTextMatrix(3, 3, u"7"_qs);
+    EXPECT_TRUE(Qt::Alignment(g.item(2, 3)->textAlignment()) & Qt::AlignRight);
 }
 
 TEST(FlexGrid, WidthsInTwipsAlignmentCodesAndSort) {
