@@ -131,6 +131,9 @@ TEST(PlanFormato, BuildsTheSameLineWithTheSameMessagesAsACollection) {
         {"an amount too wide for its field", {{u"K_4", u"12345678Z"}, {u"K_5", u"123456789"}}},
         {"a text longer than its field", {{u"K_4", u"12345678Z99"}, {u"K_5", u"1"}}},
         {"other keys only", {{u"K_9", u"x"}, {u"K_40", u"y"}}},
+        {"a text with a tab and line ends", {{u"K_4", u"1234\t5678\r\nZ"}, {u"K_5", u"1"}}},
+        {"values with blanks around", {{u"K_4", u"  12345678Z "}, {u"K_5", u" 7"}}},
+        {"an amount with its sign", {{u"K_4", u"12345678Z"}, {u"K_5", u"+7.5"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
