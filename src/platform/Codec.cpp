@@ -85,8 +85,10 @@ const Inversa& inversaDe(CodePage cp) {
 constexpr uint64_t kAltos8 = 0x8080808080808080ull;
 constexpr uint64_t kAltos16 = 0xFF80FF80FF80FF80ull;
 
-// Plain ASCII, the bulk of every file, goes eight at a time.
-void codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replacement) {
+// Plain ASCII, the bulk of every file, goes eight at a time. False when a
+// character was missing from the page.
+bool codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replacement) {
+    bool todos = true;
     qsizetype i = 0;
     while (i < n) {
         for (; i + 8 <= n; i += 8) {
@@ -104,9 +106,11 @@ void codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replac
             } else {
                 const unsigned char b = inversaDe(cp)(c);
                 d[i] = b ? static_cast<char>(b) : replacement;
+                todos = todos && b;
             }
         }
     }
+    return todos;
 }
 }  // namespace
 
@@ -153,6 +157,15 @@ bool encodable(const QString& text, CodePage cp) {
     for (QChar ch : text)
         if (ch.unicode() >= 0x80 && !inversa(ch.unicode())) return false;
     return true;
+}
+
+bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp) {
+    const qsizetype desde = out.size();
+    out.resize(desde + text.size());
+    if (codificar(out.data() + desde, reinterpret_cast<const char16_t*>(text.constData()), text.size(), cp, '?'))
+        return true;
+    out.truncate(desde);
+    return false;
 }
 
 QString oemToAnsi(const QString& oemDecodedAsAnsi) {

@@ -37,6 +37,11 @@ TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
                     QByteArray junto("x");
                     plat::encodeAppend(junto, texto, cp);
                     ASSERT_EQ(junto, "x" + uno);
+                    // Added only when every character is in the page.
+                    QByteArray exacto("x");
+                    const bool todos = plat::encodable(texto, cp);
+                    ASSERT_EQ(plat::encodeAppendExact(exacto, texto, cp), todos) << largo << " " << en;
+                    ASSERT_EQ(exacto, todos ? "x" + uno : QByteArray("x")) << largo << " " << en;
                     QString vuelta;
                     for (const char b : uno) vuelta += plat::decode(QByteArray(1, b), cp);
                     ASSERT_EQ(plat::decode(uno, cp), vuelta) << largo << " " << en;
