@@ -407,7 +407,7 @@ bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, 
             QString t;
             if (p_booFichero) {
                 const Value* v = valorEnSitio(p_ValoresObjeto, i, nombre);
-                t = valorFIC(nombre, p_ValoresObjeto, v, v ? celda(i, col::TIPO_DATO) : nullptr);
+                t = valorFIC(nombre, &p_ValoresObjeto, v, v ? celda(i, col::TIPO_DATO) : nullptr);
             } else {
                 t = strValorPAN(nombre, p_ValoresObjeto);
             }
@@ -480,17 +480,25 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p, const InstanciaObjeto
 QString clsDefinicionObjeto::strValorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto) const {
     const int posicion = m_buscadas.indexOf(Propiedades, p);
     const Value* v = posicion ? valorEnSitio(p_ValoresObjeto, posicion, p) : nullptr;
-    return valorFIC(p, p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
+    return valorFIC(p, &p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
 }
 
-QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto,
+QString clsDefinicionObjeto::strValorFIC(int p_intPosicion, const QString& p, const Value& p_Valor) const {
+    // The kind of another position's property would be the wrong one: a
+    // name that is not the key there finds its kind by name.
+    const bool enSitio =
+        Propiedades.keyTextIs(p_intPosicion, p) || Propiedades.keyIs(p_intPosicion, plat::KeyProbe(p));
+    return valorFIC(p, nullptr, &p_Valor, enSitio ? celda(p_intPosicion, col::TIPO_DATO) : nullptr);
+}
+
+QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto,
                                       const Value* p_Valor, const Celda* p_TipoDato) const {
     const QString titulo = QStringLiteral("Valor FIC");
     QString r;
     QString k;
     bool leido = false;
     plat::trap(titulo, [&] {
-        const Value& v = p_Valor ? *p_Valor : valorDe(p_ValoresObjeto, p);
+        const Value& v = p_Valor ? *p_Valor : valorDe(*p_ValoresObjeto, p);
         leido = true;
         k = p_TipoDato ? p_TipoDato->codigo : strTipoDato(p);
         if (k == QLatin1String("IMPORTE")) {

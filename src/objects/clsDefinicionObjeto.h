@@ -69,6 +69,10 @@ class clsDefinicionObjeto : public plat::Object {
     bool booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto, TablaPartidas& p_TablaPartidas,
                                  bool p_booTexto) const;
     QString strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
+    // The same for an instance whose property p_strPropiedad, at that
+    // position of the definition, holds p_Valor: for runs that read their
+    // instances' values by position.
+    QString strValorFIC(int p_intPosicion, const QString& p_strPropiedad, const plat::Value& p_Valor) const;
     QString strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
     QString strValorTablaPartidas(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto,
                                   bool p_booValorRenta) const;
@@ -110,8 +114,8 @@ class clsDefinicionObjeto : public plat::Object {
     const plat::Value* valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
                                     const QString& p_strNombre) const;
     // strValorFIC with the value and the data kind already found (null:
-    // found by name).
-    QString valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto, const plat::Value* p_Valor,
+    // found by name, the value in p_ValoresObjeto).
+    QString valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto, const plat::Value* p_Valor,
                      const Celda* p_TipoDato) const;
 
     struct Cache {

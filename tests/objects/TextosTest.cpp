@@ -121,6 +121,18 @@ TEST_F(Textos, ByDataKind) {
         if (const auto* f = conTexto.find(QStringLiteral("K_5"))) {
             EXPECT_EQ((*f)->item(QStringLiteral("PARTIDA")), QStringLiteral("5"));
         }
+        // The file text of the value read by position is the one read by
+        // name, with the same boxes; at a position that is not the
+        // property's, its kind is still its own.
+        const objects::clsDefinicionObjeto& d = g.definicion(QStringLiteral("T"));
+        msgs->clear();
+        const QString porNombre = d.strValorFIC(QStringLiteral("P"), o);
+        const QStringList cajasPorNombre = cajas();
+        for (int posicion : {1, 2}) {
+            msgs->clear();
+            EXPECT_EQ(d.strValorFIC(posicion, QStringLiteral("P"), c.valor), porNombre) << que << " " << posicion;
+            EXPECT_EQ(cajas(), cajasPorNombre) << que << " " << posicion;
+        }
     }
 }
 
