@@ -199,12 +199,17 @@ bool PlanRegistroDonante::booConstruir(const objects::InstanciaObjeto& p_Donante
         m_Registro.item(m_intNifDon) = menor ? m_MoldeRegistro.item(m_intNifDon) : plat::Value(nif);
         m_Registro.item(m_intNifRep) = menor ? plat::Value(nif) : m_MoldeRegistro.item(m_intNifRep);
         m_Registro.item(m_intNombre) = valor(p_Donante, menor ? kNombreRep : kNombre);
+        // Where the donor holds each text's value, found once for its keys.
+        const std::vector<int>* posiciones = m_LecturaTextos.posiciones(p_Donante);
         for (size_t i = 0; i < m_Textos.size(); ++i) {
             Texto& t = m_Textos[i];
             QString& texto = m_Valores[i];
-            const plat::Value* v = t.intLeido < 0 ? nullptr
-                                   : t.booRegistro ? &m_Registro.item(t.intLeido)
-                                                   : m_LecturaTextos.valor(t.intLeido, p_Donante);
+            const plat::Value* v = nullptr;
+            if (t.booRegistro) {
+                if (t.intLeido >= 0) v = &m_Registro.item(t.intLeido);
+            } else if (const int en = posiciones ? (*posiciones)[size_t(t.intLeido)] : 0) {
+                v = &p_Donante.item(en);
+            }
             if (v && t.booCalla && (!t.booTomado || (t.booHecho && *v == t.ultimo))) continue;
             texto = v ? t.definicion->strValorFIC(t.intPosicion, t.strPropiedad, *v)
                       : t.definicion->strValorFIC(t.strPropiedad, t.booRegistro ? m_Registro : p_Donante);

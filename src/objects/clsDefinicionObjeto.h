@@ -84,12 +84,15 @@ class clsDefinicionObjeto : public plat::Object {
     // before while the column's text is the same. Null when the object lacks
     // the property or its row the column: then the plain queries answer
     // (with their messages).
+    // The data kinds (TIPO_DATO) a file text is made by.
+    enum class ClaseDato : uint8_t { Importe, EnteroEdit, Fecha, Real, Texto, Logico, Numero, Otra };
     struct Celda {
         QString fuente;  // the column's text the rest was read from
         QString codigo;  // trimmed and upper-cased
         int32_t numero = 0;
         bool esNumero = false;  // the code is a whole number
         QString clave;          // "K_" + the number, for the counters
+        ClaseDato clase = ClaseDato::Otra;  // the code as a data kind
     };
     const Celda* celda(const QString& p_strPropiedad, int p_intColumna) const;
     const Celda* celda(int p_intPosicion, int p_intColumna) const;

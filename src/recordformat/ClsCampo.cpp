@@ -528,7 +528,8 @@ bool ClsCampo::booAnadirValorFichero(const Relleno& p_Relleno, QStringView p_Val
     for (QChar c : p_Valor)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
     const qsizetype antes = p_strLinea.size();
-    p_strLinea += p_Relleno.prefijo;
+    // Most kinds have neither prefix nor suffix.
+    if (!p_Relleno.prefijo.isEmpty()) p_strLinea += p_Relleno.prefijo;
     bool aceptado = true;
     switch (p_Relleno.forma) {
         case Formateo::Texto:
@@ -554,7 +555,7 @@ bool ClsCampo::booAnadirValorFichero(const Relleno& p_Relleno, QStringView p_Val
         p_strLinea.truncate(antes);
         return false;
     }
-    p_strLinea += p_Relleno.sufijo;
+    if (!p_Relleno.sufijo.isEmpty()) p_strLinea += p_Relleno.sufijo;
     return true;
 }
 
