@@ -25,7 +25,7 @@ TEST(Codec, Windows1252AndOem850) {
 // place, read and written as one character at a time would.
 TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
     const QString otros = QStringLiteral("Ñ€中\u0081");
-    for (int largo = 0; largo <= 20; ++largo)
+    for (int largo = 0; largo <= 40; ++largo)
         for (int en = 0; en <= largo; ++en)
             for (const QChar o : otros) {
                 QString texto(largo, QLatin1Char('a'));
