@@ -72,7 +72,8 @@ ClaseDato claseDato(const QString& k) {
 
 // The kinds whose file text is never empty once the value was read.
 bool esNumericoFIC(ClaseDato c) {
-    return c == ClaseDato::Importe || c == ClaseDato::EnteroEdit || c == ClaseDato::Real || c == ClaseDato::Numero;
+    return c == ClaseDato::Importe || c == ClaseDato::EnteroEdit || c == ClaseDato::Real ||
+           c == ClaseDato::Numero;
 }
 
 QString tipoDesconocido(const QString& p, const QString& o, const QString& k) {

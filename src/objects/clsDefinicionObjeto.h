@@ -80,12 +80,12 @@ class clsDefinicionObjeto : public plat::Object {
     // The row of a property; throws plat::Error when the object lacks it.
     const storage::FilaDatos& fila(const QString& p_strPropiedad) const;
 
+    // The data kinds (TIPO_DATO) a file text is made by.
+    enum class ClaseDato : uint8_t { Importe, EnteroEdit, Fecha, Real, Texto, Logico, Numero, Otra };
     // What a column of a property reads as, answered from what was read
     // before while the column's text is the same. Null when the object lacks
     // the property or its row the column: then the plain queries answer
     // (with their messages).
-    // The data kinds (TIPO_DATO) a file text is made by.
-    enum class ClaseDato : uint8_t { Importe, EnteroEdit, Fecha, Real, Texto, Logico, Numero, Otra };
     struct Celda {
         QString fuente;  // the column's text the rest was read from
         QString codigo;  // trimmed and upper-cased

@@ -189,8 +189,8 @@ bool encodable(const QString& text, CodePage cp) {
 bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp) {
     const qsizetype desde = out.size();
     out.resize(desde + text.size());
-    if (codificar(out.data() + desde, reinterpret_cast<const char16_t*>(text.constData()), text.size(), cp, '?'))
-        return true;
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    if (codificar(out.data() + desde, s, text.size(), cp, '?')) return true;
     out.truncate(desde);
     return false;
 }

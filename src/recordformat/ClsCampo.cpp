@@ -341,9 +341,9 @@ void anadirCeros(QString& s, qsizetype n) {
     if (n > 0) s.resize(s.size() + n, QLatin1Char('0'));
 }
 
-// The field texts of the kinds, added at the end of `out`: false, and `out`
-// as it was, when the value cannot be written in a field of that length.
-// One text for the field's own formatting and for lines built in place.
+// The field texts of the kinds, added at the end of `out`, one way for the
+// field's own formatting and for lines built in place. A number that cannot
+// be written in a field of that length is refused, `out` left as it was.
 void anadirTexto(QString& out, QStringView valor, int L) {
     const QStringView v = sinBlancos(valor);
     const qsizetype n = qMin<qsizetype>(v.size(), L);
@@ -452,8 +452,8 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_bo
             case Formateo::CentSigno:
             case Formateo::Cent3:
             case Formateo::Cent3Signo:
-                aceptado = booFormatearValorDecimal(v, decimalesCentimos(forma), resultado, centimosConSigno(forma),
-                                                    true);
+                aceptado = booFormatearValorDecimal(v, decimalesCentimos(forma), resultado,
+                                                    centimosConSigno(forma), true);
                 mensaje = u"Intenta asignar un valor incorrecto '%1' en el campo '%2'";
                 break;
             case Formateo::Texto:
@@ -475,22 +475,25 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_bo
 
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strResultado) const {
     const int L = intLongCampo;
-    p_strResultado.clear();
     if (L < 0) {
+        p_strResultado.clear();
         aviso(QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Formatear Valor Texto"));
         return false;
     }
-    anadirTexto(p_strResultado, p_strValor, L);
+    // Made apart, so that the value may be the result's own text.
+    QString texto;
+    anadirTexto(texto, p_strValor, L);
+    p_strResultado = texto;
     return true;
 }
 
 bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booSigno,
                                          QString& p_strResultado) const {
     const int L = intLongCampo;
-    p_strResultado.clear();
-    if (anadirNumero(p_strResultado, p_strValor, L, p_booSigno)) return true;
-    p_strResultado = p_booSigno ? QStringLiteral("+") + ceros(L - 1) : ceros(L);
-    return false;
+    QString texto;
+    const bool aceptado = anadirNumero(texto, p_strValor, L, p_booSigno);
+    p_strResultado = aceptado ? texto : p_booSigno ? QStringLiteral("+") + ceros(L - 1) : ceros(L);
+    return aceptado;
 }
 
 bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDecimales,
@@ -499,8 +502,11 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDeci
     const int L = intLongCampo;
     const int D = p_intDecimales;
     const int W = anchoEntero(L, D, p_booConSigno, p_booSinPunto);
-    p_strResultado.clear();
-    if (anadirDecimal(p_strResultado, p_strValor, L, D, p_booConSigno, p_booSinPunto)) return true;
+    QString texto;
+    if (anadirDecimal(texto, p_strValor, L, D, p_booConSigno, p_booSinPunto)) {
+        p_strResultado = texto;
+        return true;
+    }
     const QString signo = p_booConSigno ? QStringLiteral("+") : QString();
     if (W < 0)
         // Too short a field for any amount: its text keeps the field's length.
@@ -541,7 +547,8 @@ bool ClsCampo::booAnadirValorFichero(const Relleno& p_Relleno, QStringView p_Val
             break;
         case Formateo::Dec3Signo:
         case Formateo::Dec3:
-            aceptado = anadirDecimal(p_strLinea, p_Valor, L, 3, p_Relleno.forma == Formateo::Dec3Signo, false);
+            aceptado =
+                anadirDecimal(p_strLinea, p_Valor, L, 3, p_Relleno.forma == Formateo::Dec3Signo, false);
             break;
         case Formateo::Cent:
         case Formateo::CentSigno:

@@ -84,7 +84,9 @@ class ClsCampo : public ElementoFormato {
 
     // Kinds and conversion.
     // How a kind formats a value.
-    enum class Formateo : uint8_t { Texto, Numero, NumeroSigno, Dec3Signo, Dec3, Cent, CentSigno, Cent3, Cent3Signo };
+    enum class Formateo : uint8_t {
+        Texto, Numero, NumeroSigno, Dec3Signo, Dec3, Cent, CentSigno, Cent3, Cent3Signo
+    };
     QString strTipoFormateo() const;
     QString strPrefijo() const;
     QString strSufijo() const;

@@ -130,7 +130,8 @@ TEST_F(Textos, ByDataKind) {
         const QStringList cajasPorNombre = cajas();
         for (int posicion : {1, 2}) {
             msgs->clear();
-            EXPECT_EQ(d.strValorFIC(posicion, QStringLiteral("P"), c.valor), porNombre) << que << " " << posicion;
+            EXPECT_EQ(d.strValorFIC(posicion, QStringLiteral("P"), c.valor), porNombre)
+                << que << " " << posicion;
             EXPECT_EQ(cajas(), cajasPorNombre) << que << " " << posicion;
         }
     }
