@@ -70,6 +70,12 @@ ClaseDato claseDato(const QString& k) {
     return ClaseDato::Otra;
 }
 
+// A DECIMALES column's number; throws when it is out of range.
+int16_t decimalesDe(const QString& p_strColumna) {
+    const QString t = plat::trimBlanks(p_strColumna);
+    return t.isEmpty() ? int16_t(0) : plat::roundToInteger(plat::leadingNumber(t));
+}
+
 // The kinds whose file text is never empty once the value was read.
 bool esNumericoFIC(ClaseDato c) {
     return c == ClaseDato::Importe || c == ClaseDato::EnteroEdit || c == ClaseDato::Real ||
@@ -147,6 +153,15 @@ const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(int p_intPosicion, 
     x.numero = ok ? numero : 0;
     x.clave = ok ? QStringLiteral("K_") + QString::number(numero) : QString();
     x.clase = claseDato(x.codigo);
+    x.hayDecimales = false;
+    if (p_intColumna == col::DECIMALES) {
+        try {
+            x.decimales = decimalesDe(t);
+            x.hayDecimales = true;
+        } catch (const std::exception&) {
+            // intDecimales shows why, each time it is asked.
+        }
+    }
     c.leidas[size_t(p_intColumna)] = true;
     return &x;
 }
@@ -224,10 +239,8 @@ int32_t clsDefinicionObjeto::lngPartida(const QString& p) const {
 }
 
 int16_t clsDefinicionObjeto::intDecimales(const QString& p) const {
-    return consulta(QStringLiteral("Decimales"), int16_t(0), [&]() -> int16_t {
-        const QString t = plat::trimBlanks(columna(p, col::DECIMALES));
-        return t.isEmpty() ? int16_t(0) : plat::roundToInteger(plat::leadingNumber(t));
-    });
+    return consulta(QStringLiteral("Decimales"), int16_t(0),
+                    [&]() -> int16_t { return decimalesDe(columna(p, col::DECIMALES)); });
 }
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p) const {
@@ -422,7 +435,7 @@ bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, 
             QString t;
             if (p_booFichero) {
                 const Value* v = valorEnSitio(p_ValoresObjeto, i, nombre);
-                t = valorFIC(nombre, &p_ValoresObjeto, v, v ? celda(i, col::TIPO_DATO) : nullptr);
+                t = valorFIC(nombre, &p_ValoresObjeto, v, v ? i : 0);
             } else {
                 t = strValorPAN(nombre, p_ValoresObjeto);
             }
@@ -495,7 +508,7 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p, const InstanciaObjeto
 QString clsDefinicionObjeto::strValorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto) const {
     const int posicion = m_buscadas.indexOf(Propiedades, p);
     const Value* v = posicion ? valorEnSitio(p_ValoresObjeto, posicion, p) : nullptr;
-    return valorFIC(p, &p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
+    return valorFIC(p, &p_ValoresObjeto, v, v ? posicion : 0);
 }
 
 QString clsDefinicionObjeto::strValorFIC(int p_intPosicion, const QString& p, const Value& p_Valor) const {
@@ -503,11 +516,12 @@ QString clsDefinicionObjeto::strValorFIC(int p_intPosicion, const QString& p, co
     // name that is not the key there finds its kind by name.
     const bool enSitio =
         Propiedades.keyTextIs(p_intPosicion, p) || Propiedades.keyIs(p_intPosicion, plat::KeyProbe(p));
-    return valorFIC(p, nullptr, &p_Valor, enSitio ? celda(p_intPosicion, col::TIPO_DATO) : nullptr);
+    return valorFIC(p, nullptr, &p_Valor, enSitio ? p_intPosicion : 0);
 }
 
 QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto,
-                                      const Value* p_Valor, const Celda* p_TipoDato) const {
+                                      const Value* p_Valor, int p_intPosicion) const {
+    const Celda* p_TipoDato = p_intPosicion ? celda(p_intPosicion, col::TIPO_DATO) : nullptr;
     const QString titulo = QStringLiteral("Valor FIC");
     QString r;
     QString k;
@@ -535,9 +549,11 @@ QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto* p
                 if (f.size() == 10) r = f.mid(6, 4) + f.mid(3, 2) + f.mid(0, 2);
                 break;
             }
-            case ClaseDato::Real:
-                r = F::strCurrencyMEM_FIC(importe(v), intDecimales(p));
+            case ClaseDato::Real: {
+                const Celda* d = p_intPosicion ? celda(p_intPosicion, col::DECIMALES) : nullptr;
+                r = F::strCurrencyMEM_FIC(importe(v), d && d->hayDecimales ? d->decimales : intDecimales(p));
                 break;
+            }
             case ClaseDato::Texto:
             case ClaseDato::Numero:
                 r = plat::trimBlanks(texto(v));

@@ -93,6 +93,10 @@ class clsDefinicionObjeto : public plat::Object {
         bool esNumero = false;  // the code is a whole number
         QString clave;          // "K_" + the number, for the counters
         ClaseDato clase = ClaseDato::Otra;  // the code as a data kind
+        // The DECIMALES column as intDecimales reads it, when that says
+        // nothing.
+        bool hayDecimales = false;
+        int16_t decimales = 0;
     };
     const Celda* celda(const QString& p_strPropiedad, int p_intColumna) const;
     const Celda* celda(int p_intPosicion, int p_intColumna) const;
@@ -116,10 +120,11 @@ class clsDefinicionObjeto : public plat::Object {
     // is needed to answer as the plain way does.
     const plat::Value* valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
                                     const QString& p_strNombre) const;
-    // strValorFIC with the value and the data kind already found (null:
-    // found by name, the value in p_ValoresObjeto).
+    // strValorFIC with the value already found (null: found by name in
+    // p_ValoresObjeto) and the property's position in the definition (0:
+    // its data kind and decimals found by name).
     QString valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto, const plat::Value* p_Valor,
-                     const Celda* p_TipoDato) const;
+                     int p_intPosicion) const;
 
     struct Cache {
         const storage::FilaDatos* fila = nullptr;

@@ -59,6 +59,9 @@ TEST_F(Textos, ByDataKind) {
         {"ENTERO_EDIT", "CUR", "", "0", A("0"), "", "0", "-", "-", ""},
         {"REAL", "CUR", "2", "0", A("12.5"), "12,50", "12.50", "1250", "1250", ""},
         {"REAL", "CUR", "", "0", A("12.5"), "13", "13", "13", "13", ""},
+        // Decimals out of range: none, after a box each time they are read.
+        {"REAL", "CUR", "99999", "0", A("12.5"), "13", "13", "13", "13",
+         "Decimales|Decimales|Decimales|Decimales"},
         {"PORCENTAJE", "CUR", "2", "0", A("1234.5"), "1234,50", "1234.50", "123450", "123450", ""},
         {"PORCENTAJE", "CUR", "2", "0", A("0"), "", "0", "-", "-", ""},
         {"TEXTO", "STR", "", "0", T(" abc "), "abc", "abc", "-", "abc", ""},
