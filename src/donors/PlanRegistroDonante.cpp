@@ -82,17 +82,29 @@ bool PlanRegistroDonante::booPreparar() {
                 if (!c || !c->esNumero) return false;
                 if (c->numero == 0) continue;
                 textos[size_t(i)] = int(m_Textos.size());
-                m_Textos.push_back({&d, d.strPropiedad(i), c->clave, objeto == &kReg, false});
+                Texto t;
+                t.definicion = &d;
+                t.intPosicion = i;
+                t.strPropiedad = d.strPropiedad(i);
+                t.strClave = c->clave;
+                t.booRegistro = objeto == &kReg;
+                m_Textos.push_back(std::move(t));
             }
             if (!booParticipantes(d, textos, participantes[indice++])) return false;
         }
+        if (!objetos.booCrearObjeto(kReg, m_MoldeRegistro)) return false;
         std::vector<QString> leidos;
         for (Texto& t : m_Textos) {
-            if (t.booRegistro) continue;
             const QString tipo = t.definicion->strTipoDato(t.strPropiedad);
             for (const char* k : {"TEXTO", "EPIGRAFE", "MARCA", "CODIGO", "ENTERO"})
-                if (tipo == QLatin1String(k)) t.intLeido = int(leidos.size());
-            if (t.intLeido >= 0) leidos.push_back(t.strPropiedad);
+                if (tipo == QLatin1String(k)) t.booCalla = true;
+            if (t.booRegistro) {
+                t.intLeido = m_MoldeRegistro.indexOf(t.strPropiedad);
+                if (t.intLeido == 0) t.intLeido = -1;
+            } else {
+                t.intLeido = int(leidos.size());
+                leidos.push_back(t.strPropiedad);
+            }
         }
         if (!m_LecturaTextos.booPreparar(objetos, kObjeto, leidos)) return false;
         QStringList& claves = m_Claves;
@@ -124,19 +136,24 @@ bool PlanRegistroDonante::booPreparar() {
                 }
             }
         }
+        auto tomar = [&](int valor) {
+            if (valor >= 0 && size_t(valor) < m_Textos.size()) m_Textos[size_t(valor)].booTomado = true;
+        };
         for (const recordformat::PlanFormato::Campo& c : m_Formato.campos()) {
             Fuente fuente;
             if (c.contador != 0) {
                 const QString clave = QStringLiteral("K_") + QString::number(c.contador);
                 fuente.intValor = int(claves.indexOf(clave));
                 if (fuente.intValor < 0) fuente.strClave = clave;
+                tomar(fuente.intValor);
             }
             m_Fuentes.push_back(fuente);
         }
+        for (int copia : m_Copias) tomar(copia);
         m_Valores.assign(size_t(claves.size()), QString());
         m_Campos.assign(m_Fuentes.size(), nullptr);
 
-        if (!objetos.booCrearObjeto(kReg, m_MoldeRegistro)) return false;
+        m_Registro = m_MoldeRegistro;
         for (const char* p : {"NIF_DON", "NIF_REP", "NOMBRE"})
             if (objetos.strTipoMemoria(kReg, QString::fromLatin1(p)) != QLatin1String("STR")) return false;
         m_intNifDon = m_MoldeRegistro.indexOf(QStringLiteral("NIF_DON"));
@@ -175,19 +192,30 @@ QString PlanRegistroDonante::valor(const objects::InstanciaObjeto& p_Donante, Le
 
 bool PlanRegistroDonante::booConstruir(const objects::InstanciaObjeto& p_Donante, QString& p_strLinea) {
     return plat::trap(QStringLiteral("(Donante) ObtenerRegistros"), [&] {
-        m_Registro = m_MoldeRegistro;
+        // The record as made from its mould, the donor's three texts put
+        // in: only those change from one donor to the next.
         const bool menor = plat::leadingNumber(plat::trimBlanks(valor(p_Donante, kCodRep))) != 0;
-        m_Registro.item(menor ? m_intNifRep : m_intNifDon) = valor(p_Donante, kNif);
+        const QString nif = valor(p_Donante, kNif);
+        m_Registro.item(m_intNifDon) = menor ? m_MoldeRegistro.item(m_intNifDon) : plat::Value(nif);
+        m_Registro.item(m_intNifRep) = menor ? plat::Value(nif) : m_MoldeRegistro.item(m_intNifRep);
         m_Registro.item(m_intNombre) = valor(p_Donante, menor ? kNombreRep : kNombre);
+        // Where the donor holds each text's value, found once for its keys.
+        const std::vector<int>* posiciones = m_LecturaTextos.posiciones(p_Donante);
         for (size_t i = 0; i < m_Textos.size(); ++i) {
             Texto& t = m_Textos[i];
             QString& texto = m_Valores[i];
-            const plat::Value* v = t.intLeido >= 0 ? m_LecturaTextos.valor(t.intLeido, p_Donante) : nullptr;
-            if (v && t.booHecho && *v == t.ultimo) continue;
-            texto = t.definicion->strValorFIC(t.strPropiedad, t.booRegistro ? m_Registro : p_Donante);
+            const plat::Value* v = nullptr;
+            if (t.booRegistro) {
+                if (t.intLeido >= 0) v = &m_Registro.item(t.intLeido);
+            } else if (const int en = posiciones ? (*posiciones)[size_t(t.intLeido)] : 0) {
+                v = &p_Donante.item(en);
+            }
+            if (v && t.booCalla && (!t.booTomado || (t.booHecho && *v == t.ultimo))) continue;
+            texto = v ? t.definicion->strValorFIC(t.intPosicion, t.strPropiedad, *v)
+                      : t.definicion->strValorFIC(t.strPropiedad, t.booRegistro ? m_Registro : p_Donante);
             if (t.booImporte) texto.remove(QLatin1Char('.'));
-            t.booHecho = v != nullptr;
-            if (v) t.ultimo = *v;
+            t.booHecho = v && t.booCalla;
+            if (t.booHecho) t.ultimo = *v;
         }
         for (size_t i = 0; i < m_Copias.size(); ++i) m_Valores[m_Textos.size() + i] = m_Valores[size_t(m_Copias[i])];
         p_strLinea = m_Formato.strConstruir(m_Campos);

@@ -43,13 +43,20 @@ class PlanRegistroDonante {
     // A file text of the donor or of its "REG_DONANTE".
     struct Texto {
         const objects::clsDefinicionObjeto* definicion = nullptr;
+        int intPosicion = 0;  // in the definition
         QString strPropiedad;
         QString strClave;
         bool booRegistro = false;
         bool booImporte = false;  // its points dropped
-        // A donor's text of a kind that is its value trimmed, kept with the
-        // value it was made from: the next donor of that value has it.
+        // Where its value is read: in m_LecturaTextos for the donor's, in
+        // m_Registro for the record's; -1: by name.
         int intLeido = -1;
+        // A text of a kind that is its value trimmed says nothing once the
+        // value is read: it is kept with the value it was made from, for the
+        // next donor of that value, and not made at all when no field or
+        // copy takes it.
+        bool booCalla = false;
+        bool booTomado = false;
         plat::Value ultimo;
         bool booHecho = false;
     };

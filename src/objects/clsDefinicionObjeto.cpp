@@ -56,10 +56,30 @@ const Value& valorDe(const InstanciaObjeto& o, const QString& p) {
     return *v;
 }
 
+using ClaseDato = clsDefinicionObjeto::ClaseDato;
+
+ClaseDato claseDato(const QString& k) {
+    if (k == QLatin1String("IMPORTE")) return ClaseDato::Importe;
+    if (k == QLatin1String("ENTERO_EDIT")) return ClaseDato::EnteroEdit;
+    if (k == QLatin1String("FECHA")) return ClaseDato::Fecha;
+    if (k == QLatin1String("REAL") || k == QLatin1String("PORCENTAJE")) return ClaseDato::Real;
+    if (k == QLatin1String("TEXTO") || k == QLatin1String("EPIGRAFE") || k == QLatin1String("MARCA"))
+        return ClaseDato::Texto;
+    if (k == QLatin1String("LOGICO")) return ClaseDato::Logico;
+    if (k == QLatin1String("CODIGO") || k == QLatin1String("ENTERO")) return ClaseDato::Numero;
+    return ClaseDato::Otra;
+}
+
+// A DECIMALES column's number; throws when it is out of range.
+int16_t decimalesDe(const QString& p_strColumna) {
+    const QString t = plat::trimBlanks(p_strColumna);
+    return t.isEmpty() ? int16_t(0) : plat::roundToInteger(plat::leadingNumber(t));
+}
+
 // The kinds whose file text is never empty once the value was read.
-bool esNumericoFIC(const QString& k) {
-    return k == QLatin1String("IMPORTE") || k == QLatin1String("ENTERO_EDIT") || k == QLatin1String("REAL") ||
-           k == QLatin1String("PORCENTAJE") || k == QLatin1String("CODIGO") || k == QLatin1String("ENTERO");
+bool esNumericoFIC(ClaseDato c) {
+    return c == ClaseDato::Importe || c == ClaseDato::EnteroEdit || c == ClaseDato::Real ||
+           c == ClaseDato::Numero;
 }
 
 QString tipoDesconocido(const QString& p, const QString& o, const QString& k) {
@@ -132,6 +152,16 @@ const clsDefinicionObjeto::Celda* clsDefinicionObjeto::celda(int p_intPosicion, 
     x.esNumero = ok;
     x.numero = ok ? numero : 0;
     x.clave = ok ? QStringLiteral("K_") + QString::number(numero) : QString();
+    x.clase = claseDato(x.codigo);
+    x.hayDecimales = false;
+    if (p_intColumna == col::DECIMALES) {
+        try {
+            x.decimales = decimalesDe(t);
+            x.hayDecimales = true;
+        } catch (const std::exception&) {
+            // intDecimales shows why, each time it is asked.
+        }
+    }
     c.leidas[size_t(p_intColumna)] = true;
     return &x;
 }
@@ -209,10 +239,8 @@ int32_t clsDefinicionObjeto::lngPartida(const QString& p) const {
 }
 
 int16_t clsDefinicionObjeto::intDecimales(const QString& p) const {
-    return consulta(QStringLiteral("Decimales"), int16_t(0), [&]() -> int16_t {
-        const QString t = plat::trimBlanks(columna(p, col::DECIMALES));
-        return t.isEmpty() ? int16_t(0) : plat::roundToInteger(plat::leadingNumber(t));
-    });
+    return consulta(QStringLiteral("Decimales"), int16_t(0),
+                    [&]() -> int16_t { return decimalesDe(columna(p, col::DECIMALES)); });
 }
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p) const {
@@ -407,7 +435,7 @@ bool clsDefinicionObjeto::booObtenerMAC(const InstanciaObjeto& p_ValoresObjeto, 
             QString t;
             if (p_booFichero) {
                 const Value* v = valorEnSitio(p_ValoresObjeto, i, nombre);
-                t = valorFIC(nombre, p_ValoresObjeto, v, v ? celda(i, col::TIPO_DATO) : nullptr);
+                t = valorFIC(nombre, &p_ValoresObjeto, v, v ? i : 0);
             } else {
                 t = strValorPAN(nombre, p_ValoresObjeto);
             }
@@ -480,43 +508,67 @@ QString clsDefinicionObjeto::strValorPAN(const QString& p, const InstanciaObjeto
 QString clsDefinicionObjeto::strValorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto) const {
     const int posicion = m_buscadas.indexOf(Propiedades, p);
     const Value* v = posicion ? valorEnSitio(p_ValoresObjeto, posicion, p) : nullptr;
-    return valorFIC(p, p_ValoresObjeto, v, v ? celda(posicion, col::TIPO_DATO) : nullptr);
+    return valorFIC(p, &p_ValoresObjeto, v, v ? posicion : 0);
 }
 
-QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto,
-                                      const Value* p_Valor, const Celda* p_TipoDato) const {
+QString clsDefinicionObjeto::strValorFIC(int p_intPosicion, const QString& p, const Value& p_Valor) const {
+    // The kind of another position's property would be the wrong one: a
+    // name that is not the key there finds its kind by name.
+    const bool enSitio =
+        Propiedades.keyTextIs(p_intPosicion, p) || Propiedades.keyIs(p_intPosicion, plat::KeyProbe(p));
+    return valorFIC(p, nullptr, &p_Valor, enSitio ? p_intPosicion : 0);
+}
+
+QString clsDefinicionObjeto::valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto,
+                                      const Value* p_Valor, int p_intPosicion) const {
+    const Celda* p_TipoDato = p_intPosicion ? celda(p_intPosicion, col::TIPO_DATO) : nullptr;
     const QString titulo = QStringLiteral("Valor FIC");
     QString r;
     QString k;
+    ClaseDato clase = ClaseDato::Otra;
     bool leido = false;
     plat::trap(titulo, [&] {
-        const Value& v = p_Valor ? *p_Valor : valorDe(p_ValoresObjeto, p);
+        const Value& v = p_Valor ? *p_Valor : valorDe(*p_ValoresObjeto, p);
         leido = true;
-        k = p_TipoDato ? p_TipoDato->codigo : strTipoDato(p);
-        if (k == QLatin1String("IMPORTE")) {
-            r = F::strCurrencyMEM_FIC(importe(v), 2);
-        } else if (k == QLatin1String("ENTERO_EDIT")) {
-            r = F::strCurrencyMEM_FIC(importe(v), 0);
-        } else if (k == QLatin1String("FECHA")) {
-            // dd-mm-yyyy as yyyymmdd.
-            const QString f = F::strNormalizarFecha(texto(v));
-            if (f.size() == 10) r = f.mid(6, 4) + f.mid(3, 2) + f.mid(0, 2);
-        } else if (k == QLatin1String("REAL") || k == QLatin1String("PORCENTAJE")) {
-            r = F::strCurrencyMEM_FIC(importe(v), intDecimales(p));
-        } else if (k == QLatin1String("TEXTO") || k == QLatin1String("EPIGRAFE") ||
-                   k == QLatin1String("MARCA")) {
-            r = plat::trimBlanks(texto(v));
-        } else if (k == QLatin1String("LOGICO")) {
-            r = logico(v) ? QStringLiteral("X") : QString();
-        } else if (k == QLatin1String("CODIGO") || k == QLatin1String("ENTERO")) {
-            r = plat::trimBlanks(texto(v));
+        if (p_TipoDato) {
+            clase = p_TipoDato->clase;
         } else {
-            aviso(tipoDesconocido(p, strNombre, k), titulo);
+            k = strTipoDato(p);
+            clase = claseDato(k);
+        }
+        switch (clase) {
+            case ClaseDato::Importe:
+                r = F::strCurrencyMEM_FIC(importe(v), 2);
+                break;
+            case ClaseDato::EnteroEdit:
+                r = F::strCurrencyMEM_FIC(importe(v), 0);
+                break;
+            case ClaseDato::Fecha: {
+                // dd-mm-yyyy as yyyymmdd.
+                const QString f = F::strNormalizarFecha(texto(v));
+                if (f.size() == 10) r = f.mid(6, 4) + f.mid(3, 2) + f.mid(0, 2);
+                break;
+            }
+            case ClaseDato::Real: {
+                const Celda* d = p_intPosicion ? celda(p_intPosicion, col::DECIMALES) : nullptr;
+                r = F::strCurrencyMEM_FIC(importe(v), d && d->hayDecimales ? d->decimales : intDecimales(p));
+                break;
+            }
+            case ClaseDato::Texto:
+            case ClaseDato::Numero:
+                r = plat::trimBlanks(texto(v));
+                break;
+            case ClaseDato::Logico:
+                r = logico(v) ? QStringLiteral("X") : QString();
+                break;
+            case ClaseDato::Otra:
+                aviso(tipoDesconocido(p, strNombre, p_TipoDato ? p_TipoDato->codigo : k), titulo);
+                break;
         }
     });
     // A record field of a number never stays empty, even when its value could
     // not be written.
-    if (leido && r.isEmpty() && esNumericoFIC(k)) r = QStringLiteral("0");
+    if (leido && r.isEmpty() && esNumericoFIC(clase)) r = QStringLiteral("0");
     return r;
 }
 

@@ -69,6 +69,10 @@ class clsDefinicionObjeto : public plat::Object {
     bool booObtenerTablaPartidas(const InstanciaObjeto& p_ValoresObjeto, TablaPartidas& p_TablaPartidas,
                                  bool p_booTexto) const;
     QString strValorFIC(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
+    // The same for an instance whose property p_strPropiedad, at that
+    // position of the definition, holds p_Valor: for runs that read their
+    // instances' values by position.
+    QString strValorFIC(int p_intPosicion, const QString& p_strPropiedad, const plat::Value& p_Valor) const;
     QString strValorPAN(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto) const;
     QString strValorTablaPartidas(const QString& p_strPropiedad, const InstanciaObjeto& p_ValoresObjeto,
                                   bool p_booValorRenta) const;
@@ -76,6 +80,8 @@ class clsDefinicionObjeto : public plat::Object {
     // The row of a property; throws plat::Error when the object lacks it.
     const storage::FilaDatos& fila(const QString& p_strPropiedad) const;
 
+    // The data kinds (TIPO_DATO) a file text is made by.
+    enum class ClaseDato : uint8_t { Importe, EnteroEdit, Fecha, Real, Texto, Logico, Numero, Otra };
     // What a column of a property reads as, answered from what was read
     // before while the column's text is the same. Null when the object lacks
     // the property or its row the column: then the plain queries answer
@@ -86,6 +92,11 @@ class clsDefinicionObjeto : public plat::Object {
         int32_t numero = 0;
         bool esNumero = false;  // the code is a whole number
         QString clave;          // "K_" + the number, for the counters
+        ClaseDato clase = ClaseDato::Otra;  // the code as a data kind
+        // The DECIMALES column as intDecimales reads it, when that says
+        // nothing.
+        bool hayDecimales = false;
+        int16_t decimales = 0;
     };
     const Celda* celda(const QString& p_strPropiedad, int p_intColumna) const;
     const Celda* celda(int p_intPosicion, int p_intColumna) const;
@@ -109,10 +120,11 @@ class clsDefinicionObjeto : public plat::Object {
     // is needed to answer as the plain way does.
     const plat::Value* valorEnSitio(const InstanciaObjeto& p_Objeto, int p_intPosicion,
                                     const QString& p_strNombre) const;
-    // strValorFIC with the value and the data kind already found (null:
-    // found by name).
-    QString valorFIC(const QString& p, const InstanciaObjeto& p_ValoresObjeto, const plat::Value* p_Valor,
-                     const Celda* p_TipoDato) const;
+    // strValorFIC with the value already found (null: found by name in
+    // p_ValoresObjeto) and the property's position in the definition (0:
+    // its data kind and decimals found by name).
+    QString valorFIC(const QString& p, const InstanciaObjeto* p_ValoresObjeto, const plat::Value* p_Valor,
+                     int p_intPosicion) const;
 
     struct Cache {
         const storage::FilaDatos* fila = nullptr;

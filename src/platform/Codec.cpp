@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 
@@ -85,18 +88,44 @@ const Inversa& inversaDe(CodePage cp) {
 constexpr uint64_t kAltos8 = 0x8080808080808080ull;
 constexpr uint64_t kAltos16 = 0xFF80FF80FF80FF80ull;
 
-// Plain ASCII, the bulk of every file, goes eight at a time.
-void codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replacement) {
+// The plain ASCII characters from s[i] on, a block at a time, up to the
+// block that holds another; answers where it stopped.
+#if defined(__SSE2__)
+constexpr qsizetype kBloque = 16;
+qsizetype codificarAscii(char* d, const char16_t* s, qsizetype n, qsizetype i) {
+    const __m128i altos = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + kBloque <= n; i += kBloque) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+        const __m128i fuera = _mm_and_si128(_mm_or_si128(a, b), altos);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(fuera, _mm_setzero_si128())) != 0xFFFF) break;
+        // Every character is below 0x80: its low byte is the byte.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(a, b));
+    }
+    return i;
+}
+#else
+constexpr qsizetype kBloque = 8;
+qsizetype codificarAscii(char* d, const char16_t* s, qsizetype n, qsizetype i) {
+    for (; i + kBloque <= n; i += kBloque) {
+        uint64_t a, b;
+        std::memcpy(&a, s + i, 8);
+        std::memcpy(&b, s + i + 4, 8);
+        if ((a | b) & kAltos16) break;
+        for (int k = 0; k < kBloque; ++k) d[i + k] = static_cast<char>(s[i + k]);
+    }
+    return i;
+}
+#endif
+
+// Plain ASCII, the bulk of every file, goes a block at a time. False when a
+// character was missing from the page.
+bool codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replacement) {
+    bool todos = true;
     qsizetype i = 0;
     while (i < n) {
-        for (; i + 8 <= n; i += 8) {
-            uint64_t a, b;
-            std::memcpy(&a, s + i, 8);
-            std::memcpy(&b, s + i + 4, 8);
-            if ((a | b) & kAltos16) break;
-            for (int k = 0; k < 8; ++k) d[i + k] = static_cast<char>(s[i + k]);
-        }
-        const qsizetype fin = std::min(n, i + 8);
+        i = codificarAscii(d, s, n, i);
+        const qsizetype fin = std::min(n, i + kBloque);
         for (; i < fin; ++i) {
             const char16_t c = s[i];
             if (c < 0x80) {
@@ -104,9 +133,11 @@ void codificar(char* d, const char16_t* s, qsizetype n, CodePage cp, char replac
             } else {
                 const unsigned char b = inversaDe(cp)(c);
                 d[i] = b ? static_cast<char>(b) : replacement;
+                todos = todos && b;
             }
         }
     }
+    return todos;
 }
 }  // namespace
 
@@ -153,6 +184,15 @@ bool encodable(const QString& text, CodePage cp) {
     for (QChar ch : text)
         if (ch.unicode() >= 0x80 && !inversa(ch.unicode())) return false;
     return true;
+}
+
+bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp) {
+    const qsizetype desde = out.size();
+    out.resize(desde + text.size());
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    if (codificar(out.data() + desde, s, text.size(), cp, '?')) return true;
+    out.truncate(desde);
+    return false;
 }
 
 QString oemToAnsi(const QString& oemDecodedAsAnsi) {

@@ -16,6 +16,9 @@ QByteArray encode(const QString& text, CodePage cp = CodePage::Windows1252, char
 // The same, added at the end of `out`.
 void encodeAppend(QByteArray& out, const QString& text, CodePage cp = CodePage::Windows1252, char replacement = '?');
 bool encodable(const QString& text, CodePage cp = CodePage::Windows1252);
+// encodeAppend of a text that is encodable, in one pass; false, and `out` as
+// it was, for any other.
+bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp = CodePage::Windows1252);
 
 // OEM to ANSI and back on texts held as ANSI: the bytes of one page reread
 // in the other.

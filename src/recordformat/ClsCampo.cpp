@@ -42,8 +42,7 @@ const TipoCampo* buscarTipo(const QString& codigo) {
     return nullptr;
 }
 
-// How a kind formats a value.
-enum class Formateo { Texto, Numero, NumeroSigno, Dec3Signo, Dec3, Cent, CentSigno, Cent3, Cent3Signo };
+using Formateo = ClsCampo::Formateo;
 
 // The type table's texts made once, for the field answers asked per value.
 struct TipoTextos {
@@ -312,6 +311,120 @@ QString ClsCampo::strSufijo() const {
     return t ? t->sufijo : QString();
 }
 
+namespace {
+// Over a text or the bytes of a line in the host form.
+template <class V>
+bool soloDigitos(V v) {
+    for (auto c : v)
+        if (!esDigito(c)) return false;
+    return true;
+}
+// Leading zeros off, one digit kept.
+QStringView sinCerosIzquierda(QStringView v) {
+    qsizetype i = 0;
+    while (i + 1 < v.size() && v[i] == QLatin1Char('0')) ++i;
+    return v.mid(i);
+}
+// Trailing zeros off, one digit kept.
+QStringView sinCerosDerecha(QStringView v) {
+    qsizetype n = v.size();
+    while (n > 1 && v[n - 1] == QLatin1Char('0')) --n;
+    return v.left(n);
+}
+// Blanks off both ends, as plat::trimBlanks.
+QStringView sinBlancos(QStringView v) {
+    while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+    while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+    return v;
+}
+void anadirCeros(QString& s, qsizetype n) {
+    if (n > 0) s.resize(s.size() + n, QLatin1Char('0'));
+}
+
+// The field texts of the kinds, added at the end of `out`, one way for the
+// field's own formatting and for lines built in place. A number that cannot
+// be written in a field of that length is refused, `out` left as it was.
+void anadirTexto(QString& out, QStringView valor, int L) {
+    const QStringView v = sinBlancos(valor);
+    const qsizetype n = qMin<qsizetype>(v.size(), L);
+    out.append(v.left(n));
+    if (n < L) out.resize(out.size() + L - n, QLatin1Char(' '));
+}
+
+bool anadirNumero(QString& out, QStringView valor, int L, bool conSigno) {
+    const QStringView v = sinBlancos(valor);
+    if (!conSigno) {
+        const QStringView digitos = sinCerosIzquierda(v);
+        if (!soloDigitos(v) || digitos.size() > L) return false;
+        anadirCeros(out, L - digitos.size());
+        out.append(digitos);
+        return true;
+    }
+    // An empty value is "+0", one without a sign takes "+".
+    QChar signo = QLatin1Char('+');
+    QStringView cuerpo = v;
+    if (v.isEmpty())
+        cuerpo = u"0";
+    else if (esSigno(v[0]))
+        signo = v[0], cuerpo = cuerpo.mid(1);
+    const QStringView digitos = sinCerosIzquierda(cuerpo);
+    if (cuerpo.isEmpty() || !soloDigitos(cuerpo) || digitos.size() + 1 > L) return false;
+    out.append(signo);
+    anadirCeros(out, L - 1 - digitos.size());
+    out.append(digitos);
+    return true;
+}
+
+// The digits before the point `W` at most, the decimals `D`.
+int anchoEntero(int L, int D, bool conSigno, bool sinPunto) {
+    return L - D - (conSigno ? 1 : 0) - (sinPunto ? 0 : 1);
+}
+
+bool anadirDecimal(QString& out, QStringView v, int L, int D, bool conSigno, bool sinPunto) {
+    const int W = anchoEntero(L, D, conSigno, sinPunto);
+    if (W < 0) return false;
+    // Sign, whole part and decimals as booDescomponerNumero reads them: a
+    // sign only first, digits, one point, nothing else.
+    QChar signo;
+    qsizetype i = 0;
+    if (!v.isEmpty() && esSigno(v[0])) signo = v[i++];
+    const qsizetype inicioEntero = i;
+    while (i < v.size() && esDigito(v[i])) ++i;
+    QStringView entero = v.mid(inicioEntero, i - inicioEntero);
+    QStringView decimal;
+    if (i < v.size() && v[i] == QLatin1Char('.')) {
+        const qsizetype inicioDecimal = ++i;
+        while (i < v.size() && esDigito(v[i])) ++i;
+        decimal = v.mid(inicioDecimal, i - inicioDecimal);
+    }
+    if (i != v.size()) return false;
+    entero = sinCerosIzquierda(entero);
+    decimal = sinCerosDerecha(decimal);
+    if (decimal.size() > D || entero.size() > W) return false;
+    if (!conSigno) {
+        if (signo == QLatin1Char('-')) return false;
+        signo = QChar();
+    } else if (signo.isNull()) {
+        signo = QLatin1Char('+');
+    }
+    if (!signo.isNull()) out.append(signo);
+    anadirCeros(out, W - entero.size());
+    out.append(entero);
+    if (!sinPunto) out.append(QLatin1Char('.'));
+    out.append(decimal);
+    anadirCeros(out, D - decimal.size());
+    return true;
+}
+
+// The cents kinds: decimals and whether signed.
+int decimalesCentimos(Formateo forma) {
+    return forma == Formateo::Cent3 || forma == Formateo::Cent3Signo ? 3 : 2;
+}
+bool centimosConSigno(Formateo forma) {
+    return forma == Formateo::CentSigno || forma == Formateo::Cent3Signo;
+}
+}  // namespace
+
 QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_booAceptado) const {
     QString v = sinControles(p_strValor);
     QString resultado;
@@ -338,13 +451,11 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool* p_bo
             case Formateo::Cent:
             case Formateo::CentSigno:
             case Formateo::Cent3:
-            case Formateo::Cent3Signo: {
-                const bool tres = forma == Formateo::Cent3 || forma == Formateo::Cent3Signo;
-                const bool signo = forma == Formateo::CentSigno || forma == Formateo::Cent3Signo;
-                aceptado = booFormatearValorDecimal(v, tres ? 3 : 2, resultado, signo, true);
+            case Formateo::Cent3Signo:
+                aceptado = booFormatearValorDecimal(v, decimalesCentimos(forma), resultado,
+                                                    centimosConSigno(forma), true);
                 mensaje = u"Intenta asignar un valor incorrecto '%1' en el campo '%2'";
                 break;
-            }
             case Formateo::Texto:
                 aceptado = booFormatearValorTexto(v, resultado);
                 mensaje = u"Intenta asignar un valor erróneo '%1' en un campo numérico '%2'";
@@ -369,75 +480,20 @@ bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strR
         aviso(QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Formatear Valor Texto"));
         return false;
     }
-    const QString v = plat::trimBlanks(p_strValor);
-    if (v.size() >= L) {
-        p_strResultado = v.left(L);
-    } else {
-        p_strResultado = v;
-        p_strResultado.resize(L, QLatin1Char(' '));
-    }
+    // Made apart, so that the value may be the result's own text.
+    QString texto;
+    anadirTexto(texto, p_strValor, L);
+    p_strResultado = texto;
     return true;
 }
-
-namespace {
-// Over a text or the bytes of a line in the host form.
-template <class V>
-bool soloDigitos(V v) {
-    for (auto c : v)
-        if (!esDigito(c)) return false;
-    return true;
-}
-// Leading zeros off, one digit kept.
-QStringView sinCerosIzquierda(QStringView v) {
-    qsizetype i = 0;
-    while (i + 1 < v.size() && v[i] == QLatin1Char('0')) ++i;
-    return v.mid(i);
-}
-// Trailing zeros off, one digit kept.
-QStringView sinCerosDerecha(QStringView v) {
-    qsizetype n = v.size();
-    while (n > 1 && v[n - 1] == QLatin1Char('0')) --n;
-    return v.left(n);
-}
-void anadirCeros(QString& s, qsizetype n) {
-    if (n > 0) s.resize(s.size() + n, QLatin1Char('0'));
-}
-}  // namespace
 
 bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booSigno,
                                          QString& p_strResultado) const {
     const int L = intLongCampo;
-    const QString v = plat::trimBlanks(p_strValor);
-    if (!p_booSigno) {
-        const QStringView digitos = sinCerosIzquierda(v);
-        if (!soloDigitos(v) || digitos.size() > L) {
-            p_strResultado = ceros(L);
-            return false;
-        }
-        p_strResultado.clear();
-        p_strResultado.reserve(L);
-        anadirCeros(p_strResultado, L - digitos.size());
-        p_strResultado.append(digitos);
-        return true;
-    }
-    // An empty value is "+0", one without a sign takes "+".
-    QChar signo = QLatin1Char('+');
-    QStringView cuerpo = v;
-    if (v.isEmpty())
-        cuerpo = u"0";
-    else if (esSigno(v[0]))
-        signo = v[0], cuerpo = cuerpo.mid(1);
-    const QStringView digitos = sinCerosIzquierda(cuerpo);
-    if (cuerpo.isEmpty() || !soloDigitos(cuerpo) || digitos.size() + 1 > L) {
-        p_strResultado = QStringLiteral("+") + ceros(L - 1);
-        return false;
-    }
-    p_strResultado.clear();
-    p_strResultado.reserve(L);
-    p_strResultado.append(signo);
-    anadirCeros(p_strResultado, L - 1 - digitos.size());
-    p_strResultado.append(digitos);
-    return true;
+    QString texto;
+    const bool aceptado = anadirNumero(texto, p_strValor, L, p_booSigno);
+    p_strResultado = aceptado ? texto : p_booSigno ? QStringLiteral("+") + ceros(L - 1) : ceros(L);
+    return aceptado;
 }
 
 bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDecimales,
@@ -445,50 +501,68 @@ bool ClsCampo::booFormatearValorDecimal(const QString& p_strValor, int p_intDeci
                                         bool p_booSinPunto) const {
     const int L = intLongCampo;
     const int D = p_intDecimales;
-    const int W = L - D - (p_booConSigno ? 1 : 0) - (p_booSinPunto ? 0 : 1);
-    if (W < 0) {
+    const int W = anchoEntero(L, D, p_booConSigno, p_booSinPunto);
+    QString texto;
+    if (anadirDecimal(texto, p_strValor, L, D, p_booConSigno, p_booSinPunto)) {
+        p_strResultado = texto;
+        return true;
+    }
+    const QString signo = p_booConSigno ? QStringLiteral("+") : QString();
+    if (W < 0)
         // Too short a field for any amount: its text keeps the field's length.
-        p_strResultado = ((p_booConSigno ? QStringLiteral("+") : QString()) + ceros(L)).left(qMax(L, 0));
+        p_strResultado = (signo + ceros(L)).left(qMax(L, 0));
+    else
+        p_strResultado = signo + ceros(W) + (p_booSinPunto ? ceros(D) : QStringLiteral(".") + ceros(D));
+    return false;
+}
+
+ClsCampo::Relleno ClsCampo::relleno() const {
+    Relleno r;
+    r.longitud = intLongCampo;
+    const TipoTextos* tipo = textosDe(resuelto().textos);
+    if (!tipo) return r;
+    r.conocida = true;
+    r.forma = tipo->forma;
+    r.prefijo = tipo->prefijo;
+    r.sufijo = tipo->sufijo;
+    return r;
+}
+
+bool ClsCampo::booAnadirValorFichero(const Relleno& p_Relleno, QStringView p_Valor, QString& p_strLinea) {
+    const int L = p_Relleno.longitud;
+    if (!p_Relleno.conocida || L < 0) return false;
+    for (QChar c : p_Valor)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
+    const qsizetype antes = p_strLinea.size();
+    // Most kinds have neither prefix nor suffix.
+    if (!p_Relleno.prefijo.isEmpty()) p_strLinea += p_Relleno.prefijo;
+    bool aceptado = true;
+    switch (p_Relleno.forma) {
+        case Formateo::Texto:
+            anadirTexto(p_strLinea, p_Valor, L);
+            break;
+        case Formateo::Numero:
+        case Formateo::NumeroSigno:
+            aceptado = anadirNumero(p_strLinea, p_Valor, L, p_Relleno.forma == Formateo::NumeroSigno);
+            break;
+        case Formateo::Dec3Signo:
+        case Formateo::Dec3:
+            aceptado =
+                anadirDecimal(p_strLinea, p_Valor, L, 3, p_Relleno.forma == Formateo::Dec3Signo, false);
+            break;
+        case Formateo::Cent:
+        case Formateo::CentSigno:
+        case Formateo::Cent3:
+        case Formateo::Cent3Signo:
+            aceptado = anadirDecimal(p_strLinea, p_Valor, L, decimalesCentimos(p_Relleno.forma),
+                                     centimosConSigno(p_Relleno.forma), true);
+            break;
+    }
+    if (!aceptado) {
+        p_strLinea.truncate(antes);
         return false;
     }
-    auto rechazo = [&] {
-        p_strResultado = (p_booConSigno ? QStringLiteral("+") : QString()) + ceros(W) +
-                         (p_booSinPunto ? ceros(D) : QStringLiteral(".") + ceros(D));
-        return false;
-    };
-    // Sign, whole part and decimals as booDescomponerNumero reads them: a
-    // sign only first, digits, one point, nothing else.
-    const QStringView v = p_strValor;
-    QChar signo;
-    qsizetype i = 0;
-    if (!v.isEmpty() && esSigno(v[0])) signo = v[i++];
-    const qsizetype inicioEntero = i;
-    while (i < v.size() && esDigito(v[i])) ++i;
-    QStringView entero = v.mid(inicioEntero, i - inicioEntero);
-    QStringView decimal;
-    if (i < v.size() && v[i] == QLatin1Char('.')) {
-        const qsizetype inicioDecimal = ++i;
-        while (i < v.size() && esDigito(v[i])) ++i;
-        decimal = v.mid(inicioDecimal, i - inicioDecimal);
-    }
-    if (i != v.size()) return rechazo();
-    entero = sinCerosIzquierda(entero);
-    decimal = sinCerosDerecha(decimal);
-    if (decimal.size() > D || entero.size() > W) return rechazo();
-    if (!p_booConSigno) {
-        if (signo == QLatin1Char('-')) return rechazo();
-        signo = QChar();
-    } else if (signo.isNull()) {
-        signo = QLatin1Char('+');
-    }
-    p_strResultado.clear();
-    p_strResultado.reserve(L);
-    if (!signo.isNull()) p_strResultado.append(signo);
-    anadirCeros(p_strResultado, W - entero.size());
-    p_strResultado.append(entero);
-    if (!p_booSinPunto) p_strResultado.append(QLatin1Char('.'));
-    p_strResultado.append(decimal);
-    anadirCeros(p_strResultado, D - decimal.size());
+    if (!p_Relleno.sufijo.isEmpty()) p_strLinea += p_Relleno.sufijo;
     return true;
 }
 

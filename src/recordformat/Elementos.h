@@ -83,6 +83,10 @@ class ClsCampo : public ElementoFormato {
     bool booCumpleObligatorio(const QString& p_strValor) const;
 
     // Kinds and conversion.
+    // How a kind formats a value.
+    enum class Formateo : uint8_t {
+        Texto, Numero, NumeroSigno, Dec3Signo, Dec3, Cent, CentSigno, Cent3, Cent3Signo
+    };
     QString strTipoFormateo() const;
     QString strPrefijo() const;
     QString strSufijo() const;
@@ -126,6 +130,22 @@ class ClsCampo : public ElementoFormato {
     // The same from the value found for the counter (null: none found).
     QString strValorFichero(const QString* p_strHallado, EstadoConstruccion& p_estado) const;
     QString strValorFichero_ValDefect() const;
+    // What a file text asks of the field, read once for a run that builds
+    // many lines (PlanFormato).
+    struct Relleno {
+        // A kind of the table: an unknown one is formatted by the field,
+        // which says so in a box.
+        bool conocida = false;
+        Formateo forma = Formateo::Texto;
+        int32_t longitud = 0;  // the value's, between prefix and suffix
+        QString prefijo, sufijo;
+    };
+    Relleno relleno() const;
+    // Adds to a line the field's text of a value that strFormatearValorFichero
+    // writes without a word, the same text; false, and the line as it was,
+    // for any other value (refused, or with tabs or line ends to drop), which
+    // is the field's to format and tell.
+    static bool booAnadirValorFichero(const Relleno& p_Relleno, QStringView p_Valor, QString& p_strLinea);
     bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, int32_t p_lngFila);
 
     // Verifying.

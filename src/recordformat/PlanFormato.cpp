@@ -19,6 +19,10 @@ PlanFormato::Campo entrada(const ClsCampo& p_Campo, const QString& p_strTabla, i
     c.comprobacion = p_Campo.comprobacion();
     c.defineTipo = p_Campo.booDefineTipo;
     c.ciego = p_Campo.strCiegoComparable();
+    c.relleno = p_Campo.relleno();
+    // An unknown kind's default would say so: it is left to the field.
+    if (c.contador == 0 && c.relleno.conocida)
+        c.hayFijo = ClsCampo::booAnadirValorFichero(c.relleno, p_Campo.strValorDefecto(), c.fijo);
     return c;
 }
 
@@ -125,7 +129,20 @@ QString PlanFormato::strConstruir(const std::vector<const QString*>& p_Valores) 
     const bool sinFallo = plat::trap(QStringLiteral("Construir Registro"), [&] {
         EstadoConstruccion estado;
         linea.reserve(qMax(m_lngLongitud, 0));
-        for (size_t i = 0; i < m_campos.size(); ++i) linea += m_campos[i].campo->strValorFichero(p_Valores[i], estado);
+        for (size_t i = 0; i < m_campos.size(); ++i) {
+            const Campo& c = m_campos[i];
+            // A value that is written without a word goes straight into the
+            // line; the rest is the field's, which tells what is wrong.
+            if (c.hayFijo) {
+                linea += c.fijo;
+                continue;
+            }
+            const QString* valor = p_Valores[i];
+            if (c.contador != 0 && valor && !(c.comprobacion.obligatorio && valor->isEmpty()) &&
+                ClsCampo::booAnadirValorFichero(c.relleno, *valor, linea))
+                continue;
+            linea += c.campo->strValorFichero(valor, estado);
+        }
         return estado.booCorrecto;
     });
     if (!sinFallo || linea.size() != m_lngLongitud) return QString();

@@ -28,6 +28,12 @@ class PlanFormato {
         ClsCampo::Comprobacion comprobacion;
         bool defineTipo = false;
         QString ciego;  // trimmed and upper-cased
+        // What a build asks of it: its value's formatting, and for a field
+        // without a counter the text it always takes, when that is written
+        // without a word.
+        ClsCampo::Relleno relleno;
+        bool hayFijo = false;
+        QString fijo;
     };
 
     PlanFormato() = default;

@@ -20,13 +20,12 @@ QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Lon
     bytes.reserve(total);
     for (const QString& linea : p_Registros) {
         // A character written as "?" would change the declared data unseen.
-        if (!plat::encodable(linea))
+        if (!plat::encodeAppendExact(bytes, linea))
             throw plat::Error(QStringLiteral("El registro tiene caracteres que no se pueden escribir en el fichero: ") +
                                   linea.trimmed(),
                               plat::err::InvalidCall);
-        const QByteArray b = plat::encode(linea);
-        p_Longitudes.push_back(b.size());
-        bytes += b;
+        // One byte a character.
+        p_Longitudes.push_back(linea.size());
         bytes += kFinLinea;
     }
     return bytes;

@@ -59,6 +59,9 @@ TEST_F(Textos, ByDataKind) {
         {"ENTERO_EDIT", "CUR", "", "0", A("0"), "", "0", "-", "-", ""},
         {"REAL", "CUR", "2", "0", A("12.5"), "12,50", "12.50", "1250", "1250", ""},
         {"REAL", "CUR", "", "0", A("12.5"), "13", "13", "13", "13", ""},
+        // Decimals out of range: none, after a box each time they are read.
+        {"REAL", "CUR", "99999", "0", A("12.5"), "13", "13", "13", "13",
+         "Decimales|Decimales|Decimales|Decimales"},
         {"PORCENTAJE", "CUR", "2", "0", A("1234.5"), "1234,50", "1234.50", "123450", "123450", ""},
         {"PORCENTAJE", "CUR", "2", "0", A("0"), "", "0", "-", "-", ""},
         {"TEXTO", "STR", "", "0", T(" abc "), "abc", "abc", "-", "abc", ""},
@@ -120,6 +123,19 @@ TEST_F(Textos, ByDataKind) {
         EXPECT_EQ(titulos().join(u'|'), QString::fromLatin1(c.cajas)) << que;
         if (const auto* f = conTexto.find(QStringLiteral("K_5"))) {
             EXPECT_EQ((*f)->item(QStringLiteral("PARTIDA")), QStringLiteral("5"));
+        }
+        // The file text of the value read by position is the one read by
+        // name, with the same boxes; at a position that is not the
+        // property's, its kind is still its own.
+        const objects::clsDefinicionObjeto& d = g.definicion(QStringLiteral("T"));
+        msgs->clear();
+        const QString porNombre = d.strValorFIC(QStringLiteral("P"), o);
+        const QStringList cajasPorNombre = cajas();
+        for (int posicion : {1, 2}) {
+            msgs->clear();
+            EXPECT_EQ(d.strValorFIC(posicion, QStringLiteral("P"), c.valor), porNombre)
+                << que << " " << posicion;
+            EXPECT_EQ(cajas(), cajasPorNombre) << que << " " << posicion;
         }
     }
 }

@@ -25,7 +25,7 @@ TEST(Codec, Windows1252AndOem850) {
 // place, read and written as one character at a time would.
 TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
     const QString otros = QStringLiteral("Ñ€中\u0081");
-    for (int largo = 0; largo <= 20; ++largo)
+    for (int largo = 0; largo <= 40; ++largo)
         for (int en = 0; en <= largo; ++en)
             for (const QChar o : otros) {
                 QString texto(largo, QLatin1Char('a'));
@@ -37,6 +37,11 @@ TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
                     QByteArray junto("x");
                     plat::encodeAppend(junto, texto, cp);
                     ASSERT_EQ(junto, "x" + uno);
+                    // Added only when every character is in the page.
+                    QByteArray exacto("x");
+                    const bool todos = plat::encodable(texto, cp);
+                    ASSERT_EQ(plat::encodeAppendExact(exacto, texto, cp), todos) << largo << " " << en;
+                    ASSERT_EQ(exacto, todos ? "x" + uno : QByteArray("x")) << largo << " " << en;
                     QString vuelta;
                     for (const char b : uno) vuelta += plat::decode(QByteArray(1, b), cp);
                     ASSERT_EQ(plat::decode(uno, cp), vuelta) << largo << " " << en;

@@ -131,6 +131,9 @@ TEST(PlanFormato, BuildsTheSameLineWithTheSameMessagesAsACollection) {
         {"an amount too wide for its field", {{u"K_4", u"12345678Z"}, {u"K_5", u"123456789"}}},
         {"a text longer than its field", {{u"K_4", u"12345678Z99"}, {u"K_5", u"1"}}},
         {"other keys only", {{u"K_9", u"x"}, {u"K_40", u"y"}}},
+        {"a text with a tab and line ends", {{u"K_4", u"1234\t5678\r\nZ"}, {u"K_5", u"1"}}},
+        {"values with blanks around", {{u"K_4", u"  12345678Z "}, {u"K_5", u" 7"}}},
+        {"an amount with its sign", {{u"K_4", u"12345678Z"}, {u"K_5", u"+7.5"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -144,6 +147,56 @@ TEST(PlanFormato, BuildsTheSameLineWithTheSameMessagesAsACollection) {
         EXPECT_EQ(linea, esperada);
         EXPECT_EQ(cajas(*porColeccion), avisos);
     }
+}
+
+// Fields without a counter take their default, which may say something on
+// every line or refuse every line; affixes, unknown kinds and obligatory
+// values as the fields have them.
+TEST(PlanFormato, FieldsOfEveryShapeBuildAsTheCollectionDoes) {
+    tessal_test::TempFolder d;
+    const QString fichero = rf_test::fichero(
+        d, q(u"formas.txt"),
+        {q(u"3|  -| TIPO_REG | NUM | 1 | 3   | S | Tipo | S | | |"),
+         q(u"3|  -| RARO     | XYZ | 2 |     |   | Sin tipo conocido | | | |"),
+         q(u"3|  7| MARCADO  | NE+ | 4 |     |   | Con prefijo y sufijo | | X | A |"),
+         q(u"3|  8| CODIGO   | XYZ | 3 |     |   | Con contador y sin tipo | | X | B |"),
+         q(u"3|  9| NOMBRE   | TXT | 5 |     |   | Obligatorio | S | X | C |"),
+         q(u"3|  -| BLANCOS  | TXT | 3 |     |   | Relleno | | | | FILLER"),
+         q(u"4|  -| TIPO_REG | NUM | 1 | 4   | S | Tipo | S | | |"),
+         q(u"4|  -| FIJO     | DEC3| 6 | ABC |   | Fijo que no cabe | | | |"),
+         q(u"4|  9| NOMBRE   | TXT | 5 |     |   | Nombre | | X | C |")});
+    clsProcesadorFicheros p;
+    {
+        plat::ScopedRecordingMessages silencio;
+        ASSERT_TRUE(p.booFormatos_Cargar(fichero));
+    }
+    const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>> casos = {
+        {{u"K_7", u"12"}, {u"K_8", u"ab"}, {u"K_9", u"EVA"}},
+        {{u"K_7", u"123456"}, {u"K_9", u""}},
+        {{u"K_8", u"abcd"}, {u"K_9", u" LUIS MARTIN "}},
+    };
+    int construidas = 0;
+    for (const char16_t* formato : {u"3", u"4"}) {
+        const PlanFormato plan(*p.colFormatos().item(q(formato)));
+        for (size_t caso = 0; caso < casos.size(); ++caso) {
+            SCOPED_TRACE(QString(q(formato) + u' ' + QString::number(caso)).toStdString());
+            plat::Collection<QString> datos;
+            for (const auto& [clave, valor] : casos[caso]) datos.add(q(valor), q(clave));
+            // Twice each: what a field says it says for every line.
+            for (int vez = 0; vez < 2; ++vez) {
+                plat::ScopedRecordingMessages porColeccion;
+                const QString esperada = p.strMAC_FTO(q(formato), datos);
+                const QStringList avisos = cajas(*porColeccion);
+                EXPECT_FALSE(avisos.isEmpty());
+                porColeccion->clear();
+                EXPECT_EQ(plan.strConstruir(porHueco(plan, datos)), esperada);
+                EXPECT_EQ(cajas(*porColeccion), avisos);
+                construidas += !esperada.isEmpty();
+            }
+        }
+    }
+    // Format 3 builds the lines whose values fit, twice each; format 4 none.
+    EXPECT_EQ(construidas, 4);
 }
 
 TEST(PlanFormato, FormatsWithTablesAndShortValueListsAreNotBuilt) {

@@ -50,6 +50,9 @@ TEST(TiposCampo, FieldTextsOfEveryKind) {
         {u"TXT", 5, u"ab", u"ab   ", true},
         {u"TXT", 5, u" abcdefg ", u"abcde", true},
         {u"TXT", 5, u"", u"     ", true},
+        {u"TXT", 4, u"\u00A0ab  ", u"\u00A0ab ", true},  // only blanks are trimmed
+        {u"TXT", 0, u"abc", u"", true},
+        {u"TXT", 4, u"a\r\nb", u"ab  ", true},
         {u"NUM", 5, u"42", u"00042", true},
         {u"NUM", 5, u"0042", u"00042", true},
         {u"NUM", 5, u"", u"00000", true},
@@ -78,6 +81,10 @@ TEST(TiposCampo, FieldTextsOfEveryKind) {
         {u"CENT", 8, u"1234.5", u"00123450", true},
         {u"CENT", 8, u"7", u"00000700", true},
         {u"CENT", 8, u"12.345", u"00000000", false},
+        {u"CENT", 8, u"-1", u"00000000", false},
+        {u"CENT", 8, u" 1", u"00000000", false},
+        {u"NUM", 5, u"  42 ", u"00042", true},
+        {u"NUM+-", 1, u"", u"+", false},
         {u"CENT+-", 8, u"-12.3", u"-0001230", true},
         {u"CENT+-", 8, u"12.3", u"+0001230", true},
         {u"CENT3", 8, u"1.5", u"00001500", true},
@@ -102,6 +109,16 @@ TEST(TiposCampo, FieldTextsOfEveryKind) {
         if (!c.aceptado) {
             EXPECT_EQ(m->shown[0].title, q(u"Formatear Valor Fichero")) << caso;
         }
+        // A line built in place takes the same text after what it holds, or
+        // stays as it was and leaves the value to the field: one refused,
+        // or with characters the field drops first.
+        const QString valor = q(c.valor);
+        const bool conControles = valor.contains(u'\t') || valor.contains(u'\r') || valor.contains(u'\n');
+        QString linea = q(u"<<");
+        const bool enSitio = ClsCampo::booAnadirValorFichero(campo.relleno(), valor, linea);
+        EXPECT_EQ(enSitio, c.aceptado && !conControles) << caso;
+        EXPECT_EQ(linea, enSitio ? q(u"<<") + q(c.texto) : q(u"<<")) << caso;
+        EXPECT_EQ(m->shown.size(), c.aceptado ? 0u : 1u) << caso;
     }
 }
 
@@ -156,6 +173,10 @@ TEST(TiposCampo, DefaultsMarkersAndUnknownCodes) {
     ClsCampo raro = campoDe(q(u"XYZ"), 3);
     EXPECT_EQ(raro.strTipoFormateo(), q(u"FTO_TXT"));
     EXPECT_EQ(raro.strFormatearValorFichero(q(u"ab")), q(u"ab "));
+    // A line built in place leaves an unknown kind to the field, which says so.
+    QString linea;
+    EXPECT_FALSE(ClsCampo::booAnadirValorFichero(raro.relleno(), q(u"ab"), linea));
+    EXPECT_TRUE(linea.isEmpty());
     EXPECT_EQ(m->texts(),
               (QStringList{q(u"Tipo de campo desconocido 'XYZ'"), q(u"Tipo de campo desconocido 'XYZ'")}));
 

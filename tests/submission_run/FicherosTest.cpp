@@ -59,6 +59,10 @@ TEST_F(Ficheros, LinesThatWouldSpillOverTheNextOnesOrLoseACharacterAreRefused) {
     Registros ajeno = registros({u"2 ŁUKASZ"_qs});
     EXPECT_FALSE(submission_run::booGuardarRegistros(ajeno, f, false));
     EXPECT_EQ(titulos(), QStringList{u"Guardar Registros"_qs});
+    // Nor the sound lines before it.
+    Registros trasBuenas = registros({u"2 ÑANDU"_qs, u"2 €"_qs, u"2 ŁUKASZ"_qs, u"2 ZUBIRI"_qs});
+    EXPECT_FALSE(submission_run::booGuardarRegistros(trasBuenas, f, false));
+    EXPECT_EQ(titulos(), QStringList{u"Guardar Registros"_qs});
     EXPECT_EQ(tessal_test::readAll(f), antes) << "nothing was written";
 }
 
