@@ -57,26 +57,44 @@ const plat::Value* LecturaPorPosicion::valor(int p_intPropiedad, const objects::
     return &p_Instancia.item((*p)[size_t(p_intPropiedad)]);
 }
 
+void LecturaPorPosicion::valores(const objects::InstanciaObjeto& p_Instancia,
+                                 std::vector<const plat::Value*>& p_Valores) const {
+    p_Valores.assign(m_Nombres.size(), nullptr);
+    const std::vector<int>* p = posiciones(p_Instancia);
+    if (!p) return;
+    for (size_t i = 0; i < p->size(); ++i)
+        if ((*p)[i] != 0) p_Valores[i] = &p_Instancia.item((*p)[i]);
+}
+
 bool LecturaPorPosicion::booTexto(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                   QString& p_strValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Texto);
-    if (!v) return false;
-    if (v->is(plat::VType::String)) p_strValor = v->str();
-    return true;
+    return booTexto(p_intPropiedad, valor(p_intPropiedad, p_Instancia), p_strValor);
 }
 
 bool LecturaPorPosicion::booEntero(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                    int32_t& p_lngValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Entero);
-    if (!v) return false;
-    if (v->is(plat::VType::Long)) p_lngValor = v->i32();
-    return true;
+    return booEntero(p_intPropiedad, valor(p_intPropiedad, p_Instancia), p_lngValor);
 }
 
 bool LecturaPorPosicion::booImporte(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia,
                                     plat::Amount& p_curValor) const {
-    const plat::Value* v = valor(p_intPropiedad, p_Instancia, Tipo::Importe);
-    if (!v) return false;
+    return booImporte(p_intPropiedad, valor(p_intPropiedad, p_Instancia), p_curValor);
+}
+
+bool LecturaPorPosicion::booTexto(int p_intPropiedad, const plat::Value* v, QString& p_strValor) const {
+    if (!v || m_Codigos[size_t(p_intPropiedad)] != Tipo::Texto) return false;
+    if (v->is(plat::VType::String)) p_strValor = v->str();
+    return true;
+}
+
+bool LecturaPorPosicion::booEntero(int p_intPropiedad, const plat::Value* v, int32_t& p_lngValor) const {
+    if (!v || m_Codigos[size_t(p_intPropiedad)] != Tipo::Entero) return false;
+    if (v->is(plat::VType::Long)) p_lngValor = v->i32();
+    return true;
+}
+
+bool LecturaPorPosicion::booImporte(int p_intPropiedad, const plat::Value* v, plat::Amount& p_curValor) const {
+    if (!v || m_Codigos[size_t(p_intPropiedad)] != Tipo::Importe) return false;
     if (v->is(plat::VType::Currency)) p_curValor = v->amount();
     return true;
 }

@@ -28,6 +28,7 @@ class LecturaPorPosicion {
 
     // The memory types a read asks for.
     enum class Tipo { Texto, Entero, Importe, Otro };
+    Tipo codigo(int p_intPropiedad) const { return m_Codigos[size_t(p_intPropiedad)]; }
     // The value of a property of that memory type; null: read it by name.
     const plat::Value* valor(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia, Tipo p_Tipo) const;
     // The value of a property, whatever its type; null when not found.
@@ -36,12 +37,20 @@ class LecturaPorPosicion {
     // keys not seen.
     const std::vector<int>* posiciones(const objects::InstanciaObjeto& p_Instancia) const;
 
+    // Every property's value in the instance, as valor() finds it, for the
+    // many reads of one instance (null where it is read by name).
+    void valores(const objects::InstanciaObjeto& p_Instancia, std::vector<const plat::Value*>& p_Valores) const;
+
     // A read as the object manager's typed reads give it: a text, a number,
     // an amount, the holder left as it was when the value is of another
     // type than its property's; false: read it by name.
     bool booTexto(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia, QString& p_strValor) const;
     bool booEntero(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia, int32_t& p_lngValor) const;
     bool booImporte(int p_intPropiedad, const objects::InstanciaObjeto& p_Instancia, plat::Amount& p_curValor) const;
+    // The same of a value that valor() or valores() found (null: not found).
+    bool booTexto(int p_intPropiedad, const plat::Value* p_Valor, QString& p_strValor) const;
+    bool booEntero(int p_intPropiedad, const plat::Value* p_Valor, int32_t& p_lngValor) const;
+    bool booImporte(int p_intPropiedad, const plat::Value* p_Valor, plat::Amount& p_curValor) const;
 
   private:
     struct Forma {

@@ -90,35 +90,73 @@ plat::Amount clsGesVal182::importe(const QString& objeto, const QString& propied
     goGestorObjetos->RecuperarValor(objeto, propiedad, v, instancia);
     return v;
 }
+const plat::Value* clsGesVal182::valor(CampoDonante campo, const InstanciaObjeto& donante) const {
+    if (&donante == m_Leidos.donante) return m_Leidos.enDonante[size_t(campo)];
+    return m_Plan->m_Donante.valor(int(campo), donante);
+}
+const plat::Value* clsGesVal182::valor(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
+    if (&declarante == m_Leidos.declarante) return m_Leidos.enDeclarante[size_t(campo)];
+    return m_Plan->m_Declarante.valor(int(campo), declarante);
+}
 QString clsGesVal182::texto(CampoDonante campo, const InstanciaObjeto& donante) const {
     QString v;
-    if (m_Plan && m_Plan->m_Donante.booTexto(int(campo), donante, v)) return v;
+    if (m_Plan && m_Plan->m_Donante.booTexto(int(campo), valor(campo, donante), v)) return v;
     return texto(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
 }
 int32_t clsGesVal182::entero(CampoDonante campo, const InstanciaObjeto& donante) const {
     int32_t v = 0;
-    if (m_Plan && m_Plan->m_Donante.booEntero(int(campo), donante, v)) return v;
+    if (m_Plan && m_Plan->m_Donante.booEntero(int(campo), valor(campo, donante), v)) return v;
     return entero(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
 }
 plat::Amount clsGesVal182::importe(CampoDonante campo, const InstanciaObjeto& donante) const {
     plat::Amount v;
-    if (m_Plan && m_Plan->m_Donante.booImporte(int(campo), donante, v)) return v;
+    if (m_Plan && m_Plan->m_Donante.booImporte(int(campo), valor(campo, donante), v)) return v;
     return importe(strOBJ_DONANTE, PlanDonante::nombre(campo), donante);
 }
 QString clsGesVal182::texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
     QString v;
-    if (m_Plan && m_Plan->m_Declarante.booTexto(int(campo), declarante, v)) return v;
+    if (m_Plan && m_Plan->m_Declarante.booTexto(int(campo), valor(campo, declarante), v)) return v;
     return texto(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
 }
 int32_t clsGesVal182::entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const {
     int32_t v = 0;
-    if (m_Plan && m_Plan->m_Declarante.booEntero(int(campo), declarante, v)) return v;
+    if (m_Plan && m_Plan->m_Declarante.booEntero(int(campo), valor(campo, declarante), v)) return v;
     return entero(strOBJ_DECLARANTE, PlanDonante::nombre(campo), declarante);
+}
+QString clsGesVal182::norma(CampoDonante campo, const InstanciaObjeto& donante) const {
+    if (&donante != m_Leidos.donante) return norm(texto(campo, donante));
+    Leidos::Norma& n = m_Leidos.normas[size_t(campo)];
+    if (n.hecha) return n.texto;
+    // Only a read by position is kept: a read by name may say something
+    // each time.
+    QString t;
+    if (!m_Plan->m_Donante.booTexto(int(campo), m_Leidos.enDonante[size_t(campo)], t))
+        return norm(texto(strOBJ_DONANTE, PlanDonante::nombre(campo), donante));
+    n.texto = norm(t);
+    n.hecha = true;
+    return n.texto;
+}
+bool clsGesVal182::booSinRepresentante(const InstanciaObjeto& donante) const {
+    auto sin = [&] { return plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) == QLatin1String("0"); };
+    if (&donante != m_Leidos.donante) return sin();
+    if (m_Leidos.sinRepresentante < 0) {
+        QString t;
+        if (!m_Plan->m_Donante.booTexto(int(CampoDonante::COD_REP), m_Leidos.enDonante[size_t(CampoDonante::COD_REP)], t))
+            return sin();
+        m_Leidos.sinRepresentante = plat::trimBlanks(t) == QLatin1String("0");
+    }
+    return m_Leidos.sinRepresentante == 1;
 }
 const validators::clsValNIF& clsGesVal182::nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const {
     if (m_Plan) return m_Plan->nif(plat::trimBlanks(nif));
     p_Nuevo.setStrValor(plat::trimBlanks(nif));
     return p_Nuevo;
+}
+
+bool clsGesVal182::booEnLista(const QString& nombre, const PlanDonante::Lista* delPlan, const QString& codigo) const {
+    if (m_Plan && delPlan->booHay) return delPlan->booContiene(norm(codigo));
+    plat::Value v(codigo);
+    return booValidarElementoLista(lista(nombre), v);
 }
 
 const ListaDescripciones& clsGesVal182::lista(const QString& nombre) const {
@@ -339,14 +377,104 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
                                      clsListaErrores& errores, const PlanDonante& p_Plan) {
     if (!p_Plan.booListo()) return booValidarDonante(don, dec, p_strIdioma, errores, false);
     struct Con {
-        const PlanDonante*& plan;
+        clsGesVal182& reglas;
         const PlanDonante* antes;
-        ~Con() { plan = antes; }
-    } con{m_Plan, m_Plan};
+        // The values' holders stay, for the next donor to fill.
+        ~Con() {
+            reglas.m_Plan->OlvidarAdelanto();
+            reglas.m_Plan = antes;
+            reglas.m_Leidos.donante = reglas.m_Leidos.declarante = nullptr;
+        }
+    } con{*this, m_Plan};
     m_Plan = &p_Plan;
-    return booValidarDonante(don, dec, p_strIdioma, errores, false);
+    m_Leidos.donante = &don;
+    m_Leidos.declarante = &dec;
+    for (Leidos::Norma& n : m_Leidos.normas) n.hecha = false;
+    m_Leidos.sinRepresentante = -1;
+    p_Plan.m_Donante.valores(don, m_Leidos.enDonante);
+    p_Plan.m_Declarante.valores(dec, m_Leidos.enDeclarante);
+    // Most of a run's donors pass: they are told so at once.
+    return booPasaDonante(don, p_strIdioma) || booValidarDonante(don, dec, p_strIdioma, errores, false);
 }
 
+bool clsGesVal182::booPasaDonante(const InstanciaObjeto& don, const QString& idioma) const {
+    using Tipo = LecturaPorPosicion::Tipo;
+    const PlanDonante& plan = *m_Plan;
+    // Every value the rules read, read by position and of its property's
+    // type: no read says anything, none throws.
+    auto de = [](const LecturaPorPosicion& l, int i, const plat::Value* v) {
+        switch (l.codigo(i)) {
+            case Tipo::Texto: return v && v->is(plat::VType::String);
+            case Tipo::Entero: return v && v->is(plat::VType::Long);
+            case Tipo::Importe: return v && v->is(plat::VType::Currency);
+            case Tipo::Otro: break;
+        }
+        return false;
+    };
+    for (int i = 0; i < int(CampoDonante::Cuantos); ++i)
+        if (!de(plan.m_Donante, i, m_Leidos.enDonante[size_t(i)])) return false;
+    for (int i = 0; i < int(CampoDeclarante::Cuantos); ++i)
+        if (!de(plan.m_Declarante, i, m_Leidos.enDeclarante[size_t(i)])) return false;
+    auto textoDe = [&](CampoDonante c) -> const QString& { return m_Leidos.enDonante[size_t(c)]->str(); };
+    auto codigo = [&](CampoDonante c) { return norm(textoDe(c)); };
+    auto enteroDe = [&](CampoDonante c) { return m_Leidos.enDonante[size_t(c)]->i32(); };
+    const int32_t regimen = m_Leidos.enDeclarante[size_t(CampoDeclarante::REG_FISCAL)]->i32();
+
+    // Obligatory properties; no representative, so the donor's own name.
+    bool completos = false;
+    if (!booCamposObligatoriosPorPosicion(don, nullptr, completos) || !completos) return false;
+    if (!booSinRepresentante(don)) return false;
+    // A number of its own, valid, not the declarant's; written as the
+    // rules that read it trimmed only read it.
+    const QString nif = norma(CampoDonante::NIF, don);
+    if (nif.isEmpty() || nif == kNifSinIdentificar || plat::trimBlanks(textoDe(CampoDonante::NIF)) != nif) return false;
+    if (norm(m_Leidos.enDeclarante[size_t(CampoDeclarante::NIF)]->str()) == nif) return false;
+    const validators::clsValNIF* analisis = plan.nifValido(nif);
+    if (!analisis) return false;
+    // The name: its words as the trimmed, upper-cased name has them.
+    const int palabras = intPalabras(textoDe(CampoDonante::NOMBRE));
+    if (palabras > 0 && analisis->booPF()) {
+        const bool extranjero = analisis->booPFExtranjeroConNie() || analisis->booPFExtranjeroConNieNoResidente() ||
+                                analisis->booPFExtranjeroSinNie();
+        if (palabras < (extranjero ? 2 : 3)) return false;
+    }
+    // The province, as the last one that passed.
+    if (!plat::trimBlanks(textoDe(CampoDonante::PROVINCIA)).isEmpty()) {
+        const PlanDonante::Provincia& ultima = plan.m_Provincia;
+        if (!ultima.booHay || ultima.lngGuardado != enteroDe(CampoDonante::COD_PRO) ||
+            ultima.strTexto != textoDe(CampoDonante::PROVINCIA) || ultima.strLista != QLatin1String("PROVINCIAS_DON") ||
+            ultima.strIdioma != idioma)
+            return false;
+    }
+    // The nature of the list, as the number's kind has it.
+    const QString naturaleza = codigo(CampoDonante::NATURALEZA);
+    if (!naturaleza.isEmpty()) {
+        if (!plan.m_Naturalezas.booHay || !plan.m_Naturalezas.booContiene(naturaleza)) return false;
+        const bool comunidad = analisis->booPJComunidadDeBienes() || analisis->booPJAsociacion() ||
+                               analisis->booPJComunidadDePropietarios();
+        const char* debida = analisis->booPF() ? "F" : comunidad ? "E" : "J";
+        if (naturaleza != QLatin1String(debida)) return false;
+    }
+    // The key of the list, under regime 1.
+    if (regimen == 1) {
+        const QString clave = codigo(CampoDonante::CLAVE);
+        if (clave.isEmpty() || !plan.m_Claves.booHay || !plan.m_Claves.booContiene(clave)) return false;
+    }
+    // The marks, the amount and the year of a revocation.
+    const QString especie = codigo(CampoDonante::DON_ESP);
+    const bool enEspecie = especie == QLatin1String("X");
+    if (!especie.isEmpty() && !enEspecie) return false;
+    if (m_Leidos.enDonante[size_t(CampoDonante::DON_DIN)]->amount().isZero() && (!enEspecie || regimen == 1))
+        return false;
+    const QString revocacion = codigo(CampoDonante::REVOCACION);
+    const bool revocada = revocacion == QLatin1String("X");
+    if (regimen == 1 && !revocacion.isEmpty() && !revocada) return false;
+    const int32_t ejercicio = enteroDe(CampoDonante::EJERCICIO_REV);
+    return revocada ? ejercicio != 0 && ejercicio <= 2003 : ejercicio == 0;
+}
+
+// The donor rules. booPasaDonante passes a run's donor on the same terms:
+// a rule changed here is changed there too.
 bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const InstanciaObjeto& dec, const QString& p_strIdioma,
                                      clsListaErrores& errores, bool) {
     const QString titulo = QStringLiteral("Validar Donante");
@@ -363,7 +491,7 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
     });
     QString nif;
     paso([&] {
-        nif = norm(texto(CampoDonante::NIF, don));
+        nif = norma(CampoDonante::NIF, don);
         if (nif.isEmpty()) return true;
         if (!booValidarNif(nif)) {
             reportar(errores, 2, obj, u"NIF"_qs, nif);
@@ -389,7 +517,7 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
     paso([&] {
         const CampoDonante leido = representante ? CampoDonante::NOMBRE_REP : CampoDonante::NOMBRE;
         const QString& campo = PlanDonante::nombre(leido);
-        QString nombre = norm(texto(leido, don));
+        QString nombre = norma(leido, don);
         if (nombre.isEmpty()) return true;
         return booValidarNombre(nif, nombre, obj, campo, errores);
     });
@@ -429,13 +557,12 @@ bool clsGesVal182::booValidarDonante(const InstanciaObjeto& don, const Instancia
 bool clsGesVal182::booValidarNaturaleza(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Naturaleza"), [&] {
         const QString& obj = strOBJ_DONANTE;
-        const QString naturaleza = norm(texto(CampoDonante::NATURALEZA, don));
+        const QString naturaleza = norma(CampoDonante::NATURALEZA, don);
         const QString nif = plat::trimBlanks(texto(CampoDonante::NIF, don));
         const bool sinNumero = nif.isEmpty() || plat::upper(nif) == kNifSinIdentificar;
         if (naturaleza.isEmpty()) return true;
         int32_t codigo = 0;
-        plat::Value v(naturaleza);
-        if (!booValidarElementoLista(lista(u"NATURALEZA_DON"_qs), v)) codigo = 65;
+        if (!booEnLista(u"NATURALEZA_DON"_qs, m_Plan ? &m_Plan->m_Naturalezas : nullptr, naturaleza)) codigo = 65;
         else if (booTieneRepresentante(don) || sinNumero) {
             if (naturaleza != QLatin1String("F")) codigo = sinNumero ? 107 : 43;
         } else {
@@ -462,12 +589,11 @@ bool clsGesVal182::booValidarClaveDonacion(const InstanciaObjeto& dec, const Ins
                                            clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Clave Donación"), [&] {
         int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
-        QString clave = norm(texto(CampoDonante::CLAVE, don));
+        QString clave = norma(CampoDonante::CLAVE, don);
         if (regimen != 1) return true;
         int32_t codigo = 0;
-        plat::Value v(clave);
         if (clave.isEmpty()) codigo = 1;
-        else if (!booValidarElementoLista(lista(u"CLAVEDONACION"_qs), v)) codigo = 65;
+        else if (!booEnLista(u"CLAVEDONACION"_qs, m_Plan ? &m_Plan->m_Claves : nullptr, clave)) codigo = 65;
         if (codigo == 0) return true;
         reportar(errores, codigo, strOBJ_DONANTE, u"CLAVE"_qs, clave);
         return false;
@@ -476,7 +602,7 @@ bool clsGesVal182::booValidarClaveDonacion(const InstanciaObjeto& dec, const Ins
 
 bool clsGesVal182::booValidarMarcaEnEspecie(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Marca En Especie"), [&] {
-        QString marca = norm(texto(CampoDonante::DON_ESP, don));
+        QString marca = norma(CampoDonante::DON_ESP, don);
         if (marca.isEmpty() || marca == QLatin1String("X")) return true;
         reportar(errores, 65, strOBJ_DONANTE, u"DON_ESP"_qs, marca);
         return false;
@@ -487,7 +613,7 @@ bool clsGesVal182::booValidarImportesDonante(const InstanciaObjeto& don, const I
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Importes"), [&] {
         int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
-        QString especie = norm(texto(CampoDonante::DON_ESP, don));
+        QString especie = norma(CampoDonante::DON_ESP, don);
         plat::Amount dinero = importe(CampoDonante::DON_DIN, don);
         return booValidarImporteDonativo(dinero, regimen, especie, errores);
     });
@@ -509,7 +635,7 @@ bool clsGesVal182::booValidarMarcaRevocacion(const InstanciaObjeto& dec, const I
                                              clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Marca Revocación"), [&] {
         int32_t regimen = entero(CampoDeclarante::REG_FISCAL, dec);
-        QString marca = norm(texto(CampoDonante::REVOCACION, don));
+        QString marca = norma(CampoDonante::REVOCACION, don);
         if (regimen != 1 || marca.isEmpty() || marca == QLatin1String("X")) return true;
         reportar(errores, 65, strOBJ_DONANTE, u"REVOCACION"_qs, marca);
         return false;
@@ -518,7 +644,7 @@ bool clsGesVal182::booValidarMarcaRevocacion(const InstanciaObjeto& dec, const I
 
 bool clsGesVal182::booValidarEjercicioRevocacion(const InstanciaObjeto& don, clsListaErrores& errores) {
     return comprobar(QStringLiteral("Validar Ejercicio Revocación"), [&] {
-        QString marca = norm(texto(CampoDonante::REVOCACION, don));
+        QString marca = norma(CampoDonante::REVOCACION, don);
         int32_t ejercicio = entero(CampoDonante::EJERCICIO_REV, don);
         int32_t codigo = 0;
         if (marca == QLatin1String("X")) {
@@ -585,16 +711,14 @@ bool clsGesVal182::booValidarCamposObligatorios(const QString& objeto, const Ins
                                                 clsListaErrores& errores) {
     return comprobar(QStringLiteral("Campos obligatorios"), [&] {
         bool porPosicion = true;
-        if (m_Plan && objeto == strOBJ_DONANTE && booCamposObligatoriosPorPosicion(instancia, errores, porPosicion))
+        if (m_Plan && objeto == strOBJ_DONANTE && booCamposObligatoriosPorPosicion(instancia, &errores, porPosicion))
             return porPosicion;
         objects::ListaPropiedades propiedades;
         goGestorObjetos->ObtenerListaPropiedades(objeto, propiedades);
         const bool donante = objeto == strOBJ_DONANTE;
         QString campoNombre;
         if (donante)
-            campoNombre = plat::trimBlanks(texto(CampoDonante::COD_REP, instancia)) == QLatin1String("0")
-                              ? u"NOMBRE"_qs
-                              : u"NOMBRE_REP"_qs;
+            campoNombre = booSinRepresentante(instancia) ? u"NOMBRE"_qs : u"NOMBRE_REP"_qs;
         bool ok = true;
         for (const QString& propiedad : propiedades) {
             const QString p = norm(propiedad);
@@ -614,33 +738,26 @@ bool clsGesVal182::booValidarCamposObligatorios(const QString& objeto, const Ins
     });
 }
 
-bool clsGesVal182::booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& errores,
+bool clsGesVal182::booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores* errores,
                                                     bool& ok) const {
     const std::vector<int>* posiciones = m_Plan->m_Todas.posiciones(donante);
     if (!posiciones) return false;
     for (int p : *posiciones)
         if (p == 0) return false;
-    const QString campoNombre = plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) == QLatin1String("0")
-                                    ? u"NOMBRE"_qs
-                                    : u"NOMBRE_REP"_qs;
+    const bool sinRepresentante = booSinRepresentante(donante);
     ok = true;
-    for (size_t j = 0; j < m_Plan->m_Propiedades.size(); ++j) {
-        const PlanDonante::Propiedad& propiedad = m_Plan->m_Propiedades[j];
-        const QString& p = propiedad.strNorma;
-        if (p == QLatin1String("NOMBRE") || p == QLatin1String("NOMBRE_REP")) {
-            if (p != campoNombre) continue;
-        } else if (!propiedad.booObligatorio) {
-            continue;
-        }
-        if (m_Plan->m_Todas.tipo(int(j)) == QLatin1String("BOO")) continue;
-        const plat::Value& v = donante.item((*posiciones)[j]);
+    for (const PlanDonante::Propiedad& propiedad : m_Plan->m_Propiedades) {
+        using Clase = PlanDonante::Propiedad::Clase;
+        if (propiedad.clase == (sinRepresentante ? Clase::NombreRep : Clase::Nombre)) continue;
+        const plat::Value& v = donante.item((*posiciones)[size_t(propiedad.intLectura)]);
         bool falta = false;
         if (v.is(plat::VType::Currency)) falta = v.amount().isZero();
         else if (v.is(plat::VType::Long)) falta = v.i32() == 0;
         else if (v.is(plat::VType::String)) falta = plat::trimBlanks(v.str()).isEmpty();
         if (falta) {
-            reportar(errores, 1, strOBJ_DONANTE, propiedad.strNombre, QString());
             ok = false;
+            if (!errores) break;
+            reportar(*errores, 1, strOBJ_DONANTE, propiedad.strNombre, QString());
         }
     }
     return true;
@@ -692,7 +809,7 @@ bool clsGesVal182::booPersonaNoResidente(const QString& nif, bool& flag) {
 bool clsGesVal182::booTieneRepresentante(const InstanciaObjeto& donante) {
     bool tiene = false;
     bool ok = comprobar(QStringLiteral("Tiene Representante"), [&] {
-        tiene = plat::trimBlanks(texto(CampoDonante::COD_REP, donante)) != QLatin1String("0");
+        tiene = !booSinRepresentante(donante);
     });
     return ok && tiene;
 }

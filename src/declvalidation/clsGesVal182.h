@@ -2,6 +2,7 @@
 // The rules of the declaration: presenter, declarant, donor and totals, each
 // reporting every finding as a numbered error record into the caller's list.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -106,11 +107,25 @@ private:
     int32_t entero(CampoDonante campo, const InstanciaObjeto& donante) const;
     plat::Amount importe(CampoDonante campo, const InstanciaObjeto& donante) const;
     QString texto(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
+    // A donor's text trimmed and upper-cased.
+    QString norma(CampoDonante campo, const InstanciaObjeto& donante) const;
+    // Whether a donor's representative code is "0": it has none.
+    bool booSinRepresentante(const InstanciaObjeto& donante) const;
     int32_t entero(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
-    bool booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores& lista, bool& ok) const;
+    // The obligatory check of a donor by the plan's positions; false when it
+    // is for the reads by name. Without a list, it stops at the first
+    // property missing.
+    bool booCamposObligatoriosPorPosicion(const InstanciaObjeto& donante, clsListaErrores* lista, bool& ok) const;
+    // Whether a donor the plan reads wholly by position passes every donor
+    // rule, told without a word or a finding (booValidarDonante's rules,
+    // below); false for one it fails or is not sure of, left to the rules.
+    bool booPasaDonante(const InstanciaObjeto& donante, const QString& idioma) const;
     // The analysis of a number: the plan's kept one, or p_Nuevo given it.
     const validators::clsValNIF& nifAnalizado(const QString& nif, validators::clsValNIF& p_Nuevo) const;
     const ListaDescripciones& lista(const QString& nombre) const;
+    // Whether a text code is one of a list's (booValidarElementoLista): by
+    // the plan's codes of the list, when it has them.
+    bool booEnLista(const QString& nombre, const PlanDonante::Lista* delPlan, const QString& codigo) const;
     static void reportar(clsListaErrores& lista, int32_t codigo, const QString& objeto, const QString& campo,
                          const QString& valor);
     // The address, postal code, contact and telephone steps that presenter
@@ -137,9 +152,29 @@ private:
     bool booValidarSiglasDe(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
     bool booValidarTelefonoContacto(const QString& objeto, const InstanciaObjeto& instancia, clsListaErrores& lista);
 
+    // The value of a donor's or declarant's property under the plan: the one
+    // found for the donor being checked, else found now (null: by name).
+    const plat::Value* valor(CampoDonante campo, const InstanciaObjeto& donante) const;
+    const plat::Value* valor(CampoDeclarante campo, const InstanciaObjeto& declarante) const;
+
     plat::Collection<QString> m_mensajes;
     // The plan of the donor being checked by booValidarDonante with one.
     const PlanDonante* m_Plan = nullptr;
+    // That donor and its declarant, and their values the rules read, found
+    // once for all the rules; with what the rules work out of the donor's
+    // values read by position, worked out once.
+    struct Leidos {
+        const InstanciaObjeto* donante = nullptr;
+        const InstanciaObjeto* declarante = nullptr;
+        std::vector<const plat::Value*> enDonante, enDeclarante;
+        struct Norma {
+            bool hecha = false;
+            QString texto;
+        };
+        std::array<Norma, size_t(CampoDonante::Cuantos)> normas;
+        int8_t sinRepresentante = -1;  // -1: not worked out
+    };
+    mutable Leidos m_Leidos;
 };
 
 // Number of blank-separated words of a trimmed text.

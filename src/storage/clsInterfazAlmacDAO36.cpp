@@ -168,9 +168,8 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL,
     return consulta->booRecuperarDatos(p_Valores, p_Datos, p_booIndexar);
 }
 
-bool clsConsultaPreparada::booRecorrerDatos(const std::vector<plat::jet::Field>& p_Valores,
-                                            const std::function<bool(const FilaDatos&)>& p_Fila,
-                                            bool p_booIndexar) {
+bool clsConsultaPreparada::booRecorrerFilas(const std::vector<plat::jet::Field>& p_Valores,
+                                            const std::function<bool(FilaDatos&)>& p_Fila, bool p_booIndexar) {
     if (!plat::trap(QStringLiteral("Consulta SQL"), [&] { m_Consulta.run(p_Valores); })) return false;
     // A run stopped early lets go of its read, so that others may write.
     struct Fin {
@@ -178,17 +177,24 @@ bool clsConsultaPreparada::booRecorrerDatos(const std::vector<plat::jet::Field>&
         ~Fin() { q.finish(); }
     } fin{m_Consulta};
     return clsSGBD::booRecorrerFilas(
-        m_Consulta.fieldNames(), [&](std::vector<plat::jet::Field>& f) { return m_Consulta.next(f); }, p_Fila,
+        m_Consulta.fieldNames(), [&](std::vector<QString>& t) { return m_Consulta.nextTexts(t); }, p_Fila,
         p_booIndexar);
+}
+
+bool clsConsultaPreparada::booRecorrerDatos(const std::vector<plat::jet::Field>& p_Valores,
+                                            const std::function<bool(const FilaDatos&)>& p_Fila,
+                                            bool p_booIndexar) {
+    return booRecorrerFilas(p_Valores, [&](FilaDatos& f) { return p_Fila(f); }, p_booIndexar);
 }
 
 bool clsConsultaPreparada::booRecuperarDatos(const std::vector<plat::jet::Field>& p_Valores, FilasDatos& p_Datos,
                                              bool p_booIndexar) {
     p_Datos.clear();
-    return booRecorrerDatos(
+    // Each row is kept as it was read: moved, not copied.
+    return booRecorrerFilas(
         p_Valores,
-        [&](const FilaDatos& f) {
-            p_Datos.add(std::make_shared<FilaDatos>(f));
+        [&](FilaDatos& f) {
+            p_Datos.add(std::make_shared<FilaDatos>(std::move(f)));
             return true;
         },
         p_booIndexar);

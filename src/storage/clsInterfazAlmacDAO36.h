@@ -50,6 +50,9 @@ class clsConsultaPreparada {
 
   private:
     friend class clsInterfazAlmacDAO36;
+    // The rows to p_Fila, which may keep one by moving it away.
+    bool booRecorrerFilas(const std::vector<plat::jet::Field>& p_Valores, const std::function<bool(FilaDatos&)>& p_Fila,
+                          bool p_booIndexar);
     clsConsultaPreparada(plat::jet::PreparedQuery p_Consulta, QString p_strSQL)
         : m_Consulta(std::move(p_Consulta)), m_strSQL(std::move(p_strSQL)) {}
     plat::jet::PreparedQuery m_Consulta;

@@ -128,23 +128,43 @@ std::optional<std::vector<int>> clsSGBD::posiciones(const QStringList& p_Nombres
     return pos;
 }
 
-void clsSGBD::llenarFila(const std::vector<plat::jet::Field>& p_Fila, const std::vector<int>& p_Posiciones,
-                         const ListaTextos& p_Campos, bool p_booIndexar, const FilaDatos* p_Molde,
-                         FilaDatos& p_Valores) {
-    auto texto = [&](size_t c) {
-        const plat::jet::Field& f = p_Fila[size_t(p_Posiciones[c])];
-        return plat::trimBlanks(f.isNull() ? QString() : f.toText());
-    };
+namespace {
+
+// A text of a row as the rows give it: trimmed of its blanks. A text with
+// none at either end is kept as it came, without another reference to it.
+QString recortado(QString p_strTexto) {
+    const QString& t = p_strTexto;
+    if (!t.isEmpty() && (t.front() == u' ' || t.back() == u' ')) return plat::trimBlanks(t);
+    return p_strTexto;
+}
+
+// A row of the columns asked, their texts given by p_Texto(c) for the c-th
+// column asked (0-based). Every keyed row has the keys of p_Molde, the
+// first; unkeyed rows take its count, so that the row is sized once.
+template <class Texto>
+void llenarFila(size_t p_intColumnas, Texto&& p_Texto, const ListaTextos& p_Campos, bool p_booIndexar,
+                const FilaDatos* p_Molde, FilaDatos& p_Valores) {
     if (p_Molde) {
-        // Every keyed row has the keys of the first.
         p_Valores.reshape(*p_Molde);
-        for (size_t c = 0; c < p_Posiciones.size(); ++c) p_Valores.item(int(c) + 1) = texto(c);
+        for (size_t c = 0; c < p_intColumnas; ++c) p_Valores.item(int(c) + 1) = p_Texto(c);
         return;
     }
     p_Valores.clear();
-    for (size_t c = 0; c < p_Posiciones.size(); ++c)
-        p_Valores.add(texto(c), p_booIndexar ? p_Campos.item(int(c) + 1) : QString());
+    for (size_t c = 0; c < p_intColumnas; ++c)
+        p_Valores.add(p_Texto(c), p_booIndexar ? p_Campos.item(int(c) + 1) : QString());
 }
+
+// For each column asked, whether no later one reads its text, which it may
+// then take instead of copying.
+std::vector<char> ultimasLecturas(const std::vector<int>& p_Posiciones) {
+    std::vector<char> ultima(p_Posiciones.size(), 1);
+    for (size_t c = 0; c < p_Posiciones.size(); ++c)
+        for (size_t d = c + 1; d < p_Posiciones.size() && ultima[c]; ++d)
+            if (p_Posiciones[d] == p_Posiciones[c]) ultima[c] = 0;
+    return ultima;
+}
+
+}  // namespace
 
 bool clsSGBD::booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                                   const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar) {
@@ -155,32 +175,45 @@ bool clsSGBD::booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QSt
         }))
         return false;
     return booRecorrerFilas(
-        lector->fieldNames(), [&](std::vector<plat::jet::Field>& f) { return lector->next(f); }, p_Fila,
-        p_booIndexar);
+        lector->fieldNames(), [&](std::vector<QString>& t) { return lector->nextTexts(t); },
+        [&](FilaDatos& f) { return p_Fila(f); }, p_booIndexar);
 }
 
 bool clsSGBD::booRecorrerFilas(const QStringList& p_Nombres,
-                               const std::function<bool(std::vector<plat::jet::Field>&)>& p_Siguiente,
-                               const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar) {
+                               const std::function<bool(std::vector<QString>&)>& p_Siguiente,
+                               const std::function<bool(FilaDatos&)>& p_Fila, bool p_booIndexar) {
     ListaTextos campos;
     for (const QString& n : p_Nombres) campos.add(n);
     const auto pos = posiciones(p_Nombres, campos, p_booIndexar);
+    const std::vector<char> tomar = pos ? ultimasLecturas(*pos) : std::vector<char>();
     bool ok = true;
     bool trapped = plat::trap(QStringLiteral("booRecuperarDatos"), [&] {
-        std::vector<plat::jet::Field> leida;
+        std::vector<QString> leida;
         FilaDatos fila;
         FilaDatos molde;
         bool hayMolde = false;
+        if (pos && !p_booIndexar) {
+            for (size_t c = 0; c < pos->size(); ++c) molde.add(QString());
+            hayMolde = true;
+        }
         while (p_Siguiente(leida)) {
             if (pos) {
-                llenarFila(leida, *pos, campos, p_booIndexar, hayMolde ? &molde : nullptr, fila);
-                if (p_booIndexar && !hayMolde) {
+                llenarFila(
+                    pos->size(),
+                    [&](size_t c) {
+                        QString& t = leida[size_t((*pos)[c])];
+                        return recortado(tomar[c] ? std::move(t) : t);
+                    },
+                    campos, p_booIndexar, hayMolde ? &molde : nullptr, fila);
+                if (!hayMolde) {
                     molde = fila;
                     hayMolde = true;
                 }
             } else {
                 // A name that repeats: the plain way, and its messages.
-                plat::jet::Snapshot una(p_Nombres, {leida});
+                std::vector<plat::jet::Field> valores;
+                for (const QString& t : leida) valores.push_back(plat::jet::Field::text(t));
+                plat::jet::Snapshot una(p_Nombres, {std::move(valores)});
                 if (!booObtenerValores_Extendida(una, campos, fila, p_booIndexar)) {
                     ok = false;
                     return;
@@ -210,7 +243,14 @@ bool clsSGBD::booRecuperarDatos_Extendida(const plat::jet::DatabasePtr& p_Dtb, L
         const FilaDatos* molde = nullptr;
         for (int r = 0; r < rst.recordCount(); ++r) {
             auto fila = std::make_shared<FilaDatos>();
-            llenarFila(rst.row(r), *pos, p_Campos, p_booIndexar, molde, *fila);
+            const std::vector<plat::jet::Field>& campos = rst.row(r);
+            llenarFila(
+                pos->size(),
+                [&](size_t c) {
+                    const plat::jet::Field& f = campos[size_t((*pos)[c])];
+                    return plat::trimBlanks(f.isNull() ? QString() : f.toText());
+                },
+                p_Campos, p_booIndexar, molde, *fila);
             p_Datos.add(fila);
             if (p_booIndexar && !molde) molde = fila.get();
         }

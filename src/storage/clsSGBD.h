@@ -47,11 +47,12 @@ class clsSGBD {
     // asked; a caller keeping one copies it.
     bool booRecorrerDatosSQL(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                              const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar);
-    // The same over a read already open: its column names, and where its
-    // next row comes from (false after the last).
+    // The same over a read already open: its column names, and where the
+    // texts of its next row come from (false after the last). p_Fila may
+    // keep the row by moving it away; the next one is made afresh.
     static bool booRecorrerFilas(const QStringList& p_Nombres,
-                                 const std::function<bool(std::vector<plat::jet::Field>&)>& p_Siguiente,
-                                 const std::function<bool(const FilaDatos&)>& p_Fila, bool p_booIndexar);
+                                 const std::function<bool(std::vector<QString>&)>& p_Siguiente,
+                                 const std::function<bool(FilaDatos&)>& p_Fila, bool p_booIndexar);
     bool booConsulta(const plat::jet::DatabasePtr& p_Dtb, const QString& p_strSQL,
                      plat::jet::Snapshot& p_Rst);
     // On success the new database replaces p_Dtb; a failure offers Retry
@@ -73,9 +74,6 @@ class clsSGBD {
     // a key (then each row is read the plain way, with its messages).
     static std::optional<std::vector<int>> posiciones(const QStringList& p_Nombres, const ListaTextos& p_Campos,
                                                       bool p_booIndexar);
-    static void llenarFila(const std::vector<plat::jet::Field>& p_Fila, const std::vector<int>& p_Posiciones,
-                           const ListaTextos& p_Campos, bool p_booIndexar, const FilaDatos* p_Molde,
-                           FilaDatos& p_Valores);
     bool booComprobarTabla(const plat::jet::DatabasePtr& p_Dtb, DiseñoTabla& p_Tabla);
 
     int32_t m_lngError = 0;

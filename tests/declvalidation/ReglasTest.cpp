@@ -4,6 +4,7 @@
 
 #include "catalogues/clsGestorErrores.h"
 #include "common/BFG_STR.h"
+#include "declvalidation/PlanDonante.h"
 #include "declvalidation/clsGesVal182.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -347,17 +348,46 @@ TEST_F(Reglas, Donante) {
          {{41, u"EJERCICIO_REV"_qs, u"2004"_qs}}},
         {"revoked without year", {{"REVOCACION", u"X"_qs}}, 1, {{40, u"EJERCICIO_REV"_qs, u"0"_qs}}},
         {"year without mark", {{"EJERCICIO_REV", int32_t(2003)}}, 2, {{42, u"EJERCICIO_REV"_qs, u"2003"_qs}}},
+        {"codes in lower case between blanks",
+         {{"NATURALEZA", u" f "_qs}, {"CLAVE", u"b "_qs}, {"DON_ESP", u" x"_qs}, {"REVOCACION", u"x "_qs},
+          {"EJERCICIO_REV", int32_t(2002)}},
+         1, {}},
+        {"number in lower case", {{"NIF", u" 12345678z"_qs}}, 1, {}},
+        {"no representative, between blanks", {{"COD_REP", u" 0 "_qs}}, 1, {}},
+        {"name of blanks", {{"NOMBRE", u"   "_qs}}, 1, {{1, u"NOMBRE"_qs, u""_qs}}},
+        {"represented minor", {{"COD_REP", u"1"_qs}, {"NOMBRE", u""_qs}, {"NOMBRE_REP", u"PEREZ GIL HIJO"_qs}}, 1, {}},
+        {"represented, a short name", {{"COD_REP", u"1"_qs}, {"NOMBRE_REP", u"HIJO"_qs}}, 1,
+         {{10, u"NOMBRE_REP"_qs, u"HIJO"_qs}}},
+        {"foreigner of two words", {{"NIF", u"X0000123P"_qs}, {"NOMBRE", u"SMITH JOHN"_qs}}, 1, {}},
+        {"foreigner of one word", {{"NIF", u"X0000123P"_qs}, {"NOMBRE", u"SMITH"_qs}}, 1, {{3, u"NOMBRE"_qs, u"SMITH"_qs}}},
+        {"legal person", {{"NIF", u"B12345674"_qs}, {"NOMBRE", u"SA"_qs}, {"NATURALEZA", u"J"_qs}}, 1, {}},
+        {"association", {{"NIF", u"H12345674"_qs}, {"NATURALEZA", u"E"_qs}}, 1, {}},
+        {"province in lower case", {{"PROVINCIA", u"orvelda"_qs}}, 1, {}},
+        {"another province", {{"PROVINCIA", u"MADRID"_qs}, {"COD_PRO", int32_t(28)}}, 1, {}},
+        {"several at once",
+         {{"NIF", u"12345678A"_qs}, {"NATURALEZA", u"Q"_qs}, {"CLAVE", u""_qs}, {"DON_DIN", plat::Amount()}}, 1,
+         {{2, u"NIF"_qs, u"12345678A"_qs}, {65, u"NATURALEZA"_qs, u"Q"_qs}, {1, u"CLAVE"_qs, u""_qs},
+          {105, u"DON_DIN"_qs, u"0"_qs}}},
     };
-    for (const auto& c : casos) {
-        nuevaLista();
-        auto don = donante();
-        for (const auto& [k, v] : c.donante) poner(u"DONANTE"_qs, don, k, v);
-        auto dec = declarante();
-        poner(u"DECLARANTE"_qs, dec, "REG_FISCAL", c.regimen);
-        bool ok = val.booValidarDonante(don, dec, u"C"_qs, *lista);
-        EXPECT_EQ(hallazgos(), c.esperados) << c.nombre;
-        EXPECT_EQ(ok, c.esperados.empty()) << c.nombre;
-    }
+    // Each donor is checked by itself and under a run's plan, which reads it
+    // by position and keeps what the donors before it left (their number's
+    // analysis, their province): both must find the same, in the same order,
+    // whatever donor came before.
+    const PlanDonante plan(val);
+    ASSERT_TRUE(plan.booListo());
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const auto& c : casos)
+            for (bool conPlan : {false, true}) {
+                nuevaLista();
+                auto don = donante();
+                for (const auto& [k, v] : c.donante) poner(u"DONANTE"_qs, don, k, v);
+                auto dec = declarante();
+                poner(u"DECLARANTE"_qs, dec, "REG_FISCAL", c.regimen);
+                bool ok = conPlan ? val.booValidarDonante(don, dec, u"C"_qs, *lista, plan)
+                                  : val.booValidarDonante(don, dec, u"C"_qs, *lista);
+                EXPECT_EQ(hallazgos(), c.esperados) << c.nombre << (conPlan ? " (plan)" : "");
+                EXPECT_EQ(ok, c.esperados.empty()) << c.nombre << (conPlan ? " (plan)" : "");
+            }
     EXPECT_TRUE(boxes->shown.empty()) << boxes->texts().join(u'|').toStdString();
 }
 

@@ -179,6 +179,26 @@ TEST_F(Storage, RecuperarDatosSQLKeysByColumnNameWhenAsked) {
 
 TEST_F(Storage, RowsHandedOverAsTheyAreReadAreTheRowsReadAtOnce) {
     const QString sql = QStringLiteral("SELECT A, B AS Be, NUMERO FROM T ORDER BY CLASE, NUMERO");
+    {
+        // A name that repeats reads, unkeyed, the first column of that name.
+        const QString repetida = QStringLiteral("SELECT A, NUMERO, B AS A, A FROM T ORDER BY CLASE, NUMERO, A");
+        FilasDatos todas;
+        ASSERT_TRUE(alm.booRecuperarDatosSQL(repetida, todas));
+        std::vector<QStringList> vistas;
+        ASSERT_TRUE(alm.booRecorrerDatosSQL(repetida, [&](const FilaDatos& f) {
+            QStringList l;
+            for (const QString& t : f) l << t;
+            vistas.push_back(l);
+            return true;
+        }));
+        ASSERT_EQ(vistas.size(), size_t(todas.count()));
+        for (size_t i = 0; i < vistas.size(); ++i) {
+            QStringList l;
+            for (const QString& t : *todas(int(i) + 1)) l << t;
+            EXPECT_EQ(vistas[i], l);
+        }
+        EXPECT_EQ(vistas[0], (QStringList{u"uno"_qs, u"3"_qs, u"uno"_qs, u"uno"_qs}));
+    }
     for (bool indexar : {false, true}) {
         FilasDatos todas;
         ASSERT_TRUE(alm.booRecuperarDatosSQL(sql, todas, indexar));
@@ -237,6 +257,24 @@ TEST_F(Storage, APreparedQueryReadsWhatTheSameTextReads) {
                 for (int k = 1; k <= leidas(r)->count(); ++k) EXPECT_EQ(leidas(r)->item(k), esperadas(r)->item(k));
             }
         }
+    {
+        // A name that repeats reads, unkeyed, the first column of that name;
+        // each column read once or more, each row kept apart from the next.
+        auto repetida = alm.PrepararConsulta(QStringLiteral("SELECT A, NUMERO, B AS A, A, CLASE FROM T WHERE NUMERO >= ? "
+                                                            "ORDER BY NUMERO, CLASE, A"));
+        ASSERT_TRUE(repetida);
+        FilasDatos esperadas, leidas;
+        ASSERT_TRUE(alm.booRecuperarDatosSQL(QStringLiteral("SELECT A, NUMERO, B AS A, A, CLASE FROM T WHERE NUMERO >= 0 "
+                                                            "ORDER BY NUMERO, CLASE, A"),
+                                             esperadas));
+        ASSERT_TRUE(repetida->booRecuperarDatos({Field::integer(0)}, leidas));
+        ASSERT_EQ(leidas.count(), esperadas.count());
+        for (int r = 1; r <= leidas.count(); ++r)
+            for (int k = 1; k <= 5; ++k) EXPECT_EQ(leidas(r)->item(k), esperadas(r)->item(k)) << r << ' ' << k;
+        EXPECT_EQ(leidas(1)->item(3), u"uno"_qs);
+        EXPECT_EQ(leidas(1)->item(5), u"X"_qs);
+        EXPECT_EQ(leidas(4)->item(1), u"o'k"_qs);
+    }
     EXPECT_TRUE(boxes->shown.empty());
 
     // Stopped after one row, it lets go of its read: another connection

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Language.h"
 #include "platform/NumberText.h"
@@ -285,21 +286,83 @@ void bindAll(sqlite3_stmt* s, const Parameters& params) {
         if (!u) throw error(jeterr::ItemNotFound);
 }
 
+// A real as Field::toText gives it: whole numbers below 1e15 without a
+// decimal part, the rest with 15 significant digits.
+QString realText(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(static_cast<int64_t>(d));
+    return QString::number(d, 'g', 15);
+}
+
+// A column of the current row is taken from the statement by one call and
+// read from the value it gives: each call on the statement checks it again.
 Field fieldOf(sqlite3_stmt* s, int c) {
-    switch (sqlite3_column_type(s, c)) {
+    sqlite3_value* v = sqlite3_column_value(s, c);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            return Field::integer(sqlite3_column_int64(s, c));
+            return Field::integer(sqlite3_value_int64(v));
         case SQLITE_FLOAT:
-            return Field::real(sqlite3_column_double(s, c));
-        case SQLITE_TEXT:
-            return Field::text(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                                 sqlite3_column_bytes(s, c)));
-        case SQLITE_BLOB:
-            return Field::blob(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
+            return Field::real(sqlite3_value_double(v));
+        case SQLITE_TEXT: {
+            // The text first: its length is the length of that text.
+            const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return Field::text(QString::fromUtf8(t, sqlite3_value_bytes(v)));
+        }
+        case SQLITE_BLOB: {
+            const void* b = sqlite3_value_blob(v);
+            return Field::blob(QByteArray(static_cast<const char*>(b), sqlite3_value_bytes(v)));
+        }
         default:
             return Field();
     }
+}
+
+// The same column as fieldOf(s, c).toText() gives it, without the field;
+// the text of the column's last read when the value is the same.
+QString textOf(sqlite3_stmt* s, int c, detail::LastText& last) {
+    sqlite3_value* v = sqlite3_column_value(s, c);
+    const int type = sqlite3_value_type(v);
+    switch (type) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_INTEGER: {
+            const int64_t i = sqlite3_value_int64(v);
+            if (last.type != type || last.integer != i) {
+                last.type = type;
+                last.integer = i;
+                last.text = QString::number(i);
+            }
+            return last.text;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(v);
+            if (last.type != type || !(last.real == d)) {
+                last.type = type;
+                last.real = d;
+                last.text = realText(d);
+            }
+            return last.text;
+        }
+        case SQLITE_TEXT: {
+            const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const size_t n = size_t(sqlite3_value_bytes(v));
+            if (last.type != type || last.utf8.size() != n || (n && std::memcmp(last.utf8.data(), t, n) != 0)) {
+                last.type = type;
+                last.utf8.assign(t, n);
+                last.text = QString::fromUtf8(t, qsizetype(n));
+            }
+            return last.text;
+        }
+        default:
+            return fieldOf(s, c).toText();
+    }
+}
+
+// The next row's texts into `row`, each column's read remembered in `last`.
+void readTexts(sqlite3_stmt* s, std::vector<QString>& row, std::vector<detail::LastText>& last) {
+    const size_t n = size_t(sqlite3_column_count(s));
+    row.resize(n);
+    last.resize(n);
+    for (size_t c = 0; c < n; ++c) row[c] = textOf(s, int(c), last[c]);
 }
 
 QStringList columnNames(sqlite3_stmt* s) {
@@ -427,9 +490,7 @@ QString Field::toText() const {
         case Kind::Integer:
             return QString::number(m_i);
         case Kind::Real:
-            if (std::isfinite(m_d) && m_d == std::trunc(m_d) && std::fabs(m_d) < 1e15)
-                return QString::number(static_cast<int64_t>(m_d));
-            return QString::number(m_d, 'g', 15);
+            return realText(m_d);
         case Kind::Text:
             return m_s;
         case Kind::Blob:
@@ -688,21 +749,15 @@ void PreparedQuery::run(const std::vector<Field>& values) {
     m_running = true;
 }
 
-bool PreparedQuery::next(std::vector<Field>& row) {
+bool PreparedQuery::step() {
     if (!m_running) return false;
     // A database closed under the run has no rows to give any more.
     if (!m_st.m_db || m_st.m_db->handle() != m_st.m_handle) {
         m_running = false;
         throw error(ObjectInvalid);
     }
-    sqlite3_stmt* s = m_st.m_stmt;
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        const int n = int(m_names.size());
-        row.resize(size_t(n));
-        for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(s, c);
-        return true;
-    }
+    const int rc = sqlite3_step(m_st.m_stmt);
+    if (rc == SQLITE_ROW) return true;
     // Done or failed, the run lets go of the read it holds (after the
     // failure's text is taken).
     struct Again {
@@ -711,6 +766,20 @@ bool PreparedQuery::next(std::vector<Field>& row) {
     } again{this};
     if (rc == SQLITE_DONE) return false;
     fail(m_st.m_handle, rc, m_st.m_sql);
+}
+
+bool PreparedQuery::next(std::vector<Field>& row) {
+    if (!step()) return false;
+    const int n = int(m_names.size());
+    row.resize(size_t(n));
+    for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(m_st.m_stmt, c);
+    return true;
+}
+
+bool PreparedQuery::nextTexts(std::vector<QString>& row) {
+    if (!step()) return false;
+    readTexts(m_st.m_stmt, row, m_texts);
+    return true;
 }
 
 void PreparedQuery::finish() {
@@ -728,7 +797,8 @@ Reader::Reader(Reader&& o) noexcept
       m_handle(o.m_handle),
       m_stmt(o.m_stmt),
       m_sql(std::move(o.m_sql)),
-      m_names(std::move(o.m_names)) {
+      m_names(std::move(o.m_names)),
+      m_texts(std::move(o.m_texts)) {
     o.m_stmt = nullptr;
     o.m_handle = nullptr;
 }
@@ -741,6 +811,7 @@ Reader& Reader::operator=(Reader&& o) noexcept {
         m_stmt = o.m_stmt;
         m_sql = std::move(o.m_sql);
         m_names = std::move(o.m_names);
+        m_texts = std::move(o.m_texts);
         o.m_stmt = nullptr;
         o.m_handle = nullptr;
     }
@@ -757,22 +828,31 @@ void Reader::close() {
     m_db.reset();
 }
 
-bool Reader::next(std::vector<Field>& row) {
+bool Reader::step() {
     if (!m_stmt) return false;
     // A database closed under the reader has no rows to give any more.
     if (!m_db || m_db->handle() != m_handle) throw error(ObjectInvalid);
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW) {
-        const int n = fieldCount();
-        row.resize(size_t(n));
-        for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(m_stmt, c);
-        return true;
-    }
+    if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) {
         close();
         return false;
     }
     fail(m_handle, rc, m_sql);
+}
+
+bool Reader::next(std::vector<Field>& row) {
+    if (!step()) return false;
+    const int n = fieldCount();
+    row.resize(size_t(n));
+    for (int c = 0; c < n; ++c) row[size_t(c)] = fieldOf(m_stmt, c);
+    return true;
+}
+
+bool Reader::nextTexts(std::vector<QString>& row) {
+    if (!step()) return false;
+    readTexts(m_stmt, row, m_texts);
+    return true;
 }
 
 Snapshot Reader::fetch(int maxRows) {
@@ -900,7 +980,9 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
     if (readOnly) rollBackLeftJournal(real);
 
     sqlite3* db = nullptr;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection is used by the thread that opened it alone: the engine's
+    // lock, which every call on a statement would take, is left out.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(real).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);

@@ -19,12 +19,15 @@
 // - Stored queries are views and the rows of table QUERYDEFS (NAME, SQL):
 //   a parameterised SELECT whose parameters are written ":NAME" and bound by
 //   name (without the colon, case-insensitive).
+// - A database, and what is opened on it, is used by the thread that opened
+//   it alone: its connection takes no lock of the engine's.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,6 +104,20 @@ class Field {
     QString m_s;
     QByteArray m_b;
 };
+
+namespace detail {
+// The text last read from one column of a statement and the value it was
+// made from: a column that holds the same value row after row (the
+// declarant's number, a province, a code) shares that text instead of
+// making it again.
+struct LastText {
+    int type = 0;  // the engine's type of the value; 0 before the first
+    int64_t integer = 0;
+    double real = 0;
+    std::string utf8;
+    QString text;
+};
+}  // namespace detail
 
 // A read-only, fully fetched result: every row was read and the statement
 // finished before the snapshot is handed over.
@@ -240,6 +257,9 @@ class Reader {
     int fieldCount() const { return static_cast<int>(m_names.size()); }
     // The next row into `row` (its fields replaced); false after the last.
     bool next(std::vector<Field>& row);
+    // The same row as texts, each column as Field::toText gives it, without
+    // making its fields.
+    bool nextTexts(std::vector<QString>& row);
     // Up to maxRows of the next rows; an empty snapshot after the last.
     Snapshot fetch(int maxRows);
     void close();
@@ -247,12 +267,15 @@ class Reader {
   private:
     friend class Database;
     Reader() = default;
+    // Steps to the next row; false after the last.
+    bool step();
 
     std::shared_ptr<Database> m_db;
     sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     QStringList m_names;
+    std::vector<detail::LastText> m_texts;
 };
 
 // A SELECT prepared once and run many times, its values bound by position:
@@ -270,6 +293,9 @@ class PreparedQuery {
     void run(const std::vector<Field>& values);
     // The next row of the run into `row`; false after the last.
     bool next(std::vector<Field>& row);
+    // The same row as texts, each column as Field::toText gives it, without
+    // making its fields.
+    bool nextTexts(std::vector<QString>& row);
     // Ends a run before its last row: a run left open keeps the database
     // read, and so keeps other connections from writing.
     void finish();
@@ -277,9 +303,12 @@ class PreparedQuery {
   private:
     friend class Database;
     PreparedQuery() = default;
+    // Steps the run to its next row; false after the last.
+    bool step();
     Statement m_st;
     QStringList m_names;
     bool m_running = false;
+    std::vector<detail::LastText> m_texts;
 };
 
 class Database : public std::enable_shared_from_this<Database> {

@@ -238,6 +238,51 @@ TEST_F(Jet, APreparedQueryReadsOneKeyAfterAnother) {
               jeterr::TableNotFound);
 }
 
+TEST_F(Jet, TheTextsOfARowAreTheTextsOfItsFields) {
+    using plat::jet::Field;
+    // One column whose value changes kind and repeats from row to row, as a
+    // column of the same value for every row (a declarant's number) does.
+    auto db = Database::open(path, false, false);
+    db->execute(QStringLiteral("CREATE TABLE MEZCLA (N INTEGER PRIMARY KEY, V)"));
+    const std::vector<Field> valores = {
+        Field::integer(0),       Field::integer(0),        Field::integer(-7),   Field::real(5.0),
+        Field::real(5.0),        Field::real(2.25),        Field::real(2.25),    Field::real(1e20),
+        Field::real(-0.0),       Field::text(u"5"_qs),     Field::text(u"5"_qs), Field::integer(5),
+        Field::text(QString()),  Field(),                  Field::text(u""_qs),  Field::text(u"ñandú  "_qs),
+        Field::text(u"ñandú  "_qs), Field::text(u"ñandú "_qs), Field::blob("ab"), Field::text(u"ab"_qs),
+        Field::integer(INT64_MIN), Field::integer(INT64_MAX), Field::real(0.1 + 0.2), Field::real(0.3),
+    };
+    auto alta = db->prepare(QStringLiteral("INSERT INTO MEZCLA (N, V) VALUES (?, ?)"));
+    for (size_t i = 0; i < valores.size(); ++i) alta.execute({Field::integer(int64_t(i)), valores[i]});
+    const QString consulta = QStringLiteral("SELECT V, N FROM MEZCLA WHERE N >= ? ORDER BY N");
+
+    auto campos = db->openSnapshot(consulta, {{u"1"_qs, plat::Value(int32_t(0))}});
+    ASSERT_EQ(campos.recordCount(), int(valores.size()));
+    auto comparar = [&](const std::vector<std::vector<QString>>& filas, const char* via) {
+        ASSERT_EQ(filas.size(), valores.size()) << via;
+        for (size_t r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < 2; ++c) {
+                const QString esperado = campos.at(int(r), c).toText();
+                EXPECT_EQ(filas[r][size_t(c)], esperado) << via << " row " << r;
+                EXPECT_EQ(filas[r][size_t(c)].isNull(), esperado.isNull()) << via << " row " << r;
+            }
+    };
+    auto porConsulta = db->prepareQuery(consulta);
+    for (int vez = 0; vez < 2; ++vez) {
+        // Each row kept while the next ones are read.
+        std::vector<std::vector<QString>> filas;
+        std::vector<QString> fila;
+        porConsulta.run({Field::integer(0)});
+        while (porConsulta.nextTexts(fila)) filas.push_back(fila);
+        comparar(filas, "prepared query");
+    }
+    auto lector = db->openReader(consulta, {{u"1"_qs, plat::Value(int32_t(0))}});
+    std::vector<std::vector<QString>> filas;
+    std::vector<QString> fila;
+    while (lector.nextTexts(fila)) filas.push_back(fila);
+    comparar(filas, "reader");
+}
+
 TEST_F(Jet, AReaderGivesRowsAsTheyComeOrInBatches) {
     auto db = Database::open(path, false, false);
     auto alta = db->prepare(QStringLiteral("INSERT INTO PERSONAS (NIF, IMPORTE) VALUES (?, ?)"));
