@@ -1,36 +1,56 @@
 #include "submission_run/ParametrosImpresion.h"
 
-#include "common/B_Utilidades_Comun.h"
+#include "platform/Error.h"
+#include "platform/FileFailure.h"
+#include "platform/Ini.h"
 
 namespace submission_run {
 
 namespace {
 
-void escribir(const QString& p_strFichero, const char* p_strClave, const QString& p_strValor) {
-    common::B_Utilidades_Comun::EscribirINIFichero(p_strFichero, QStringLiteral("Parametros"),
-                                                   QString::fromLatin1(p_strClave), p_strValor);
-}
+// The section is made in memory and written once, whole: a key a write
+// would sync the file once per key, and a write that fails must stop the
+// run before the print program reads a section short of a key.
+class Seccion {
+  public:
+    explicit Seccion(const QString& p_strFichero) : m_strFichero(p_strFichero), m_Documento(p_strFichero) {}
+    void poner(const char* p_strClave, const QString& p_strValor) {
+        m_Documento.setValue(QStringLiteral("Parametros"), QString::fromLatin1(p_strClave), p_strValor);
+    }
+    void guardar() const {
+        if (!m_Documento.save())
+            throw plat::Error(plat::files::writeFailure(m_strFichero), plat::err::PathFileAccess);
+    }
+
+  private:
+    const QString m_strFichero;
+    plat::ini::Document m_Documento;
+};
 
 }  // namespace
 
 void EscribirParametros(const QString& p_strFichero, const ParametrosDeclaracion& p) {
-    escribir(p_strFichero, "FICHERODATOS", p.strFicheroDatos);
-    escribir(p_strFichero, "FICHEROERRORES", p.strFicheroErrores);
-    if (!p.strFicheroInternet.isEmpty()) escribir(p_strFichero, "FICHEROINTERNET", p.strFicheroInternet);
-    escribir(p_strFichero, "COPIASINTERESADO", QString::number(p.intCopiasInteresado));
-    escribir(p_strFichero, "COPIASADMINISTRACION", QString::number(p.intCopiasAdministracion));
-    escribir(p_strFichero, "IMPRESORA", p.strImpresora);
-    escribir(p_strFichero, "OZK", QStringLiteral("S"));
-    escribir(p_strFichero, "IDIOMA", p.strIdioma);
+    Seccion s(p_strFichero);
+    s.poner("FICHERODATOS", p.strFicheroDatos);
+    s.poner("FICHEROERRORES", p.strFicheroErrores);
+    if (!p.strFicheroInternet.isEmpty()) s.poner("FICHEROINTERNET", p.strFicheroInternet);
+    s.poner("COPIASINTERESADO", QString::number(p.intCopiasInteresado));
+    s.poner("COPIASADMINISTRACION", QString::number(p.intCopiasAdministracion));
+    s.poner("IMPRESORA", p.strImpresora);
+    s.poner("OZK", QStringLiteral("S"));
+    s.poner("IDIOMA", p.strIdioma);
+    s.guardar();
 }
 
 void EscribirParametros(const QString& p_strFichero, const ParametrosCertificado& p) {
-    escribir(p_strFichero, "COPIASINTERESADO", QString::number(p.intCopiasInteresado));
-    escribir(p_strFichero, "IMPRESORA", p.strImpresora);
-    escribir(p_strFichero, "IDIOMA", p.strIdioma);
-    escribir(p_strFichero, "FICHERODATOS", p.strFicheroDatos);
-    escribir(p_strFichero, "FICHEROERRORES", p.strFicheroErrores);
-    escribir(p_strFichero, "OZK", QStringLiteral("S"));
+    Seccion s(p_strFichero);
+    s.poner("COPIASINTERESADO", QString::number(p.intCopiasInteresado));
+    s.poner("IMPRESORA", p.strImpresora);
+    s.poner("IDIOMA", p.strIdioma);
+    s.poner("FICHERODATOS", p.strFicheroDatos);
+    s.poner("FICHEROERRORES", p.strFicheroErrores);
+    s.poner("OZK", QStringLiteral("S"));
+    s.guardar();
 }
 
 }  // namespace submission_run

@@ -25,8 +25,8 @@ struct ParametrosCertificado {
     QString strFicheroErrores;
 };
 
-// One write per key, in the order the print programs' files show them;
-// a key that cannot be written is shown ("Leer INI") and the next follows.
+// The keys in the order the print programs' files show them, written in one
+// go; a file that cannot be written throws its cause.
 void EscribirParametros(const QString& p_strFichero, const ParametrosDeclaracion& p_Parametros);
 void EscribirParametros(const QString& p_strFichero, const ParametrosCertificado& p_Parametros);
 

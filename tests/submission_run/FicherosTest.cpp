@@ -7,6 +7,8 @@
 #include "platform/TextFile.h"
 #include "submission_run/FicheroErrores.h"
 #include "submission_run/FicheroRegistros.h"
+#include "submission_run/ParametrosImpresion.h"
+#include "platform/Ini.h"
 #include "support/ConMensajes.h"
 #include "support/TestSupport.h"
 
@@ -107,3 +109,36 @@ TEST_F(Ficheros, TheErrorFileTellsAGraveErrorAndWhetherItIsWhole) {
 }
 
 }  // namespace
+
+// The parameter section is written in one go: the same file the key-by-key
+// writes give, and a file that cannot be written stops the run with its cause.
+TEST_F(Ficheros, TheParametersAreWrittenWholeOrTheRunIsToldWhyNot) {
+    submission_run::ParametrosDeclaracion p;
+    p.strFicheroDatos = u"/tmp/con blancos/OZK1.tmp"_qs;
+    p.strFicheroErrores = u"/tmp/OZK2.tmp"_qs;
+    p.strFicheroInternet = u"/w/2004A00iG5300000.182"_qs;
+    p.intCopiasInteresado = 2;
+    p.intCopiasAdministracion = 1;
+    p.strImpresora = u"PDF"_qs;
+    p.strIdioma = u"E"_qs;
+    const QString uno = carpeta.file(u"OZKPAR1.TMP"_qs), otro = carpeta.file(u"OZKPAR2.TMP"_qs);
+    ASSERT_TRUE(plat::writeText(uno, QString()));
+    submission_run::EscribirParametros(uno, p);
+    const std::pair<const char*, QString> claves[] = {
+        {"FICHERODATOS", p.strFicheroDatos}, {"FICHEROERRORES", p.strFicheroErrores},
+        {"FICHEROINTERNET", p.strFicheroInternet}, {"COPIASINTERESADO", u"2"_qs}, {"COPIASADMINISTRACION", u"1"_qs},
+        {"IMPRESORA", u"PDF"_qs}, {"OZK", u"S"_qs}, {"IDIOMA", u"E"_qs}};
+    for (const auto& [clave, valor] : claves)
+        ASSERT_TRUE(plat::ini::writeString(otro, u"Parametros"_qs, QString::fromLatin1(clave), valor));
+    EXPECT_EQ(tessal_test::readAll(uno), tessal_test::readAll(otro));
+
+    const QString sinCarpeta = carpeta.file(u"no/existe/OZKPAR.TMP"_qs);
+    try {
+        submission_run::EscribirParametros(sinCarpeta, p);
+        ADD_FAILURE() << "a file in a missing folder was taken as written";
+    } catch (const plat::Error& e) {
+        EXPECT_TRUE(e.description().contains(carpeta.file(u"no/existe"_qs))) << e.description().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(sinCarpeta));
+    sinCajas();  // told once, by the run, not in a box per key
+}
