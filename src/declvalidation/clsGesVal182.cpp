@@ -47,12 +47,12 @@ bool clsGesVal182::booInicializar(std::shared_ptr<objects::clsgestorObjetos> p_G
     bool ok = true;
     const QString titulo = QStringLiteral("Inicializar Gestor Validaciones");
     if (!comprobar(titulo, [&] {
-            if (!p_GesObj) throw plat::Error(QStringLiteral("Object required"), plat::err::ObjectRequired);
+            if (!p_GesObj) throw plat::err::fault(plat::err::ObjectRequired);
             goGestorObjetos = std::move(p_GesObj);
         }))
         ok = false;
     if (!comprobar(titulo, [&] {
-            if (!p_Listas) throw plat::Error(QStringLiteral("Object required"), plat::err::ObjectRequired);
+            if (!p_Listas) throw plat::err::fault(plat::err::ObjectRequired);
             colListas = std::move(p_Listas);
         }))
         ok = false;
@@ -692,9 +692,9 @@ bool clsGesVal182::booValidarTopeImporte(const InstanciaObjeto& instancia, const
     if (!comprobar(titulo, [&] { valor = importe(objeto, propiedad, instancia); })) ok = false;
     if (!comprobar(titulo, [&] {
             int32_t n = goGestorObjetos->lngNumero(objeto, propiedad);
-            if (n < 3) throw plat::Error(QStringLiteral("Invalid procedure call or argument"), plat::err::InvalidCall);
+            if (n < 3) throw plat::err::fault(plat::err::InvalidCall);
             auto t = plat::Amount::parse(QString(n - 2, QLatin1Char('9')) + QStringLiteral(".99"));
-            if (!t) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+            if (!t) throw plat::err::fault(plat::err::Overflow);
             tope = *t;
         }))
         ok = false;

@@ -30,6 +30,8 @@ QString description(int number) {
             return t("Error de entrada o salida en el disco", "Sarrera edo irteerako errorea diskoan");
         case FileExists:
             return t("El fichero ya existe", "Fitxategia badago lehendik");
+        case BadRecordLength:
+            return t("Registro de longitud o formato incorrecto", "Erregistroaren luzera edo formatua okerra da");
         case DiskFull:
             return t("El disco está lleno", "Diskoa beteta dago");
         case InputPastEnd:

@@ -31,6 +31,7 @@ constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
 constexpr int DeviceIO = 57;
 constexpr int FileExists = 58;
+constexpr int BadRecordLength = 59;
 constexpr int DiskFull = 61;
 constexpr int InputPastEnd = 62;
 constexpr int BadRecordNumber = 63;

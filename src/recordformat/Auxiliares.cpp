@@ -56,7 +56,7 @@ QString strRellenarTexto(int p_intAncho, const QString& p_strTexto, bool p_booCo
     if (p_strTexto.size() > p_intAncho) {
         if (!p_booCortar) return p_strTexto;
         if (p_intAncho < 0) {
-            plat::msgBox(QStringLiteral("Invalid procedure call or argument"), plat::mb::OkOnly);
+            plat::msgBox(plat::err::description(plat::err::InvalidCall), plat::mb::OkOnly);
             return QString();
         }
         return p_strTexto.left(p_intAncho);

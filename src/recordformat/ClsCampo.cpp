@@ -261,7 +261,7 @@ int32_t ClsCampo::lngPosicionInicial(int32_t p_lngFila) const {
     }
     int64_t p = int64_t(m_lngPosicionInicial) + int64_t(p_lngFila - 1) * m_lngLongitudFilaTabla;
     if (p > INT32_MAX || p < INT32_MIN) {
-        aviso(QStringLiteral("Overflow"), QStringLiteral("lngPosicionInicial"));
+        aviso(plat::err::description(plat::err::Overflow), QStringLiteral("lngPosicionInicial"));
         return 0;
     }
     return static_cast<int32_t>(p);
@@ -272,7 +272,7 @@ int32_t ClsCampo::lngPosicionFinal(int32_t p_lngFila) const {
     if (inicio == 0 && m_booEnTabla) return 0;
     int64_t p = int64_t(inicio) + lngLongRealCampo();
     if (p > INT32_MAX || p < INT32_MIN) {
-        aviso(QStringLiteral("Overflow"), QStringLiteral("lngPosicionFinal"));
+        aviso(plat::err::description(plat::err::Overflow), QStringLiteral("lngPosicionFinal"));
         return 0;
     }
     return static_cast<int32_t>(p);
@@ -477,7 +477,7 @@ bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strR
     const int L = intLongCampo;
     if (L < 0) {
         p_strResultado.clear();
-        aviso(QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Formatear Valor Texto"));
+        aviso(plat::err::description(plat::err::InvalidCall), QStringLiteral("Formatear Valor Texto"));
         return false;
     }
     // Made apart, so that the value may be the result's own text.

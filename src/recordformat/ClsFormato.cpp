@@ -49,7 +49,7 @@ bool ClsFormato::booAgregarCampo(const Valores& p_Datos, bool p_booConClave,
         } else {
             int posicion = m_campos.indexOf(p_strCampoPosterior);
             if (posicion == 0)
-                throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+                throw plat::err::fault(plat::err::SubscriptOutOfRange);
             m_campos.insertBefore(posicion, campo, campo->strNombreCampo);
         }
         return true;
@@ -65,7 +65,7 @@ void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const Valores& p_D
                                    int32_t& p_intRestantes) {
     plat::trap(QStringLiteral("Agregar Tabla_Campo "), [&] {
         clsTabla* t = m_campos.item(p_strTabla)->tabla();
-        if (!t) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+        if (!t) throw plat::err::fault(plat::err::TypeMismatch);
         t->AgregarCampo(p_Datos, false);
         p_intRestantes = t->intCamposEsperados;
     });
@@ -88,7 +88,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
 
 namespace {
 [[noreturn]] void noEncontrado() {
-    throw plat::Error(QStringLiteral("Subscript out of range"), plat::err::SubscriptOutOfRange);
+    throw plat::err::fault(plat::err::SubscriptOutOfRange);
 }
 }  // namespace
 

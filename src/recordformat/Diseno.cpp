@@ -275,7 +275,7 @@ bool ClsFormato::booModificarCampo(const QString& p_strCampo, const Valores& p_D
     bool encontrado = plat::trap(QStringLiteral("Modificar Campo"), [&] {
         nombre = plat::upper(plat::trimBlanks(textoValor(p_Datos.item(QStringLiteral("CPO_NOM")))));
         campo = m_campos.item(p_strCampo)->campo();
-        if (!campo) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+        if (!campo) throw plat::err::fault(plat::err::TypeMismatch);
     });
     if (!encontrado) return false;
     bool correcto = true;

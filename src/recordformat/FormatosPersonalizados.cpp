@@ -29,7 +29,7 @@ QString sn(bool b) {
 
 // A number of the file: a value that is not one is an error.
 int32_t numeroINI(const QString& valor) {
-    if (!plat::isNumeric(valor)) throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    if (!plat::isNumeric(valor)) throw plat::err::fault(plat::err::TypeMismatch);
     return plat::roundToLong(plat::leadingNumber(valor));
 }
 
@@ -628,8 +628,7 @@ QString clsFPFichero::strGenerarRegistro(const QString& p_strFormato, const Valo
         registro = QString(qMax(f.lnglongitud(), 0), u' ');
         for (const auto& c : f.colCampos()) {
             if (c->lngPosicionInicial <= 0)
-                throw plat::Error(QStringLiteral("Invalid procedure call or argument"),
-                                  plat::err::InvalidCall);
+                throw plat::err::fault(plat::err::InvalidCall);
             const QString texto = c->strObtenerValorSalida(p_colValores);
             const qsizetype inicio = c->lngPosicionInicial - 1;
             const qsizetype n =

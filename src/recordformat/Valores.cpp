@@ -29,7 +29,7 @@ QString textoValor(const plat::Value& valor) {
         case plat::VType::Object:
             break;
     }
-    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 
 Valores valoresDe(const plat::Collection<QString>& p_textos) {

@@ -23,6 +23,10 @@ const QString kPosicion = QStringLiteral("POSICION");
 [[noreturn]] void fallo(const QString& texto, int numero = 0) {
     throw plat::Error(texto, numero);
 }
+// A fault of the platform's, told in the user's language.
+[[noreturn]] void fallo(int numero) {
+    throw plat::err::fault(numero);
+}
 
 // Member names come from the container: only a plain file name may be
 // written, so that nothing lands outside the folder asked for.
@@ -45,7 +49,7 @@ bool clsFicheroMultiple::booCargarIndice() {
     m_indice.clear();
     QFile contenedor(plat::paths::resolve(m_strNombre));
     if (!contenedor.exists() || !contenedor.open(QIODevice::ReadOnly)) {
-        plat::showFault(QStringLiteral("Cargar"), QStringLiteral("File not found"));
+        plat::showFault(QStringLiteral("Cargar"), plat::err::description(plat::err::FileNotFound));
         return false;
     }
     const qint64 total = contenedor.size();
@@ -56,20 +60,20 @@ bool clsFicheroMultiple::booCargarIndice() {
         while (pos < total) {
             if (!contenedor.seek(pos)) fallo(contenedor.errorString());
             const QByteArray campoLongitud = contenedor.read(10);
-            if (campoLongitud.size() < 10) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (campoLongitud.size() < 10) fallo(plat::err::InputPastEnd);
             const double n = plat::leadingNumber(plat::decode(campoLongitud));
-            if (n < 2 || n > total) fallo(QStringLiteral("Bad record length"), 59);
+            if (n < 2 || n > total) fallo(plat::err::BadRecordLength);
             const qint64 longitud = static_cast<qint64>(n);
             const QByteArray registro = contenedor.read(longitud);
-            if (registro.size() < longitud) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (registro.size() < longitud) fallo(plat::err::InputPastEnd);
             Valores items;
             if (!booDescomponerCabecera(plat::decode(registro), items) || items.count() < 3)
-                fallo(QStringLiteral("Bad record format"), 59);
+                fallo(plat::err::BadRecordLength);
             const QString tamano = textoValor(items.item(1));
-            if (!plat::isNumeric(tamano)) fallo(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+            if (!plat::isNumeric(tamano)) fallo(plat::err::TypeMismatch);
             const qint64 contenido = pos + 10 + longitud;
             const int32_t bytes = plat::roundToLong(plat::leadingNumber(tamano));
-            if (bytes < 0 || contenido + bytes > total) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (bytes < 0 || contenido + bytes > total) fallo(plat::err::InputPastEnd);
             auto e = nuevosValores();
             e->add(textoValor(items.item(2)), kNombre);
             e->add(textoValor(items.item(3)), kDescripcion);
@@ -106,10 +110,10 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
         // The member is opened before anything is written, so a file that
         // cannot be read leaves the container as it was.
         QFile miembro(plat::paths::resolve(ruta));
-        if (!miembro.exists()) fallo(QStringLiteral("File not found"), plat::err::FileNotFound);
+        if (!miembro.exists()) fallo(plat::err::FileNotFound);
         if (!miembro.open(QIODevice::ReadOnly)) fallo(miembro.errorString(), plat::err::PathFileAccess);
         const qint64 tamano = miembro.size();
-        if (m_strNombre.isEmpty()) fallo(QStringLiteral("Bad file name or number"), plat::err::BadFileName);
+        if (m_strNombre.isEmpty()) fallo(plat::err::BadFileName);
         QFile contenedor(plat::paths::resolve(m_strNombre));
         if (!contenedor.open(QIODevice::ReadWrite)) fallo(contenedor.errorString(), plat::err::PathFileAccess);
         const qint64 inicial = contenedor.size();
@@ -172,7 +176,7 @@ bool clsFicheroMultiple::booExtraerFichero(int32_t& p_lngFichero, QString& p_str
                 }
                 resto -= n;
             }
-            if (!completo) fallo(QStringLiteral("Input past end of file"), plat::err::InputPastEnd);
+            if (!completo) fallo(plat::err::InputPastEnd);
             if (!salida.commit()) fallo(salida.errorString(), plat::err::PathFileAccess);
         }
         return true;

@@ -14,7 +14,7 @@ namespace {
 const QString kNingunFormato = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
 
 [[noreturn]] void tipoIncorrecto() {
-    throw plat::Error(QStringLiteral("Type mismatch"), plat::err::TypeMismatch);
+    throw plat::err::fault(plat::err::TypeMismatch);
 }
 
 // The room a field takes in every operation on a record: its width, and at
@@ -183,7 +183,7 @@ int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato,
     }
     const ClsFormatoPtr* f = m_formatos.find(p_strFormato);
     if (!f) {
-        aviso(QStringLiteral("Subscript out of range"), QStringLiteral("Número Filas Tabla "));
+        aviso(plat::err::description(plat::err::SubscriptOutOfRange), QStringLiteral("Número Filas Tabla "));
         return 0;
     }
     int32_t n = 0;
@@ -214,7 +214,7 @@ QString clsProcesadorFicheros::strCUR_FIC(plat::Amount p_curValor, int16_t p_int
     QString texto;
     plat::trap(QStringLiteral("strCUR_FIC"), [&] {
         if (p_intDecimal < 0)
-            throw plat::Error(QStringLiteral("Invalid procedure call or argument"), plat::err::InvalidCall);
+            throw plat::err::fault(plat::err::InvalidCall);
         const bool negativo = p_curValor.isNegative();
         const plat::Amount valor = negativo ? -p_curValor : p_curValor;
         // Four decimals at most are held; further ones are zeros.
@@ -271,7 +271,7 @@ QString construirCon(const Formatos& p_Formatos, const QString& p_strTipo, const
         }
         const ClsFormatoPtr* f = p_Formatos.find(nombre);
         if (!f) {
-            plat::showFault(p_strTitulo, QStringLiteral("Subscript out of range"));
+            plat::showFault(p_strTitulo, plat::err::description(plat::err::SubscriptOutOfRange));
             aviso(QStringLiteral("No se encuentra el formato '") + nombre + QStringLiteral("'."),
                   QStringLiteral("Generar registro"));
             return;

@@ -45,7 +45,7 @@ void clsTabla::AsignarPropiedades(const Valores& p_Datos) {
             int32_t n = plat::roundToLong(plat::leadingNumber(filas));
             // Rows are numbered with 16-bit integers everywhere else: such a
             // table keeps no rows rather than rows nothing can reach.
-            if (n > INT16_MAX) throw plat::Error(QStringLiteral("Overflow"), plat::err::Overflow);
+            if (n > INT16_MAX) throw plat::err::fault(plat::err::Overflow);
             lngFilas = n;
         }
     });
@@ -69,8 +69,8 @@ void clsTabla::AgregarCampo(const Valores& p_Datos, bool p_booConClave) {
 bool clsTabla::booAgregar_LngIni_Campos(int32_t& p_lngInicial) {
     if (m_campos.isEmpty()) {
         // The first field's start and the row length cannot be read.
-        aviso(QStringLiteral("Subscript out of range"), QStringLiteral("Longitud Inicial Campo"));
-        aviso(QStringLiteral("Subscript out of range"), QStringLiteral("Longitud Inicial Campo"));
+        aviso(plat::err::description(plat::err::SubscriptOutOfRange), QStringLiteral("Longitud Inicial Campo"));
+        aviso(plat::err::description(plat::err::SubscriptOutOfRange), QStringLiteral("Longitud Inicial Campo"));
         return true;
     }
     const int32_t fila = lngLongitudFila();

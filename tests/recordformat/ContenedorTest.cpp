@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "Ayuda.h"
+#include "support/FallosIdioma.h"
 #include "platform/NumberText.h"
 #include "recordformat/clsFicheroMultiple.h"
 
@@ -155,9 +156,23 @@ TEST(Contenedor, BrokenContainersAndMembers) {
     EXPECT_EQ(readAll(ruta), antes);
     EXPECT_EQ(c.lngItemNumero(), 1);
     EXPECT_EQ(cajas(*m),
-              QStringList{q(u"Agregar Archivo: '") + d.file(q(u"no_existe.txt")) + q(u"'.|File not found")});
+              QStringList{q(u"Agregar Archivo: '") + d.file(q(u"no_existe.txt")) + q(u"'.|No se encuentra el fichero")});
     m->clear();
     clsFicheroMultiple cerrado;
     EXPECT_FALSE(cerrado.booAgregarFichero(d.file(q(u"a.txt")), q(u"a")));
     EXPECT_EQ(m->shown.size(), 1u);
+}
+
+// The container's faults reach the user in the program's language.
+TEST(Contenedor, ItsFaultsAreToldInTheProgramsLanguage) {
+    TempFolder d;
+    clsFicheroMultiple c;
+    ASSERT_TRUE(c.booCrear(d.file(q(u"c.mul"))));
+    const QString falta = d.file(q(u"no_existe.txt"));
+    tessal_test::esperarEnCadaIdioma([&] { c.booAgregarFichero(falta, q(u"b")); }, q(u"No se encuentra el fichero"),
+                                     q(u"Ez da fitxategia aurkitu"));
+    const QString largo = d.write(q(u"largo.mul"), QByteArray("000000099 {10},{a.txt},{}\r\n"));
+    tessal_test::esperarEnCadaIdioma([&] { clsFicheroMultiple().booAbrir(largo); },
+                                     q(u"Registro de longitud o formato incorrecto"),
+                                     q(u"Erregistroaren luzera edo formatua okerra da"));
 }

@@ -144,7 +144,7 @@ TEST(FormatosPersonalizados, ReadingValuesOfTheFile) {
     EXPECT_FALSE(f.booCargar(ruta));  // field 4 cannot be read: its format is left out
     EXPECT_EQ(f.colFormatos().count(), 0);
     EXPECT_EQ(f.strFichero(), QString());
-    EXPECT_EQ(cajas(*m), QStringList{q(u"Cargar campo de formato personalizado|Type mismatch")});
+    EXPECT_EQ(cajas(*m), QStringList{q(u"Cargar campo de formato personalizado|No coinciden los tipos")});
 
     clsFPFormato formatoF;
     m->clear();

@@ -267,7 +267,7 @@ TEST_F(Registros, Extraction) {
     EXPECT_EQ(b.strFTO_ExtraerCampo(q(u"abc"), q(u"NADA"), QString(), 0), QString());
     EXPECT_EQ(b.strFTO_ExtraerCampo(q(u"abc"), q(u"X"), q(u"T"), 0), QString());
     EXPECT_EQ(cajas(*m),
-              (QStringList{q(u"FTO_ExtraerCampo|Type mismatch"), q(u"Extraer Campo|Nombre de Campo vacío"),
+              (QStringList{q(u"FTO_ExtraerCampo|No coinciden los tipos"), q(u"Extraer Campo|Nombre de Campo vacío"),
                            q(u"Identificar Campo|El Nombre del Campo NADA no existe en el Formato B"),
                            q(u"Identificar Campo|El Nombre del Campo X no existe en el Formato B")}));
 }
@@ -281,7 +281,7 @@ TEST_F(Registros, BuildingMessagesAndDefaults) {
     m->clear();
     Valores algo = rf_test::valores({{q(u"K_4"), q(u"A")}});
     EXPECT_EQ(p.strMAC_FTO(q(u"nada"), algo), QString());
-    EXPECT_EQ(cajas(*m), (QStringList{q(u"MAC_FTO|Subscript out of range"),
+    EXPECT_EQ(cajas(*m), (QStringList{q(u"MAC_FTO|Subíndice fuera del intervalo"),
                                       q(u"Generar registro|No se encuentra el formato 'NADA'.")}));
     m->clear();
     // Default values: the table at its defaults too, without a message.
