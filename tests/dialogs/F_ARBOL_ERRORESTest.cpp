@@ -13,6 +13,7 @@
 #include "dialogs/F_ARBOL_ERRORES.h"
 #include "dialogs/clsArbolErrores.h"
 #include "platform/Messages.h"
+#include "platform/printer/ImpresoraPdf.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/TestSupport.h"
@@ -24,16 +25,8 @@ namespace {
 
 constexpr int kImagen = Qt::UserRole + 1;
 
-class ArbolVentana : public ::testing::Test {
+class ArbolVentana : public printer_test::ImpresoraPdf {
   protected:
-    void SetUp() override {
-        plat::setPdfFolder(salida.path());
-        ASSERT_TRUE(plat::printer().select(plat::pdfPrinterName()));
-    }
-    void TearDown() override {
-        plat::printer().killDoc();
-        plat::setPdfFolder(QString());
-    }
     // A window loaded with the tree, not shown.
     std::unique_ptr<F_ARBOL_ERRORES> cargar() {
         auto v = std::make_unique<F_ARBOL_ERRORES>();
@@ -43,10 +36,10 @@ class ArbolVentana : public ::testing::Test {
         v->Form_Load();
         return v;
     }
-    QStringList pdfs() const { return QDir(salida.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    QStringList pdfs() const { return QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
     QString pdf() const {
         const QStringList f = pdfs();
-        return f.size() == 1 ? salida.file(f.first()) : QString();
+        return f.size() == 1 ? out.file(f.first()) : QString();
     }
     void grupo(const QString& clave, const QString& padre = QString(),
                const QString& tipo = QStringLiteral("GRUPO"), const QString& texto = QString()) {
@@ -57,7 +50,6 @@ class ArbolVentana : public ::testing::Test {
         arbol.booAgregarError(clave, m, c, v);
     }
 
-    tessal_test::TempFolder salida;
     clsArbolErrores arbol;
     std::unique_ptr<dialogs::clsGesMSG> msg = dialogs_test::textos();
     plat::ScopedRecordingMessages boxes;

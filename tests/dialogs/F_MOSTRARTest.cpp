@@ -12,6 +12,7 @@
 #include "dialogs/F_MOSTRAR.h"
 #include "platform/Messages.h"
 #include "platform/Fonts.h"
+#include "platform/printer/ImpresoraPdf.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "support/TestSupport.h"
@@ -20,24 +21,19 @@ using dialogs::F_MOSTRAR;
 
 namespace {
 
-class Mostrar : public ::testing::Test {
+class Mostrar : public printer_test::ImpresoraPdf {
   protected:
-    void SetUp() override {
-        plat::setPdfFolder(salida.path());
-        ASSERT_TRUE(plat::printer().select(plat::pdfPrinterName()));
-    }
     void TearDown() override {
-        plat::printer().killDoc();
-        plat::setPdfFolder(QString());
+        ImpresoraPdf::TearDown();
         plat::setUnavailableFonts({});
     }
-    QStringList pdfs() const { return QDir(salida.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-    QString pdf(int n = 0) const { return salida.file(pdfs().value(n)); }
+    QStringList pdfs() const { return QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+    QString pdf(int n = 0) const { return out.file(pdfs().value(n)); }
     QString fichero() const {
         return datos.write(QStringLiteral("errores.txt"), QByteArray("uno\r\ndos a\xf1o\r\ntres\r\n"));
     }
 
-    tessal_test::TempFolder salida, datos;
+    tessal_test::TempFolder datos;
     plat::ScopedRecordingMessages boxes;
 };
 

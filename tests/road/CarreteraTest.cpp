@@ -232,6 +232,17 @@ class Camino : public Carretera {
     }
     QString datos() const { return red(QStringLiteral("TessalW04.mdb")); }
 
+    // The backup restored through the menu: the dialog given `archivo`, the
+    // replacement confirmed, the report's lines into p_Informe.
+    void restaurar(const QString& archivo, QStringList& p_Informe) {
+        backup_test::Guion guion;
+        guion.paso(backup_test::elegir(archivo));
+        guion.paso(backup_test::informe(true, &p_Informe));
+        msgs->scriptAnswer(plat::mb::Yes);
+        ASSERT_TRUE(menu(QStringLiteral("MnuRecuperarCopia")));
+        EXPECT_TRUE(guion.terminado());
+    }
+
     // Accepts a modal window; one that stays open is a failure, and is
     // cancelled so that the road does not wait on it for ever.
     void aceptar(QWidget* v, const char* nombre = "cmd", int cancelar = 1) {
@@ -876,14 +887,7 @@ class CaminoEntero : public Camino {
         EXPECT_NE(estado, 0) << "sqlite3 still reads the damaged file";
 
         QStringList informe;
-        {
-            backup_test::Guion guion;
-            guion.paso(backup_test::elegir(archivo));
-            guion.paso(backup_test::informe(true, &informe));
-            msgs->scriptAnswer(plat::mb::Yes);
-            ASSERT_TRUE(menu(QStringLiteral("MnuRecuperarCopia")));
-            EXPECT_TRUE(guion.terminado());
-        }
+        ASSERT_NO_FATAL_FAILURE(restaurar(archivo, informe));
         const QStringList vistas = cajas();
         ASSERT_FALSE(vistas.isEmpty());
         EXPECT_EQ(vistas.back(), mdi()->windowTitle() + u": "_qs + msg("PAN", 16, u"E"_qs)) << vistas.join(u'|').toStdString();
@@ -1153,14 +1157,7 @@ TEST_F(Camino, ADataDatabaseThatCannotBeOpenedIsKeptAsideAndTheBackupRestored) {
     EXPECT_EQ(sqlite(datos(), QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), QStringList{u"0"_qs});
 
     QStringList informe;
-    {
-        backup_test::Guion guion;
-        guion.paso(backup_test::elegir(archivo));
-        guion.paso(backup_test::informe(true, &informe));
-        msgs->scriptAnswer(plat::mb::Yes);
-        ASSERT_TRUE(menu(QStringLiteral("MnuRecuperarCopia")));
-        EXPECT_TRUE(guion.terminado());
-    }
+    ASSERT_NO_FATAL_FAILURE(restaurar(archivo, informe));
     const QStringList restaurada = cajas();
     ASSERT_FALSE(restaurada.isEmpty());
     EXPECT_EQ(restaurada.back(), mdi()->windowTitle() + u": "_qs + msg("PAN", 16)) << restaurada.join(u'|').toStdString();

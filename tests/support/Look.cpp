@@ -179,36 +179,6 @@ bool designCaption(const QWidget* w, CaptionFault* f) {
     return fault(f, w, text, "design caption", 0, 0);
 }
 
-// Every shown column of a horizontal header whose title its section elides.
-void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>& out) {
-    if (!h || h->orientation() != Qt::Horizontal || h->isHidden() || !h->model()) return;
-    const QAbstractItemModel* m = h->model();
-    for (int v = 0; v < h->count(); ++v) {
-        const int s = h->logicalIndex(v);
-        if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
-        const QString text = m->headerData(s, h->orientation(), Qt::DisplayRole).toString();
-        if (text.trimmed().isEmpty()) continue;
-        QStyleOptionHeader opt;
-        opt.initFrom(h);
-        if (const QVariant font = m->headerData(s, h->orientation(), Qt::FontRole); font.canConvert<QFont>())
-            opt.fontMetrics = QFontMetrics(qvariant_cast<QFont>(font));
-        opt.section = s;
-        opt.orientation = h->orientation();
-        opt.text = text;
-        opt.icon = qvariant_cast<QIcon>(m->headerData(s, h->orientation(), Qt::DecorationRole));
-        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
-            opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                                : QStyleOptionHeader::SortUp;
-        const int needW = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
-        if (needW > h->sectionSize(s)) {
-            CaptionFault f;
-            fault(&f, view, text, "column width", needW, h->sectionSize(s));
-            f.control += QStringLiteral(", column ") + QString::number(s);
-            out << f;
-        }
-    }
-}
-
 // Width a section needs for its title.
 int titleWidth(const QHeaderView* h, int s) {
     const QAbstractItemModel* m = h->model();
@@ -224,6 +194,25 @@ int titleWidth(const QHeaderView* h, int s) {
         opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                             : QStyleOptionHeader::SortUp;
     return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+}
+
+// Every shown column of a horizontal header whose title its section elides.
+void headerFaults(const QWidget* view, const QHeaderView* h, QList<CaptionFault>& out) {
+    if (!h || h->orientation() != Qt::Horizontal || h->isHidden() || !h->model()) return;
+    const QAbstractItemModel* m = h->model();
+    for (int v = 0; v < h->count(); ++v) {
+        const int s = h->logicalIndex(v);
+        if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+        const QString text = m->headerData(s, h->orientation(), Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty()) continue;
+        const int needW = titleWidth(h, s);
+        if (needW > h->sectionSize(s)) {
+            CaptionFault f;
+            fault(&f, view, text, "column width", needW, h->sectionSize(s));
+            f.control += QStringLiteral(", column ") + QString::number(s);
+            out << f;
+        }
+    }
 }
 
 // Every shown column of a grid whose title or content is cut, by its

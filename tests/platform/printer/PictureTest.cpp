@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/Error.h"
+#include "platform/printer/ImpresoraPdf.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Picture.h"
 #include "platform/printer/Printer.h"
@@ -15,16 +16,8 @@ using plat::printer;
 
 namespace {
 
-class Pictures : public ::testing::Test {
+class Pictures : public printer_test::ImpresoraPdf {
   protected:
-    void SetUp() override {
-        plat::setPdfFolder(out.path());
-        ASSERT_TRUE(printer().select(plat::pdfPrinterName()));
-    }
-    void TearDown() override {
-        printer().killDoc();
-        plat::setPdfFolder(QString());
-    }
     QString image(const QString& name, int w, int h, QColor left, QColor right) {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(left);
@@ -45,7 +38,6 @@ class Pictures : public ::testing::Test {
         return qGray(page.pixel(int(12 + x), int(12 + y)));
     }
 
-    tessal_test::TempFolder out;
     tessal_test::TempFolder work;
 };
 

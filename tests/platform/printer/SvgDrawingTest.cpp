@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/Error.h"
+#include "platform/printer/ImpresoraPdf.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/SvgDrawing.h"
@@ -25,23 +26,15 @@ double pt(double unidades) {
     return 12 + unidades * 0.72;
 }
 
-class Dibujo : public ::testing::Test {
+class Dibujo : public printer_test::ImpresoraPdf {
   protected:
-    void SetUp() override {
-        plat::setPdfFolder(out.path());
-        ASSERT_TRUE(printer().select(plat::pdfPrinterName()));
-    }
-    void TearDown() override {
-        printer().killDoc();
-        plat::setPdfFolder(QString());
-    }
     // The words of the file printed alone.
     std::vector<tessal_test::PalabraPdf> palabras(const QString& svg) {
         printer().drawPicture(svg, 0, 0);
         printer().endDoc();
         return tessal_test::palabras(printer().lastOutputFile());
     }
-    tessal_test::TempFolder out, work;
+    tessal_test::TempFolder work;
 };
 
 }  // namespace
