@@ -127,6 +127,15 @@ QString clsGestorCopiaSeguridad::strRutaMiembro(const QString& p_strSubruta,
         strRuta, strComponerRutaCopia(plat::upper(plat::trimBlanks(p_strSubruta)), p_strNombre));
 }
 
+QString clsGestorCopiaSeguridad::strDestinoMiembro(const QString& p_strSubruta,
+                                                   const QString& p_strNombre) const {
+    const QString ruta = strRutaMiembro(p_strSubruta, p_strNombre);
+    if (F::booExisteArchivo(ruta)) return ruta;
+    const QString carpeta = enDisco(plat::paths::folderOf(plat::paths::normalize(ruta)));
+    if (!QFileInfo(carpeta).isDir()) return ruta;
+    return plat::paths::join(carpeta, plat::trimBlanks(p_strNombre));
+}
+
 QString clsGestorCopiaSeguridad::strTexto(const QString& p_strCastellano, const QString& p_strEuskera) const {
     return strIdioma == u"C" ? p_strCastellano : p_strEuskera;
 }
@@ -427,7 +436,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strArchivo,
             int64_t posicion = 0;
             for (int i = 1; i <= m_colCabeceras.count() && !fallo; ++i) {
                 const Entrada& entrada = *m_colCabeceras(i);
-                const QString destino = strRutaMiembro(entrada(kSubruta), entrada(kNombre));
+                const QString destino = strDestinoMiembro(entrada(kSubruta), entrada(kNombre));
                 const int64_t n = A::lngNumero(entrada(kTamComp)), tamPlano = A::lngNumero(entrada(kTamOrig));
                 if (n < 0 || tamPlano < 0) Fallo(plat::err::TypeMismatch);
                 const QString miembro = strTemporal();

@@ -275,10 +275,39 @@ TEST_F(Restaurar, ADatabaseOfAnotherExerciseIsRefusedAndTheNextMemberStillRestor
         QStringList{
             u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs});
     EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
-    // Restored where there was no file yet: no safety copy, the name in capitals.
-    EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"NUEVA.MDB"_qs});
-    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/NUEVA.MDB"))), bd);
+    // Restored where there was no file yet: no safety copy, the name as the archive keeps it.
+    EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"Nueva.mdb"_qs});
+    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/Nueva.mdb"))), bd);
     EXPECT_FALSE(QDir(t.ruta(QStringLiteral("Anexos/_bak"))).exists());
+}
+
+// Restored into a working folder that holds no data database (a new
+// workstation, a folder emptied by hand), the database comes back under the
+// name the program opens: on a case-sensitive disk a name in capitals is
+// another file, and the program would start on an empty one beside it. The
+// result is opened under that name by a tool that takes it as it stands.
+TEST_F(Restaurar, IntoAFolderWithoutTheDatabaseItComesBackUnderTheNameTheProgramOpens) {
+    const QString ruta = copiar();
+    const QStringList filas = tessal_test::runTool(
+        QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), t.datos(), QStringLiteral("SELECT * FROM PERSONAS")})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 4);
+    QFile::remove(t.datos());
+    ASSERT_TRUE(QDir(t.ruta()).entryList(QDir::Files).isEmpty());
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    EXPECT_EQ(QDir(t.ruta()).entryList(QDir::Files), QStringList{u"TessalW04.mdb"_qs});
+    int estado = -1;
+    EXPECT_EQ(tessal_test::runTool(QStringLiteral("sqlite3"),
+                                   {QStringLiteral("-readonly"), t.ruta(u"TessalW04.mdb"_qs),
+                                    QStringLiteral("SELECT * FROM PERSONAS")},
+                                   &estado)
+                  .split(u'\n', Qt::SkipEmptyParts),
+              filas);
+    EXPECT_EQ(estado, 0);
+    EXPECT_TRUE(bak().isEmpty()) << "nothing was there to keep";
 }
 
 // The second member cannot be put in place: the first one, already replaced,
