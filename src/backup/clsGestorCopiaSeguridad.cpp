@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTime>
 #include <cerrno>
@@ -27,6 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 #include "platform/Trap.h"
 #include "platform/jet/Jet.h"
 
@@ -259,10 +261,12 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
             p_strFichero.clear();
             return;
         }
+        plat::temporaries::release(provisional);
         provisional.clear();
         correcto = true;
     });
     if (!provisional.isEmpty()) QFile::remove(provisional);
+    plat::temporaries::release(provisional);
     LimpiarTemporales();
     return correcto;
 }
@@ -270,9 +274,14 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
 QString clsGestorCopiaSeguridad::strProvisional(const QString& p_strArchivo) {
     const QString destino = enDisco(p_strArchivo);
     if (plat::trimBlanks(p_strArchivo).isEmpty() || QFileInfo(destino).isDir()) Fallo(plat::err::PathNotFound);
+    // The archives of saves killed halfway go; that of a save still at work
+    // on another workstation is held by it and stays.
+    static const QRegularExpression kProvisionales(QStringLiteral("^\\.OZK[A-Za-z0-9]{6}\\.tmp$"));
+    plat::temporaries::removeLeftovers(QFileInfo(destino).absolutePath(), kProvisionales);
     QTemporaryFile fichero(QFileInfo(destino).dir().filePath(QStringLiteral(".OZKXXXXXX.tmp")));
     fichero.setAutoRemove(false);
     if (!fichero.open()) Fallo(QFileInfo(destino).dir().exists() ? plat::err::PathFileAccess : plat::err::PathNotFound);
+    plat::temporaries::hold(fichero.fileName());
     // An archive is an ordinary file, not a private temporary one.
     fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                            QFileDevice::ReadOther);
@@ -655,6 +664,12 @@ void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, Q
                                                              QStringLiteral("_bak"));
     F::CrearCarpeta(carpeta);
     const QString base = F::strNombreSinExtension(p_strDestino);
+    // A safety copy cut short by a killed restore lies under its copy's
+    // temporary name and would stay there for good.
+    plat::temporaries::removeLeftovers(
+        enDisco(carpeta), QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(base) +
+                                                 QStringLiteral("[0-9]+\\.BAK\\.tmp~$"),
+                                             QRegularExpression::CaseInsensitiveOption));
     for (int n = 1; n <= A::kMaxMiembros; ++n) {
         const QString candidata =
             common::BFG_FIC::strComponerRuta(carpeta, base + QString::number(n) + QStringLiteral(".BAK"));

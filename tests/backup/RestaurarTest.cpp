@@ -17,6 +17,7 @@
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
+#include "support/Restos.h"
 #include "support/SinSitio.h"
 
 namespace {
@@ -279,6 +280,35 @@ TEST_F(Restaurar, ADatabaseOfAnotherExerciseIsRefusedAndTheNextMemberStillRestor
     EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"Nueva.mdb"_qs});
     EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/Nueva.mdb"))), bd);
     EXPECT_FALSE(QDir(t.ruta(QStringLiteral("Anexos/_bak"))).exists());
+}
+
+// A restore killed while it kept the replaced database aside left that copy
+// cut short under its temporary name in "_bak", where no restore would ever
+// look at it again. The next restore takes such copies away once its own is
+// made, and leaves every other file of "_bak" as it was.
+TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
+    const QString ruta = copiar();
+    const QString carpeta = t.ruta(QStringLiteral("_bak"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const struct {
+        const char* nombre;
+        int segundos;
+        bool queda;
+    } casos[] = {
+        {"TESSALW042.BAK.tmp~", 3600, false}, {"TessalW0417.BAK.tmp~", 3600, false},
+        {"TESSALW043.BAK.tmp~", 20, true},    {"TESSALW04.BAK.tmp~", 3600, true},
+        {"OTRA1.BAK.tmp~", 3600, true},       {"TESSALW049.BAK", 3600, true},
+        {"notas.txt", 3600, true},
+    };
+    for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    for (const auto& c : casos)
+        EXPECT_EQ(QFile::exists(carpeta + u'/' + QString::fromLatin1(c.nombre)), c.queda) << c.nombre;
+    EXPECT_TRUE(bak().contains(u"TESSALW041.BAK"_qs));
+    EXPECT_EQ(tessal_test::readAll(carpeta + QStringLiteral("/TESSALW049.BAK")), QByteArray("a medias"));
 }
 
 // Restored into a working folder that holds no data database (a new
