@@ -317,10 +317,14 @@ TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
 // another file, and the program would start on an empty one beside it. The
 // result is opened under that name by a tool that takes it as it stands.
 TEST_F(Restaurar, IntoAFolderWithoutTheDatabaseItComesBackUnderTheNameTheProgramOpens) {
+    auto personas = [](const QString& p_strBase, int* p_Estado = nullptr) {
+        return tessal_test::runTool(QStringLiteral("sqlite3"),
+                                    {QStringLiteral("-readonly"), p_strBase, QStringLiteral("SELECT * FROM PERSONAS")},
+                                    p_Estado)
+            .split(u'\n', Qt::SkipEmptyParts);
+    };
     const QString ruta = copiar();
-    const QStringList filas = tessal_test::runTool(
-        QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), t.datos(), QStringLiteral("SELECT * FROM PERSONAS")})
-                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList filas = personas(t.datos());
     ASSERT_EQ(filas.size(), 4);
     QFile::remove(t.datos());
     ASSERT_TRUE(QDir(t.ruta()).entryList(QDir::Files).isEmpty());
@@ -330,12 +334,7 @@ TEST_F(Restaurar, IntoAFolderWithoutTheDatabaseItComesBackUnderTheNameTheProgram
     sinCajas();
     EXPECT_EQ(QDir(t.ruta()).entryList(QDir::Files), QStringList{u"TessalW04.mdb"_qs});
     int estado = -1;
-    EXPECT_EQ(tessal_test::runTool(QStringLiteral("sqlite3"),
-                                   {QStringLiteral("-readonly"), t.ruta(u"TessalW04.mdb"_qs),
-                                    QStringLiteral("SELECT * FROM PERSONAS")},
-                                   &estado)
-                  .split(u'\n', Qt::SkipEmptyParts),
-              filas);
+    EXPECT_EQ(personas(t.ruta(u"TessalW04.mdb"_qs), &estado), filas);
     EXPECT_EQ(estado, 0);
     EXPECT_TRUE(bak().isEmpty()) << "nothing was there to keep";
 }

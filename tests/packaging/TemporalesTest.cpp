@@ -16,7 +16,8 @@ namespace {
 // The temporary folder of this process, another one while it lives.
 class CarpetaTemporal {
   public:
-    explicit CarpetaTemporal(const QString& carpeta) : m_antes(qgetenv("TMPDIR")), m_habia(qEnvironmentVariableIsSet("TMPDIR")) {
+    explicit CarpetaTemporal(const QString& carpeta)
+        : m_antes(qgetenv("TMPDIR")), m_habia(qEnvironmentVariableIsSet("TMPDIR")) {
         qputenv("TMPDIR", QFile::encodeName(carpeta));
     }
     ~CarpetaTemporal() {
@@ -43,11 +44,11 @@ TEST(Temporales, TheFirstWorkFileOfARunTakesWhatKilledRunsLeft) {
         int segundos;  // since it last changed
         bool queda;
     } casos[] = {
-        {"OZK1A2B.TMP", 3600, false},   // the submission's data, parameter and error files
-        {"OZD0.TMP", 3600, false},      // the declaration print's diskette work file
-        {"OZPFFFF.TMP", 3600, false},   // and its barcode text
-        {"OZKaB3xY9.tmp", 3600, false}, // a backup member
-        {"OZK1A2C.TMP", 20, true},      // changed a moment ago
+        {"OZK1A2B.TMP", 3600, false},    // the submission's data, parameter and error files
+        {"OZD0.TMP", 3600, false},       // the declaration print's diskette work file
+        {"OZPFFFF.TMP", 3600, false},    // and its barcode text
+        {"OZKaB3xY9.tmp", 3600, false},  // a backup member
+        {"OZK1A2C.TMP", 20, true},       // changed a moment ago
         {"OZK1A2B3C.TMP", 3600, true},
         {"OZK1a2b.TMP", 3600, true},
         {"OZK1A2B.tmp", 3600, true},
@@ -58,7 +59,8 @@ TEST(Temporales, TheFirstWorkFileOfARunTakesWhatKilledRunsLeft) {
     };
     for (const auto& c : casos) tessal_test::resto(carpeta.path(), QString::fromLatin1(c.nombre), c.segundos);
 
-    const QString trabajo = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
+    const QString trabajo =
+        validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
     const QString miembro = packaging::clsFicTemporal().strCrear();
     ASSERT_FALSE(trabajo.isEmpty());
     ASSERT_FALSE(miembro.isEmpty());

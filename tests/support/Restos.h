@@ -2,8 +2,8 @@
 // Files as a run killed halfway leaves them: written some time ago, by a
 // program that is gone, and held by nobody.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
