@@ -1,7 +1,8 @@
 // The declaration run over a generated data database of 10,000 and 100,000
 // donors under 100 declarants, from the selection to the validated data
 // file, against sqlite3 reading the same rows and writing the same donor
-// records. Each run is a process of its own (this program started again with
+// records; and the start-up's check of that database, against sqlite3
+// making the same checks. Each run is a process of its own (this program started again with
 // "--ejecutar"), so that its peak memory is its own; the run and its limit
 // are taken in turns and compared by their medians.
 #include <QApplication>
@@ -138,6 +139,33 @@ double limite(const QString& carpeta) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? segundos : -1;
 }
 
+// The start-up's check of the data database, on a connection opened as the
+// start-up opens it; false when it found damage.
+bool comprobar(const QString& carpeta, plat::jet::Database::Check profundidad, double* segundos) {
+    QElapsedTimer reloj;
+    reloj.start();
+    auto db = plat::jet::Database::open(carpeta + QStringLiteral("/TessalW04.mdb"), false, false);
+    const bool sana = db->integrityFaults(profundidad, 1).isEmpty();
+    db->close();
+    *segundos = reloj.nsecsElapsed() / 1e9;
+    return sana;
+}
+
+// Its limit: sqlite3 reading every page and record, comparing every index
+// with its table and looking for the related record of every reference.
+double limiteComprobacion(const QString& carpeta) {
+    QProcess p;
+    QElapsedTimer reloj;
+    reloj.start();
+    p.start(QStringLiteral("sqlite3"), {carpeta + QStringLiteral("/TessalW04.mdb"),
+                                        QStringLiteral("PRAGMA integrity_check(1);"),
+                                        QStringLiteral("PRAGMA foreign_key_check;")});
+    p.waitForFinished(-1);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    const bool sana = p.readAllStandardOutput().trimmed() == "ok";
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && sana ? segundos : -1;
+}
+
 // The run's donor records, as the limit writes them.
 QByteArray registrosDonantes(const QString& fichero) {
     QFile f(fichero);
@@ -156,7 +184,10 @@ int ejecutar(const QString& carpeta) {
     plat::paths::setWindowsFolder(carpeta + QStringLiteral("/win"));
     shell::gstrCarpetaTrabajo = carpeta;
     shell::gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
+    QElapsedTimer carga;
+    carga.start();
     if (!shell::Tessal_MAIN::booCargarGestores(nullptr)) return 2;
+    const double segundosCarga = carga.nsecsElapsed() / 1e9;
     submission::clsVedIdesentacion gestor;
     gestor.strIdioma = QStringLiteral("C");
     gestor.strModelo = QStringLiteral("182");
@@ -197,7 +228,7 @@ int ejecutar(const QString& carpeta) {
     QFile datos(carpeta + QStringLiteral("/OZKDAT.TXT"));
     if (datos.open(QIODevice::ReadOnly))
         while (!datos.atEnd()) lineas += datos.read(1 << 16).count('\n');
-    std::printf("%d %.4f %.1f %.1f %lld\n", bien ? 1 : 0, segundos, antes, pico, lineas);
+    std::printf("%d %.4f %.1f %.1f %lld %.4f\n", bien ? 1 : 0, segundos, antes, pico, lineas, segundosCarga);
     gestor.Cerrar();
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;
@@ -205,7 +236,7 @@ int ejecutar(const QString& carpeta) {
 
 struct Medida {
     bool bien = false;
-    double segundos = 0, rssAntes = 0, rss = 0;
+    double segundos = 0, rssAntes = 0, rss = 0, carga = 0;
     long long lineas = 0;
 };
 
@@ -217,7 +248,8 @@ Medida medir(const QString& carpeta) {
     Medida m;
     int bien = 0;
     const QByteArray salida = p.readAllStandardOutput();
-    if (std::sscanf(salida.constData(), "%d %lf %lf %lf %lld", &bien, &m.segundos, &m.rssAntes, &m.rss, &m.lineas) == 5)
+    if (std::sscanf(salida.constData(), "%d %lf %lf %lf %lld %lf", &bien, &m.segundos, &m.rssAntes, &m.rss, &m.lineas,
+                    &m.carga) == 6)
         m.bien = bien == 1;
     return m;
 }
@@ -270,6 +302,29 @@ int main(int argc, char** argv) {
         const std::string cuantos = std::to_string(donantes);
         bench::report("declaration run, " + cuantos + " donors under 100 declarants", m.segundos,
                       "sqlite3 reading the rows, writing the donor records", sqlite, 3);
+
+        std::vector<double> completas, rapidas, limitesCompr;
+        for (int i = 0; i < 5; ++i) {
+            double t = 0;
+            if (!comprobar(carpeta, plat::jet::Database::Check::Full, &t)) estado = 1;
+            completas.push_back(t);
+            if (!comprobar(carpeta, plat::jet::Database::Check::Quick, &t)) estado = 1;
+            rapidas.push_back(t);
+            limitesCompr.push_back(limiteComprobacion(carpeta));
+        }
+        for (auto* v : {&completas, &rapidas, &limitesCompr}) std::sort(v->begin(), v->end());
+        if (limitesCompr.front() < 0) {
+            std::fprintf(stderr, "sqlite3 failed on the check of %d donors\n", donantes);
+            estado = 1;
+        }
+        bench::report("start-up check of the data database, " + cuantos + " donors", completas[2],
+                      "sqlite3 integrity_check and foreign_key_check", limitesCompr[2], 1.5);
+        char medida[300];
+        std::snprintf(medida, sizeof medida,
+                      "start-up check, %s donors: %.3f s, against %.3f s for a reading of the pages alone; the "
+                      "start-up's managers with it %.3f s",
+                      cuantos.c_str(), completas[2], rapidas[2], m.carga);
+        bench::note(medida);
         char nota[200];
         std::snprintf(nota, sizeof nota, "declaration run, %s donors: peak RSS %.0f MB (%.0f MB before the run)",
                       cuantos.c_str(), m.rss, m.rssAntes);

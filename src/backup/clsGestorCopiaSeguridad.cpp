@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTime>
 #include <cerrno>
@@ -27,6 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 #include "platform/Trap.h"
 #include "platform/jet/Jet.h"
 
@@ -125,6 +127,15 @@ QString clsGestorCopiaSeguridad::strRutaMiembro(const QString& p_strSubruta,
                                                 const QString& p_strNombre) const {
     return strComponerRutaCopia(
         strRuta, strComponerRutaCopia(plat::upper(plat::trimBlanks(p_strSubruta)), p_strNombre));
+}
+
+QString clsGestorCopiaSeguridad::strDestinoMiembro(const QString& p_strSubruta,
+                                                   const QString& p_strNombre) const {
+    const QString ruta = strRutaMiembro(p_strSubruta, p_strNombre);
+    if (F::booExisteArchivo(ruta)) return ruta;
+    const QString carpeta = enDisco(plat::paths::folderOf(plat::paths::normalize(ruta)));
+    if (!QFileInfo(carpeta).isDir()) return ruta;
+    return plat::paths::join(carpeta, plat::trimBlanks(p_strNombre));
 }
 
 QString clsGestorCopiaSeguridad::strTexto(const QString& p_strCastellano, const QString& p_strEuskera) const {
@@ -250,10 +261,12 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
             p_strFichero.clear();
             return;
         }
+        plat::temporaries::release(provisional);
         provisional.clear();
         correcto = true;
     });
     if (!provisional.isEmpty()) QFile::remove(provisional);
+    plat::temporaries::release(provisional);
     LimpiarTemporales();
     return correcto;
 }
@@ -261,9 +274,14 @@ bool clsGestorCopiaSeguridad::booGuardarCopia(QString& p_strFichero) {
 QString clsGestorCopiaSeguridad::strProvisional(const QString& p_strArchivo) {
     const QString destino = enDisco(p_strArchivo);
     if (plat::trimBlanks(p_strArchivo).isEmpty() || QFileInfo(destino).isDir()) Fallo(plat::err::PathNotFound);
+    // The archives of saves killed halfway go; that of a save still at work
+    // on another workstation is held by it and stays.
+    static const QRegularExpression kProvisionales(QStringLiteral("^\\.OZK[A-Za-z0-9]{6}\\.tmp$"));
+    plat::temporaries::removeLeftovers(QFileInfo(destino).absolutePath(), kProvisionales);
     QTemporaryFile fichero(QFileInfo(destino).dir().filePath(QStringLiteral(".OZKXXXXXX.tmp")));
     fichero.setAutoRemove(false);
     if (!fichero.open()) Fallo(QFileInfo(destino).dir().exists() ? plat::err::PathFileAccess : plat::err::PathNotFound);
+    plat::temporaries::hold(fichero.fileName());
     // An archive is an ordinary file, not a private temporary one.
     fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                            QFileDevice::ReadOther);
@@ -427,7 +445,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& p_strArchivo,
             int64_t posicion = 0;
             for (int i = 1; i <= m_colCabeceras.count() && !fallo; ++i) {
                 const Entrada& entrada = *m_colCabeceras(i);
-                const QString destino = strRutaMiembro(entrada(kSubruta), entrada(kNombre));
+                const QString destino = strDestinoMiembro(entrada(kSubruta), entrada(kNombre));
                 const int64_t n = A::lngNumero(entrada(kTamComp)), tamPlano = A::lngNumero(entrada(kTamOrig));
                 if (n < 0 || tamPlano < 0) Fallo(plat::err::TypeMismatch);
                 const QString miembro = strTemporal();
@@ -646,6 +664,12 @@ void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, Q
                                                              QStringLiteral("_bak"));
     F::CrearCarpeta(carpeta);
     const QString base = F::strNombreSinExtension(p_strDestino);
+    // A safety copy cut short by a killed restore lies under its copy's
+    // temporary name and would stay there for good.
+    plat::temporaries::removeLeftovers(
+        enDisco(carpeta), QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(base) +
+                                                 QStringLiteral("[0-9]+\\.BAK\\.tmp~$"),
+                                             QRegularExpression::CaseInsensitiveOption));
     for (int n = 1; n <= A::kMaxMiembros; ++n) {
         const QString candidata =
             common::BFG_FIC::strComponerRuta(carpeta, base + QString::number(n) + QStringLiteral(".BAK"));

@@ -54,6 +54,11 @@ class clsGestorCopiaSeguridad : public shell::ICopiaSeguridad {
     // Where a member lies: the data folder as given, then the member's
     // sub-folder and name trimmed and in capitals (found on disk in any case).
     QString strRutaMiembro(const QString& p_strSubruta, const QString& p_strNombre) const;
+    // Where a member goes back: the file already there, found in any case;
+    // where there is none, the member's name as the archive keeps it (the
+    // name the program opens, which a case-sensitive disk tells apart) in
+    // its sub-folder found in any case.
+    QString strDestinoMiembro(const QString& p_strSubruta, const QString& p_strNombre) const;
     // Joins two parts with one backslash: the left one trimmed and kept as
     // it is, the right one trimmed, in capitals, without one leading backslash.
     static QString strComponerRutaCopia(const QString& p_strIzquierda, const QString& p_strDerecha);

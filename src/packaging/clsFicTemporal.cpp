@@ -1,9 +1,11 @@
 #include "packaging/clsFicTemporal.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 
 namespace packaging {
 
@@ -12,9 +14,14 @@ QString clsFicTemporal::strGetTempPath() const {
 }
 
 QString clsFicTemporal::strCrear() const {
+    // What a killed run left goes at the first file made in a run; what a
+    // living one holds stays.
+    static const QRegularExpression propios(QStringLiteral("^OZK[A-Za-z0-9]{6}\\.tmp$"));
+    plat::temporaries::removeLeftoversOnce(strGetTempPath(), propios);
     QTemporaryFile file(strGetTempPath() + QStringLiteral("OZKXXXXXX.tmp"));
     file.setAutoRemove(false);
     if (!file.open()) return QString();
+    plat::temporaries::hold(file.fileName());
     return file.fileName();
 }
 

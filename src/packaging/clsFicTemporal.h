@@ -1,6 +1,7 @@
 #pragma once
-// New, empty, uniquely named files in the user's temporary folder. Nothing
-// here deletes them: each caller removes the files it asked for.
+// New, empty, uniquely named files in the user's temporary folder. Each
+// caller removes the files it asked for; those of a run that was killed go
+// when the next run makes its first one (platform/Temporaries.h).
 #include <QString>
 
 namespace packaging {

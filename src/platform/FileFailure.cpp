@@ -1,6 +1,7 @@
 #include "platform/FileFailure.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -207,6 +208,9 @@ bool copyFile(const QString& source, const QString& target, QString* why, const 
     if (in.get() < 0) return fail(why, readFailure(source, errno));
     Fd out(openForWriting(target));
     if (out.get() < 0) return fail(why, writeFailure(named, errno));
+    // Locked while it is written: a copy under a temporary name is no
+    // leftover while its writer lives (platform/Temporaries.h).
+    ::flock(out.get(), LOCK_SH | LOCK_NB);
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer.data(), static_cast<size_t>(buffer.size()));

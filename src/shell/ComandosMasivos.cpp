@@ -41,12 +41,14 @@ QString ficheroINI() {
     throw plat::Error(QStringLiteral("No está disponible: ") + QLatin1String(que), plat::err::CannotCreateObject);
 }
 
-// A private copy of a file, deleted with the object.
+// A private copy of a file, deleted with the object. Named as the system's
+// own work files, so that the copy a killed restore leaves of the data goes
+// with them.
 class CopiaTemporal {
   public:
     bool booCrear(const QString& p_strOrigen) {
         validators::clsFicheroTemporal temporal;
-        m_strRuta = temporal.strCrear(QString());
+        m_strRuta = temporal.strCrear(QString(), QStringLiteral("OZK"));
         return !m_strRuta.isEmpty() && common::BFG_FIC::booCopiarFichero(p_strOrigen, m_strRuta);
     }
     const QString& strRuta() const { return m_strRuta; }

@@ -260,10 +260,12 @@ bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma) 
     if (!gobjBDEscritura->booConectar(datos, false, false)) return false;
     // A damaged file opens well and fails at its first damaged page, which
     // could be days later; told now, and started all the same, the user can
-    // reach the restore that mends it.
+    // reach the restore that mends it. The check is the backup's own: an
+    // index that no longer finds its rows passes a reading of the pages, and
+    // the first save that looks a row up by it would find the damage.
     bool danada = false;
     plat::quietly([&] {
-        danada = !gobjBDEscritura->Dtb->integrityFaults(plat::jet::Database::Check::Quick, 1).isEmpty();
+        danada = !gobjBDEscritura->Dtb->integrityFaults(plat::jet::Database::Check::Full, 1).isEmpty();
     });
 
     mensaje(QStringLiteral("Cargando el gestor de mensajes"));

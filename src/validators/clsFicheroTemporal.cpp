@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 #include "validators/FuncionesBasicas.h"
 
 namespace validators {
@@ -20,6 +22,12 @@ QString nombreFicheroTemporal(const QString& carpeta, const QString& prefijo, ui
         return base + QString::number(n, 16).toUpper() + QStringLiteral(".TMP");
     };
     if (indice != 0) return nombre(indice);
+    // The system's own work files ("OZK", "OZP", "OZD" ...) that a killed
+    // run left in the folder go at the first one made there.
+    if (prefijo.startsWith(QLatin1String("OZ"))) {
+        static const QRegularExpression propios(QStringLiteral("^OZ[A-Z][0-9A-F]{1,4}\\.TMP$"));
+        plat::temporaries::removeLeftoversOnce(dir, propios);
+    }
     // Exclusive creation: a name somebody else made meanwhile is never
     // taken over, only passed by.
     uint16_t n = static_cast<uint16_t>(QRandomGenerator::global()->bounded(1, 0x10000));
@@ -28,6 +36,8 @@ QString nombreFicheroTemporal(const QString& carpeta, const QString& prefijo, ui
         int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
+            // Held while this program lives, so that no other run takes it for a leftover.
+            plat::temporaries::hold(ruta);
             return ruta;
         }
         if (errno != EEXIST) return QString();

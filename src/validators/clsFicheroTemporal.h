@@ -18,7 +18,9 @@ class clsFicheroTemporal {
     // when left out) in the object's folder, else p_strPath, else the
     // temporary folder. With index 0 the name is unique and the file is made
     // empty; another index only forms the name. Empty text on failure. An
-    // earlier file of the object stays on disk untouched.
+    // earlier file of the object stays on disk untouched. The system's own
+    // "OZ" files that a killed run left in the folder go at the first one
+    // made there in a run (platform/Temporaries.h).
     QString strCrear(const QString& p_strPath = QString(),
                      const std::optional<QString>& p_strPrefijo = std::nullopt,
                      std::optional<int16_t> p_intIndice = std::nullopt);

@@ -21,6 +21,7 @@
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
+#include "support/Restos.h"
 
 namespace {
 
@@ -281,6 +282,38 @@ TEST_F(Guardar, AFailedVerificationLeavesNoArchiveAndThePreviousOneWhole) {
     EXPECT_EQ(titulos(), QStringList{u"Restaurar copia de seguridad"_qs});
     EXPECT_EQ(tessal_test::readAll(ruta), anterior);
     EXPECT_EQ(restos(QFileInfo(ruta).absolutePath()), QStringList{QStringLiteral("v.OZK")});
+}
+
+// A save killed halfway left its archive, never checked, under a hidden name
+// beside the archive's place. The next save into that folder takes those
+// away and nothing else: not the one a save on another workstation is
+// writing right now (held by it, or changed a moment ago), not a file of the
+// user's.
+TEST_F(Guardar, TheHiddenArchivesOfSavesKilledHalfwayGoAtTheNextSaveThere) {
+    const QString carpeta = t.fuera(QStringLiteral("Copias"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const struct {
+        const char* nombre;
+        int segundos;
+        bool queda;
+    } casos[] = {
+        {".OZKaB3xY9.tmp", 3600, false}, {".OZK000000.tmp", 3600, false}, {".OZKVivo00.tmp", 3600, true},
+        {".OZKFresco.tmp", 20, true},    {".OZKaB3xY.tmp", 3600, true},   {"OZKaB3xY9.tmp", 3600, true},
+        {".OZKaB3xY9.tmp.txt", 3600, true}, {"Copia Seguridad 182 2004.OZK", 3600, true},
+    };
+    for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
+    tessal_test::Retenedor otroPuesto(QStringLiteral("temporal"), carpeta + QStringLiteral("/.OZKVivo00.tmp"));
+    ASSERT_EQ(otroPuesto.respuesta(), QStringLiteral("1"));
+
+    auto g = t.gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("TessalW04.mdb"));
+    QString fichero = carpeta + QStringLiteral("/Copia.OZK");
+    ASSERT_TRUE(g->booGuardarCopia(fichero)) << cajas().join(u'\n').toStdString();
+    sinCajas();
+    EXPECT_TRUE(QFile::exists(fichero));
+    for (const auto& c : casos)
+        EXPECT_EQ(QFile::exists(carpeta + u'/' + QString::fromLatin1(c.nombre)), c.queda) << c.nombre;
+    EXPECT_EQ(tessal_test::readAll(carpeta + QStringLiteral("/Copia Seguridad 182 2004.OZK")), QByteArray("a medias"));
 }
 
 // The disk fills while the archive is written: the save fails, says so, and the

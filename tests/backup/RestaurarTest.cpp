@@ -17,6 +17,7 @@
 #include "platform/jet/Jet.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
+#include "support/Restos.h"
 #include "support/SinSitio.h"
 
 namespace {
@@ -275,10 +276,67 @@ TEST_F(Restaurar, ADatabaseOfAnotherExerciseIsRefusedAndTheNextMemberStillRestor
         QStringList{
             u"OZK: No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"_qs});
     EXPECT_EQ(tessal_test::readAll(t.datos()), antes);
-    // Restored where there was no file yet: no safety copy, the name in capitals.
-    EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"NUEVA.MDB"_qs});
-    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/NUEVA.MDB"))), bd);
+    // Restored where there was no file yet: no safety copy, the name as the archive keeps it.
+    EXPECT_EQ(QDir(t.ruta(QStringLiteral("Anexos"))).entryList(QDir::Files), QStringList{u"Nueva.mdb"_qs});
+    EXPECT_EQ(tessal_test::readAll(t.ruta(QStringLiteral("Anexos/Nueva.mdb"))), bd);
     EXPECT_FALSE(QDir(t.ruta(QStringLiteral("Anexos/_bak"))).exists());
+}
+
+// A restore killed while it kept the replaced database aside left that copy
+// cut short under its temporary name in "_bak", where no restore would ever
+// look at it again. The next restore takes such copies away once its own is
+// made, and leaves every other file of "_bak" as it was.
+TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
+    const QString ruta = copiar();
+    const QString carpeta = t.ruta(QStringLiteral("_bak"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const struct {
+        const char* nombre;
+        int segundos;
+        bool queda;
+    } casos[] = {
+        {"TESSALW042.BAK.tmp~", 3600, false}, {"TessalW0417.BAK.tmp~", 3600, false},
+        {"TESSALW043.BAK.tmp~", 20, true},    {"TESSALW04.BAK.tmp~", 3600, true},
+        {"OTRA1.BAK.tmp~", 3600, true},       {"TESSALW049.BAK", 3600, true},
+        {"notas.txt", 3600, true},
+    };
+    for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    for (const auto& c : casos)
+        EXPECT_EQ(QFile::exists(carpeta + u'/' + QString::fromLatin1(c.nombre)), c.queda) << c.nombre;
+    EXPECT_TRUE(bak().contains(u"TESSALW041.BAK"_qs));
+    EXPECT_EQ(tessal_test::readAll(carpeta + QStringLiteral("/TESSALW049.BAK")), QByteArray("a medias"));
+}
+
+// Restored into a working folder that holds no data database (a new
+// workstation, a folder emptied by hand), the database comes back under the
+// name the program opens: on a case-sensitive disk a name in capitals is
+// another file, and the program would start on an empty one beside it. The
+// result is opened under that name by a tool that takes it as it stands.
+TEST_F(Restaurar, IntoAFolderWithoutTheDatabaseItComesBackUnderTheNameTheProgramOpens) {
+    auto personas = [](const QString& p_strBase, int* p_Estado = nullptr) {
+        return tessal_test::runTool(QStringLiteral("sqlite3"),
+                                    {QStringLiteral("-readonly"), p_strBase, QStringLiteral("SELECT * FROM PERSONAS")},
+                                    p_Estado)
+            .split(u'\n', Qt::SkipEmptyParts);
+    };
+    const QString ruta = copiar();
+    const QStringList filas = personas(t.datos());
+    ASSERT_EQ(filas.size(), 4);
+    QFile::remove(t.datos());
+    ASSERT_TRUE(QDir(t.ruta()).entryList(QDir::Files).isEmpty());
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    sinCajas();
+    EXPECT_EQ(QDir(t.ruta()).entryList(QDir::Files), QStringList{u"TessalW04.mdb"_qs});
+    int estado = -1;
+    EXPECT_EQ(personas(t.ruta(u"TessalW04.mdb"_qs), &estado), filas);
+    EXPECT_EQ(estado, 0);
+    EXPECT_TRUE(bak().isEmpty()) << "nothing was there to keep";
 }
 
 // The second member cannot be put in place: the first one, already replaced,

@@ -10,6 +10,9 @@
 //   retenedor trabajador PATH MS  holds the database for writing, answers
 //                                 "1", runs a statement every tenth of a
 //                                 second for MS milliseconds, then commits
+// A run that writes a temporary file and is to be killed:
+//   retenedor temporal FILE  holds FILE as a writer holds its temporary
+//                            file, answers "1" (held) or "0"
 // Or, until it is killed, whatever its input:
 //   retenedor espera         answers "1"
 // Tests start it instead of forking their own threaded process.
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "platform/FileLock.h"
+#include "platform/Temporaries.h"
 #include "platform/jet/Jet.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
     if (que == "cerrojo") {
         const bool hecho = cerrojo.open(ruta) && cerrojo.tryLock(plat::FileLock::Mode::Exclusive);
         std::cout << (hecho ? "1" : "0") << std::endl;
+    } else if (que == "temporal") {
+        std::cout << (plat::temporaries::hold(ruta) ? "1" : "0") << std::endl;
     } else if (que == "base") {
         long long personas = -1;
         try {

@@ -116,19 +116,21 @@ QString OtroProceso::registro() {
     return m_strRegistro;
 }
 
-bool OtroProceso::tieneAbierto(const QString& p_strNombre) const {
+bool OtroProceso::tieneAbierto(const QString& p_strRuta) const {
+    const QString buscado = QFileInfo(p_strRuta).canonicalFilePath();
+    if (buscado.isEmpty()) return false;
     const QString fd = QStringLiteral("/proc/%1/fd").arg(m_p.processId());
     for (const QFileInfo& f : QDir(fd).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
-        if (QFileInfo(f.symLinkTarget()).fileName().compare(p_strNombre, Qt::CaseInsensitive) == 0) return true;
+        if (f.symLinkTarget() == buscado) return true;
     return false;
 }
 
-bool OtroProceso::esperarAbierto(const QString& p_strNombre, int p_intMs) const {
+bool OtroProceso::esperarAbierto(const QString& p_strRuta, int p_intMs) const {
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < p_intMs) {
         if (!enMarcha()) return false;
-        if (tieneAbierto(p_strNombre)) return true;
+        if (tieneAbierto(p_strRuta)) return true;
         QThread::msleep(50);
     }
     return false;

@@ -60,10 +60,11 @@ class OtroProceso {
     void matar();
     // What it logged.
     QString registro();
-    // Whether it holds a file of that name open (any folder, any case).
-    bool tieneAbierto(const QString& p_strNombre) const;
+    // Whether it holds that very file open: the file of that path, not one
+    // of the same name in another folder.
+    bool tieneAbierto(const QString& p_strRuta) const;
     // Waits until it holds that file open; false when it ended or the time ran out.
-    bool esperarAbierto(const QString& p_strNombre, int p_intMs = 30000) const;
+    bool esperarAbierto(const QString& p_strRuta, int p_intMs = 30000) const;
 
   private:
     QProcess m_p;

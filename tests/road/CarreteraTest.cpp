@@ -1070,7 +1070,9 @@ TEST_F(Camino, ASecondWorkstationMeetsTheRecordLocksAndTheExclusiveWork) {
     // alone, is refused.
     {
         OtroProceso segundo(programa(QStringLiteral("Tessal_2004")), programa(), windows());
-        ASSERT_TRUE(segundo.esperarAbierto(QStringLiteral("TessalW04.mdb"))) << segundo.registro().toStdString();
+        // The network folder's database opens only once the workstation is
+        // registered; the program folder's one of the same name opens before.
+        ASSERT_TRUE(segundo.esperarAbierto(red(QStringLiteral("TessalW04.mdb")))) << segundo.registro().toStdString();
         EXPECT_TRUE(plat::FileLock::isLocked(red(QStringLiteral("_Usuarios/Usuario_0002.TXT"))));
         QPointer<QTimer> abierto = cuando<declarants::F_NIF>([&](declarants::F_NIF& f) {
             ADD_FAILURE() << "the change of number opened beside another workstation";
@@ -1110,7 +1112,7 @@ TEST_F(Camino, ASecondWorkstationMeetsTheRecordLocksAndTheExclusiveWork) {
 
     // Shared again: another program starts beside this one.
     OtroProceso cuarto(programa(QStringLiteral("Tessal_2004")), programa(), windows());
-    EXPECT_TRUE(cuarto.esperarAbierto(QStringLiteral("TessalW04.mdb"))) << cuarto.registro().toStdString();
+    EXPECT_TRUE(cuarto.esperarAbierto(red(QStringLiteral("TessalW04.mdb")))) << cuarto.registro().toStdString();
     cuarto.matar();
     l->cmd(4)->click();
     QApplication::processEvents();

@@ -177,6 +177,16 @@ TEST_F(Arranque, ADamagedDataDatabaseIsToldAndTheStartGoesOn) {
          u"Orveldia: La base de datos de los declarantes está dañada: puede que falten datos o que algunos no "
          u"se encuentren. Para repararla, recupere una copia de seguridad en el menú Utilidades (Recuperar "
          u"Copia de Seguridad)."_qs},
+        // The pages read well; the index no longer finds the row, as the backup's check sees.
+        {"a key changed in an index page",
+         [&] {
+             c.ejecutar(u"TessalW04.mdb"_qs, u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('G11111111', 'UNO')"_qs);
+             tessal_test::replaceInRootPage(datos, u"sqlite_autoindex_PERSONAS_1"_qs, "G11111111", "G11111110");
+         },
+         "C",
+         u"Orveldia: La base de datos de los declarantes está dañada: puede que falten datos o que algunos no "
+         u"se encuentren. Para repararla, recupere una copia de seguridad en el menú Utilidades (Recuperar "
+         u"Copia de Seguridad)."_qs},
         // The cut changes the donor that ends the file, and nothing else shows it.
         {"cut by three bytes", [&] { tessal_test::cutUnderTheLastDonor(datos, tessal_test::donorAtTheEnd(datos)); },
          "E",
@@ -192,6 +202,7 @@ TEST_F(Arranque, ADamagedDataDatabaseIsToldAndTheStartGoesOn) {
             f.write(sana);
         }
         caso.danar();
+        const QByteArray danada = tessal_test::readAll(datos);
         escribir(u"Opciones"_qs, u"Idioma"_qs, QString::fromLatin1(caso.idioma));
         arrancar();
         ASSERT_EQ(msgs->shown.size(), 1u) << cajas().join(u'\n').toStdString();
@@ -200,6 +211,8 @@ TEST_F(Arranque, ADamagedDataDatabaseIsToldAndTheStartGoesOn) {
         EXPECT_TRUE(shell::Mdi::principal()->isVisible());
         EXPECT_EQ(globales(), 12);
         cerrar();
+        // Nothing kept aside or replaced: what is left of the data waits for the restore.
+        EXPECT_EQ(tessal_test::readAll(datos), danada);
     }
 }
 

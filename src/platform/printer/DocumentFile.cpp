@@ -18,6 +18,7 @@
 #include <map>
 
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 
 namespace plat::prn_file {
 
@@ -412,24 +413,7 @@ void DocumentFile::discard() {
 }
 
 void removeLeftovers(const QString& folder, int idleSeconds) {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    const uid_t me = ::geteuid();
-    const time_t now = ::time(nullptr);
-    for (const QString& name : names) {
-        if (!hiddenPattern().match(name).hasMatch()) continue;
-        const QByteArray path = encoded(paths::join(folder, name));
-        struct stat there {};
-        if (::lstat(path.constData(), &there) != 0 || !S_ISREG(there.st_mode) || there.st_uid != me ||
-            now - there.st_mtime < idleSeconds)
-            continue;
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {};
-        // Its writer holds the lock while it lives, even when it writes slowly.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && sameFile(held, there))
-            ::unlink(path.constData());
-        ::close(fd);
-    }
+    temporaries::removeLeftovers(folder, hiddenPattern(), idleSeconds);
 }
 
 }  // namespace plat::prn_file

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include "platform/FileFailure.h"
 #include "platform/Language.h"
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 
 namespace plat::zip {
 
@@ -159,13 +161,21 @@ bool openPlain(zipFile zf, const QByteArray& name, const zip_fileinfo& info) {
 }
 
 // An empty file beside the archive, for the archive to be written under
-// until it is complete; empty when none could be made (errno says why).
+// until it is complete; empty when none could be made (errno says why). It
+// is held while it is written; the cut ones of the same archive that killed
+// runs left beside it go first.
 QString partialBeside(const QString& target) {
     const QFileInfo info(target);
+    temporaries::removeLeftovers(
+        info.absolutePath(),
+        QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(info.fileName()) +
+                           QStringLiteral("\\.[A-Za-z0-9]{6}$")));
     QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
     tmp.setAutoRemove(false);
     errno = 0;
-    return tmp.open() ? tmp.fileName() : QString();
+    if (!tmp.open()) return QString();
+    temporaries::hold(tmp.fileName());
+    return tmp.fileName();
 }
 
 // Deflated here, encrypted here and handed to minizip as raw member data.
@@ -439,6 +449,7 @@ bool create(const QString& archive, const QList<Entry>& entries, const QString& 
         ok = false;
     }
     if (!ok) QFile::remove(partial);
+    temporaries::release(partial);
     return ok;
 }
 
@@ -455,6 +466,7 @@ void Writer::abandon() {
         m_zip = nullptr;
     }
     if (!m_partial.isEmpty()) QFile::remove(m_partial);
+    temporaries::release(m_partial);
     m_partial.clear();
 }
 
@@ -517,7 +529,10 @@ bool Writer::finish(QString* error) {
     } else if (!ok) {
         setError(error, files::writeFailure(m_target, why));
     }
-    if (ok) m_partial.clear();
+    if (ok) {
+        temporaries::release(m_partial);
+        m_partial.clear();
+    }
     m_failed = !ok;
     abandon();
     return ok;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <string>
 
 #include "platform/zip/Zip.h"
+#include "support/Restos.h"
 #include "support/TestSupport.h"
 
 using namespace plat::zip;
@@ -46,6 +49,42 @@ TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
         EXPECT_EQ(names.size(), 2);
         EXPECT_EQ(readAll(into + QStringLiteral("/A.TXT")), a);
         EXPECT_EQ(readAll(into + QStringLiteral("/B.TXT")), b);
+    }
+}
+
+// A run killed while it wrote an archive left it cut, under a temporary name
+// beside it, in a folder the user looks at. The next archive of that name,
+// written whole or as a stream, takes those away and nothing else: not
+// another archive's, not a file of the user's, not one changed a moment ago.
+TEST(Zip, TheCutCopiesKilledRunsLeftBesideAnArchiveGoWhenItIsWrittenAgain) {
+    const QString archivo = QStringLiteral("2004A00cE000001.182");
+    const struct {
+        const char* nombre;
+        int segundos;
+        bool queda;
+    } casos[] = {
+        {"2004A00cE000001.182.AbC123", 3600, false}, {"2004A00cE000001.182.zz9QQ0", 3600, false},
+        {"2004A00cE000001.182.Fresco", 20, true},    {"2004A00cE000001.182.AbC12", 3600, true},
+        {"2004A00cE000001.182.AbC123.txt", 3600, true}, {"2004A00cE000002.182.AbC123", 3600, true},
+        {"2004a00ce000001.182.AbC123", 3600, true},
+    };
+    for (const char* modo : {"whole", "stream"}) {
+        SCOPED_TRACE(modo);
+        TempFolder dir;
+        const QString f = dir.write(QStringLiteral("f.txt"), "contenido");
+        for (const auto& c : casos) tessal_test::resto(dir.path(), QString::fromLatin1(c.nombre), c.segundos);
+        const QString destino = dir.file(archivo);
+        if (std::string(modo) == "whole") {
+            ASSERT_TRUE(create(destino, {{f, QStringLiteral("F.TXT")}}));
+        } else {
+            Writer w;
+            ASSERT_TRUE(w.open(destino, QStringLiteral("F.TXT"), QDateTime::currentDateTime()));
+            ASSERT_TRUE(w.write("contenido", 9));
+            ASSERT_TRUE(w.finish());
+        }
+        EXPECT_EQ(unzipTest(destino), 0);
+        for (const auto& c : casos)
+            EXPECT_EQ(QFile::exists(dir.file(QString::fromLatin1(c.nombre))), c.queda) << c.nombre;
     }
 }
 

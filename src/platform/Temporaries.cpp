@@ -1,0 +1,140 @@
+#include "platform/Temporaries.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSet>
+#include <ctime>
+#include <deque>
+
+#include "platform/Paths.h"
+
+namespace plat::temporaries {
+
+namespace {
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(paths::normalize(path));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+struct Held {
+    QString path;
+    int fd = -1;
+    struct stat st {};
+};
+
+// The files this program holds. A caller that removes or renames its file
+// need not say so: the next hold lets go of every file no longer at its
+// path. Past the limit the oldest is let go, so that a caller that forgets
+// its files cannot use up the program's descriptors; such a file is still
+// kept by its minute of quiet.
+class Holder {
+  public:
+    bool hold(const QString& path) {
+        const QByteArray name = encoded(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        Held h{path, fd, {}};
+        if (::fstat(fd, &h.st) != 0 || !S_ISREG(h.st.st_mode) || ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        QMutexLocker lock(&m_mutex);
+        prune();
+        m_held.push_back(h);
+        while (m_held.size() > kMost) {
+            ::close(m_held.front().fd);
+            m_held.pop_front();
+        }
+        return true;
+    }
+
+    void release(const QString& path) {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_held.begin(); it != m_held.end();) {
+            if (it->path == path) {
+                ::close(it->fd);
+                it = m_held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+  private:
+    static constexpr size_t kMost = 256;
+
+    void prune() {
+        for (auto it = m_held.begin(); it != m_held.end();) {
+            struct stat there {};
+            if (::lstat(encoded(it->path).constData(), &there) == 0 && sameFile(there, it->st)) {
+                ++it;
+                continue;
+            }
+            ::close(it->fd);
+            it = m_held.erase(it);
+        }
+    }
+
+    QMutex m_mutex;
+    std::deque<Held> m_held;
+};
+
+Holder& holder() {
+    static Holder h;
+    return h;
+}
+
+}  // namespace
+
+bool hold(const QString& path) {
+    return holder().hold(path);
+}
+
+void release(const QString& path) {
+    holder().release(path);
+}
+
+void removeLeftovers(const QString& folder, const QRegularExpression& pattern, int idleSeconds) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const uid_t me = ::geteuid();
+    const time_t now = ::time(nullptr);
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch()) continue;
+        const QByteArray path = encoded(paths::join(folder, name));
+        struct stat there {};
+        if (::lstat(path.constData(), &there) != 0 || !S_ISREG(there.st_mode) || there.st_uid != me ||
+            now - there.st_mtime < idleSeconds)
+            continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {};
+        // Its writer holds the lock while it lives, even when it writes slowly.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && sameFile(held, there))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, int idleSeconds) {
+    static QMutex mutex;
+    static QSet<QString> seen;
+    const QString key = QDir(paths::normalize(folder)).absolutePath() + QLatin1Char('\n') + pattern.pattern();
+    {
+        QMutexLocker lock(&mutex);
+        if (seen.contains(key)) return;
+        seen.insert(key);
+    }
+    removeLeftovers(folder, pattern, idleSeconds);
+}
+
+}  // namespace plat::temporaries

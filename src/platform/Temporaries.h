@@ -1,0 +1,35 @@
+#pragma once
+// Files a program writes for a while and removes or renames when it is done:
+// an archive beside its final name while it is checked, a copy under a
+// temporary name, the work files of the temporary folder. A program killed
+// halfway leaves them behind, and nobody else knows them for what they are.
+//
+// The rule for removing them is one: a regular file of this user, named as
+// its writer names them, that no program holds locked and that has not
+// changed for a minute (a writer that takes no lock keeps touching its
+// file). A folder may be a network folder that another workstation writes
+// to at the same moment, so a writer holds each such file locked for as
+// long as it lives (hold); the lock goes with the program however it ends.
+#include <QRegularExpression>
+#include <QString>
+
+namespace plat::temporaries {
+
+// Keeps the file at `path` locked (a shared lock on a descriptor of its own,
+// which a check for leftovers cannot take) until it is released, or until
+// it is no longer at that path, or the program ends. False when the file
+// cannot be opened.
+bool hold(const QString& path);
+// Lets go of it (nothing when it was not held).
+void release(const QString& path);
+
+// Removes from `folder` the leftovers of writers that are gone: regular
+// files of this user whose whole name matches `pattern`, that nobody holds
+// locked and that have not changed for `idleSeconds`. Anything else stays.
+void removeLeftovers(const QString& folder, const QRegularExpression& pattern, int idleSeconds = 60);
+// The same, the first time a run asks it for that folder and pattern:
+// leftovers appear only when a program dies, and a full folder costs a
+// listing.
+void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, int idleSeconds = 60);
+
+}  // namespace plat::temporaries
