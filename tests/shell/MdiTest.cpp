@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "catalogues/clsGestorAyuda.h"
@@ -317,10 +319,6 @@ TEST_F(VentanaPrincipal, ViewerAttachedDocumentsHelpAndTheHelpDesk) {
         abiertas << u;
         return true;
     });
-    QFile pagina(g.programa.ruta(u"_html/Normativa_E.HTML"_qs));
-    QDir().mkpath(g.programa.ruta(u"_html"_qs));
-    ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
-    pagina.close();
     mdi->mnuAyInd_Click();
     catalogues::clsGestorAyuda::setAbridor({});
     ASSERT_EQ(abiertas.size(), 1);
@@ -330,6 +328,39 @@ TEST_F(VentanaPrincipal, ViewerAttachedDocumentsHelpAndTheHelpDesk) {
     mdi->mnuAyCons_Click();
     EXPECT_EQ(cerrador.cerradas, QStringList{u"F_ATTCON"_qs});
     sinCajas();
+}
+
+// Help > Instructions opens the installation's own page in the language the
+// window is in when the command runs, also after a switch of language.
+TEST_F(VentanaPrincipal, InstructionsOpenTheInstalledPageOfTheCurrentLanguage) {
+    QList<QUrl> abiertas;
+    catalogues::clsGestorAyuda::setAbridor([&](const QUrl& u) {
+        abiertas << u;
+        return true;
+    });
+    auto idiomaDe = [](const QUrl& u) {
+        QFile f(u.toLocalFile());
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        const QRegularExpression lang(u"<html lang=\"([a-z]+)\""_qs);
+        return lang.match(QString::fromUtf8(f.readAll())).captured(1);
+    };
+    abrir(u"E"_qs);
+    mdi->mnuAyInd_Click();
+    mdi->mnuIdCas_Click();
+    mdi->mnuAyInd_Click();
+    mdi->mnuIdEus_Click();
+    mdi->mnuAyInd_Click();
+    catalogues::clsGestorAyuda::setAbridor({});
+    sinCajas();
+    ASSERT_EQ(abiertas.size(), 3);
+    const QString carpeta = QFileInfo(g.programa.ruta(u"_html"_qs)).canonicalFilePath();
+    const QStringList esperadas = {u"Normativa_E.HTML"_qs, u"Normativa_C.HTML"_qs, u"Normativa_E.HTML"_qs};
+    const QStringList idiomas = {u"eu"_qs, u"es"_qs, u"eu"_qs};
+    for (int i = 0; i < 3; ++i) {
+        const QFileInfo abierta(abiertas[i].toLocalFile());
+        EXPECT_EQ(abierta.canonicalFilePath(), carpeta + u'/' + esperadas[i]) << abiertas[i].toString().toStdString();
+        EXPECT_EQ(idiomaDe(abiertas[i]), idiomas[i]) << abiertas[i].toString().toStdString();
+    }
 }
 
 TEST_F(VentanaPrincipal, TheStartUpNoticeShowsOnceAtTheFirstActivation) {
