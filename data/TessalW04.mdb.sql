@@ -75,7 +75,7 @@ CREATE INDEX DONANTE_NIF ON DONANTE (NIF);
 
 -- Structure versions that this database holds. 2: the lists' totals leave
 -- revoked donations out (LST03, RESUMEN_DECLARANTES); a database of 1 is
--- poured into this one when it is restored.
+-- poured into this one at the program's next start, or when it is restored.
 CREATE TABLE T_VERSION (
     NUMERO INTEGER NOT NULL PRIMARY KEY
 );
