@@ -73,11 +73,13 @@ CREATE TABLE DONANTE (
 );
 CREATE INDEX DONANTE_NIF ON DONANTE (NIF);
 
--- Structure versions that this database holds.
+-- Structure versions that this database holds. 2: the lists' totals leave
+-- revoked donations out (LST03, RESUMEN_DECLARANTES); a database of 1 is
+-- poured into this one at the program's next start, or when it is restored.
 CREATE TABLE T_VERSION (
     NUMERO INTEGER NOT NULL PRIMARY KEY
 );
-INSERT INTO T_VERSION (NUMERO) VALUES (1);
+INSERT INTO T_VERSION (NUMERO) VALUES (1), (2);
 
 -- Saved queries of the lists. A represented minor is listed under its own
 -- name, the person row of its NIF being its representative's; a donor
@@ -95,13 +97,16 @@ CREATE VIEW LST02 AS
     FROM DONANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF;
 
 -- The declarations of the submission list: one row per declarant, with its
--- donors counted and summed and its last submission (DESTINO "P" printed,
--- "I" internet file, "N" not yet submitted) described in both languages.
+-- donors counted, the declaration's total (its donations in money that are
+-- not revoked, REVOCACION "X" in either case) and its last submission
+-- (DESTINO "P" printed, "I" internet file, "N" not yet submitted) described
+-- in both languages.
 CREATE VIEW LST03 AS
     SELECT D.NIF AS NIF, P.NOMBRE AS NOMBRE, 2004 AS EJERCICIO,
            P.PRO_DES AS PROVINCIA, COALESCE(P.PRO_COD, 0) AS COD_PROVINCIA,
            (SELECT COUNT(*) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS NUM_DONANTES,
-           (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS IMPORTE,
+           (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N
+            WHERE N.NIF_DEC = D.NIF AND UPPER(TRIM(COALESCE(N.REVOCACION, ''))) <> 'X') AS IMPORTE,
            COALESCE(NULLIF(UPPER(TRIM(D.DESTINO)), ''), 'N') AS DESTINO,
            CASE COALESCE(NULLIF(UPPER(TRIM(D.DESTINO)), ''), 'N')
                WHEN 'P' THEN 'Impresa' WHEN 'I' THEN 'Internet' ELSE 'Sin presentar' END AS DES_DESTINO_CAS,
@@ -112,8 +117,9 @@ CREATE VIEW LST03 AS
 
 -- What a backup holds, for the report shown before a restore: the presenter
 -- (NIF and name) and one row per declarant in the order of the report's
--- columns, the amount written as the lists show it (1.234,56). A database
--- without RESUMEN_DECLARANTES is no backup of this exercise.
+-- columns, the amount (the declaration's total, as in the submission list)
+-- written as the lists show it (1.234,56). A database without
+-- RESUMEN_DECLARANTES is no backup of this exercise.
 CREATE VIEW RESUMEN_PRESENTADOR AS
     SELECT P.NIF AS NIF, N.NOMBRE AS NOMBRE
     FROM PRESENTADOR P LEFT JOIN PERSONAS N ON N.NIF = P.NIF;
@@ -125,7 +131,8 @@ CREATE VIEW RESUMEN_DECLARANTES AS
            || ',' || substr(printf('%.2f', ABS(IMP)), -2) AS IMPORTE
     FROM (SELECT D.NIF AS NIF, P.NOMBRE AS NOMBRE, P.PRO_DES AS PROVINCIA,
                  (SELECT COUNT(*) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS NUM_DONANTES,
-                 (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N WHERE N.NIF_DEC = D.NIF) AS IMP
+                 (SELECT ROUND(TOTAL(N.DON_DIN), 2) FROM DONANTE N
+                  WHERE N.NIF_DEC = D.NIF AND UPPER(TRIM(COALESCE(N.REVOCACION, ''))) <> 'X') AS IMP
           FROM DECLARANTE D LEFT JOIN PERSONAS P ON P.NIF = D.NIF)
     ORDER BY NIF;
 

@@ -237,8 +237,7 @@ void F_DONANTE::Form_Load() {
                               regimen);
     });
     booPaso(titulo, [&] {
-        M::HabilitarRevocacion(
-            this, plat::upper(plat::trimBlanks(strValor(Instancia(Datos), QStringLiteral("REVOCACION")))) == u"X");
+        M::HabilitarRevocacion(this, clsDonante::booRevocada(Instancia(Datos)));
     });
     booPaso(titulo, [&] { MEM_PAN(Datos); });
 }
@@ -409,8 +408,7 @@ void F_DONANTE::Chk_Click(int p_intIndice) {
             // No certificate of a revoked donation.
             objects::DatosObjetos prueba;
             PAN_MEM(prueba);
-            HabilitarCertificado(plat::upper(plat::trimBlanks(strValor(Instancia(prueba), QStringLiteral("REVOCACION")))) !=
-                                 u"X");
+            HabilitarCertificado(!clsDonante::booRevocada(Instancia(prueba)));
         }
     });
     plat::quietly([&] {

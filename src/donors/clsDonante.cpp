@@ -466,4 +466,8 @@ void clsDonante::Calcular(objects::InstanciaObjeto& p_Donante, const objects::In
     });
 }
 
+bool clsDonante::booRevocada(const objects::InstanciaObjeto& p_Donante) {
+    return plat::upper(plat::trimBlanks(texto(p_Donante, "REVOCACION"))) == u"X";
+}
+
 }  // namespace donors

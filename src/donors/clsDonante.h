@@ -69,6 +69,9 @@ class clsDonante {
     // The name a minor mark does not use is emptied; a donation not revoked
     // has no year of revocation.
     void Calcular(objects::InstanciaObjeto& p_Donante, const objects::InstanciaObjeto& p_Declarante);
+    // A revoked donation: its mark "X", in either case, blanks around it.
+    // It gets no certificate.
+    static bool booRevocada(const objects::InstanciaObjeto& p_Donante);
 
     // New donors stored one after another inside a transaction the caller
     // holds (an import run): what booMEM_BAS does for a new entry, with its

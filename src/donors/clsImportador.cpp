@@ -38,6 +38,9 @@ const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 // The contact person's name is always formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 constexpr int32_t kProvinciaExtranjero = 99;
+// What a declarant's record holds for no postcode: the field is a number of
+// five digits. Its street number and province code read as 0, which is none.
+const QString kSinCodigoPostal = QStringLiteral("00000");
 
 QString texto(const QString& p_strObjeto, const char* p_strPropiedad, const objects::InstanciaObjeto& p_Objeto) {
     QString v;
@@ -302,6 +305,10 @@ bool clsImportador::booDarFormatoDeclarante(const objects::ValoresMAC& p_Valores
         return ok;
     }
     QString nombre, contacto;
+    paso([&] {
+        if (plat::trimBlanks(texto(kDeclarante, "CP", p_Declarante)) == kSinCodigoPostal)
+            poner(kDeclarante, "CP", QString(), p_Declarante);
+    });
     paso([&] {
         // A file in host form carries the province without its accents: the
         // list's name of the code, in the import's language, is stored.

@@ -144,6 +144,51 @@ bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPla
     return true;
 }
 
+bool booPonerAlDiaDatos(const QString& p_strDatos, const QString& p_strPlantilla, const QString& p_strIdioma) {
+    const QString datos = plat::paths::resolve(p_strDatos);
+    if (!QFileInfo::exists(datos)) return true;
+    try {
+        plat::jet::Database::open(datos, false, true)->close();
+    } catch (const plat::Error&) {
+        return true;
+    }
+    ClsConversionBD conversion;
+    conversion.StrBDVacia = p_strPlantilla;
+    conversion.AgregarTablasNuevas(QStringLiteral("T_VERSION"));
+    if (conversion.booEsNuevaVersion(datos, p_strPlantilla)) return true;
+
+    const QString& i = p_strIdioma;
+    if (gobjGestorRed && !gobjGestorRed->booConectarAccesoExclusivo()) {
+        plat::msgBox(texto(i,
+                           QStringLiteral("La base de datos de los declarantes es de una edición anterior del programa "
+                                          "y hay que ponerla al día, lo que no se puede hacer mientras el programa está "
+                                          "abierto en otro puesto. Cierre el programa en los demás puestos y vuelva a "
+                                          "iniciarlo."),
+                           QStringLiteral("Aitortzaileen datu-basea programaren aurreko edizio batekoa da eta eguneratu "
+                                          "egin behar da; hori ezin da egin programa beste lanpostu batean irekita "
+                                          "dagoen bitartean. Itxi programa beste lanpostuetan eta abiarazi berriro.")),
+                     plat::mb::Exclamation, QStringLiteral("Orveldia"));
+        return false;
+    }
+    struct Compartido {
+        ~Compartido() {
+            if (gobjGestorRed) gobjGestorRed->booConectarAccesoCompartido();
+        }
+    } compartido;
+    for (const char* tabla : {"PERSONAS", "PRESENTADOR", "DECLARANTE", "DONANTE"})
+        conversion.AgregarTablas(QString::fromLatin1(tabla));
+    if (conversion.booTranspasarDatos(datos, datos, false)) return true;
+    plat::msgBox(texto(i,
+                       QStringLiteral("No se ha podido poner al día la base de datos de los declarantes '%1', que es "
+                                      "de una edición anterior del programa; se ha quedado como estaba.")
+                           .arg(datos),
+                       QStringLiteral("Ezin izan da eguneratu '%1' aitortzaileen datu-basea, programaren aurreko "
+                                      "edizio batekoa; lehen bezala geratu da.")
+                           .arg(datos)),
+                 plat::mb::Exclamation, QStringLiteral("Orveldia"));
+    return false;
+}
+
 void setPreguntasInstalacion(PreguntasInstalacion* p_Preguntas) {
     g_preguntas = p_Preguntas;
 }
@@ -255,6 +300,8 @@ bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma) 
     const QString datos = seguido(gstrCarpetaTrabajo, QStringLiteral("\\TessalW04.mdb"));
     if (!booApartarDatosIlegibles(datos, common::BFG_FIC::strComponerRuta(programa, QStringLiteral("BDV.mdb")),
                                   p_strIdioma))
+        return false;
+    if (!booPonerAlDiaDatos(datos, common::BFG_FIC::strComponerRuta(programa, QStringLiteral("BDV.mdb")), p_strIdioma))
         return false;
     gobjBDEscritura = std::make_shared<storage::clsInterfazAlmacDAO36>();
     if (!gobjBDEscritura->booConectar(datos, false, false)) return false;

@@ -53,6 +53,15 @@ bool booCargarGestores(screens::F_INICIO* p_Inicio, const QString& p_strIdioma =
 bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPlantilla,
                               const QString& p_strIdioma);
 
+// Then: a data database of an earlier edition (its T_VERSION without the
+// version of the template p_strPlantilla) is brought to the template's
+// design as a restored one is, its rows poured into a fresh copy of the
+// template that takes its place in one rename; exclusive network access
+// while it is done. False when it cannot be done (told in p_strIdioma, the
+// database left as it was); true otherwise, also for a file that cannot be
+// read, which the open then shows.
+bool booPonerAlDiaDatos(const QString& p_strDatos, const QString& p_strPlantilla, const QString& p_strIdioma);
+
 // The seven lookup lists of the reference database into gcolListas, in
 // their order; false at the first that is refused (the rest are not loaded).
 bool booCargarListas();

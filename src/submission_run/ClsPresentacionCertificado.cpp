@@ -14,6 +14,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/BusyCursor.h"
 #include "platform/Error.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -35,8 +36,10 @@ using objects::InstanciaObjeto;
 using objects::InstanciaObjetoPtr;
 
 const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Donativos");
-// A message of the run's own: the certificate print program did not end well.
+// Messages of the run's own: the certificate print program did not end
+// well; a revoked donation has no certificate.
 constexpr int kMsgModuloFallido = 121;
+constexpr int kMsgRevocada = 122;
 
 class EjecucionCertificado : private Pasos {
   public:
@@ -52,7 +55,7 @@ class EjecucionCertificado : private Pasos {
     void UnDonante();
     void VariosDonantes();
     // The donor against the rules with its declarant; the findings are
-    // dropped, only the answer counts.
+    // dropped, only the answer counts. A revoked donation does not pass.
     bool booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                             bool p_booMostrar);
     void Imprimir();
@@ -180,6 +183,11 @@ void EjecucionCertificado::VariosDonantes() {
 
 bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                                               bool p_booMostrar) {
+    if (donors::clsDonante::booRevocada(p_Donante)) {
+        if (p_booMostrar)
+            plat::msgBox(mensaje("PAN", kMsgRevocada, m_strIdioma), plat::mb::Exclamation, declarants::kOrveldia);
+        return false;
+    }
     std::shared_ptr<catalogues::clsListaErrores> lista =
         declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));

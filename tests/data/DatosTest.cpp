@@ -48,7 +48,7 @@ TEST(Datos, TemplateAndShippedDatabaseAreOneDesignAtOneVersion) {
     EXPECT_EQ(datosFilas, filas(tessal_test::sharedStage().file(u"BDV.mdb"_qs), esquema));
     for (const QString& nombre : {u"TessalW04.mdb"_qs, u"BDV.mdb"_qs}) {
         auto db = Database::open(tessal_test::sharedStage().file(nombre), false, true);
-        EXPECT_EQ(uno(*db, u"SELECT MAX(NUMERO) FROM T_VERSION"_qs), u"1"_qs);
+        EXPECT_EQ(uno(*db, u"SELECT MAX(NUMERO) FROM T_VERSION"_qs), u"2"_qs);
         for (const QString& t : {u"PERSONAS"_qs, u"PRESENTADOR"_qs, u"DECLARANTE"_qs, u"DONANTE"_qs})
             EXPECT_EQ(uno(*db, u"SELECT COUNT(*) FROM "_qs + t), u"0"_qs) << t.toStdString();
     }

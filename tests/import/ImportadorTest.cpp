@@ -180,7 +180,27 @@ TEST_F(Importador, WhatTheValidationRunBuiltIsStoredEvenIfTheListsChangeBeforeTh
 }
 
 TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDatabase) {
-    grabarDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+    // Beside the fixture's declarant: one without an address, which the
+    // rules allow, and one whose postcode begins with zeros.
+    const QString nifAlava = tessal_test::nifValido(u"G3456789"_qs);
+    {
+        auto sinDomicilio = declarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs);
+        for (const QString& p : {u"SIGLAS"_qs, u"VIA"_qs, u"PROVINCIA"_qs, u"MUNICIPIO"_qs, u"CP"_qs})
+            poner(DEC, p, QString(), *sinDomicilio);
+        poner(DEC, u"NUMERO"_qs, int32_t(0), *sinDomicilio);
+        poner(DEC, u"PROVINCIA_COD"_qs, int32_t(0), *sinDomicilio);
+        auto alava = declarante(nifAlava, u"BANDA DE IBARGOIEN"_qs);
+        poner(DEC, u"PROVINCIA"_qs, u"ÁLAVA"_qs, *alava);
+        poner(DEC, u"PROVINCIA_COD"_qs, int32_t(1), *alava);
+        poner(DEC, u"MUNICIPIO"_qs, u"IBARGOIEN"_qs, *alava);
+        poner(DEC, u"CP"_qs, u"01000"_qs, *alava);
+        for (const auto& d : {sinDomicilio, alava}) {
+            objects::DatosObjetos datos;
+            datos.add(d, DEC);
+            ASSERT_TRUE(declarants::clsDeclarante().booMEM_BAS(datos, true, u"C"_qs))
+                << cajas().join(u'\n').toStdString();
+        }
+    }
     ASSERT_TRUE(grabar(donante(nif(1), u"GARCIA LOPEZ ANA"_qs)));
     ASSERT_TRUE(grabar(menor(nif(2), u"GARCIA PEREZ LUIS"_qs)));
     auto enEspecie = donante(kNifSociedad, u"TALLERES DEL NORTE SL"_qs);
@@ -199,7 +219,7 @@ TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDa
 
     // The data file as a submission writes it: each declarant's records, its donors after it.
     QStringList lineas;
-    for (const QString& nif : {kNifAsociacion, kNifOtraAsociacion}) {
+    for (const QString& nif : {kNifAsociacion, kNifOtraAsociacion, nifAlava}) {
         objects::InstanciaObjetoPtr dec;
         ASSERT_TRUE(declarants::clsDeclarante().booBAS_MEM(dec, nif));
         objects::InstanciaObjeto otros;
@@ -214,8 +234,18 @@ TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDa
             ASSERT_TRUE(clase.booObtenerRegistros(*dec, *don, otros, registros));
         }
         for (const QString& r : registros) lineas << r;
+        // No address goes out as the record format writes none: zeros in its numbers.
+        if (nif == kNifOtraAsociacion) {
+            objects::ValoresMAC v;
+            QString formato;
+            ASSERT_TRUE(formatos.booFTO_MAC(registros.item(1), v, formato));
+            EXPECT_EQ(v.item(u"K_112"_qs), u"00000"_qs);
+            EXPECT_EQ(v.item(u"K_107"_qs), u"00000"_qs);
+            EXPECT_EQ(v.item(u"K_114"_qs), u"00"_qs);
+        }
     }
     const QStringList antesDeclarantes = declarantes(), antesDonantes = donantes();
+    ASSERT_EQ(antesDeclarantes.size(), 3);
     ASSERT_EQ(antesDonantes.size(), 4);
 
     datos(u"DELETE FROM DONANTE"_qs);
@@ -224,10 +254,11 @@ TEST_F(Importador, AFileWrittenFromStoredDeclarantsComesBackTheSameIntoAnEmptyDa
     ASSERT_TRUE(declarantes().isEmpty());
 
     validar(lineas);
-    EXPECT_EQ(ventana->lblCorrectos.at(0)->text(), u"2"_qs);
+    EXPECT_EQ(ventana->lblCorrectos.at(0)->text(), u"3"_qs) << log().join(u"\n"_qs).toStdString();
+    EXPECT_EQ(ventana->lblErroneos.at(0)->text(), u"0"_qs);
     EXPECT_EQ(ventana->lblCorrectos.at(1)->text(), u"4"_qs) << log().join(u"\n"_qs).toStdString();
     // The records "8" of the declarants belong to no entity.
-    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"2"_qs);
+    EXPECT_EQ(ventana->lblRechazados.at(99)->text(), u"3"_qs);
     importar();
     EXPECT_TRUE(ventana->booImportacionCorrecta) << lista().join(u"\n"_qs).toStdString();
     EXPECT_EQ(ventana->lbl[9]->text(), codigo("M_FINAL_IMPORTACION"));
@@ -592,6 +623,50 @@ TEST_F(Reglas, ADeclarantIsCompletedFromItsRecord) {
     // A declarant already stored is told apart.
     EXPECT_TRUE(validarLinea(DEC, lineaDeclarante(kNifAsociacion, u"AMIGOS DEL MUSEO"_qs)).existe);
     EXPECT_FALSE(validarLinea(DEC, lineaDeclarante(kNifOtraAsociacion, u"CORO"_qs)).existe);
+}
+
+TEST_F(Reglas, ZerosThatTheRecordWritesForNoAddressReadAsNoneAndAPostcodeWithLeadingZerosStays) {
+    const tessal_test::ValoresObjeto ninguno{{u"SIGLAS"_qs, {}},          {u"VIA"_qs, {}},
+                                            {u"NUMERO"_qs, u"0"_qs},        {u"PROVINCIA"_qs, {}},
+                                            {u"PROVINCIA_COD"_qs, u"0"_qs}, {u"MUNICIPIO"_qs, {}},
+                                            {u"CP"_qs, u"0"_qs}};
+    tessal_test::ValoresObjeto sinCodigo = ninguno;
+    sinCodigo.insert(u"SIGLAS"_qs, u"CL"_qs);
+    sinCodigo.insert(u"VIA"_qs, u"MAYOR"_qs);
+    sinCodigo.insert(u"PROVINCIA"_qs, u"ORVELDA"_qs);
+    sinCodigo.insert(u"PROVINCIA_COD"_qs, u"53"_qs);
+    sinCodigo.insert(u"MUNICIPIO"_qs, u"ORVELDA"_qs);
+    struct Caso {
+        const char* que;
+        tessal_test::ValoresObjeto domicilio;
+        QString cpRegistro, cp;
+        bool correcto;
+    };
+    const Caso casos[] = {
+        {"no address", ninguno, u"00000"_qs, {}, true},
+        {"a postcode with leading zeros",
+         {{u"PROVINCIA"_qs, u"ÁLAVA"_qs}, {u"PROVINCIA_COD"_qs, u"1"_qs}, {u"MUNICIPIO"_qs, u"IBARGOIEN"_qs},
+          {u"CP"_qs, u"01000"_qs}},
+         u"01000"_qs, u"01000"_qs, true},
+        // Still an address without its postcode, not a postcode of no province.
+        {"a street without postcode", sinCodigo, u"00000"_qs, {}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        gestorMinimo.objArbolErrores->Inicializar();
+        QString f;
+        importador->CargarFormato(f);
+        const QString linea = lineaDeclarante(kNifOtraAsociacion, u"CORO DE LA VILLA"_qs, c.domicilio);
+        ASSERT_EQ(valores(linea)->item(u"K_112"_qs), c.cpRegistro);
+        const auto r = validarLinea(DEC, linea);
+        EXPECT_FALSE(r.rechazar);
+        EXPECT_EQ(r.correcto, c.correcto) << hallazgos().toStdString();
+        EXPECT_EQ(texto(DEC, u"CP"_qs, cacheado(kNifOtraAsociacion)), c.cp);
+        if (c.correcto) continue;
+        QString objeto = DEC, campo = u"CP"_qs;
+        EXPECT_EQ(hallazgos(), shell::gobjGestorErrores->objDefError(27)->strDesCas + u" / "_qs +
+                                   shell::gobjGestorErrores->objDefCampo(objeto, campo)->strDesCas + u" / "_qs);
+    }
 }
 
 TEST_F(Reglas, DonorsAreRejectedOrCompletedAsTheirRecordSays) {

@@ -713,7 +713,8 @@ class CaminoEntero : public Camino {
     }
 
     // The association's certificates through the certificate print program:
-    // every donor chosen, one copy each on the PDF printer.
+    // every donor chosen, one copy each on the PDF printer, but for the
+    // revoked donation, which the progress list marks and waits on.
     void certificados() {
         ASSERT_TRUE(menu(QStringLiteral("MnuRet"), 1));
         F_DECLARANTE_LISTA* l = lista();
@@ -739,7 +740,14 @@ class CaminoEntero : public Camino {
             QApplication::processEvents();
             EXPECT_EQ(c.ventanas.mid(0, 2), (QStringList{u"F_ELEGIR_DONANTES"_qs, u"F_IMPRESORA"_qs}))
                 << c.ventanas.join(u'|').toStdString();
-            EXPECT_FALSE(c.ventanas.contains(u"F_PROCESODON"_qs)) << "a run without marks closes its list itself";
+            EXPECT_TRUE(c.ventanas.contains(u"F_PROCESODON"_qs)) << c.ventanas.join(u'|').toStdString();
+            QStringList marcas;
+            for (const QString& linea : c.progreso)
+                marcas << linea.mid(5, 40).trimmed() + u':' + linea.section(u" ... "_qs, 1);
+            const QString idioma = mdi()->strIdioma(), bien = msg("VAL", 9, idioma), mal = msg("VAL", 10, idioma);
+            marcas.sort();
+            EXPECT_EQ(marcas, (QStringList{u"ARANA BELTRAN MIKEL:"_qs + bien, u"LOPEZ GARCIA ANA:"_qs + mal,
+                                           u"MULLER SCHMIDT HANS:"_qs + bien, u"URIBE SOLA JON:"_qs + bien}));
         }
         EXPECT_EQ(elegibles, 4);
         QStringList nuevos = documentos();
@@ -751,6 +759,7 @@ class CaminoEntero : public Camino {
                                  u"300,50"_qs, u"MULLER SCHMIDT HANS"_qs, u"1.000,00"_qs})
             EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
         EXPECT_FALSE(texto.contains(u"IBARRA GIL ANE"_qs)) << "the choir's donor";
+        EXPECT_FALSE(texto.contains(u"LOPEZ GARCIA ANA"_qs)) << "a revoked donation";
         cajas();
         d->cmd(4)->click();
         QApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "shell/Puesto.h"
 #include "shell/Tessal_MAIN_Arranque.h"
 #include "shell/VarGlobal.h"
+#include "storage/clsInterfazAlmacDAO36.h"
 #include "support/ConMensajes.h"
 #include "support/DamagedDatabase.h"
 
@@ -304,6 +305,67 @@ TEST_F(Arranque, ADataDatabaseThatCannotBeOpenedIsKeptAsideWhenTheUserSaysSo) {
             otro.reset();
         }
     }
+}
+
+// A data database kept from an earlier edition takes the current design at
+// the next start, with every row it held; while another workstation is at
+// work nothing is touched, and the user is told why in their language.
+TEST_F(Arranque, ADataDatabaseOfAnEarlierEditionTakesTheCurrentDesignWithItsRows) {
+    const QString datos = c.ruta(u"TessalW04.mdb"_qs);
+    for (const QString& sql :
+         {u"DELETE FROM T_VERSION WHERE NUMERO > 1"_qs, u"DROP VIEW LST03"_qs,
+          u"CREATE VIEW LST03 AS SELECT D.NIF AS NIF, (SELECT TOTAL(N.DON_DIN) FROM DONANTE N "
+          u"WHERE N.NIF_DEC = D.NIF) AS IMPORTE FROM DECLARANTE D"_qs,
+          u"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('G11111111', 'FUNDACION UNO'), ('12345678Z', 'GARCIA ANA'), "
+          u"('87654321X', 'LOPEZ JON')"_qs,
+          u"INSERT INTO DECLARANTE (NIF, TIPO) VALUES ('G11111111', 'N')"_qs,
+          u"INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, DON_DIN, REVOCACION, EJERCICIO_REV) VALUES "
+          u"(1, 'G11111111', '12345678Z', 0, 1700.75, NULL, 0), (2, 'G11111111', '87654321X', 0, 75.25, 'X', 2003)"_qs})
+        c.ejecutar(u"TessalW04.mdb"_qs, sql);
+    const QByteArray anterior = tessal_test::readAll(datos);
+    escribir(u"Instalacion"_qs, u"PrimeraVez"_qs, u"N"_qs);
+
+    escribir(u"Opciones"_qs, u"Idioma"_qs, u"E"_qs);
+    otro = std::make_unique<shell_test::Puesto>(c.ruta(), c.ruta());
+    ASSERT_TRUE(otro->orden(u"iniciar"_qs).startsWith(u"OK"));
+    EXPECT_FALSE(M::Main());
+    EXPECT_EQ(cajas(), (QStringList{u"Orveldia: Aitortzaileen datu-basea programaren aurreko edizio batekoa da eta "
+                                    u"eguneratu egin behar da; hori ezin da egin programa beste lanpostu batean irekita "
+                                    u"dagoen bitartean. Itxi programa beste lanpostuetan eta abiarazi berriro."_qs,
+                                    kFallo}));
+    EXPECT_EQ(tessal_test::readAll(datos), anterior);
+    EXPECT_EQ(globales(), 0);
+    otro->terminar();
+    otro.reset();
+
+    escribir(u"Opciones"_qs, u"Idioma"_qs, u"C"_qs);
+    arrancar();
+    sinCajas();
+    EXPECT_FALSE(shell::gobjGestorRed->booAccesoExclusivo()) << "shared again";
+    auto filas = [](const QString& sql) {
+        QStringList out;
+        const plat::jet::Snapshot s = shell::gobjBDEscritura->Dtb->openSnapshot(sql);
+        for (int r = 0; r < s.recordCount(); ++r) {
+            QStringList columnas;
+            for (int k = 0; k < s.fieldCount(); ++k) columnas << s.at(r, k).toText();
+            out << columnas.join(u'|');
+        }
+        return out;
+    };
+    EXPECT_EQ(filas(u"SELECT NUMERO FROM T_VERSION ORDER BY NUMERO"_qs), (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(filas(u"SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"_qs),
+              (QStringList{u"12345678Z|GARCIA ANA"_qs, u"87654321X|LOPEZ JON"_qs, u"G11111111|FUNDACION UNO"_qs}));
+    EXPECT_EQ(filas(u"SELECT COD_DON, REVOCACION FROM DONANTE ORDER BY COD_DON"_qs),
+              (QStringList{u"1|"_qs, u"2|X"_qs}));
+    // The lists' queries are the current ones: the declaration's total.
+    EXPECT_EQ(filas(u"SELECT NIF, NUM_DONANTES, IMPORTE FROM LST03"_qs), QStringList{u"G11111111|2|1700.75"_qs});
+    cerrar();
+    // Once brought up, the next start leaves it alone: a pour would not keep this row.
+    c.ejecutar(u"TessalW04.mdb"_qs, u"INSERT INTO QUERYDEFS (NAME, SQL) VALUES ('MARCA', 'SELECT 1')"_qs);
+    arrancar();
+    EXPECT_EQ(filas(u"SELECT NAME FROM QUERYDEFS WHERE NAME = 'MARCA'"_qs), QStringList{u"MARCA"_qs});
+    sinCajas();
+    cerrar();
 }
 
 struct Fallo {

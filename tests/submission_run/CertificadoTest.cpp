@@ -7,6 +7,7 @@
 
 #include "objects/clsgestorObjetos.h"
 #include "platform/Amount.h"
+#include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "storage/clsInterfazAlmacDAO36.h"
 #include "submission_run/FicheroCertificado.h"
@@ -130,6 +131,36 @@ TEST_F(Certificado, ADonorThatFailsIsMarkedLeftOutAndTheListWaitsForTheUser) {
     EXPECT_FALSE(traza("OZKDAT.TXT").join(u'\n').contains(u"LOPEZ RUIZ JON"_qs));
     EXPECT_EQ(llamadas("MDON").size(), 1);
     sinCajas();
+}
+
+TEST_F(Certificado, ARevokedDonationGetsNoCertificateOnEitherRoadAndIsToldInTheUsersLanguage) {
+    // Marked as a user may have typed it, and passing every rule else.
+    datos(u"UPDATE DONANTE SET REVOCACION = ' x', EJERCICIO_REV = 2003 WHERE COD_DON = 2"_qs);
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        SCOPED_TRACE(idioma.toStdString());
+        Opciones o;
+        o.idioma = idioma;
+        auto texto = [&](const char* grupo, int numero) {
+            return shell::Tessal_MAIN::strObtenerMensaje(QString::fromLatin1(grupo), numero, idioma);
+        };
+        const Ejecucion varios = certificar(elegidos(kNifAsociacion, {1, 2, 3}), u"C"_qs, o);
+        EXPECT_TRUE(varios.resultado);
+        ASSERT_EQ(varios.progreso.size(), 3) << "the list waits for the user";
+        EXPECT_TRUE(varios.progreso[0].endsWith(u"... "_qs + texto("VAL", 9)));
+        EXPECT_EQ(varios.progreso[1],
+                  u"0002."_qs + u"LOPEZ RUIZ JON"_qs.leftJustified(40) + u" ... "_qs + texto("VAL", 10));
+        EXPECT_TRUE(varios.progreso[2].endsWith(u"... "_qs + texto("VAL", 9)));
+        EXPECT_EQ(grupos().size(), 2);
+        EXPECT_FALSE(traza("OZKDAT.TXT").join(u'\n').contains(u"LOPEZ RUIZ JON"_qs));
+        sinCajas();
+
+        const QStringList antes = llamadas("MDON");
+        const Ejecucion uno = certificar(enVentana(kNifAsociacion, 2), u"I"_qs, o);
+        EXPECT_FALSE(uno.resultado);
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + texto("PAN", 122)});
+        EXPECT_EQ(llamadas("MDON"), antes) << "no print program for nothing to print";
+        EXPECT_EQ(bytesTraza("OZKDAT.TXT"), QByteArray());
+    }
 }
 
 TEST_F(Certificado, CancelledOptionsAndABadEndOfTheProgram) {

@@ -234,6 +234,42 @@ TEST_F(Declaracion, TheFileSplitsBackToTheStoredValuesAndTheRunsOwn) {
               QStringList{u"GARCIA LOPEZ ANA"_qs});
 }
 
+TEST_F(Declaracion, TheListsShowTheTotalThatTheDeclarationFilesWithoutItsRevokedDonations) {
+    std::vector<Donante> coro{donante(nifPersona(1), u"GARCIA PEREZ ANA"_qs, 150000),
+                              donante(nifPersona(2), u"LOPEZ RUIZ JON"_qs, 20075),
+                              donante(nifPersona(3), u"ARANA SOLA MIREN"_qs, 7525)};
+    coro[2].revocacion = u" x"_qs;
+    coro[2].ejercicioRev = 2003;
+    declaracion(kNifCoro, u"CORO SAN ROQUE"_qs, coro);
+    Donante revocado = donante(nifPersona(4), u"ETXEBERRIA GOÑI IKER"_qs, 5000);
+    revocado.revocacion = u"X"_qs;
+    revocado.ejercicioRev = 2002;
+    declaracion(kNifClub, u"CLUB DE MONTAÑA"_qs, {revocado});
+
+    ASSERT_TRUE(presentar({kNifCoro, kNifClub}, u"P"_qs).resultado) << cajas().join(u'\n').toStdString();
+    QMap<QString, qint64> archivado;
+    QString declarante;
+    for (const QString& l : traza("OZKDAT.TXT")) {
+        const auto r = campos(l);
+        if (r[u"@"_qs] == u"1") declarante = r[u"NIF"_qs];
+        if (r[u"@"_qs] == u"8") archivado[declarante] = r[u"IMP_DON_DIN"_qs].toLongLong();
+    }
+    EXPECT_EQ(archivado, (QMap<QString, qint64>{{kNifCoro, 170075}, {kNifClub, 0}}));
+
+    // The submission list in both languages, and the summary of a backup.
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        auto lista = nuevoGestor(idioma);
+        ASSERT_TRUE(lista->booCargarDeclaraciones());
+        QMap<QString, QString> importes;
+        for (const auto& fila : lista->colDeclaraciones) importes[fila->item(u"NIF"_qs)] = fila->item(u"IMPORTE"_qs);
+        EXPECT_EQ(importes, (QMap<QString, QString>{{kNifCoro, u"1.700,75"_qs}, {kNifClub, QString()}}))
+            << idioma.toStdString();
+        lista->Cerrar();
+    }
+    EXPECT_EQ(filas(u"SELECT NIF, NUM_DONANTES, IMPORTE FROM RESUMEN_DECLARANTES"_qs),
+              (QStringList{kNifClub + u"|1|0,00"_qs, kNifCoro + u"|3|1.700,75"_qs}));
+}
+
 TEST_F(Declaracion, ABuilderThatCannotWriteAValueFailsTheRun) {
     // Too large for the donor record's amount, a name the file's characters
     // cannot hold, a donor value whose field is taken by the declarant's:
