@@ -162,6 +162,11 @@ class clsPresentacion {
     // The barcode source of the declaration in hand, taken from the run's
     // barcode lines into one file that every declaration reuses.
     bool booFuentePDF(const clsDeclaracion& p_Declaracion);
+    // Whether the administration copy is to be printed and every
+    // declaration's barcode fits its eight blocks; each one that does not
+    // is a finding. Counted before anything is written, so that such a
+    // run files nothing.
+    bool booCodigosBarrasCaben();
 
     int16_t m_intTotalDiscos = 0;
     qint64 m_lngBytesDisco = 0;

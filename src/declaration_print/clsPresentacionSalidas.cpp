@@ -319,12 +319,44 @@ bool clsPresentacion::booFuentePDF(const clsDeclaracion& p_Declaracion) {
     return destino.flush();
 }
 
+bool clsPresentacion::booCodigosBarrasCaben() {
+    if (!booLineasCodigoBarras) return true;
+    // A count that is no number prints no administration copy: the copies'
+    // step reports it.
+    int16_t administracion = 0;
+    plat::quietly([&] { administracion = copias(clsGestorParametros->strParametro(QStringLiteral("COP_ADM"))); });
+    if (administracion < 1) return true;
+    bool caben = true;
+    for (size_t i = 0; i < colDeclaraciones.size(); ++i) {
+        clsDeclaracion& d = *colDeclaraciones[i];
+        // A count that cannot be made is left to the printing, which tells why.
+        plat::quietly([&] {
+            if (!booFuentePDF(d)) return;
+            packaging::clsPDF generador;
+            generador.setIntNum_Maximo_Bloques(8);
+            generador.setIntFormato(58);
+            generador.setStrNF_Origen(m_strFuentePDF);
+            if (generador.booContarBloques() || generador.intError() != packaging::clsPDF::ErrorDemasiadosBloques)
+                return;
+            AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), int32_t(i + 1), d.strReferencia());
+            caben = false;
+        });
+    }
+    return caben;
+}
+
 // ---- Diskette ----
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
+        // A declaration whose barcode cannot be printed makes the filing
+        // fail: nothing is written for it, neither volumes nor copies.
+        if (!booCodigosBarrasCaben()) {
+            bien = false;
+            return;
+        }
         OlvidarFalloAnexo();
         QByteArray presentador;
         if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco)) {

@@ -1,6 +1,7 @@
 #include "packaging/clsPDF.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "packaging/clsCompresorPkware.h"
 #include "packaging/clsFicTemporal.h"
@@ -79,6 +80,60 @@ bool clsPDF::booGenerar() {
         }
         m_contador = 0;
         return m_generado;
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        return false;
+    }
+}
+
+bool clsPDF::booContarBloques() {
+    m_necesarios = 0;
+    m_error = 0;
+    try {
+        reset();
+        if (!m_iniciado) return false;
+        clsCompresorPkware compresor;
+        const QString trabajo = plat::paths::normalize(m_trabajo);
+        if (!compresor.bPKWCompress(m_origen, m_trabajo)) {
+            removeQuietly(trabajo);
+            return false;
+        }
+        QFile work(trabajo);
+        if (!work.open(QIODevice::ReadOnly)) throw plat::err::fault(plat::err::FileNotFound);
+        const QByteArray data = work.readAll();
+        work.close();
+        removeQuietly(trabajo);
+
+        plat::pdf417::Settings settings;
+        settings.rows = m_formato;
+        settings.moduleWidth = 1;
+        plat::pdf417::Shape shape;
+        if (!plat::pdf417::shapeOf(settings, &shape)) {
+            m_error = kErrorFilas;
+            return false;
+        }
+        // No symbol carries more than three bytes a data codeword (digits
+        // pack 44 to 15 codewords, every other mode less): a source past
+        // that over every block needs more without being cut.
+        const qint64 porBloque =
+            qint64(shape.rows * shape.columns - (2 << shape.eccLevel) - 1) * 3;
+        if (porBloque > 0 && data.size() > porBloque * std::max<int>(m_maxBloques, 0)) {
+            m_necesarios = static_cast<int16_t>(std::min<qint64>((data.size() + porBloque - 1) / porBloque, 32767));
+            m_error = kDemasiadosBloques;
+            return false;
+        }
+        const QList<QByteArray> parts = plat::pdf417::split(data, settings);
+        if (parts.isEmpty()) {
+            m_error = kErrorFilas;
+            return false;
+        }
+        m_necesarios = static_cast<int16_t>(std::min<qsizetype>(parts.size(), 32767));
+        if (parts.size() > m_maxBloques) {
+            m_error = kDemasiadosBloques;
+            return false;
+        }
+        return true;
     } catch (const std::exception& e) {
         infoBox(e, QStringLiteral("Generar PDF"));
         m_error = kErrorEjecucion;
