@@ -390,6 +390,12 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
                                plat::paths::folderOf(salida.colVolumenesRetirados.front()) + QLatin1Char(')'));
         if (!salida.colVolumenesPerdidos.isEmpty())
             AnotarHallazgo(QStringLiteral("828"), QStringLiteral("AVI"), nombres(salida.colVolumenesPerdidos));
+        // Another filing's diskette file gave way to this one: said, since
+        // a run without windows replaces it unasked.
+        if (!salida.colSustituidos.isEmpty())
+            AnotarHallazgo(QStringLiteral("829"), QStringLiteral("AVI"),
+                           nombres(salida.colSustituidos) + QStringLiteral(" (") +
+                               plat::paths::folderOf(salida.colSustituidos.front()) + QLatin1Char(')'));
     });
     return sinFallos && bien;
 }

@@ -501,6 +501,46 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     }
 }
 
+// A run without windows has nobody to ask whether the diskette file of an
+// earlier filing in its folder may go: it replaces the whole old set, and
+// only its files, and says so in its error file. A second declarant's file
+// replaces the first's the same way.
+TEST(TirselRun, ADisketteFileAlreadyInTheFolderIsReplacedAndTold) {
+    Carpeta c;
+    const QString destino = c.ruta(u"A"_qs);
+    // The volumes of an earlier, bigger filing, and a file of the user's.
+    const QStringList anteriores = {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs};
+    for (const QString& n : anteriores + QStringList{u"Léame.txt"_qs}) {
+        QFile f(destino + u'/' + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    const struct {
+        const char* como;
+        Presentacion p;
+        QString sustituidos;
+    } casos[] = {
+        {"an earlier filing's volumes", colectiva(), anteriores.join(u", "_qs)},
+        {"the first declarant's file", individual(), u"DO2004"_qs},
+    };
+    QByteArray primero;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(k.p)), {{u"COPIASADMINISTRACION"_qs, u"0"_qs}}));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"829"_qs, u"790"_qs})) << e.registro.toStdString();
+        ASSERT_EQ(e.errores.size(), 3u);
+        EXPECT_EQ(e.errores[1].tipo, u"AVI"_qs);
+        EXPECT_EQ(descripcionSinBlancos(e, u"829"_qs),
+                  sinBlancos(u"Se ha sustituido el fichero del disquete que ya contenía la carpeta: "_qs + k.sustituidos +
+                             u" ("_qs + destino + u")"_qs));
+        EXPECT_EQ(e.estado, 0);
+        ASSERT_EQ(volumenes(c), QStringList{destino + u"/DO2004"_qs});
+        EXPECT_NE(tessal_test::readAll(destino + u"/DO2004"_qs), primero);
+        primero = tessal_test::readAll(destino + u"/DO2004"_qs);
+        EXPECT_EQ(tessal_test::readAll(destino + u"/Léame.txt"_qs), QByteArray("anterior"));
+    }
+}
+
 // The temporary folder fills while the run keeps its checked records, of
 // which the diskette volumes are cut: that is no missing drive. The error
 // file names the cause and the temporary folder, and the run closes with
