@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/Ejercicio.h"
@@ -29,7 +30,8 @@ class clsLstDescrip;
 }  // namespace print_support
 namespace packaging {
 class clsGestor_XML;
-}
+class clsPDF;
+}  // namespace packaging
 
 namespace declaration_print {
 
@@ -175,6 +177,10 @@ class clsPresentacion {
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
     std::vector<HallazgoSalida> m_colHallazgos;
+    // The barcode generators of the declarations counted before the
+    // volumes were written, holding the blocks they cut, until the
+    // administration copy draws them.
+    std::vector<std::pair<const clsDeclaracion*, std::unique_ptr<packaging::clsPDF>>> m_colContados;
 };
 
 }  // namespace declaration_print

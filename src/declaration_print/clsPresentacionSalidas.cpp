@@ -2,6 +2,7 @@
 // barcode pages, the diskette file in volumes and its labels.
 #include <QFile>
 #include <algorithm>
+#include <memory>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
@@ -278,14 +279,24 @@ void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
 bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObjeto& p_PDF182) {
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
-        packaging::clsPDF generador;
+        // A declaration counted before the volumes were written is drawn
+        // from the blocks cut then, without compressing and cutting it again.
+        std::unique_ptr<packaging::clsPDF> contado;
+        for (auto c = m_colContados.begin(); c != m_colContados.end(); ++c)
+            if (c->first == &p_Declaracion) {
+                contado = std::move(c->second);
+                m_colContados.erase(c);
+                break;
+            }
+        packaging::clsPDF propio;
+        packaging::clsPDF& generador = contado ? *contado : propio;
         if (!booFuentePDF(p_Declaracion)) return;
         CopiarFicheroPDF(m_strFuentePDF);
         generador.booBorrarBMPsCreados = false;
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
-        generador.setStrNF_Origen(m_strFuentePDF);
-        if (!generador.booGenerar()) {
+        if (!contado) generador.setStrNF_Origen(m_strFuentePDF);
+        if (!(contado ? generador.booGenerarContados() : generador.booGenerar())) {
             if (generador.intError() == packaging::clsPDF::ErrorDemasiadosBloques) {
                 int32_t numero = 0;
                 for (size_t i = 0; i < colDeclaraciones.size(); ++i)
@@ -332,12 +343,16 @@ bool clsPresentacion::booCodigosBarrasCaben() {
         // A count that cannot be made is left to the printing, which tells why.
         plat::quietly([&] {
             if (!booFuentePDF(d)) return;
-            packaging::clsPDF generador;
-            generador.setIntNum_Maximo_Bloques(8);
-            generador.setIntFormato(58);
-            generador.setStrNF_Origen(m_strFuentePDF);
-            if (generador.booContarBloques() || generador.intError() != packaging::clsPDF::ErrorDemasiadosBloques)
+            auto generador = std::make_unique<packaging::clsPDF>();
+            generador->setIntNum_Maximo_Bloques(8);
+            generador->setIntFormato(58);
+            generador->setStrNF_Origen(m_strFuentePDF);
+            if (generador->booContarBloques()) {
+                // Its blocks are drawn from what was cut here.
+                m_colContados.emplace_back(&d, std::move(generador));
                 return;
+            }
+            if (generador->intError() != packaging::clsPDF::ErrorDemasiadosBloques) return;
             AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), int32_t(i + 1), d.strReferencia());
             caben = false;
         });

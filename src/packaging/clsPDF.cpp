@@ -44,6 +44,7 @@ void clsPDF::reset() {
 void clsPDF::setStrNF_Origen(const QString& nombre) {
     try {
         m_origen = nombre.trimmed();
+        m_contados.clear();
         if (m_origen.isEmpty()) return;
         Borrar();
         m_trabajo = clsFicTemporal().strCrear();
@@ -90,6 +91,7 @@ bool clsPDF::booGenerar() {
 bool clsPDF::booContarBloques() {
     m_necesarios = 0;
     m_error = 0;
+    m_contados.clear();
     try {
         reset();
         if (!m_iniciado) return false;
@@ -133,12 +135,51 @@ bool clsPDF::booContarBloques() {
             m_error = kDemasiadosBloques;
             return false;
         }
+        m_contados = parts;
+        m_idContados = plat::pdf417::fileIdFor(data);
+        m_formatoContados = m_formato;
         return true;
     } catch (const std::exception& e) {
         infoBox(e, QStringLiteral("Generar PDF"));
         m_error = kErrorEjecucion;
         return false;
     }
+}
+
+bool clsPDF::booGenerarContados() {
+    reset();
+    if (m_contados.isEmpty() || m_formatoContados != m_formato) return false;
+    bool ok = false;
+    try {
+        plat::pdf417::Settings settings;
+        settings.rows = m_formato;
+        settings.moduleWidth = 1;
+        const int n = static_cast<int>(m_contados.size());
+        for (int i = 1; i <= n; ++i) {
+            m_numBloques = static_cast<int16_t>(i);
+            while (m_bloques.size() < i) m_bloques << QString();
+            QImage image;
+            const plat::pdf417::Macro macro{i, n, m_idContados};
+            if (!plat::pdf417::encode(m_contados[i - 1], settings, n > 1 ? &macro : nullptr, &image)) {
+                m_error = kErrorFilas;
+                break;
+            }
+            m_bloques[i - 1] = clsFicTemporal().strCrear();
+            if (m_bloques[i - 1].isEmpty() || !plat::pdf417::writeBitmap(image, m_bloques[i - 1])) break;
+            ok = i == n;
+        }
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        ok = false;
+    }
+    if (!ok) {
+        // No picture of an unfinished sequence stays behind.
+        for (int i = 1; i <= m_numBloques && i <= m_bloques.size(); ++i) removeQuietly(m_bloques[i - 1]);
+        reset();
+    }
+    m_generado = ok;
+    return ok;
 }
 
 bool clsPDF::applySettings() {

@@ -176,7 +176,8 @@ TEST_F(Pdf, BadRowSettingIsCode20) {
 
 // Counting cuts the source as generating does, draws nothing and leaves no
 // file: at the limit, one block past it, and far past it (told without
-// cutting, still past the limit).
+// cutting, still past the limit). The blocks counted are then drawn as
+// generating draws them, byte for byte, though the source has changed since.
 TEST_F(Pdf, CountingGivesTheBlocksThatGeneratingMakesAndDrawsNothing) {
     const struct {
         QByteArray datos;
@@ -198,9 +199,24 @@ TEST_F(Pdf, CountingGivesTheBlocksThatGeneratingMakesAndDrawsNothing) {
         EXPECT_EQ(pdf.intError(), cabe ? 0 : 30);
         EXPECT_EQ(pdf.intNum_Bloques(), 0);
         EXPECT_TRUE(tempFiles().isEmpty());
-        if (!cabe) continue;
-        ASSERT_TRUE(pdf.booGenerar());
-        EXPECT_EQ(pdf.intNum_Bloques(), c.bloques);
+        if (!cabe) {
+            EXPECT_FALSE(pdf.booGenerarContados());
+            continue;
+        }
+        const QString fuente = pdf.strNF_Origen();
+        clsPDF otro;
+        otro.setIntNum_Maximo_Bloques(8);
+        otro.setStrNF_Origen(fuente);
+        ASSERT_TRUE(otro.booGenerar());
+        dir.write(QStringLiteral("d.txt"), "otra cosa");
+        ASSERT_TRUE(pdf.booGenerarContados());
+        ASSERT_EQ(pdf.intNum_Bloques(), c.bloques);
+        for (int16_t i = 1; i <= c.bloques; ++i)
+            EXPECT_EQ(tessal_test::readAll(pdf.strNF_Bloque(i)), tessal_test::readAll(otro.strNF_Bloque(i))) << i;
     }
+    // Nothing counted, nothing drawn.
+    clsPDF nuevo;
+    nuevo.setStrNF_Origen(dir.write(QStringLiteral("d.txt"), "abc"));
+    EXPECT_FALSE(nuevo.booGenerarContados());
     EXPECT_TRUE(boxes->shown.empty());
 }
