@@ -5,6 +5,7 @@
 #include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "objects/clsgestorObjetos.h"
+#include "packaging/clsPDF.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
@@ -86,6 +87,7 @@ void clsPresentacion::Terminar() {
         }
     });
     plat::quietly([&] { colOtros.clear(); });
+    plat::quietly([&] { m_colContados.clear(); });
     for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF})
         plat::quietly([&] {
             if (f.isEmpty()) return;

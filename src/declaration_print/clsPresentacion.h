@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/Ejercicio.h"
@@ -29,7 +30,8 @@ class clsLstDescrip;
 }  // namespace print_support
 namespace packaging {
 class clsGestor_XML;
-}
+class clsPDF;
+}  // namespace packaging
 
 namespace declaration_print {
 
@@ -162,6 +164,11 @@ class clsPresentacion {
     // The barcode source of the declaration in hand, taken from the run's
     // barcode lines into one file that every declaration reuses.
     bool booFuentePDF(const clsDeclaracion& p_Declaracion);
+    // Whether the administration copy is to be printed and every
+    // declaration's barcode fits its eight blocks; each one that does not
+    // is a finding. Counted before anything is written, so that such a
+    // run files nothing.
+    bool booCodigosBarrasCaben();
 
     int16_t m_intTotalDiscos = 0;
     qint64 m_lngBytesDisco = 0;
@@ -170,6 +177,10 @@ class clsPresentacion {
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
     std::vector<HallazgoSalida> m_colHallazgos;
+    // The barcode generators of the declarations counted before the
+    // volumes were written, holding the blocks they cut, until the
+    // administration copy draws them.
+    std::vector<std::pair<const clsDeclaracion*, std::unique_ptr<packaging::clsPDF>>> m_colContados;
 };
 
 }  // namespace declaration_print

@@ -2,6 +2,7 @@
 // barcode pages, the diskette file in volumes and its labels.
 #include <QFile>
 #include <algorithm>
+#include <memory>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
@@ -278,14 +279,24 @@ void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
 bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObjeto& p_PDF182) {
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
-        packaging::clsPDF generador;
+        // A declaration counted before the volumes were written is drawn
+        // from the blocks cut then, without compressing and cutting it again.
+        std::unique_ptr<packaging::clsPDF> contado;
+        for (auto c = m_colContados.begin(); c != m_colContados.end(); ++c)
+            if (c->first == &p_Declaracion) {
+                contado = std::move(c->second);
+                m_colContados.erase(c);
+                break;
+            }
+        packaging::clsPDF propio;
+        packaging::clsPDF& generador = contado ? *contado : propio;
         if (!booFuentePDF(p_Declaracion)) return;
         CopiarFicheroPDF(m_strFuentePDF);
         generador.booBorrarBMPsCreados = false;
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
-        generador.setStrNF_Origen(m_strFuentePDF);
-        if (!generador.booGenerar()) {
+        if (!contado) generador.setStrNF_Origen(m_strFuentePDF);
+        if (!(contado ? generador.booGenerarContados() : generador.booGenerar())) {
             if (generador.intError() == packaging::clsPDF::ErrorDemasiadosBloques) {
                 int32_t numero = 0;
                 for (size_t i = 0; i < colDeclaraciones.size(); ++i)
@@ -319,12 +330,48 @@ bool clsPresentacion::booFuentePDF(const clsDeclaracion& p_Declaracion) {
     return destino.flush();
 }
 
+bool clsPresentacion::booCodigosBarrasCaben() {
+    if (!booLineasCodigoBarras) return true;
+    // A count that is no number prints no administration copy: the copies'
+    // step reports it.
+    int16_t administracion = 0;
+    plat::quietly([&] { administracion = copias(clsGestorParametros->strParametro(QStringLiteral("COP_ADM"))); });
+    if (administracion < 1) return true;
+    bool caben = true;
+    for (size_t i = 0; i < colDeclaraciones.size(); ++i) {
+        clsDeclaracion& d = *colDeclaraciones[i];
+        // A count that cannot be made is left to the printing, which tells why.
+        plat::quietly([&] {
+            if (!booFuentePDF(d)) return;
+            auto generador = std::make_unique<packaging::clsPDF>();
+            generador->setIntNum_Maximo_Bloques(8);
+            generador->setIntFormato(58);
+            generador->setStrNF_Origen(m_strFuentePDF);
+            if (generador->booContarBloques()) {
+                // Its blocks are drawn from what was cut here.
+                m_colContados.emplace_back(&d, std::move(generador));
+                return;
+            }
+            if (generador->intError() != packaging::clsPDF::ErrorDemasiadosBloques) return;
+            AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), int32_t(i + 1), d.strReferencia());
+            caben = false;
+        });
+    }
+    return caben;
+}
+
 // ---- Diskette ----
 
 bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
     bool bien = true;
     const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
         const QString unidad = plat::trimBlanks(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
+        // A declaration whose barcode cannot be printed makes the filing
+        // fail: nothing is written for it, neither volumes nor copies.
+        if (!booCodigosBarrasCaben()) {
+            bien = false;
+            return;
+        }
         OlvidarFalloAnexo();
         QByteArray presentador;
         if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco)) {
@@ -358,6 +405,12 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
                                plat::paths::folderOf(salida.colVolumenesRetirados.front()) + QLatin1Char(')'));
         if (!salida.colVolumenesPerdidos.isEmpty())
             AnotarHallazgo(QStringLiteral("828"), QStringLiteral("AVI"), nombres(salida.colVolumenesPerdidos));
+        // Another filing's diskette file gave way to this one: said, since
+        // a run without windows replaces it unasked.
+        if (!salida.colSustituidos.isEmpty())
+            AnotarHallazgo(QStringLiteral("829"), QStringLiteral("AVI"),
+                           nombres(salida.colSustituidos) + QStringLiteral(" (") +
+                               plat::paths::folderOf(salida.colSustituidos.front()) + QLatin1Char(')'));
     });
     return sinFallos && bien;
 }

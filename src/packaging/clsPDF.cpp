@@ -1,6 +1,7 @@
 #include "packaging/clsPDF.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "packaging/clsCompresorPkware.h"
 #include "packaging/clsFicTemporal.h"
@@ -43,6 +44,7 @@ void clsPDF::reset() {
 void clsPDF::setStrNF_Origen(const QString& nombre) {
     try {
         m_origen = nombre.trimmed();
+        m_contados.clear();
         if (m_origen.isEmpty()) return;
         Borrar();
         m_trabajo = clsFicTemporal().strCrear();
@@ -84,6 +86,100 @@ bool clsPDF::booGenerar() {
         m_error = kErrorEjecucion;
         return false;
     }
+}
+
+bool clsPDF::booContarBloques() {
+    m_necesarios = 0;
+    m_error = 0;
+    m_contados.clear();
+    try {
+        reset();
+        if (!m_iniciado) return false;
+        clsCompresorPkware compresor;
+        const QString trabajo = plat::paths::normalize(m_trabajo);
+        if (!compresor.bPKWCompress(m_origen, m_trabajo)) {
+            removeQuietly(trabajo);
+            return false;
+        }
+        QFile work(trabajo);
+        if (!work.open(QIODevice::ReadOnly)) throw plat::err::fault(plat::err::FileNotFound);
+        const QByteArray data = work.readAll();
+        work.close();
+        removeQuietly(trabajo);
+
+        plat::pdf417::Settings settings;
+        settings.rows = m_formato;
+        settings.moduleWidth = 1;
+        plat::pdf417::Shape shape;
+        if (!plat::pdf417::shapeOf(settings, &shape)) {
+            m_error = kErrorFilas;
+            return false;
+        }
+        // No symbol carries more than three bytes a data codeword (digits
+        // pack 44 to 15 codewords, every other mode less): a source past
+        // that over every block needs more without being cut.
+        const qint64 porBloque =
+            qint64(shape.rows * shape.columns - (2 << shape.eccLevel) - 1) * 3;
+        if (porBloque > 0 && data.size() > porBloque * std::max<int>(m_maxBloques, 0)) {
+            m_necesarios = static_cast<int16_t>(std::min<qint64>((data.size() + porBloque - 1) / porBloque, 32767));
+            m_error = kDemasiadosBloques;
+            return false;
+        }
+        const QList<QByteArray> parts = plat::pdf417::split(data, settings);
+        if (parts.isEmpty()) {
+            m_error = kErrorFilas;
+            return false;
+        }
+        m_necesarios = static_cast<int16_t>(std::min<qsizetype>(parts.size(), 32767));
+        if (parts.size() > m_maxBloques) {
+            m_error = kDemasiadosBloques;
+            return false;
+        }
+        m_contados = parts;
+        m_idContados = plat::pdf417::fileIdFor(data);
+        m_formatoContados = m_formato;
+        return true;
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        return false;
+    }
+}
+
+bool clsPDF::booGenerarContados() {
+    reset();
+    if (m_contados.isEmpty() || m_formatoContados != m_formato) return false;
+    bool ok = false;
+    try {
+        plat::pdf417::Settings settings;
+        settings.rows = m_formato;
+        settings.moduleWidth = 1;
+        const int n = static_cast<int>(m_contados.size());
+        for (int i = 1; i <= n; ++i) {
+            m_numBloques = static_cast<int16_t>(i);
+            while (m_bloques.size() < i) m_bloques << QString();
+            QImage image;
+            const plat::pdf417::Macro macro{i, n, m_idContados};
+            if (!plat::pdf417::encode(m_contados[i - 1], settings, n > 1 ? &macro : nullptr, &image)) {
+                m_error = kErrorFilas;
+                break;
+            }
+            m_bloques[i - 1] = clsFicTemporal().strCrear();
+            if (m_bloques[i - 1].isEmpty() || !plat::pdf417::writeBitmap(image, m_bloques[i - 1])) break;
+            ok = i == n;
+        }
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        ok = false;
+    }
+    if (!ok) {
+        // No picture of an unfinished sequence stays behind.
+        for (int i = 1; i <= m_numBloques && i <= m_bloques.size(); ++i) removeQuietly(m_bloques[i - 1]);
+        reset();
+    }
+    m_generado = ok;
+    return ok;
 }
 
 bool clsPDF::applySettings() {

@@ -2,6 +2,8 @@
 // Barcode pictures of a data file: the file is compressed (PKWARE format) and
 // the compressed bytes are encoded as a Macro PDF417 sequence, one bitmap
 // file per block (a single block is a plain PDF417 symbol).
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -33,6 +35,18 @@ class clsPDF {
     bool booIniciado() const { return m_iniciado; }
 
     bool booGenerar();
+    // The blocks the source needs, counted as booGenerar would cut it but
+    // without drawing any: true when they are no more than
+    // intNum_Maximo_Bloques. False with intError ErrorDemasiadosBloques when
+    // it needs more (a source far past the maximum is told so without
+    // being cut), or with the reason booGenerar would give.
+    bool booContarBloques();
+    // What booContarBloques counted; past the maximum, at least that many.
+    int16_t intBloquesNecesarios() const { return m_necesarios; }
+    // After a booContarBloques that fitted: the pictures of the blocks it
+    // cut, as booGenerar makes them, without compressing or cutting the
+    // source again (which may have changed since).
+    bool booGenerarContados();
     void Borrar();
     // The picture of block p_intInd (1-based); empty outside 1..intNum_Bloques.
     QString strNF_Bloque(int16_t p_intInd) const;
@@ -54,6 +68,10 @@ class clsPDF {
     QStringList m_bloques{QString()};
     int16_t m_error = 0;
     int16_t m_contador = 0;
+    int16_t m_necesarios = 0;
+    QList<QByteArray> m_contados;
+    QString m_idContados;
+    int16_t m_formatoContados = 0;
 };
 
 }  // namespace packaging

@@ -1,15 +1,18 @@
 #include "print_support/clsFicherosSalida.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -139,7 +142,7 @@ class Reloj {
 // Puts the finished volume in place under its name: written under a
 // temporary name beside it and renamed over it, so that no half volume
 // stands under the name.
-void ColocarVolumen(const QByteArray& p_Volumen, const QString& p_strObjetivo, const QString& p_strDestino) {
+QString EscribirParcial(const QByteArray& p_Volumen, const QString& p_strObjetivo, const QString& p_strDestino) {
     // The target folder, or the drive, must be there.
     const QString carpeta = plat::paths::folderOf(p_strObjetivo);
     if (!QFileInfo(carpeta.isEmpty() ? QStringLiteral(".") : carpeta).isDir())
@@ -152,11 +155,21 @@ void ColocarVolumen(const QByteArray& p_Volumen, const QString& p_strObjetivo, c
         QFile::remove(parcial);
         throw;
     }
+    return parcial;
+}
+
+void ColocarVolumen(const QByteArray& p_Volumen, const QString& p_strObjetivo, const QString& p_strDestino) {
+    const QString parcial = EscribirParcial(p_Volumen, p_strObjetivo, p_strDestino);
     QFile::remove(p_strObjetivo);
     if (!QFile::rename(parcial, p_strObjetivo)) {
         QFile::remove(parcial);
         throw FalloSalida{RutaNoEncontrada};
     }
+}
+
+// A diskette drive, which takes a new disk for each volume, and not a folder.
+bool esDisquetera(const QString& p_strDestino) {
+    return p_strDestino == QStringLiteral("A:") || p_strDestino == QStringLiteral("B:");
 }
 
 }  // namespace
@@ -172,7 +185,10 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     strFalloEscritura.clear();
     colVolumenesRetirados.clear();
     colVolumenesPerdidos.clear();
+    colSustituidos.clear();
     m_colEscritos.clear();
+    m_colAnteriores.clear();
+    m_colPendientes.clear();
     int64_t tamaño = 0;
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
@@ -187,6 +203,11 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
                 QString destino = plat::trimBlanks(p_strUnidad);
                 if (destino.size() < 2) destino = plat::upper(destino) + QLatin1Char(':');
                 BooAceptar = true;
+                if (!booSustituirAnteriores(destino)) {
+                    BooAceptar = false;
+                    resultado = false;
+                    return;
+                }
                 if (!booGenerarFicheros(destino, discos, tamaño)) resultado = false;
                 return;
             }
@@ -205,7 +226,14 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
                 frm.exec();
             QApplication::processEvents();
             BooAceptar = frm.BooAceptar;
-            if (BooAceptar && !booGenerarFicheros(frm.strDestino(), discos, tamaño)) resultado = false;
+            if (!BooAceptar) return;
+            const QString destino = frm.strDestino();
+            if (!booSustituirAnteriores(destino)) {
+                BooAceptar = false;
+                resultado = false;
+                return;
+            }
+            if (!booGenerarFicheros(destino, discos, tamaño)) resultado = false;
         }))
         resultado = false;
     p_intTotalDiscos = m_intVolumenes;
@@ -271,6 +299,12 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     QByteArray volumenActual;
     volumenActual.reserve(TamañoDisco + 4 * LongitudRegistro);
     const auto copiar = [&] {
+        if (booOcupado(objetivo)) {
+            // The old file stays in its place until the new set is whole.
+            const QString parcial = EscribirParcial(volumenActual, objetivo, p_strDestino);
+            m_colPendientes.emplace_back(parcial, objetivo);
+            return;
+        }
         ColocarVolumen(volumenActual, objetivo, p_strDestino);
         struct stat st {};
         if (::lstat(QFile::encodeName(objetivo).constData(), &st) == 0) m_colEscritos.push_back(huella(objetivo, st));
@@ -318,13 +352,90 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // The last volume is written whatever it holds, and an empty file gets
     // its one empty volume.
     if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
+    // The new set is whole and on the disk: each waiting volume is renamed
+    // over the old file of its name, which it replaces at once.
+    while (!fallo && !m_colPendientes.empty()) {
+        const auto [parcial, puesto] = m_colPendientes.front();
+        const auto renombrar = [&] {
+            if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(puesto).constData()) != 0)
+                throw FalloSalida{codigoEscritura(errno)};
+            struct stat st {};
+            if (::lstat(QFile::encodeName(puesto).constData(), &st) == 0) m_colEscritos.push_back(huella(puesto, st));
+        };
+        if (!paso(renombrar)) break;
+        m_colPendientes.erase(m_colPendientes.begin());
+    }
     m_intVolumenes = volumenes;
     if (fallo) {
         RetirarVolumenes();
+        for (const auto& [parcial, puesto] : m_colPendientes) QFile::remove(parcial);
+        m_colPendientes.clear();
     } else {
+        ConfirmarSustitucion();
         QFile::remove(strFicheroDisco);
     }
     return !fallo;
+}
+
+bool clsFicherosSalida::booSustituirAnteriores(const QString& p_strDestino) {
+    m_colAnteriores.clear();
+    if (esDisquetera(p_strDestino) || strFicheroSalida.isEmpty()) return true;
+    // The file and its volumes, in any case of letters (a FAT medium takes
+    // them for the same names).
+    const QRegularExpression nombre(QStringLiteral("^") + QRegularExpression::escape(strFicheroSalida) +
+                                        QStringLiteral("(\\.[0-9]{3,})?$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QStringList nombres, todos = QDir(p_strDestino).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    std::sort(todos.begin(), todos.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (const QString& n : todos) {
+        if (!nombre.match(n).hasMatch()) continue;
+        const QString ruta = plat::paths::join(p_strDestino, n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            continue;
+        m_colAnteriores.push_back(huella(ruta, st));
+        nombres << n;
+    }
+    if (m_colAnteriores.empty() || booSinVentanas()) return true;
+    const QString texto = strMensaje(QStringLiteral("309")) + QStringLiteral(": ") +
+                          plat::paths::displayPath(p_strDestino) + QStringLiteral(" (") +
+                          nombres.join(QStringLiteral(", ")) + QStringLiteral(")\n\n") +
+                          strMensaje(QStringLiteral("315"));
+    const int r = plat::msgBox(texto, plat::mb::YesNo | plat::mb::Question | plat::mb::DefaultButton2,
+                               strMensaje(QStringLiteral("301")));
+    if (r == plat::mb::Yes) return true;
+    m_colAnteriores.clear();
+    return false;
+}
+
+bool clsFicherosSalida::booOcupado(const QString& p_strObjetivo) const {
+    for (const VolumenEscrito& v : m_colAnteriores)
+        if (v.ruta.compare(p_strObjetivo, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void clsFicherosSalida::ConfirmarSustitucion() {
+    for (const VolumenEscrito& v : m_colAnteriores) {
+        const bool puesto = std::any_of(m_colEscritos.begin(), m_colEscritos.end(),
+                                        [&](const VolumenEscrito& e) { return e.ruta == v.ruta; });
+        if (puesto) {
+            colSustituidos << v.ruta;
+            continue;
+        }
+        // Only the very file found before the copy: a file now under that
+        // name (on a medium blind to case, a volume of the new set) stays.
+        const QByteArray ruta = QFile::encodeName(v.ruta);
+        struct stat st {};
+        if (::lstat(ruta.constData(), &st) != 0) continue;
+        const VolumenEscrito ahora = huella(v.ruta, st);
+        if (ahora.dispositivo == v.dispositivo && ahora.nodo == v.nodo && ahora.tamaño == v.tamaño &&
+            ahora.modificado == v.modificado && ahora.cambiado == v.cambiado && ::unlink(ruta.constData()) == 0)
+            colSustituidos << v.ruta;
+    }
+    m_colAnteriores.clear();
 }
 
 clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_strRuta, const struct stat& p_st) {

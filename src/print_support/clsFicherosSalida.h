@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct stat;
@@ -43,6 +44,14 @@ class clsFicherosSalida {
     // write are never touched.
     QStringList colVolumenesRetirados;
     QStringList colVolumenesPerdidos;
+    // A folder (no diskette drive) that already holds a diskette file of
+    // this name, whole or in volumes, is asked about first: replace it or
+    // stop as a refused new disk does. A run without windows has nobody to
+    // ask and replaces it. The old files go only once the new set is
+    // written whole; until then a new volume that takes the place of one
+    // waits under its temporary name. After such a copy: the old files'
+    // paths.
+    QStringList colSustituidos;
 
     // Copies strFicheroDisco to p_strUnidad (empty: the user chooses) and
     // answers in p_intTotalDiscos the number of volumes written. False when
@@ -57,6 +66,13 @@ class clsFicherosSalida {
 
     // Takes away the volumes of a copy that stopped.
     void RetirarVolumenes();
+    // Finds the diskette files already in a folder destination and asks
+    // whether to replace them; false when the user says no.
+    bool booSustituirAnteriores(const QString& p_strDestino);
+    // Whether a volume's place is held by a file of the old set.
+    bool booOcupado(const QString& p_strObjetivo) const;
+    // Once the new set is in its places: the old set's other files away.
+    void ConfirmarSustitucion();
 
     // A volume as this copy left it: a file put under its name later
     // (even in the same place on the disk) differs in one of these.
@@ -67,6 +83,10 @@ class clsFicherosSalida {
     };
     static VolumenEscrito huella(const QString& p_strRuta, const struct stat& p_st);
     std::vector<VolumenEscrito> m_colEscritos;
+    std::vector<VolumenEscrito> m_colAnteriores;
+    // Volumes written whole under their temporary names (first), waiting
+    // for their places (second).
+    std::vector<std::pair<QString, QString>> m_colPendientes;
     int16_t m_intVolumenes = 0;
 };
 

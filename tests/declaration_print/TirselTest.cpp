@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <sys/resource.h>
@@ -500,6 +501,46 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     }
 }
 
+// A run without windows has nobody to ask whether the diskette file of an
+// earlier filing in its folder may go: it replaces the whole old set, and
+// only its files, and says so in its error file. A second declarant's file
+// replaces the first's the same way.
+TEST(TirselRun, ADisketteFileAlreadyInTheFolderIsReplacedAndTold) {
+    Carpeta c;
+    const QString destino = c.ruta(u"A"_qs);
+    // The volumes of an earlier, bigger filing, and a file of the user's.
+    const QStringList anteriores = {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs};
+    for (const QString& n : anteriores + QStringList{u"Léame.txt"_qs}) {
+        QFile f(destino + u'/' + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    const struct {
+        const char* como;
+        Presentacion p;
+        QString sustituidos;
+    } casos[] = {
+        {"an earlier filing's volumes", colectiva(), anteriores.join(u", "_qs)},
+        {"the first declarant's file", individual(), u"DO2004"_qs},
+    };
+    QByteArray primero;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(k.p)), {{u"COPIASADMINISTRACION"_qs, u"0"_qs}}));
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"829"_qs, u"790"_qs})) << e.registro.toStdString();
+        ASSERT_EQ(e.errores.size(), 3u);
+        EXPECT_EQ(e.errores[1].tipo, u"AVI"_qs);
+        EXPECT_EQ(descripcionSinBlancos(e, u"829"_qs),
+                  sinBlancos(u"Se ha sustituido el fichero del disquete que ya contenía la carpeta: "_qs + k.sustituidos +
+                             u" ("_qs + destino + u")"_qs));
+        EXPECT_EQ(e.estado, 0);
+        ASSERT_EQ(volumenes(c), QStringList{destino + u"/DO2004"_qs});
+        EXPECT_NE(tessal_test::readAll(destino + u"/DO2004"_qs), primero);
+        primero = tessal_test::readAll(destino + u"/DO2004"_qs);
+        EXPECT_EQ(tessal_test::readAll(destino + u"/Léame.txt"_qs), QByteArray("anterior"));
+    }
+}
+
 // The temporary folder fills while the run keeps its checked records, of
 // which the diskette volumes are cut: that is no missing drive. The error
 // file names the cause and the temporary folder, and the run closes with
@@ -546,36 +587,58 @@ TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
     }
 }
 
-// A declaration whose barcode needs more than the eight blocks of a printed
-// copy prints without its barcode page, and the error file says so for that
-// declaration: such a declaration is filed by diskette or internet.
-TEST(TirselRun, ADeclarationWhoseBarcodeDoesNotFitAPrintedCopySaysSo) {
+// The files of a folder, by name, with their bytes.
+std::map<QString, QByteArray> contenido(const QString& carpeta) {
+    std::map<QString, QByteArray> f;
+    for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::Files)) f[i.fileName()] = tessal_test::readAll(i.filePath());
+    return f;
+}
+
+// A declaration whose barcode needs more than the eight blocks of the
+// administration copy makes the filing fail before anything is written: the
+// error file says so for that declaration and names the routes that work,
+// and the diskette folder and the documents' folder stay as they were. The
+// same data without the administration copy is filed.
+TEST(TirselRun, ADeclarationWhoseBarcodeDoesNotFitAPrintedCopyWritesNothing) {
     Presentacion p = colectiva();
     // Donors that differ from each other compress little.
-    Declaracion& d = p.declaraciones[0];
-    const QString nif = dec1(p)[u"NIF"_qs];
+    Declaracion& d = p.declaraciones[1];
+    const QString nif = dec1(p, 1)[u"NIF"_qs];
     d.donantes.clear();
     for (int i = 0; i < 3500; ++i)
         d.donantes.push_back(donante(nif, nifValido(QString::number(10000000 + i * 7919)), 1000 + i * 37));
     cuadrar(d);
     cuadrar(p);
     Carpeta c;
-    const Ejecucion e =
-        ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+    // An earlier filing's diskette file and document stay untouched.
+    const QString disco = c.ruta(u"A"_qs);
+    tessal_test::TempFolder otra;
+    QFile::copy(otra.write(u"DO2004"_qs, "de una presentación anterior\r\n"), disco + u"/DO2004"_qs);
+    QFile::copy(otra.write(u"Documento_0001.pdf"_qs, "%PDF-1.4 anterior"), c.ruta(u"PDF/Documento_0001.pdf"_qs));
+    const auto antesDisco = contenido(disco), antesPdf = contenido(c.ruta(u"PDF"_qs));
+    ASSERT_EQ(antesPdf.size(), 1u);
+    const QString datos = c.escribirDatos(c.lineas(p));
+    const Ejecucion e = ejecutar(c, c.escribirParametros(datos));
     EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"836"_qs, u"800"_qs})) << e.registro.toStdString();
     ASSERT_EQ(e.errores.size(), 3u);
     EXPECT_EQ(e.errores[1].tipo, u"GRV"_qs);
-    EXPECT_EQ(e.errores[1].correlativo, 1);
-    EXPECT_EQ(e.errores[1].referencia, u"DEC000001"_qs);
+    EXPECT_EQ(e.errores[1].correlativo, 2);
+    EXPECT_EQ(e.errores[1].referencia, u"DEC000002"_qs);
     EXPECT_EQ(QString(e.errores[1].descripcion).remove(u' '),
-              sinBlancos(u"El código de barras de la declaración no cabe en los ocho bloques de un ejemplar impreso: "
-                         u"una declaración así se presenta en disquete o por internet"_qs));
+              sinBlancos(u"El código de barras de la declaración no cabe en los ocho bloques del ejemplar para la "
+                         u"Administración: preséntela con el fichero de internet, o en disquete sin el ejemplar para "
+                         u"la Administración"_qs));
     EXPECT_NE(e.estado, 0);
-    // The form is printed all the same: presenter, first declaration without
-    // its barcode page, second declaration with its own; then the labels.
-    const QStringList docs = documentos(c);
-    ASSERT_EQ(docs.size(), 2);
-    EXPECT_EQ(printer_test::pdfInfo(docs[0]).pages, 4);
+    EXPECT_TRUE(contenido(disco) == antesDisco);
+    EXPECT_TRUE(contenido(c.ruta(u"PDF"_qs)) == antesPdf);
+
+    QFile::remove(disco + u"/DO2004"_qs);
+    const Ejecucion sinCopia = ejecutar(c, c.escribirParametros(datos, {{u"COPIASADMINISTRACION"_qs, u"0"_qs}}));
+    EXPECT_EQ(sinCopia.codigos(), (QStringList{u"780"_qs, u"790"_qs})) << sinCopia.registro.toStdString();
+    EXPECT_EQ(sinCopia.estado, 0);
+    EXPECT_EQ(volumenes(c).size(), 1);
+    // The party copy, after the earlier document.
+    EXPECT_EQ(documentos(c).size(), 2);
 }
 
 TEST(TirselRun, EmptyDataFileAndBadInternetNameAreGrave) {

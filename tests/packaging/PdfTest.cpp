@@ -173,3 +173,50 @@ TEST_F(Pdf, BadRowSettingIsCode20) {
     pdf.Borrar();
     EXPECT_TRUE(tempFiles().isEmpty());
 }
+
+// Counting cuts the source as generating does, draws nothing and leaves no
+// file: at the limit, one block past it, and far past it (told without
+// cutting, still past the limit). The blocks counted are then drawn as
+// generating draws them, byte for byte, though the source has changed since.
+TEST_F(Pdf, CountingGivesTheBlocksThatGeneratingMakesAndDrawsNothing) {
+    const struct {
+        QByteArray datos;
+        int bloques;  // 0: far past the limit, any count above it
+    } casos[] = {{"0123456789\r\n", 1}, {dataOfBlocks(2), 2}, {dataOfBlocks(8), 8}, {dataOfBlocks(9), 9},
+                 {noise(200000, 7), 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bloques);
+        ASSERT_FALSE(c.datos.isEmpty());
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setStrNF_Origen(dir.write(QStringLiteral("d.txt"), c.datos));
+        const bool cabe = pdf.booContarBloques();
+        EXPECT_EQ(cabe, c.bloques >= 1 && c.bloques <= 8);
+        if (c.bloques)
+            EXPECT_EQ(pdf.intBloquesNecesarios(), c.bloques);
+        else
+            EXPECT_GT(pdf.intBloquesNecesarios(), 8);
+        EXPECT_EQ(pdf.intError(), cabe ? 0 : 30);
+        EXPECT_EQ(pdf.intNum_Bloques(), 0);
+        EXPECT_TRUE(tempFiles().isEmpty());
+        if (!cabe) {
+            EXPECT_FALSE(pdf.booGenerarContados());
+            continue;
+        }
+        const QString fuente = pdf.strNF_Origen();
+        clsPDF otro;
+        otro.setIntNum_Maximo_Bloques(8);
+        otro.setStrNF_Origen(fuente);
+        ASSERT_TRUE(otro.booGenerar());
+        dir.write(QStringLiteral("d.txt"), "otra cosa");
+        ASSERT_TRUE(pdf.booGenerarContados());
+        ASSERT_EQ(pdf.intNum_Bloques(), c.bloques);
+        for (int16_t i = 1; i <= c.bloques; ++i)
+            EXPECT_EQ(tessal_test::readAll(pdf.strNF_Bloque(i)), tessal_test::readAll(otro.strNF_Bloque(i))) << i;
+    }
+    // Nothing counted, nothing drawn.
+    clsPDF nuevo;
+    nuevo.setStrNF_Origen(dir.write(QStringLiteral("d.txt"), "abc"));
+    EXPECT_FALSE(nuevo.booGenerarContados());
+    EXPECT_TRUE(boxes->shown.empty());
+}

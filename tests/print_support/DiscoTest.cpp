@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -272,12 +273,14 @@ TEST_F(Disco, AVolumeThatCannotBeWrittenSaysWhyAndLeavesNoPart) {
 
 // A copy that stops takes away the volumes it wrote, so that no incomplete
 // set passes for a whole one, and only those: a file of an earlier copy
-// stays, and so does one that stands under a written volume's name when the
-// copy stops (another disk put in the drive), which is named as lost.
+// (that the user agreed to replace) stays, and so does one that stands under
+// a written volume's name when the copy stops (another disk put in the
+// drive), which is named as lost.
 TEST_F(Disco, ACopyThatStopsTakesAwayTheVolumesItWroteAndNothingElse) {
     {
         SCOPED_TRACE("a folder in the way of the second volume");
         plat::ScopedRecordingMessages rec;
+        rec->scriptAnswer(plat::mb::Yes);
         rec->scriptAnswer(plat::mb::Cancel);
         QDir().mkpath(destino + u"/DO2004.002.~tmp"_qs);
         const QString anterior = destino + u"/DO2004.003"_qs;
@@ -471,4 +474,138 @@ TEST_F(Disco, WithoutWindowsTheDestinationChoiceCountsAsCancelled) {
     EXPECT_FALSE(salida.BooAceptar);
     EXPECT_TRUE(QFile::exists(f));
     plat::setMessageService(nullptr);
+}
+
+namespace {
+
+// Files put in a folder, each holding its own name.
+void poner(const QString& carpeta, const QStringList& nombres) {
+    for (const QString& n : nombres) {
+        QFile f(carpeta + QLatin1Char('/') + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(n.toUtf8());
+    }
+}
+
+// The files of a folder by name, with their bytes.
+std::map<QString, QByteArray> contenido(const QString& carpeta) {
+    std::map<QString, QByteArray> f;
+    for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden))
+        f[i.fileName()] = tessal_test::readAll(i.filePath());
+    return f;
+}
+
+}  // namespace
+
+// A folder that already holds a diskette file, whole or in volumes (in any
+// case of letters), asks before it is replaced, in the user's language and
+// naming the folder. Yes replaces the whole old set, and only its files; no
+// stops as a refused new disk does, with everything left as it was.
+TEST_F(Disco, AFolderThatHoldsADisketteFileAsksBeforeItIsReplaced) {
+    const QStringList ajenos = {u"DO2004.TXT"_qs, u"DO2004.1"_qs, u"DO2005"_qs, u"DO2004.001.bak"_qs, u"notas.txt"_qs};
+    const struct {
+        const char* como;
+        QStringList anteriores;
+        int lineas;  // of the new set
+        QStringList nuevos;
+        QString idioma;
+        int respuesta;
+    } casos[] = {
+        {"a bigger set before a single file", {u"DO2004.001"_qs, u"do2004.002"_qs, u"DO2004.003"_qs}, 3,
+         {u"DO2004"_qs}, u"C"_qs, plat::mb::Yes},
+        {"a single file before two volumes", {u"DO2004"_qs}, 5601, {u"DO2004.001"_qs, u"DO2004.002"_qs}, u"E"_qs,
+         plat::mb::Yes},
+        {"two volumes before two volumes", {u"DO2004.001"_qs, u"DO2004.002"_qs}, 5601,
+         {u"DO2004.001"_qs, u"DO2004.002"_qs}, u"C"_qs, plat::mb::Yes},
+        {"a bigger set kept", {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs}, 3, {}, u"C"_qs, plat::mb::No},
+        {"a single file kept", {u"DO2004"_qs}, 3, {}, u"E"_qs, plat::mb::No},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        poner(destino, c.anteriores + ajenos);
+        const auto antes = contenido(destino);
+        salida.strIdioma = c.idioma;
+        plat::ScopedRecordingMessages rec;
+        rec->scriptAnswer(c.respuesta);
+        const QString f = fuente(c.lineas, 250);
+        int16_t discos = -1;
+        const bool si = c.respuesta == plat::mb::Yes;
+        EXPECT_EQ(salida.booMostrar(discos, destino), si);
+        EXPECT_EQ(salida.BooAceptar, si);
+        ASSERT_EQ(rec->shown.size(), 1u);
+        const QString lista = c.anteriores.join(u", "_qs);
+        EXPECT_EQ(rec->shown[0].text,
+                  c.idioma == u"C"_qs
+                      ? u"La carpeta ya contiene un fichero del disquete: "_qs + destino + u" ("_qs + lista +
+                            u")\n\n¿Desea sustituirlo?"_qs
+                      : u"Karpetak disketeko fitxategi bat dauka dagoeneko: "_qs + destino + u" ("_qs + lista +
+                            u")\n\nOrdeztu nahi duzu?"_qs);
+        EXPECT_EQ(rec->shown[0].title, c.idioma == u"C"_qs ? u"Seleccione la unidad"_qs : u"Aukeratu unitatea"_qs);
+        EXPECT_EQ(rec->shown[0].style, plat::mb::YesNo | plat::mb::Question | plat::mb::DefaultButton2);
+        if (!si) {
+            EXPECT_EQ(discos, 0);
+            EXPECT_TRUE(contenido(destino) == antes);
+            EXPECT_EQ(tessal_test::readAll(f), escritos);
+            EXPECT_TRUE(salida.colSustituidos.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(discos, c.nuevos.size());
+        QStringList quedan = c.nuevos + ajenos, hay = volumenes();
+        quedan.sort();
+        hay.sort();
+        EXPECT_EQ(hay, quedan);
+        for (const QString& a : ajenos) EXPECT_EQ(tessal_test::readAll(destino + u'/' + a), a.toUtf8());
+        QByteArray nuevos;
+        for (const QString& n : c.nuevos) nuevos += tessal_test::readAll(destino + u'/' + n);
+        EXPECT_TRUE(nuevos == escritos);
+        QStringList sustituidos;
+        for (const QString& a : c.anteriores) sustituidos << destino + u'/' + a;
+        EXPECT_EQ(salida.colSustituidos, sustituidos);
+        EXPECT_FALSE(QFile::exists(f));
+    }
+}
+
+// Replacing, the old set goes only once the new one is whole: a copy that
+// fails on its way leaves the old set as it was, and none of the new
+// volumes; a run without windows has nobody to ask and replaces the set.
+TEST_F(Disco, AReplacedSetGoesOnlyOnceTheNewOneIsWholeAndUnaskedWithoutWindows) {
+    const QStringList anteriores = {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs};
+    {
+        SCOPED_TRACE("the second volume cannot be written");
+        poner(destino, anteriores);
+        QDir().mkpath(destino + u"/DO2004.002.~tmp"_qs);
+        const auto antes = contenido(destino);
+        plat::ScopedRecordingMessages rec;
+        rec->scriptAnswer(plat::mb::Yes);
+        rec->scriptAnswer(plat::mb::Cancel);
+        const QString f = fuente(5601, 250);
+        int16_t discos = -1;
+        EXPECT_FALSE(salida.booMostrar(discos, destino));
+        EXPECT_FALSE(salida.BooAceptar);
+        ASSERT_EQ(rec->shown.size(), 2u);
+        EXPECT_EQ(rec->shown[1].text, u"No se encuentra la ruta: "_qs + destino);
+        EXPECT_TRUE(contenido(destino) == antes);
+        EXPECT_TRUE(salida.colSustituidos.isEmpty());
+        EXPECT_TRUE(salida.colVolumenesRetirados.isEmpty());
+        EXPECT_EQ(tessal_test::readAll(f), escritos);
+        QDir(destino + u"/DO2004.002.~tmp"_qs).removeRecursively();
+    }
+    {
+        SCOPED_TRACE("without windows");
+        const QString registro = dir.file(u"log.txt"_qs);
+        plat::setMessageService(std::make_unique<plat::LoggingMessageService>(registro));
+        fuente(3, 250);
+        int16_t discos = -1;
+        EXPECT_TRUE(salida.booMostrar(discos, destino));
+        plat::setMessageService(nullptr);
+        EXPECT_TRUE(salida.BooAceptar);
+        EXPECT_FALSE(QFile::exists(registro)) << tessal_test::readAll(registro).toStdString();
+        EXPECT_EQ(volumenes(), QStringList{u"DO2004"_qs});
+        EXPECT_TRUE(unidos() == escritos);
+        QStringList sustituidos;
+        for (const QString& a : anteriores) sustituidos << destino + u'/' + a;
+        EXPECT_EQ(salida.colSustituidos, sustituidos);
+    }
 }

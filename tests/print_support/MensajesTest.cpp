@@ -11,7 +11,7 @@ TEST(GestorMensajes, FindsByTrimmedUpperCasedCodeAndTypeInEitherLanguage) {
     clsGestorMensajes m;
     m.setStrFicheroMensajes(tessal_test::fixture(u"print_support/MENSAJES.TXT"_qs));
     ASSERT_TRUE(m.booCargarTabla());
-    EXPECT_EQ(m.lngNumMensajes(), 10);
+    EXPECT_EQ(m.lngNumMensajes(), 12);
     struct Caso {
         QString codigo, tipo, idioma, texto;
     };
