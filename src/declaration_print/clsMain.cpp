@@ -102,7 +102,9 @@ bool clsMain::booRealizarDeclaraciones() {
     bool procesado = false;
     bien &= plat::trap(titulo, [&] { procesado = booProcesarDeclaraciones(); }) && procesado;
     bien &= plat::trap(titulo, [&] {
-        booRealizarCopia(strParametro(QStringLiteral("F_ERRORES")), strRuta(QStringLiteral("OZKERR.TXT")));
+        // An error file that could not be written has been told already.
+        const QString errores = strParametro(QStringLiteral("F_ERRORES"));
+        if (common::BFG_FIC::booExisteFichero(errores)) booRealizarCopia(errores, strRuta(QStringLiteral("OZKERR.TXT")));
     });
     return bien;
 }

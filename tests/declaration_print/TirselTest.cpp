@@ -386,6 +386,32 @@ TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
     }
 }
 
+// An error file whose folder does not exist: the run cannot keep its
+// findings, so it stops before it prints or files anything, tells why in
+// the run's language in the box of a failed write, and fails.
+TEST(TirselRun, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Carpeta c;
+        const QString errores = c.ruta(u"NO_HAY/ERRORES.TXT"_qs);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                             {{u"FICHEROERRORES"_qs, errores},
+                                                              {u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
+        EXPECT_NE(e.estado, 0);
+        const QString caja = (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                               u"No existe la carpeta '%2'."_qs
+                                             : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                               u"Ez da aurkitu '%2' karpeta."_qs)
+                                 .arg(errores, c.ruta(u"NO_HAY"_qs));
+        EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
+        EXPECT_FALSE(QFile::exists(errores));
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
+    }
+}
+
 namespace {
 
 // The description of the first finding of that code, read back from its
