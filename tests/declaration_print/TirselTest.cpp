@@ -19,6 +19,7 @@
 #include "support/SinSitio.h"
 #include "support/VigiaCarpeta.h"
 #include "printer/PdfTools.h"
+#include "recordformat/clsProcesadorFicheros.h"
 #include "validators/clsValNIF.h"
 
 using namespace tirsel_test;
@@ -427,6 +428,30 @@ QString sinBlancos(QString t) {
 }
 
 }  // namespace
+
+// A line one character short is told by its length and its format's, in
+// the run's language.
+TEST(TirselRun, ALineOfTheWrongLengthIsToldInTheRunsLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Carpeta c;
+        QStringList lineas = c.lineas(colectiva());
+        const QString formato = c.formatos().strFormato(lineas[5]);
+        ASSERT_FALSE(formato.isEmpty());
+        const qsizetype largo = lineas[5].size();
+        lineas[5].chop(1);
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(lineas), {{u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
+        const QString esperado = (*idioma == 'C' ? u"Formato incorrecto en un registro del fichero de datos: "
+                                                   u"La longitud del registro (%1) no es la del formato '%2' (%3)."_qs
+                                                 : u"Datu-fitxategiko erregistro batek formatu okerra du: "
+                                                   u"Erregistroaren luzera (%1) ez da '%2' formatuarena (%3)."_qs)
+                                     .arg(largo - 1)
+                                     .arg(formato)
+                                     .arg(largo);
+        EXPECT_EQ(descripcionSinBlancos(e, u"010"_qs), sinBlancos(esperado)) << e.codigos().join(u' ').toStdString();
+    }
+}
 
 TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
     Carpeta c;
