@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -450,6 +451,48 @@ TEST(TirselRun, ALineOfTheWrongLengthIsToldInTheRunsLanguage) {
                                      .arg(formato)
                                      .arg(largo);
         EXPECT_EQ(descripcionSinBlancos(e, u"010"_qs), sinBlancos(esperado)) << e.codigos().join(u' ').toStdString();
+    }
+}
+
+// An internet file whose folder cannot take it: the error file gives the
+// archive's reason after its finding, as the box does, in the run's language.
+TEST(TirselRun, AnInternetFileThatCannotBeWrittenSaysWhyInTheErrorFile) {
+    using tessal_test::SmallDisk;
+    const struct {
+        const char* como;
+        const char* idioma;
+        std::optional<SmallDisk::State> disco;  // none: a folder that does not exist
+        const char* motivo;                     // %1: the folder, %2: the file
+    } casos[] = {
+        {"missing folder", "C", std::nullopt, "No existe la carpeta '%1'."},
+        {"missing folder", "E", std::nullopt, "Ez da aurkitu '%1' karpeta."},
+        {"full disk", "C", SmallDisk::State::Full, "No queda sitio en el disco para escribir '%2'."},
+        {"full disk", "E", SmallDisk::State::Full, "Ez dago lekurik diskoan '%2' idazteko."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.como) + ", " + caso.idioma);
+        std::optional<SmallDisk> disco;
+        if (caso.disco) {
+            disco.emplace(*caso.disco);
+            if (!disco->ready()) {
+                std::printf("%s: no disk of its own can be made here; the case is left out\n", caso.como);
+                continue;
+            }
+        }
+        Carpeta c;
+        const QString carpeta = disco ? disco->path() : c.ruta(u"NO_HAY"_qs);
+        const QString archivo = carpeta + u"/PRESENTACION.182"_qs;
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                             {{u"FICHEROINTERNET"_qs, archivo},
+                                                              {u"IDIOMA"_qs, QString::fromLatin1(caso.idioma)}}));
+        EXPECT_EQ(e.graves(), QStringList{u"930"_qs}) << e.registro.toStdString();
+        const QString hallazgo = *caso.idioma == 'C' ? u"No se ha podido crear el fichero de internet: "_qs
+                                                     : u"Ezin izan da Interneteko fitxategia sortu: "_qs;
+        const QString motivo = QString::fromUtf8(caso.motivo).replace(u"%1"_qs, carpeta).replace(u"%2"_qs, archivo);
+        EXPECT_EQ(descripcionSinBlancos(e, u"930"_qs), sinBlancos(hallazgo + motivo));
+        EXPECT_TRUE(e.registro.contains(motivo)) << e.registro.toStdString();
+        EXPECT_NE(e.estado, 0);
+        EXPECT_FALSE(QFile::exists(archivo));
     }
 }
 
