@@ -19,7 +19,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('MDI', 'mnuImpresion',           0, 'D&isquetes-Impresos/Internet',      'D&isketeak-Inprimakiak/Internet',   'MENU'),
     ('MDI', 'MnuPresentador',         0, '&Presentador',                      'Au&rkezlea',                        'MENU'),
     ('MDI', 'mnuOtrasOpciones',       0, '&Otras Opciones',                   '&Beste aukera batzuk',              'MENU'),
-    ('MDI', 'mnuEscrito',             0, '&Escrito Rectificación',            '&Zuzenketa-idazkia',                'MENU'),
+    ('MDI', 'mnuEscrito',             0, '&Escrito de Rectificación',         '&Zuzenketa-idazkia',                'MENU'),
     ('MDI', 'mnuContestacion',        0, '&Contestación a Requerimiento',     '&Errekerimenduari erantzuna',       'MENU'),
     ('MDI', 'mnuRecurso',             0, '&Recurso de Reposición',            '&Berraztertzeko errekurtsoa',       'MENU'),
     ('MDI', 'mnuAyuda',               0, '&Ayuda',                            '&Laguntza',                         'MENU'),

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "platform/ElidingComboBox.h"
 #include "platform/printer/Printer.h"
 #include "screens/Controles.h"
 #include "validators/clsValFecha.h"
@@ -72,7 +73,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     etiqueta(4, 3195, 855, 1005, 195);
     m_Lbl[4]->setVisible(false);
 
-    m_cboImpresoras = new QComboBox(this);
+    m_cboImpresoras = new plat::ElidingComboBox(this);
     screens::nombrar(m_cboImpresoras, QStringLiteral("cboImpresoras"));
     m_cboImpresoras->setProperty("Tag", QStringLiteral("IMPRESORA"));
     m_cboImpresoras->setEditable(false);
@@ -156,8 +157,7 @@ void F_IMPRESORA::Form_Load() {
         m_cboImpresoras->clear();
         const QString predeterminada = plat::defaultPrinter();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(plat::printerCaption(nombre, true), nombre);
-            m_cboImpresoras->setItemData(m_cboImpresoras->count() - 1, plat::printerCaption(nombre), Qt::ToolTipRole);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
             if (nombre == predeterminada) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
         if (m_cboImpresoras->count() == 0) m_Cmd[0]->setEnabled(false);

@@ -42,7 +42,7 @@ const NombresDocumento& clsRectificacion::Nombres() {
          u"PERSONA_CONTRIBUYENTE_REC"_qs, u"PERSONA_REPRESENTANTE_REC"_qs},
         u"ESCRITO_RECTIFICACION"_qs,
         u"Escrito de Rectificación"_qs,
-        u"Zuzentze idazkia"_qs,
+        u"Zuzenketa-idazkia"_qs,
         u"Rectificación"_qs,
         u"Mostrar Rectificación"_qs,
         u"Nueva Rectificación"_qs,

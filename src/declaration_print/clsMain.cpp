@@ -102,7 +102,9 @@ bool clsMain::booRealizarDeclaraciones() {
     bool procesado = false;
     bien &= plat::trap(titulo, [&] { procesado = booProcesarDeclaraciones(); }) && procesado;
     bien &= plat::trap(titulo, [&] {
-        booRealizarCopia(strParametro(QStringLiteral("F_ERRORES")), strRuta(QStringLiteral("OZKERR.TXT")));
+        // An error file that could not be written has been told already.
+        const QString errores = strParametro(QStringLiteral("F_ERRORES"));
+        if (common::BFG_FIC::booExisteFichero(errores)) booRealizarCopia(errores, strRuta(QStringLiteral("OZKERR.TXT")));
     });
     return bien;
 }
@@ -293,10 +295,8 @@ bool clsMain::booTratarLinea(plat::LineReader& p_fichero, QString& p_strLinea, Q
             formato = f->plan.strFormato();
             valido = f->formato->booVerificarRegistro(p_strLinea, errores, nullptr);
             if (p_strLinea.size() != f->plan.lngLongitud()) {
-                errores.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
-                                            .arg(p_strLinea.size())
-                                            .arg(formato)
-                                            .arg(f->plan.lngLongitud())));
+                errores.add(plat::Value(print_support::FuncModuloImpresion::strLongitudRegistro(
+                    p_strLinea.size(), formato, f->plan.lngLongitud())));
                 valido = false;
             }
             p_strTipo = FormatosLinea::strTipo(*f, p_strLinea);

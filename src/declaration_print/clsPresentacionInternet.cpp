@@ -404,7 +404,8 @@ bool clsPresentacion::booGenerarFicheroInternet(ColeccionErrores& p_colErrores) 
             const QString codigo = e == QLatin1String("E1")   ? QStringLiteral("090")
                                    : e == QLatin1String("E2") ? QStringLiteral("920")
                                                               : QStringLiteral("930");
-            ColeccionarErrorPresentacion(codigo, QStringLiteral("GRV"), p_colErrores, QString());
+            // The archive's own reason, shown in its box, goes into the error file too.
+            ColeccionarErrorPresentacion(codigo, QStringLiteral("GRV"), p_colErrores, clsGestorXML->strMotivoError);
         }
     });
     return sinFallos && generado;

@@ -21,6 +21,7 @@
 #include "dialogs/clsGesMSG.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "platform/ElidingComboBox.h"
 #include "platform/printer/Printer.h"
 
 namespace dialogs {
@@ -75,7 +76,7 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(m_Arbol, &QTreeWidget::itemExpanded, this, &F_ARBOL_ERRORES::AjustarAnchoArbol);
     connect(m_Arbol, &QTreeWidget::itemCollapsed, this, &F_ARBOL_ERRORES::AjustarAnchoArbol);
 
-    m_cboImpresoras = new QComboBox(m_Fra);
+    m_cboImpresoras = new plat::ElidingComboBox(m_Fra);
     nombrar(m_cboImpresoras, QStringLiteral("cboImpresoras"));
     colocar(m_cboImpresoras, 150, 5550, 7695, 315);
 

@@ -18,6 +18,7 @@
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "platform/Fonts.h"
+#include "platform/ElidingComboBox.h"
 #include "platform/printer/Printer.h"
 
 namespace dialogs {
@@ -37,7 +38,7 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     nombrar(m_fra, QStringLiteral("fra"));
     colocar(m_fra, 30, 0, 5955, 4635);
 
-    m_cboImpresoras = new QComboBox(m_fra);
+    m_cboImpresoras = new plat::ElidingComboBox(m_fra);
     nombrar(m_cboImpresoras, QStringLiteral("cboImpresoras"));
     colocar(m_cboImpresoras, 120, 210, 5145, 315);
 

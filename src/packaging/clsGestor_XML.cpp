@@ -467,6 +467,7 @@ bool clsGestor_XML::booRecorrer(const std::vector<Trozo>& p_trozos,
 
 bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const ValoresMAC& p_colDatos,
                                       bool p_booPresentador) {
+    strMotivoError.clear();
     if (m_bloques.size() > lngMaxDeclaraciones) {
         strCodigoError = QStringLiteral("E1");
         QFile::remove(m_declaraciones);
@@ -635,6 +636,7 @@ bool clsGestor_XML::booCrearFichero(const std::vector<Trozo>& p_interior, const 
         caja(QStringLiteral("Error al comprimir fichero") +
                  (motivo.isEmpty() ? QString() : QStringLiteral("\n") + motivo),
              QStringLiteral("Crear Fichero"));
+        strMotivoError = motivo;
         ok = false;
     }
     if (archivado) {

@@ -38,6 +38,10 @@ class clsGestor_XML {
     int32_t lngMaxTamaño = 10000;
     QString strNomRegistroP = QStringLiteral("RP");
     QString strCodigoError;
+    // Why the last booGenerarFichero could not write its archive, in the
+    // program's language (the folder missing, read-only or full); empty when
+    // it did or no reason is known.
+    QString strMotivoError;
     QString strOZKNET;
 
     // Once per object: a second load finds its section names taken.

@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
@@ -41,6 +44,25 @@ QStringList fileDialogFilters(const QString& p_strFiltro) {
 
 namespace {
 
+// Qt's folder model writes a file's size and date by the system's locale;
+// the dialog shows them in the program's language, as it does its words and
+// the kinds of files (QLocale's default, set with the language).
+class EnIdiomaDelPrograma : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& p_Indice, int p_intRol) const override {
+        constexpr int kTamano = 1, kFecha = 3;  // QFileSystemModel's columns
+        const auto* carpeta = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (p_intRol == Qt::DisplayRole && carpeta && (p_Indice.column() == kTamano || p_Indice.column() == kFecha)) {
+            const QModelIndex fuente = mapToSource(p_Indice);
+            if (p_Indice.column() == kFecha)
+                return QLocale().toString(carpeta->lastModified(fuente), QLocale::ShortFormat);
+            return carpeta->isDir(fuente) ? QString() : QLocale().formattedDataSize(carpeta->size(fuente));
+        }
+        return QIdentityProxyModel::data(p_Indice, p_intRol);
+    }
+};
+
 // A desktop's own dialog has none of these parts and is left as it is.
 void ajustarDialogo(QFileDialog* p_Dialogo) {
     // The name takes the width the size, kind and date leave; those show whole.
@@ -70,6 +92,7 @@ QString chooseFileToOpen(QWidget* p_Padre, const QString& p_strTitulo, const QSt
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     if (!elegido.isEmpty()) dialogo.selectNameFilter(elegido);
+    dialogo.setProxyModel(new EnIdiomaDelPrograma(&dialogo));
     ajustarDialogo(&dialogo);
     if (dialogo.exec() != QDialog::Accepted) return QString();
     return dialogo.selectedFiles().value(0);

@@ -18,8 +18,9 @@ QStringList fileDialogFilters(const QString& p_strFiltro);
 
 // The file the user picks in the folder or at the path given, with the filters
 // in Qt's form and the one selected at first; empty when cancelled. In Qt's
-// own dialog the size, kind and date show whole and the name takes the width
-// left; the places on the left are as wide as their longest name.
+// own dialog the size, kind and date show whole, in the program's language,
+// and the name takes the width left; the places on the left are as wide as
+// their longest name.
 QString chooseFileToOpen(QWidget* p_Padre, const QString& p_strTitulo, const QString& p_strInicio,
                          const QStringList& p_Filtros, const QString& p_strElegido = QString());
 

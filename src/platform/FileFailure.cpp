@@ -48,6 +48,16 @@ QString isFolder(const QString& path) {
     return localText("'%1' es una carpeta, no un fichero.", "'%1' karpeta bat da, ez fitxategi bat.")
         .arg(shown(path));
 }
+// The disk or the medium answered with an error of its own: it may be damaged.
+QString diskError(const QString& path, bool reading) {
+    return (reading
+                ? localText("El disco no ha podido leer '%1': el disco o el fichero pueden estar dañados.",
+                            "Diskoak ezin izan du '%1' irakurri: baliteke diskoa edo fitxategia hondatuta "
+                            "egotea.")
+                : localText("El disco no ha podido escribir '%1': el disco puede estar dañado.",
+                            "Diskoak ezin izan du '%1' idatzi: baliteke diskoa hondatuta egotea."))
+        .arg(shown(path));
+}
 QString notWritten(const QString& path, int errorNumber) {
     if (errorNumber == 0)
         return localText("No se ha podido escribir '%1'.", "Ezin izan da '%1' idatzi.").arg(shown(path));
@@ -95,6 +105,8 @@ QString writeFailure(const QString& path, int errorNumber) {
             return noWritePermission(path);
         case EISDIR:
             return isFolder(path);
+        case EIO:
+            return diskError(path, false);
         default:
             break;
     }
@@ -126,6 +138,7 @@ QString readFailure(const QString& path, int errorNumber) {
         return localText("No se encuentra el fichero '%1'.", "Ez da aurkitu '%1' fitxategia.")
             .arg(shown(path));
     if (file.isDir()) return isFolder(path);
+    if (errorNumber == EIO) return diskError(path, true);
     if (errorNumber == EACCES || errorNumber == EPERM || !file.isReadable())
         return localText("No hay permiso para leer '%1'.", "Ez dago '%1' irakurtzeko baimenik.")
             .arg(shown(path));

@@ -1,7 +1,8 @@
 #pragma once
 // Why a file could not be read or written, told to the user in the program's
 // language with the file or folder concerned: the disk is full, the folder
-// is missing, read-only or not open to the user, the file is not there.
+// is missing, read-only or not open to the user, the file is not there, the
+// disk failed to read or write it (damaged).
 #include <QByteArray>
 #include <QString>
 

@@ -1,13 +1,45 @@
 #include "platform/QtMessageService.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/WindowOwner.h"
 
 namespace plat {
+
+namespace {
+
+// Window managers draw the title in a bold face, the desktop's title font
+// or about the program's size, beside the window's icon and up to four
+// buttons. Qt sizes a box by its text and buttons (its own allowance for the
+// title is too small), so a short text under a long title had its title cut
+// ("Opci...sión").
+void AnchoParaElTitulo(QMessageBox& p_Caja) {
+    QFont programa = p_Caja.font();
+    programa.setBold(true);
+    QFont escritorio = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    escritorio.setBold(true);
+    int ancho = 0;
+    for (const QFont& f : {programa, escritorio}) {
+        const QFontMetrics fm(f);
+        const int boton = fm.height() + 6;
+        ancho = std::max(ancho, fm.horizontalAdvance(p_Caja.windowTitle()) + 4 * boton + 2 * fm.averageCharWidth());
+    }
+    auto* rejilla = qobject_cast<QGridLayout*>(p_Caja.layout());
+    if (!rejilla) return;
+    const QMargins m = rejilla->contentsMargins();
+    rejilla->addItem(new QSpacerItem(std::max(ancho - m.left() - m.right(), 0), 0, QSizePolicy::Minimum,
+                                     QSizePolicy::Minimum),
+                     rejilla->rowCount(), 0, 1, std::max(rejilla->columnCount(), 1));
+}
+
+}  // namespace
 
 int QtMessageService::show(const QString& text, int style, const QString& title) {
     QMessageBox box(ownerWindow());
@@ -40,6 +72,7 @@ int QtMessageService::show(const QString& text, int style, const QString& title)
     for (const auto& b : buttons) box.addButton(b.button);
     size_t def = std::min<size_t>((style & 0xF00) / 256, buttons.size() - 1);
     box.setDefaultButton(buttons[def].button);
+    AnchoParaElTitulo(box);
     box.exec();
     auto pressed = box.standardButton(box.clickedButton());
     for (const auto& b : buttons)

@@ -1,18 +1,50 @@
 #include "print_support/ClsGestorErrores.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 
 #include "platform/Codec.h"
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
 namespace print_support {
 
+namespace {
+
+const QString kGrabarError = QStringLiteral("Grabar Error");
+
+// The error file named as the user knows it, and why it cannot be written.
+QString strNoSeEscribe(const QString& p_strFichero, const QString& p_strMotivo) {
+    return plat::localText("No se puede escribir el fichero de errores '%1': %2",
+                           "Ezin da '%1' erroreen fitxategia idatzi: %2")
+        .arg(p_strFichero, p_strMotivo);
+}
+
+QString strMotivoEscritura(const QString& p_strFichero, int p_intError) {
+    return strNoSeEscribe(p_strFichero, plat::files::writeFailure(p_strFichero, p_intError));
+}
+
+// An empty file at p_strRuta; false with the reason, told of p_strMostrado.
+bool booCrearVacio(const QString& p_strRuta, const QString& p_strMostrado, QString& p_strMotivo) {
+    QFile f(p_strRuta);
+    errno = 0;
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+    p_strMotivo = strMotivoEscritura(p_strMostrado, errno);
+    return false;
+}
+
+}  // namespace
+
 class ClsGestorErrores::Fichero {
   public:
     QFile archivo;
+    QString mostrado;  // the name the user knows, for a temporary one
 };
 
 ClsGestorErrores::ClsGestorErrores()
@@ -98,29 +130,28 @@ bool ClsGestorErrores::booEscribirElemento(Fichero& p_fichero, const ElementoErr
     return plat::trap(QStringLiteral("Escritura De Fichero Errores"), [&] {
         for (const QString& linea : lineas) {
             const QByteArray bytes = plat::encode(linea) + "\r\n";
+            errno = 0;
             if (p_fichero.archivo.write(bytes) != bytes.size())
-                throw plat::Error(QStringLiteral("No se puede escribir en el fichero de errores '%1': %2")
-                                      .arg(strFicheroErrores, p_fichero.archivo.errorString()),
-                                  plat::err::PathFileAccess);
+                throw plat::Error(strMotivoEscritura(p_fichero.mostrado, errno), plat::err::PathFileAccess);
         }
     });
 }
 
 bool ClsGestorErrores::booGrabar(const std::function<bool(Fichero&)>& p_escribir) {
     Fichero fichero;
-    const bool abierto = plat::trap(QStringLiteral("Grabar Error"), [&] {
+    fichero.mostrado = m_strMostrado.isEmpty() ? strFicheroErrores : m_strMostrado;
+    const bool abierto = plat::trap(kGrabarError, [&] {
         fichero.archivo.setFileName(strFicheroErrores);
+        errno = 0;
         if (!fichero.archivo.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw plat::Error(QStringLiteral("No se puede abrir el fichero de errores '%1': %2")
-                                  .arg(strFicheroErrores, fichero.archivo.errorString()),
-                              plat::err::PathFileAccess);
+            throw plat::Error(strMotivoEscritura(fichero.mostrado, errno), plat::err::PathFileAccess);
     });
     if (!abierto) return false;
     const bool escrito = p_escribir(fichero);
-    const bool cerrado = plat::trap(QStringLiteral("Grabar Error"), [&] {
+    const bool cerrado = plat::trap(kGrabarError, [&] {
+        errno = 0;
         if (!fichero.archivo.flush())
-            throw plat::Error(
-                QStringLiteral("No se puede cerrar el fichero de errores '%1'").arg(strFicheroErrores), plat::err::PathFileAccess);
+            throw plat::Error(strMotivoEscritura(fichero.mostrado, errno), plat::err::PathFileAccess);
         fichero.archivo.close();
     });
     return escrito && cerrado;
@@ -138,23 +169,46 @@ bool ClsGestorErrores::booGrabarListaErrores(const ColeccionErrores& p_Errores) 
     });
 }
 
+QString ClsGestorErrores::strTemporal() const {
+    return strFicheroErrores + QStringLiteral(".tmp");
+}
+
+bool ClsGestorErrores::booComprobarEscritura() {
+    QString motivo;
+    if (!booCrearVacio(strTemporal(), strFicheroErrores, motivo)) {
+        plat::msgBox(motivo, plat::mb::Information, kGrabarError);
+        return false;
+    }
+    QFile::remove(strTemporal());
+    return true;
+}
+
 bool ClsGestorErrores::booGrabarErroresEjecucion(const ColeccionErrores& p_Errores) {
     const QString destino = strFicheroErrores;
-    const QString temporal = destino + QStringLiteral(".tmp");
-    QFile::remove(temporal);
-    bool bien = plat::writeText(temporal, QString());
+    const QString temporal = strTemporal();
+    QString motivo;
+    if (!booCrearVacio(temporal, destino, motivo)) {
+        plat::msgBox(motivo, plat::mb::Information, kGrabarError);
+        return false;
+    }
     strFicheroErrores = temporal;
+    m_strMostrado = destino;
+    // The first finding that cannot be written says why; the others would
+    // only say it again.
+    bool bien = true;
     for (const ElementoErrorModuloPtr& e : p_Errores)
-        if (!e || !booGrabarError(*e)) bien = false;
+        if (!e || !booGrabarError(*e)) {
+            bien = false;
+            break;
+        }
     strFicheroErrores = destino;
+    m_strMostrado.clear();
     if (!bien) {
         QFile::remove(temporal);
         return false;
     }
-    QFile::remove(destino);
-    if (!QFile::rename(temporal, destino)) {
-        plat::msgBox(QStringLiteral("No se puede escribir el fichero de errores '%1'").arg(destino),
-                     plat::mb::Information, QStringLiteral("Grabar Error"));
+    if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0) {
+        plat::msgBox(strMotivoEscritura(destino, errno), plat::mb::Information, kGrabarError);
         QFile::remove(temporal);
         return false;
     }

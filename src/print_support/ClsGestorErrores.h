@@ -37,8 +37,13 @@ class ClsGestorErrores {
     bool booGrabarListaErrores(const ColeccionErrores& p_Errores);
     // The error file of a whole run: every element written one by one under a
     // temporary name, and the complete file put in place. The caller reads a
-    // missing file as a failed run, so a failed write leaves no file at all.
+    // missing file as a failed run, so a failed write leaves no file at all;
+    // it is told in a box "Grabar Error" with its cause.
     bool booGrabarErroresEjecucion(const ColeccionErrores& p_Errores);
+    // Whether the run's error file can be written where it is to go (its
+    // temporary name made and removed again); else the box of a failed write.
+    // Asked at the start, before a run prints what would then look done.
+    bool booComprobarEscritura();
     // An execution error of the run as a whole: declaration number 0, type
     // "GRV", so that the main program sees it as grave.
     bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
@@ -50,6 +55,11 @@ class ClsGestorErrores {
     class Fichero;
     bool booEscribirElemento(Fichero& p_fichero, const ElementoErrorModulo& p_Error);
     bool booGrabar(const std::function<bool(Fichero&)>& p_escribir);
+    QString strTemporal() const;
+
+    // While the run's file is written under its temporary name, the name
+    // its faults give.
+    QString m_strMostrado;
 
     std::unique_ptr<recordformat::clsProcesadorFicheros> m_objProcesador;
 };

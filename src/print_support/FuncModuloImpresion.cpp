@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Ini.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
@@ -40,6 +41,15 @@ bool FuncModuloImpresion::booSepararCampos(const QString& p_strLinea, Campos& p_
     }
 }
 
+QString FuncModuloImpresion::strLongitudRegistro(qsizetype p_lngLongitud, const QString& p_strFormato,
+                                                 int32_t p_lngLongitudFormato) {
+    return plat::localText("La longitud del registro (%1) no es la del formato '%2' (%3).",
+                           "Erregistroaren luzera (%1) ez da '%2' formatuarena (%3).")
+        .arg(p_lngLongitud)
+        .arg(p_strFormato)
+        .arg(p_lngLongitudFormato);
+}
+
 bool FuncModuloImpresion::booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProcesador,
                                                        const QString& p_strLinea, recordformat::Valores& p_colFaltas,
                                                        QString& p_strFormato) {
@@ -49,10 +59,7 @@ bool FuncModuloImpresion::booVerificarRegistroCompleto(recordformat::clsProcesad
         if (p_strFormato.isEmpty()) return;
         const int32_t longitud = p_objProcesador.colFormatos().item(p_strFormato)->lnglongitud();
         if (p_strLinea.size() == longitud) return;
-        p_colFaltas.add(plat::Value(QStringLiteral("La longitud del registro (%1) no es la del formato '%2' (%3).")
-                                        .arg(p_strLinea.size())
-                                        .arg(p_strFormato)
-                                        .arg(longitud)));
+        p_colFaltas.add(plat::Value(strLongitudRegistro(p_strLinea.size(), p_strFormato, longitud)));
         valido = false;
     });
     return valido;

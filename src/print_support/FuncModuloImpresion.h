@@ -39,6 +39,8 @@ bool booSepararCampos(const QString& p_strLinea, Campos& p_colCampos, const QStr
 // false when there is any. p_strFormato names the format found (empty: none).
 bool booVerificarRegistroCompleto(recordformat::clsProcesadorFicheros& p_objProcesador, const QString& p_strLinea,
                                   recordformat::Valores& p_colFaltas, QString& p_strFormato);
+// The finding of a line whose length is not its format's, in the run's language.
+QString strLongitudRegistro(qsizetype p_lngLongitud, const QString& p_strFormato, int32_t p_lngLongitudFormato);
 
 // The data file of a run, parameter "F_DATOS": empty or "-", or no file
 // there, shows message p_strCodigo (type "MEN", the run's language), followed

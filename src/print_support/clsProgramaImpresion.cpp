@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/StandardTexts.h"
 #include "platform/TextFile.h"
 #include "platform/printer/Printer.h"
 #include "platform/Trap.h"
@@ -68,7 +69,10 @@ bool clsProgramaImpresion::booCargarParametros(const QString& p_strConfiguracion
     if (!m_objParametros->booCargar_FicConfiguracion(p_strConfiguracion)) return false;
     Paso(QStringLiteral("Cargando fichero de parámetros ..."));
     p_booAceptado = true;
-    return m_objParametros->booCargar_FicParametros(m_strLineaComandos, p_booAceptado);
+    if (!m_objParametros->booCargar_FicParametros(m_strLineaComandos, p_booAceptado)) return false;
+    // The run's boxes from here on, the platform's causes among them, speak its language.
+    if (p_booAceptado) plat::useStandardTexts(strParametro(QStringLiteral("IDIOMA")).left(1));
+    return true;
 }
 
 bool clsProgramaImpresion::booValidarParametros() {
@@ -97,7 +101,10 @@ bool clsProgramaImpresion::booCargarErrores(const QString& p_strRegistro) {
     const QString errores = strParametro(QStringLiteral("F_ERRORES"));
     m_objErrores->strFicheroErrores = errores;
     if (common::BFG_FIC::booExisteFichero(errores)) QFile::remove(plat::trimBlanks(errores));
-    return m_objErrores->booInicializar(p_strRegistro);
+    if (!m_objErrores->booInicializar(p_strRegistro)) return false;
+    // A run whose findings could not be kept has nothing to show for them:
+    // it stops before it prints or files anything.
+    return m_objErrores->booComprobarEscritura();
 }
 
 bool clsProgramaImpresion::booCargarImpresos(const QString& p_strDefinicion, const QString& p_strBorrador) {

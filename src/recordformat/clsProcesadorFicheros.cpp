@@ -1,7 +1,9 @@
 #include "recordformat/clsProcesadorFicheros.h"
 
 #include <QFile>
+#include <cerrno>
 
+#include "platform/FileFailure.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -52,10 +54,9 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     bool correcto = true;
     try {
         QFile fichero(plat::paths::resolve(p_strFichero));
+        errno = 0;
         if (!fichero.open(QIODevice::ReadOnly)) {
-            aviso(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + QStringLiteral("': ") +
-                      fichero.errorString(),
-                  QStringLiteral("Carga Formatos"));
+            aviso(plat::files::readFailure(fichero.fileName(), errno), QStringLiteral("Carga Formatos"));
             return false;
         }
         const QStringList lineas = lineasFichero(fichero.readAll());
@@ -360,10 +361,9 @@ void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, Valo
     plat::trap(QStringLiteral("Tratamiento Datos"), [&] {
         p_Contenedor.clear();
         QFile fichero(plat::paths::resolve(p_strFichero));
+        errno = 0;
         if (!fichero.open(QIODevice::ReadOnly))
-            throw plat::Error(QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
-                                  QStringLiteral("': ") + fichero.errorString(),
-                              plat::err::FileNotFound);
+            throw plat::Error(plat::files::readFailure(fichero.fileName(), errno), plat::err::FileNotFound);
         const QStringList lineas = lineasFichero(fichero.readAll());
         QString estado = QStringLiteral(" ");
         int numero = 0;

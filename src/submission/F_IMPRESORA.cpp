@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
+#include "platform/ElidingComboBox.h"
 #include "platform/printer/Printer.h"
 #include "validators/clsValFecha.h"
 
@@ -108,7 +109,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     etiqueta(4, this, 120, 1470, 2175, 195);
     m_Lbl[4]->setVisible(false);
 
-    m_cboImpresoras = new QComboBox(this);
+    m_cboImpresoras = new plat::ElidingComboBox(this);
     nombrar(m_cboImpresoras, QStringLiteral("cboImpresoras"));
     colocar(m_cboImpresoras, 120, 1695, 2175, 300);
 
@@ -234,8 +235,7 @@ void F_IMPRESORA::Form_Load() {
         m_cboImpresoras->clear();
         const QString actual = plat::printer().deviceName();
         for (const QString& nombre : plat::installedPrinters()) {
-            m_cboImpresoras->addItem(plat::printerCaption(nombre, true), nombre);
-            m_cboImpresoras->setItemData(m_cboImpresoras->count() - 1, plat::printerCaption(nombre), Qt::ToolTipRole);
+            m_cboImpresoras->addItem(plat::printerCaption(nombre), nombre);
             if (nombre == actual) m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
         }
         m_Cmd[0]->setEnabled(m_cboImpresoras->count() > 0);

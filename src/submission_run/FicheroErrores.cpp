@@ -1,6 +1,8 @@
 #include "submission_run/FicheroErrores.h"
 
 #include "platform/Error.h"
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
@@ -34,12 +36,13 @@ LecturaErrores LeerFicheroErrores(const QString& p_strFicheroErrores, const QStr
     plat::LineReader lector(plat::LineEnds::CrLf);
     const bool leido = plat::trap(kTitulo, [&] {
         if (!lector.open(p_strFicheroErrores))
-            throw plat::Error(QStringLiteral("No se encontró el archivo '%1'").arg(p_strFicheroErrores),
-                              plat::err::FileNotFound);
+            throw plat::Error(plat::files::readFailure(p_strFicheroErrores), plat::err::FileNotFound);
         while (!lector.atEnd()) {
             const QString linea = lector.readLine();
             if (lector.failed())
-                throw plat::Error(QStringLiteral("No se puede leer el archivo '%1'").arg(p_strFicheroErrores), plat::err::DeviceIO);
+                throw plat::Error(plat::localText("No se puede leer el fichero '%1'.", "Ezin da '%1' fitxategia irakurri.")
+                                      .arg(p_strFicheroErrores),
+                                  plat::err::DeviceIO);
             if (plat::trimBlanks(linea).isEmpty()) continue;
             r.booConLineas = true;
             QString tipo;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -212,3 +213,20 @@ TEST_F(Impresora, TheSharedProcedureGivesTheOptionsOnlyWhenAccepted) {
 }
 
 }  // namespace
+
+// The PDF printer is named by the folder its files go to, as in every
+// dialog; the narrow box shortens it and tells it whole in its tool tip.
+TEST_F(Impresora, ThePdfPrinterIsNamedByTheFolderItsFilesGoTo) {
+    plat::setPdfFolder(QDir::homePath() + u"/Documentos/Tessal 2004"_qs);
+    F_IMPRESORA d;
+    abrir(d, u"E"_qs);
+    QComboBox* c = impresoras(d);
+    const int i = c->findData(plat::pdfPrinterName());
+    ASSERT_GE(i, 0);
+    c->setCurrentIndex(i);
+    EXPECT_EQ(c->itemText(i), u"PDF (~/Documentos/Tessal 2004)"_qs);
+    EXPECT_EQ(c->toolTip(), c->itemText(i));
+    tessal_test::expectCaptionsFit(&d, u"E"_qs);
+    d.close();
+    plat::setPdfFolder(pdf());
+}

@@ -10,6 +10,7 @@
 #include "Entorno.h"
 #include "attached_documents/PRINCIPAL.h"
 #include "platform/TextFile.h"
+#include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
 #include "print_support/ClsProcesadorImpresion.h"
 #include "recordformat/Valores.h"
@@ -25,7 +26,18 @@ struct Pagina {
     QStringList lineas;    // keys of the listing lines
     std::vector<int> filas;  // rows of each listing column
     const char* texto;     // a text of the picture in its language
+    const char* menu;      // the main window's command that opens the document
 };
+
+// The caption of a command of the main window, in a language, without its access key.
+QString rotuloMenu(const char* control, bool euskera) {
+    auto bd = plat::jet::Database::open(tessal_test::sharedStage().file(u"TessalR04.mdb"_qs), false, true);
+    const auto r = bd->openSnapshot(
+        u"SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = 'MDI' AND CONTROL = :C"_qs,
+        {{u"C"_qs, QString::fromLatin1(control)}});
+    EXPECT_EQ(r.recordCount(), 1) << control;
+    return r.recordCount() == 1 ? r.at(0, euskera ? 1 : 0).toText().remove(u'&') : QString();
+}
 
 class Paginas : public Entorno {
   protected:
@@ -63,14 +75,14 @@ class Paginas : public Entorno {
 
 TEST_F(Paginas, EveryFieldOfEveryPageIsPrintedInsideTheSheetInItsLanguage) {
     const std::vector<Pagina> paginas = {
-        {"1", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesado"},
-        {"11", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesduna"},
-        {"2", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Datos del escrito"},
-        {"12", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Idazkiaren datuak"},
-        {"3", "RECURSO", {u"K_103"_qs}, {14}, "Acto administrativo recurrido"},
-        {"13", "RECURSO", {u"K_103"_qs}, {14}, "Errekurritutako administrazio-egintza"},
-        {"4", "RECURSO", {u"K_111"_qs}, {16}, "Solicitud de suspensión"},
-        {"14", "RECURSO", {u"K_111"_qs}, {16}, "Etetea eskatzea"},
+        {"1", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesado", "mnuContestacion"},
+        {"11", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesduna", "mnuContestacion"},
+        {"2", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Datos del escrito", "mnuEscrito"},
+        {"12", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Idazkiaren datuak", "mnuEscrito"},
+        {"3", "RECURSO", {u"K_103"_qs}, {14}, "Acto administrativo recurrido", "mnuRecurso"},
+        {"13", "RECURSO", {u"K_103"_qs}, {14}, "Errekurritutako administrazio-egintza", "mnuRecurso"},
+        {"4", "RECURSO", {u"K_111"_qs}, {16}, "Solicitud de suspensión", "mnuRecurso"},
+        {"14", "RECURSO", {u"K_111"_qs}, {16}, "Etetea eskatzea", "mnuRecurso"},
     };
     for (const Pagina& p : paginas) {
         SCOPED_TRACE(p.codigo);
@@ -121,6 +133,9 @@ TEST_F(Paginas, EveryFieldOfEveryPageIsPrintedInsideTheSheetInItsLanguage) {
         }
         for (const QString& e : esperados)
             EXPECT_TRUE(vistos.count(e)) << e.toStdString() << " is not printed on page " << p.codigo;
+        // The page's heading names the document as the menu does.
+        const QString titulo = rotuloMenu(p.menu, QByteArray(p.codigo).toInt() > 10).toUpper();
+        EXPECT_TRUE(textoPdf(pdf).simplified().contains(titulo)) << titulo.toStdString() << " heads no page " << p.codigo;
         // The picture draws its texts as outlines: its language is read in its file.
         const QString imagen = programa() + u"/_AX/_WMF/"_qs + dibujo;
         EXPECT_TRUE(QString::fromUtf8(tessal_test::readAll(imagen)).contains(QString::fromUtf8(p.texto))) << imagen.toStdString();

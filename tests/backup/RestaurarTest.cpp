@@ -221,7 +221,9 @@ TEST_F(Restaurar, AHostileOrDamagedArchiveIsRefusedWithTheDatabaseUnchanged) {
          backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, bd, -1, 1000}}), true,
          noDescomprime},
         {"member database cut by three bytes", cortada, true, noEntera},
-        {"member database whose index no longer matches its table", indice, true, noEntera},
+        // What is damaged told in the user's words, not the engine's.
+        {"member database whose index no longer matches its table", indice, true,
+         noEntera + u"\n\nUn índice de la tabla 'DECLARANTE' no corresponde a sus filas."_qs},
         // Whole, but without a database's header: damaged, not of another exercise.
         {"member that is no database",
          backup_test::archivo(backup_test::kClave, {{QString(), u"TessalW04.mdb"_qs, QByteArray(5000, 'x')}}),

@@ -661,3 +661,27 @@ TEST(CertelArranque, ATraceCopyThatCannotBeWrittenIsPassedOverInSilence) {
     EXPECT_FALSE(e.registro.contains(QStringLiteral("Realizar Copia"))) << e.registro.toStdString();
     EXPECT_TRUE(QFile::exists(c.ruta(QStringLiteral("OZKERR.TXT"))));
 }
+
+// An error file whose folder does not exist: the run stops at its start,
+// before any certificate is printed, says why in the run's language and
+// fails.
+TEST(CertelArranque, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Carpeta c;
+        const QString errores = c.ruta(QStringLiteral("NO_HAY/ERRORES.TXT"));
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base())),
+                                                             {{QStringLiteral("FICHEROERRORES"), errores},
+                                                              {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)}}));
+        EXPECT_EQ(e.estado, 2);
+        const QString caja = (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                               u"No existe la carpeta '%2'."_qs
+                                             : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                               u"Ez da aurkitu '%2' karpeta."_qs)
+                                 .arg(errores, c.ruta(QStringLiteral("NO_HAY")));
+        EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
+        EXPECT_FALSE(QFile::exists(errores));
+        EXPECT_TRUE(c.documentos().isEmpty());
+    }
+}

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -20,6 +21,7 @@
 #include "support/SinSitio.h"
 #include "support/VigiaCarpeta.h"
 #include "printer/PdfTools.h"
+#include "recordformat/clsProcesadorFicheros.h"
 #include "validators/clsValNIF.h"
 
 using namespace tirsel_test;
@@ -387,6 +389,32 @@ TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
     }
 }
 
+// An error file whose folder does not exist: the run cannot keep its
+// findings, so it stops before it prints or files anything, tells why in
+// the run's language in the box of a failed write, and fails.
+TEST(TirselRun, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Carpeta c;
+        const QString errores = c.ruta(u"NO_HAY/ERRORES.TXT"_qs);
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                             {{u"FICHEROERRORES"_qs, errores},
+                                                              {u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
+        EXPECT_NE(e.estado, 0);
+        const QString caja = (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                               u"No existe la carpeta '%2'."_qs
+                                             : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                               u"Ez da aurkitu '%2' karpeta."_qs)
+                                 .arg(errores, c.ruta(u"NO_HAY"_qs));
+        EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
+        EXPECT_FALSE(QFile::exists(errores));
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
+    }
+}
+
 namespace {
 
 // The description of the first finding of that code, read back from its
@@ -402,6 +430,72 @@ QString sinBlancos(QString t) {
 }
 
 }  // namespace
+
+// A line one character short is told by its length and its format's, in
+// the run's language.
+TEST(TirselRun, ALineOfTheWrongLengthIsToldInTheRunsLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Carpeta c;
+        QStringList lineas = c.lineas(colectiva());
+        const QString formato = c.formatos().strFormato(lineas[5]);
+        ASSERT_FALSE(formato.isEmpty());
+        const qsizetype largo = lineas[5].size();
+        lineas[5].chop(1);
+        const Ejecucion e = ejecutar(
+            c, c.escribirParametros(c.escribirDatos(lineas), {{u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
+        const QString esperado = (*idioma == 'C' ? u"Formato incorrecto en un registro del fichero de datos: "
+                                                   u"La longitud del registro (%1) no es la del formato '%2' (%3)."_qs
+                                                 : u"Datu-fitxategiko erregistro batek formatu okerra du: "
+                                                   u"Erregistroaren luzera (%1) ez da '%2' formatuarena (%3)."_qs)
+                                     .arg(largo - 1)
+                                     .arg(formato)
+                                     .arg(largo);
+        EXPECT_EQ(descripcionSinBlancos(e, u"010"_qs), sinBlancos(esperado)) << e.codigos().join(u' ').toStdString();
+    }
+}
+
+// An internet file whose folder cannot take it: the error file gives the
+// archive's reason after its finding, as the box does, in the run's language.
+TEST(TirselRun, AnInternetFileThatCannotBeWrittenSaysWhyInTheErrorFile) {
+    using tessal_test::SmallDisk;
+    const struct {
+        const char* como;
+        const char* idioma;
+        std::optional<SmallDisk::State> disco;  // none: a folder that does not exist
+        const char* motivo;                     // %1: the folder, %2: the file
+    } casos[] = {
+        {"missing folder", "C", std::nullopt, "No existe la carpeta '%1'."},
+        {"missing folder", "E", std::nullopt, "Ez da aurkitu '%1' karpeta."},
+        {"full disk", "C", SmallDisk::State::Full, "No queda sitio en el disco para escribir '%2'."},
+        {"full disk", "E", SmallDisk::State::Full, "Ez dago lekurik diskoan '%2' idazteko."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.como) + ", " + caso.idioma);
+        std::optional<SmallDisk> disco;
+        if (caso.disco) {
+            disco.emplace(*caso.disco);
+            if (!disco->ready()) {
+                std::printf("%s: no disk of its own can be made here; the case is left out\n", caso.como);
+                continue;
+            }
+        }
+        Carpeta c;
+        const QString carpeta = disco ? disco->path() : c.ruta(u"NO_HAY"_qs);
+        const QString archivo = carpeta + u"/PRESENTACION.182"_qs;
+        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                             {{u"FICHEROINTERNET"_qs, archivo},
+                                                              {u"IDIOMA"_qs, QString::fromLatin1(caso.idioma)}}));
+        EXPECT_EQ(e.graves(), QStringList{u"930"_qs}) << e.registro.toStdString();
+        const QString hallazgo = *caso.idioma == 'C' ? u"No se ha podido crear el fichero de internet: "_qs
+                                                     : u"Ezin izan da Interneteko fitxategia sortu: "_qs;
+        const QString motivo = QString::fromUtf8(caso.motivo).replace(u"%1"_qs, carpeta).replace(u"%2"_qs, archivo);
+        EXPECT_EQ(descripcionSinBlancos(e, u"930"_qs), sinBlancos(hallazgo + motivo));
+        EXPECT_TRUE(e.registro.contains(motivo)) << e.registro.toStdString();
+        EXPECT_NE(e.estado, 0);
+        EXPECT_FALSE(QFile::exists(archivo));
+    }
+}
 
 TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
     Carpeta c;

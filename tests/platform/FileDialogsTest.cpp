@@ -1,6 +1,10 @@
 // The programs' filters as the file dialog shows and applies them.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+
 #include "platform/FileDialogs.h"
 #include "platform/StandardTexts.h"
 #include "support/DialogoFicheros.h"
@@ -38,6 +42,13 @@ TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStarAndSho
     tessal_test::TempFolder carpeta;
     carpeta.write(u"DO2004"_qs, "1182");
     carpeta.write(u"PRESENTACION.182"_qs, "PK");
+    // Dated in December, so that an English month name would show.
+    const QDateTime fecha(QDate(2004, 12, 30), QTime(10, 15));
+    for (const QString& f : {u"DO2004"_qs, u"PRESENTACION.182"_qs}) {
+        QFile fichero(carpeta.file(f));
+        ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichero.setFileTime(fecha, QFileDevice::FileModificationTime));
+    }
     const QStringList filtros = plat::fileDialogFilters(u"Internet|*.182|Disquete|*.*"_qs);
     // In each language of Qt's own texts: the Basque names are the longer.
     for (const QString idioma : {u"C"_qs, u"E"_qs}) {
@@ -54,6 +65,12 @@ TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStarAndSho
             EXPECT_EQ(visto.filtros, filtros);
             EXPECT_EQ(visto.listados, esperados);
             EXPECT_EQ(visto.cortados.join(u'|').toStdString(), "");
+            // Size, kind and date in the program's language, as its words are.
+            const QLocale local(idioma == u"E" ? QLocale::Basque : QLocale::Spanish, QLocale::Spain);
+            const QString tipo = idioma == u"E" ? u"testu soileko dokumentua"_qs : u"documento de texto sencillo"_qs;
+            EXPECT_EQ(visto.columnas.value(u"PRESENTACION.182"_qs).join(u'|'),
+                      QStringList({local.formattedDataSize(2), tipo, local.toString(fecha, QLocale::ShortFormat)})
+                          .join(u'|'));
         }
     }
     plat::useStandardTexts(u"C"_qs);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -122,6 +124,14 @@ TEST(FileFailure, EachFailureIsToldWithItsCauseAndPathInEitherLanguage) {
          },
          "No se encuentra el fichero '%1'.", "Ez da aurkitu '%1' fitxategia.",
          dir.file(QStringLiteral("NOHAY.DCL"))},
+        {"disk that fails to read", false, SmallDisk::State::Full,
+         [&](const QString&) { return plat::files::readFailure(fuente, EIO); },
+         "El disco no ha podido leer '%1': el disco o el fichero pueden estar dañados.",
+         "Diskoak ezin izan du '%1' irakurri: baliteke diskoa edo fitxategia hondatuta egotea.", fuente},
+        {"disk that fails to write", false, SmallDisk::State::Full,
+         [&](const QString&) { return plat::files::writeFailure(fuente, EIO); },
+         "El disco no ha podido escribir '%1': el disco puede estar dañado.",
+         "Diskoak ezin izan du '%1' idatzi: baliteke diskoa hondatuta egotea.", fuente},
         {"overflow", false, SmallDisk::State::Full,
          [&](const QString&) -> QString {
              try {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "print_support/ClsGestorErrores.h"
@@ -150,4 +153,56 @@ TEST_F(Errores, FailuresShowTheirTitles) {
     ClsGestorErrores otro;
     EXPECT_FALSE(otro.booInicializar(dir.file(u"F_LOG.TXT"_qs)));
     EXPECT_FALSE(rec->shown.empty());
+}
+
+// A run's error file that cannot be written says so once, in a box "Grabar
+// Error" with its cause in the user's language, and leaves no file behind:
+// the main program reads a missing file as a failed run.
+TEST_F(Errores, ARunsErrorFileThatCannotBeWrittenSaysWhyOnceAndLeavesNoFile) {
+    const QString sinCarpeta = dir.file(u"no-hay/errores.txt"_qs);
+    const QString carpeta = dir.file(u"es-carpeta.txt"_qs);
+    ASSERT_TRUE(QDir().mkpath(carpeta + u"/dentro"_qs));
+    const struct {
+        const char* como;
+        QString fichero;
+        bool alEmpezar;  // the start's check already finds it
+        const char* castellano;
+        const char* euskera;
+        QString ruta;  // %2 in the texts
+    } casos[] = {
+        {"missing folder", sinCarpeta, true, "No se puede escribir el fichero de errores '%1': No existe la carpeta '%2'.",
+         "Ezin da '%1' erroreen fitxategia idatzi: Ez da aurkitu '%2' karpeta.", dir.file(u"no-hay"_qs)},
+        {"a folder in its place", carpeta, false,
+         "No se puede escribir el fichero de errores '%1': '%2' es una carpeta, no un fichero.",
+         "Ezin da '%1' erroreen fitxategia idatzi: '%2' karpeta bat da, ez fitxategi bat.", carpeta},
+    };
+    for (const auto& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.como) + ", " + idioma);
+            const tessal_test::PlatformLanguage lengua(QString::fromLatin1(idioma));
+            const QString esperado = QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera).arg(c.fichero, c.ruta);
+            rec->clear();
+            gestor.strFicheroErrores = c.fichero;
+            EXPECT_EQ(gestor.booComprobarEscritura(), !c.alEmpezar);
+            if (c.alEmpezar) {
+                ASSERT_EQ(rec->shown.size(), 1u);
+                EXPECT_EQ(rec->shown[0].title, u"Grabar Error"_qs);
+                EXPECT_EQ(rec->shown[0].text, esperado);
+            } else {
+                EXPECT_TRUE(rec->shown.empty());
+            }
+            rec->clear();
+            ColeccionErrores col;
+            for (const char* codigo : {"780", "010", "800"})
+                gestor.booActualizarColeccionErrores(0, QString::fromLatin1(codigo), u"MEN"_qs, u"texto"_qs, QString(), col);
+            EXPECT_FALSE(gestor.booGrabarErroresEjecucion(col));
+            ASSERT_EQ(rec->shown.size(), 1u) << rec->texts().join(u'|').toStdString();
+            EXPECT_EQ(rec->shown[0].title, u"Grabar Error"_qs);
+            EXPECT_EQ(rec->shown[0].text, esperado);
+            EXPECT_EQ(gestor.strFicheroErrores, c.fichero);
+            EXPECT_FALSE(QFileInfo(c.fichero).isFile());
+            EXPECT_FALSE(QFile::exists(c.fichero + u".tmp"_qs));
+        }
+    }
+    rec->clear();
 }

@@ -152,6 +152,12 @@ TEST(Definiciones, ReloadingDiscardsEarlierFormats) {
     EXPECT_EQ(p.strFicheroCargado(), QString());
     ASSERT_EQ(m->shown.size(), 1u);
     EXPECT_EQ(m->shown[0].title, q(u"Carga Formatos"));
+    EXPECT_EQ(m->shown[0].text, q(u"No se encuentra el fichero '/nonexistent/definiciones.txt'."));
+    // In the user's language, not the system's.
+    const tessal_test::PlatformLanguage euskera(q(u"E"));
+    EXPECT_FALSE(p.booFormatos_Cargar(q(u"/nonexistent/definiciones.txt")));
+    ASSERT_EQ(m->shown.size(), 2u);
+    EXPECT_EQ(m->shown[1].text, q(u"Ez da aurkitu '/nonexistent/definiciones.txt' fitxategia."));
 }
 
 TEST(Definiciones, PositionsAroundATableAndMarkedKinds) {

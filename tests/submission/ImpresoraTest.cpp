@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,3 +222,22 @@ TEST_F(Impresora, LooksRightInBothModesAndLanguages) {
 }
 
 }  // namespace
+
+// The PDF printer has one name in every dialog, the folder its files go to
+// as it is on the machine: the printer box, narrower than that name in its
+// designed size, shortens it, tells it whole in its tool tip and lists it whole.
+TEST_F(Impresora, ThePdfPrinterIsNamedByTheFolderItsFilesGoTo) {
+    plat::setPdfFolder(QDir::homePath() + u"/Documentos/Tessal 2004"_qs);
+    F_IMPRESORA d;
+    mostrar(d, [&] {
+        QComboBox* c = d.cboImpresoras();
+        const int pdf = c->findData(plat::pdfPrinterName());
+        ASSERT_GE(pdf, 0);
+        c->setCurrentIndex(pdf);
+        EXPECT_EQ(c->itemText(pdf), u"PDF (~/Documentos/Tessal 2004)"_qs);
+        EXPECT_EQ(c->toolTip(), c->itemText(pdf));
+        tessal_test::expectCaptionsFit(&d, u"C"_qs);
+        tessal_test::saveScreenshot(&d, u"F_IMPRESORA_pdf"_qs);
+    });
+    plat::setPdfFolder(QString());
+}

@@ -96,11 +96,18 @@ TEST_F(Ficheros, TheErrorFileTellsAGraveErrorAndWhetherItIsWhole) {
         }
         sinCajas();
     }
-    const submission_run::LecturaErrores sinFichero =
-        submission_run::LeerFicheroErrores(carpeta.file(u"NINGUNO.TXT"_qs), definicion);
-    EXPECT_FALSE(sinFichero.booGrave);
-    EXPECT_FALSE(sinFichero.booCompleto);
-    EXPECT_EQ(titulos(), QStringList{u" Hay Error Grave"_qs});
+    // A print program that could not write its file has ended as failed: the
+    // reading says the file is missing, in the user's language.
+    for (const char* idioma : {"C", "E"}) {
+        const tessal_test::PlatformLanguage lengua(QString::fromLatin1(idioma));
+        const submission_run::LecturaErrores sinFichero =
+            submission_run::LeerFicheroErrores(carpeta.file(u"NINGUNO.TXT"_qs), definicion);
+        EXPECT_FALSE(sinFichero.booGrave);
+        EXPECT_FALSE(sinFichero.booCompleto);
+        EXPECT_EQ(cajas(), QStringList{(*idioma == 'C' ? u" Hay Error Grave: No se encuentra el fichero '%1'."_qs
+                                                       : u" Hay Error Grave: Ez da aurkitu '%1' fitxategia."_qs)
+                                           .arg(carpeta.file(u"NINGUNO.TXT"_qs))});
+    }
     const submission_run::LecturaErrores sinFormato =
         submission_run::LeerFicheroErrores(carpeta.file(u"NINGUNO.TXT"_qs), carpeta.file(u"F_LOG.TXT"_qs));
     EXPECT_FALSE(sinFormato.booGrave);

@@ -32,6 +32,22 @@ QStringList ficherosListados(QFileDialog* d) {
     return nombres;
 }
 
+QMap<QString, QStringList> columnasDetalle(QFileDialog* d) {
+    QMap<QString, QStringList> columnas;
+    const auto* lista = d->findChild<QListView*>(QStringLiteral("listView"));
+    if (!lista || !lista->model()) return columnas;
+    const QAbstractItemModel* m = lista->model();
+    for (int i = 0; i < m->rowCount(lista->rootIndex()); ++i) {
+        const QModelIndex ix = m->index(i, 0, lista->rootIndex());
+        if (m->hasChildren(ix)) continue;
+        QStringList textos;
+        for (int c = 1; c < m->columnCount(lista->rootIndex()); ++c)
+            textos << m->index(i, c, lista->rootIndex()).data(Qt::DisplayRole).toString();
+        columnas.insert(ix.data(QFileSystemModel::FileNameRole).toString(), textos);
+    }
+    return columnas;
+}
+
 // The columns of the detail view narrower than their title or a name they show,
 // but the first, which takes what the others leave; and the places on the
 // left whose name is wider than the list.
@@ -86,6 +102,7 @@ DialogoFicheros verDialogoFicheros(const std::function<void()>& p_Abrir, const Q
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         visto.listados = ficherosListados(d);
         visto.cortados = cortados(d);
+        visto.columnas = columnasDetalle(d);
         if (!p_strCaptura.isEmpty()) saveScreenshot(d, p_strCaptura);
         d->reject();
     });

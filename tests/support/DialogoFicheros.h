@@ -4,6 +4,7 @@
 //   auto v = tessal_test::verDialogoFicheros([&] { window.cmdBuscar->click(); }, carpeta, 0,
 //                                            {u"DO2004"_qs});
 //   EXPECT_EQ(v.listados, (QStringList{u"DO2004"_qs}));
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,8 @@ struct DialogoFicheros {
     QStringList filtros;    // as the dialog names them
     QStringList listados;   // the files it lists in p_strCarpeta under the filter asked for
     QStringList cortados;   // the columns and places it shows cut while it has room for them
+    // Each listed file's size, kind and date as its detail view shows them.
+    QMap<QString, QStringList> columnas;
 };
 
 // Runs the action, which opens a modal file dialog; once it shows, moves it

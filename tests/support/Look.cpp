@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ElidingComboBox.h"
 #include "platform/WindowOwner.h"
 
 namespace tessal_test {
@@ -292,8 +294,19 @@ bool comboFault(const QComboBox* c, CaptionFault* f) {
             wide = c->itemText(i);
         }
     }
-    if (needed > available) return fault(f, c, wide, "item width", needed, available);
-    return false;
+    if (needed <= available) return false;
+    // A box that shortens its names in its designed width must show each
+    // whole in its list.
+    if (auto* corta = dynamic_cast<plat::ElidingComboBox*>(const_cast<QComboBox*>(c))) {
+        corta->showPopup();
+        const QAbstractItemView* lista = corta->view();
+        const int hay = lista->viewport()->width();
+        const int hace = lista->sizeHintForColumn(0);
+        corta->hidePopup();
+        if (hay < hace) return fault(f, c, wide, "list width", hace, hay);
+        return false;
+    }
+    return fault(f, c, wide, "item width", needed, available);
 }
 
 bool insideScrolledArea(const QWidget* w, const QWidget* window) {

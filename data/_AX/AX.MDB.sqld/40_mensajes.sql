@@ -29,7 +29,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
     ('PAN', 6, 'Documentos guardados:',
                'Gordetako agiriak:'),
     ('PAN', 7, 'Escritos de rectificación',
-               'Zuzentze idazkiak'),
+               'Zuzenketa-idazkiak'),
     ('PAN', 8, 'Documentos guardados:',
                'Gordetako agiriak:'),
     ('PAN', 9, 'Recursos de reposición',

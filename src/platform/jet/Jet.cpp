@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "platform/Language.h"
 #include "platform/NumberText.h"
@@ -26,76 +28,111 @@ constexpr int CorruptDatabase = jeterr::Corrupt;
 // files show no sign of that connection's work.
 constexpr int BusyIdleMs = 5000;
 
-const char* catalogue(int number) {
+// The engine's faults as the user reads them, in the program's language;
+// empty for a number it has no text for.
+QString catalogue(int number) {
+    const auto t = [](const char* castellano, const char* euskera) { return plat::localText(castellano, euskera); };
     switch (number) {
         case jeterr::NoCurrentRecord:
-            return "No hay un registro activo.";
+            return t("No hay un registro activo.",
+                     "Ez dago erregistro aktiborik.");
         case jeterr::DuplicateKey:
-            return "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían "
-                   "valores "
-                   "duplicados en el índice, clave principal o relación. Cambie los datos en el campo o los "
-                   "campos que contienen datos duplicados, quite el índice o vuelva a definir el índice para "
-                   "permitir entradas duplicadas e inténtelo de nuevo.";
+            return t("Los cambios solicitados en la tabla no se realizaron correctamente porque crearían "
+                     "valores "
+                     "duplicados en el índice, clave principal o relación. Cambie los datos en el campo o los "
+                     "campos que contienen datos duplicados, quite el índice o vuelva a definir el índice para "
+                     "permitir entradas duplicadas e inténtelo de nuevo.",
+                     "Taulan eskatutako aldaketak ez dira behar bezala egin, balio bikoiztuak sortuko "
+                     "lituzketelako indizean, gako nagusian edo erlazioan. Aldatu datu bikoiztuak dituen "
+                     "eremuko edo eremuetako datuak, kendu indizea edo definitu berriro indizea sarrera "
+                     "bikoiztuak onartzeko, eta saiatu berriro.");
         case jeterr::FileNotFound:
-            return "No se encontró el archivo '%1'.";
+            return t("No se encontró el archivo '%1'.",
+                     "Ez da aurkitu '%1' fitxategia.");
         case jeterr::ReadOnly:
-            return "No se puede actualizar. La base de datos o el objeto es de sólo lectura.";
+            return t("No se puede actualizar. La base de datos o el objeto es de sólo lectura.",
+                     "Ezin da eguneratu. Datu-basea edo objektua irakurtzeko soilik da.");
         case jeterr::TransactionState:
-            return "Intentó confirmar o deshacer una transacción sin haberla iniciado.";
+            return t("Intentó confirmar o deshacer una transacción sin haberla iniciado.",
+                     "Transakzio bat berretsi edo desegin nahi izan da, hasi gabe.");
         case jeterr::FileInUse:
-            return "No se pudo usar '%1'; el archivo ya está en uso.";
+            return t("No se pudo usar '%1'; el archivo ya está en uso.",
+                     "Ezin izan da '%1' erabili; fitxategia erabiltzen ari dira dagoeneko.");
         case CorruptDatabase:
-            return "No se puede abrir la base de datos '%1'. Puede no ser una base de datos reconocida o el "
-                   "archivo puede estar dañado.";
+            return t("No se puede abrir la base de datos '%1'. Puede no ser una base de datos reconocida o el "
+                     "archivo puede estar dañado.",
+                     "Ezin da '%1' datu-basea ireki. Baliteke datu-base ezaguna ez izatea edo fitxategia "
+                     "hondatuta egotea.");
         case jeterr::CannotOpen:
-            return "No se puede abrir o escribir en el archivo '%1'. Ya está abierto exclusivamente por otro "
-                   "usuario o se necesita permiso para ver y escribir sus datos.";
+            return t("No se puede abrir o escribir en el archivo '%1'. Ya está abierto exclusivamente por otro "
+                     "usuario o se necesita permiso para ver y escribir sus datos.",
+                     "Ezin da '%1' fitxategia ireki edo bertan idatzi. Beste erabiltzaile batek modu "
+                     "esklusiboan irekita dauka, edo haren datuak ikusteko eta idazteko baimena behar da.");
         case jeterr::TooFewParameters:
-            return "Pocos parámetros. Se esperaba %1.";
+            return t("Pocos parámetros. Se esperaba %1.",
+                     "Parametro gutxiegi. %1 espero zen.");
         case jeterr::SelectQuery:
-            return "No se puede ejecutar una consulta de selección.";
+            return t("No se puede ejecutar una consulta de selección.",
+                     "Ezin da hautapen-kontsulta bat exekutatu.");
         case jeterr::UnknownField:
-            return "El motor de base de datos no reconoce '%1' como un nombre de campo o una expresión "
-                   "válidos.";
+            return t("El motor de base de datos no reconoce '%1' como un nombre de campo o una expresión "
+                     "válidos.",
+                     "Datu-base motorrak ez du '%1' eremu-izen edo adierazpen baliozkotzat hartzen.");
         case jeterr::TableNotFound:
-            return "El motor de base de datos no encuentra la tabla o consulta de entrada '%1'. Asegúrese de "
-                   "que existe y de que su nombre está escrito correctamente.";
+            return t("El motor de base de datos no encuentra la tabla o consulta de entrada '%1'. Asegúrese de "
+                     "que existe y de que su nombre está escrito correctamente.",
+                     "Datu-base motorrak ez du aurkitzen '%1' sarrerako taula edo kontsulta. Ziurtatu "
+                     "badagoela eta haren izena ondo idatzita dagoela.");
         case jeterr::InvalidStatement:
-            return "Instrucción SQL no válida; se esperaba 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' o "
-                   "'UPDATE'.";
+            return t("Instrucción SQL no válida; se esperaba 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' o "
+                     "'UPDATE'.",
+                     "SQL agindu baliogabea; 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT' edo 'UPDATE' espero "
+                     "zen.");
         case jeterr::TextAfterStatement:
-            return "Se encontraron caracteres después del final de la instrucción SQL.";
+            return t("Se encontraron caracteres después del final de la instrucción SQL.",
+                     "Karaktereak aurkitu dira SQL aginduaren amaieraren ondoren.");
         case jeterr::RelatedRecords:
-            return "No se puede eliminar o cambiar el registro porque la tabla incluye registros "
-                   "relacionados.";
+            return t("No se puede eliminar o cambiar el registro porque la tabla incluye registros "
+                     "relacionados.",
+                     "Ezin da erregistroa ezabatu edo aldatu, taulak erlazionatutako erregistroak "
+                     "dituelako.");
         case jeterr::MissingRelated:
-            return "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en "
-                   "otra "
-                   "tabla.";
+            return t("No se puede agregar o cambiar el registro porque se necesita un registro relacionado en "
+                     "otra "
+                     "tabla.",
+                     "Ezin da erregistroa gehitu edo aldatu, beste taula batean erlazionatutako erregistro "
+                     "bat behar delako.");
         case jeterr::DatabaseExists:
-            return "La base de datos '%1' ya existe.";
+            return t("La base de datos '%1' ya existe.",
+                     "'%1' datu-basea badago lehendik.");
         case jeterr::Locked:
-            return "No se pudo actualizar; bloqueado actualmente.";
+            return t("No se pudo actualizar; bloqueado actualmente.",
+                     "Ezin izan da eguneratu; blokeatuta dago une honetan.");
         case jeterr::InvalidOperation:
-            return "Operación no válida.";
+            return t("Operación no válida.",
+                     "Eragiketa baliogabea.");
         case jeterr::ItemNotFound:
-            return "Elemento no encontrado en esta colección.";
+            return t("Elemento no encontrado en esta colección.",
+                     "Elementua ez da aurkitu bilduma honetan.");
         case jeterr::NullField:
-            return "El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.";
+            return t("El campo '%1' no puede contener un valor nulo. Escriba un valor en este campo.",
+                     "'%1' eremuak ezin du balio nulurik izan. Idatzi balio bat eremu honetan.");
         case jeterr::ValidationRule:
-            return "Uno o más valores no están permitidos por la regla de validación.";
+            return t("Uno o más valores no están permitidos por la regla de validación.",
+                     "Baliozkotze-arauak ez ditu balio bat edo gehiago onartzen.");
         case jeterr::NotADatabase:
-            return "Formato de base de datos '%1' no reconocido.";
+            return t("Formato de base de datos '%1' no reconocido.",
+                     "'%1' datu-basearen formatua ez da ezagutzen.");
         case ObjectInvalid:
-            return "El objeto no es válido o ya no está definido.";
+            return t("El objeto no es válido o ya no está definido.",
+                     "Objektua ez da baliozkoa edo jada ez dago definituta.");
         default:
-            return nullptr;
+            return QString();
     }
 }
 
 plat::Error error(int number, const QString& arg = QString()) {
-    const char* text = catalogue(number);
-    QString t = QString::fromUtf8(text ? text : "");
+    QString t = catalogue(number);
     if (t.contains(QLatin1String("%1"))) t = t.arg(arg);
     return plat::Error(t, number);
 }
@@ -135,9 +172,11 @@ plat::Error faultOf(sqlite3* db, int rc, const QString& sql, const QString& file
     if (ext == SQLITE_READONLY_ROLLBACK)
         // Not damage: the unfinished change of a writer that died cannot be
         // undone on a file that cannot be written.
-        return plat::Error(QStringLiteral("La base de datos '%1' quedó a medias de un cambio que no se terminó, y no "
-                                          "se puede deshacer: se necesita permiso para escribir en el archivo y en "
-                                          "su carpeta.")
+        return plat::Error(plat::localText("La base de datos '%1' quedó a medias de un cambio que no se terminó, y no "
+                                           "se puede deshacer: se necesita permiso para escribir en el archivo y en "
+                                           "su carpeta.",
+                                           "'%1' datu-basean amaitu gabe geratu zen aldaketa bat, eta ezin da desegin: "
+                                           "fitxategian eta haren karpetan idazteko baimena behar da.")
                                .arg(file),
                            jeterr::CannotOpen);
     switch (ext & 0xff) {
@@ -428,9 +467,7 @@ const QString kQueryTable = QStringLiteral("QUERYDEFS");
 }  // namespace
 
 QString errorText(int number) {
-    const char* text = catalogue(number);
-    if (!text) return QString();
-    QString t = QString::fromUtf8(text);
+    const QString t = catalogue(number);
     return t.contains(QLatin1String("%1")) ? t.arg(QString()) : t;
 }
 
@@ -1242,6 +1279,31 @@ QString Database::lengthFault() {
     return QString();
 }
 
+namespace {
+
+// A finding of the engine's integrity check, told in the user's language:
+// the table whose index no longer finds its rows, or the page where the
+// file is damaged, else that its inner structure is. The engine's own
+// English words stay out.
+QString damageText(const QString& finding, const std::function<QString(const QString&)>& tableOfIndex) {
+    static const QRegularExpression index(QStringLiteral("\\bindex (\\S+)"));
+    static const QRegularExpression page(QStringLiteral("\\bpage (\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = index.match(finding); m.hasMatch()) {
+        const QString table = tableOfIndex(m.captured(1));
+        return plat::localText("Un índice de la tabla '%1' no corresponde a sus filas.",
+                               "'%1' taularen indize bat ez dator bat bere errenkadekin.")
+            .arg(table.isEmpty() ? m.captured(1) : table);
+    }
+    if (const QRegularExpressionMatch m = page.match(finding); m.hasMatch())
+        return plat::localText("La página %1 de la base de datos está dañada.",
+                               "Datu-basearen %1. orrialdea hondatuta dago.")
+            .arg(m.captured(1));
+    return plat::localText("La estructura interna de la base de datos está dañada.",
+                           "Datu-basearen barne-egitura hondatuta dago.");
+}
+
+}  // namespace
+
 QStringList Database::integrityFaults(Check depth, int limit) {
     QStringList faults;
     const int most = std::max(limit, 1);
@@ -1253,10 +1315,23 @@ QStringList Database::integrityFaults(Check depth, int limit) {
                                                                 : QLatin1String("quick_check"))
                                       .arg(most));
         std::vector<Field> row;
-        while (faults.size() < most && pages.next(row))
+        std::vector<QString> found;
+        while (int(found.size()) + faults.size() < most && pages.next(row))
             if (row.empty() || row[0].toText().compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-                faults << (row.empty() ? QString() : row[0].toText());
+                found.push_back(row.empty() ? QString() : row[0].toText());
         pages.close();
+        const auto tableOfIndex = [&](const QString& name) {
+            // A schema too damaged to be read names the index alone.
+            try {
+                const Snapshot s = openSnapshot(
+                    QStringLiteral("SELECT tbl_name FROM sqlite_schema WHERE type = 'index' AND name = :N"),
+                    {{QStringLiteral("N"), name}});
+                if (s.recordCount() > 0) return s.at(0, 0).toText();
+            } catch (const std::exception&) {
+            }
+            return QString();
+        };
+        for (const QString& f : found) faults << damageText(f, tableOfIndex);
         if (depth == Check::Full) {
             Reader references = openReader(QStringLiteral("PRAGMA foreign_key_check"));
             while (faults.size() < most && references.next(row))

@@ -191,10 +191,9 @@ QString pdfFolder() {
     return paths::userFolder();
 }
 
-QString printerCaption(const QString& deviceName, bool brief) {
+QString printerCaption(const QString& deviceName) {
     if (deviceName.trimmed().compare(pdfPrinterName(), Qt::CaseInsensitive) != 0) return deviceName;
-    const QString folder = brief ? paths::nameOf(pdfFolder()) : paths::displayPath(pdfFolder());
-    return pdfPrinterName() + QStringLiteral(" (") + folder + QLatin1Char(')');
+    return pdfPrinterName() + QStringLiteral(" (") + paths::displayPath(pdfFolder()) + QLatin1Char(')');
 }
 void setPdfFolder(const QString& folder) {
     pdfFolderOverride() = withoutTrailing(folder);

@@ -99,11 +99,10 @@ void setDefaultPrinter(const QString& deviceName);
 // without regard to case; empty when there is none. The PDF printer's
 // caption (printerCaption) names it too, whatever folder it shows.
 QString findPrinter(const QString& name);
-// The printer as the print dialogs list it: the PDF printer with the folder
-// it writes into, "PDF (~/Documentos/Tessal 2004)"; any other by its name.
-// `brief` names the folder by its own name alone, "PDF (Tessal 2004)", for a
-// printer box too narrow for the path (which then goes in its tool tip).
-QString printerCaption(const QString& deviceName, bool brief = false);
+// The printer as every dialog names it: the PDF printer with the folder it
+// writes into as it is on this machine, "PDF (~/Documentos/Tessal 2004)" on
+// a Castilian desktop; any other by its name.
+QString printerCaption(const QString& deviceName);
 
 // Where the PDF printer writes: the setting (setPdfFolder, else the
 // environment variable TESSAL_PDF_FOLDER), else the user's folder

@@ -493,27 +493,44 @@ TEST(JetCreate, AnEmptyScriptStillMakesADatabase) {
 
 // The quick check finds a page that is no page; only the full one finds an
 // index that no longer matches its table, or a reference without its record.
+// Each finding is told in the user's language, never in the engine's words.
 TEST_F(Jet, TheChecksFindTheDamageEachIsMadeFor) {
     struct Caso {
         const char* damage;
         std::function<void(const QString&)> make;
         bool quick, full;
+        const char* castellano;  // the full check's first finding
+        const char* euskera;
     } casos[] = {
-        {"none", [](const QString&) {}, false, false},
+        {"none", [](const QString&) {}, false, false, "", ""},
         {"a key changed in an index page",
          [](const QString& p) {
              tessal_test::replaceInRootPage(p, QStringLiteral("sqlite_autoindex_PERSONAS_1"), "B2", "B3");
          },
-         false, true},
+         false, true, "Un índice de la tabla 'PERSONAS' no corresponde a sus filas.",
+         "'PERSONAS' taularen indize bat ez dator bat bere errenkadekin."},
         {"a reference without its record",
          [](const QString& p) {
              QFile::remove(p);
              Database::create(p, kSchema + QStringLiteral("PRAGMA foreign_keys=OFF; "
                                                           "INSERT INTO DONANTE VALUES ('Z9', 1);"));
          },
-         false, true},
+         false, true, "DONANTE: la fila 4 no tiene su registro relacionado en PERSONAS",
+         "DONANTE: 4 errenkadak ez du erlazionatutako erregistrorik PERSONAS taulan"},
         {"a page header overwritten",
-         [](const QString& p) { tessal_test::spoilRootPage(p, QStringLiteral("DONANTE")); }, true, true},
+         [](const QString& p) { tessal_test::spoilRootPage(p, QStringLiteral("DONANTE")); }, true, true,
+         "No se puede abrir la base de datos '%2'. Puede no ser una base de datos reconocida o el archivo puede "
+         "estar dañado.",
+         "Ezin da '%2' datu-basea ireki. Baliteke datu-base ezaguna ez izatea edo fitxategia hondatuta egotea."},
+        {"a page that counts more cells than it holds",
+         [](const QString& p) {
+             const tessal_test::PageSpan pagina = tessal_test::rootPageOf(p, QStringLiteral("DONANTE"));
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(pagina.offset + 3));
+             ASSERT_EQ(f.write(QByteArray("\x00\x40", 2)), 2);
+         },
+         true, true, "La página %1 de la base de datos está dañada.", "Datu-basearen %1. orrialdea hondatuta dago."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.damage);
@@ -522,9 +539,18 @@ TEST_F(Jet, TheChecksFindTheDamageEachIsMadeFor) {
         c.make(path);
         auto db = Database::open(path, false, true);
         EXPECT_EQ(!db->integrityFaults(Database::Check::Quick).isEmpty(), c.quick);
-        const QStringList full = db->integrityFaults(Database::Check::Full);
-        EXPECT_EQ(!full.isEmpty(), c.full) << full.join(u'\n').toStdString();
-        EXPECT_LE(full.size(), 10);
+        const QString raiz = db->openSnapshot(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'DONANTE'"))
+                                 .at(0, 0)
+                                 .toText();
+        for (const char* idioma : {"C", "E"}) {
+            plat::setLanguage(QString::fromLatin1(idioma));
+            const QStringList full = db->integrityFaults(Database::Check::Full);
+            plat::setLanguage(QStringLiteral("C"));
+            EXPECT_EQ(!full.isEmpty(), c.full) << full.join(u'\n').toStdString();
+            EXPECT_LE(full.size(), 10);
+            const QString esperado = QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera);
+            EXPECT_EQ(full.value(0), QString(esperado).replace(u"%1"_qs, raiz).replace(u"%2"_qs, path)) << idioma;
+        }
     }
 }
 

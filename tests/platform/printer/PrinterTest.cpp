@@ -312,7 +312,7 @@ TEST_F(PdfPrinter, TheFolderIsASettingAndIsCreatedWhenNeeded) {
 TEST_F(PdfPrinter, TheDialogsNameThePdfPrinterWithItsFolderAndTheNameFindsIt) {
     plat::setPdfFolder(QDir::homePath() + QStringLiteral("/Documentos/Tessal 2004"));
     EXPECT_EQ(plat::printerCaption(QStringLiteral("PDF")), QStringLiteral("PDF (~/Documentos/Tessal 2004)"));
-    EXPECT_EQ(plat::printerCaption(QStringLiteral("PDF"), true), QStringLiteral("PDF (Tessal 2004)"));
+    // A name kept by an earlier version still finds it.
     EXPECT_EQ(plat::findPrinter(QStringLiteral("PDF (Tessal 2004)")), QStringLiteral("PDF"));
     plat::setPdfFolder(work.path());
     const QString caption = plat::printerCaption(QStringLiteral("PDF"));
