@@ -5,6 +5,11 @@
 // making the same checks. Each run is a process of its own (this program started again with
 // "--ejecutar"), so that its peak memory is its own; the run and its limit
 // are taken in turns and compared by their medians.
+//
+// Beside it, the certificate run for several donors of one declarant (the
+// donor list's): 1,000 and 10,000 donors from the selection to the
+// certificate data file, against sqlite3 writing the same file from the same
+// rows; the time a donor takes at 10,000 is set against the time at 1,000.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <map>
 
 #include "Bench.h"
 #include "platform/Amount.h"
@@ -31,6 +37,7 @@
 #include "submission/IObjetoPresentacion.h"
 #include "submission/clsVedIdesentacion.h"
 #include "submission_run/ClsPresentacion.h"
+#include "donors/PresentacionCertificado.h"
 
 namespace {
 
@@ -65,15 +72,17 @@ void copiarEscenario(const QString& destino) {
     }
     // A print program that leaves a clean, empty error file: the measure ends
     // with the data file.
-    const QString modulo = destino + QStringLiteral("/MODIMP/Tirsel");
-    plat::writeText(modulo, QStringLiteral("#!/bin/sh\nf=$(sed -n 's/^FICHEROERRORES=//p' \"$1\" | tr -d '\\r')\n"
-                                           ": > \"$f\"\nexit 0\n"));
-    QFile::setPermissions(modulo, QFile::permissions(modulo) | QFile::ExeOwner);
+    for (const char* programa : {"/MODIMP/Tirsel", "/MDON/Certel"}) {
+        const QString modulo = destino + QLatin1String(programa);
+        plat::writeText(modulo, QStringLiteral("#!/bin/sh\nf=$(sed -n 's/^FICHEROERRORES=//p' \"$1\" | tr -d '\\r')\n"
+                                               ": > \"$f\"\nexit 0\n"));
+        QFile::setPermissions(modulo, QFile::permissions(modulo) | QFile::ExeOwner);
+    }
     QDir().mkpath(destino + QStringLiteral("/win"));
 }
 
 // The presenter, the declarants and their donors, all passing every rule.
-void generar(const QString& carpeta, int donantes) {
+void generar(const QString& carpeta, int donantes, int declarantes = kDeclarantes) {
     auto db = plat::jet::Database::open(carpeta + QStringLiteral("/TessalW04.mdb"), true, false);
     db->beginTrans();
     const QString persona = QStringLiteral(
@@ -88,14 +97,14 @@ void generar(const QString& carpeta, int donantes) {
         "INSERT INTO DONANTE (COD_DON, NIF_DEC, NIF, COD_REP, PRO_DES, COD_PRO, NATURALEZA, CLAVE, DON_DIN) "
         "VALUES (?, ?, ?, 0, 'ORVELDA', 53, 'F', 'A', ?)"));
     int codigo = 0;
-    for (int d = 1; d <= kDeclarantes; ++d) {
+    for (int d = 1; d <= declarantes; ++d) {
         const QString nif = nifAsociacion(d);
         db->execute(persona, {{u"1"_qs, nif}, {u"2"_qs, QStringLiteral("ASOCIACION NUMERO %1").arg(d)}});
         db->execute(QStringLiteral("INSERT INTO DECLARANTE (NIF, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, TIPO, "
                                    "REG_FISCAL, NOMBRE_REP, CARGO_REP) VALUES (?1, 'O', 'GARCIA LOPEZ ANA', "
                                    "'944000000', 'N', 1, 'MARTIN SOLA EVA', 'PRESIDENTA')"),
                     {{u"1"_qs, nif}});
-        const int suyos = donantes / kDeclarantes + (d <= donantes % kDeclarantes ? 1 : 0);
+        const int suyos = donantes / declarantes + (d <= donantes % declarantes ? 1 : 0);
         for (int i = 0; i < suyos; ++i) {
             ++codigo;
             const QString nifDon = nifPersona(codigo);
@@ -125,14 +134,37 @@ const char* const kSqlLimite =
     " FROM DONANTE N LEFT JOIN PERSONAS P ON P.NIF = N.NIF"
     " ORDER BY N.NIF_DEC, CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE N.NOMBRE_REP END, N.COD_REP, N.COD_DON;";
 
-double limite(const QString& carpeta) {
+// The certificate run's limit: the bare engine reads every donor of the
+// declarant with its person row and the declarant's, in the run's order, and
+// writes each donor's group of the certificate data file (its three header
+// records and its box records) with the same bytes and the same durability
+// (none: the file is the print program's work file). Its output is checked
+// against the run's data file byte for byte.
+const char* const kSqlLimiteCertificados =
+    "\n.output limite.txt\n"
+    "SELECT printf('R01  %-9.9s%-40.40s%-2.2s%-25.25s%05d%-5.5s%-25.25s%02d%-25.25s%s'"
+    " || 'R04               182C%-25.25s%-2.2s%-10.10s2005%60s%s'"
+    " || 'R05  %-9.9s%-9.9s%-40.40s%-40.40s%02d%-25.25s%s'"
+    " || 'P00TX0991%-40.40s%s' || 'P00IM0990%s%013d%s' || 'P00N00992+000002004%s' || 'P00MR%sX%s',"
+    " D.NIF, PD.NOMBRE, PD.SIGLAS, PD.VIA, PD.NUMERO, PD.COD_POS, PD.MUN_DES, PD.PRO_COD, PD.PRO_DES, char(13, 10),"
+    " 'ORVELDA', '5', 'marzo', '', char(13, 10),"
+    " CASE WHEN N.COD_REP = 0 THEN N.NIF ELSE '' END, CASE WHEN N.COD_REP = 0 THEN '' ELSE N.NIF END,"
+    " CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE '' END, CASE WHEN N.COD_REP = 0 THEN '' ELSE N.NOMBRE_REP END,"
+    " N.COD_PRO, N.PRO_DES, char(13, 10),"
+    " N.CLAVE, char(13, 10), CASE WHEN N.DON_DIN < 0 THEN '-' ELSE '+' END,"
+    " CAST(ROUND(ABS(N.DON_DIN) * 100) AS INTEGER), char(13, 10), char(13, 10),"
+    " CASE WHEN UPPER(IFNULL(N.DON_ESP, '')) = 'X' THEN '0994' ELSE '0993' END, char(13))"
+    " FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF JOIN DECLARANTE D ON D.NIF = N.NIF_DEC"
+    " JOIN PERSONAS PD ON PD.NIF = D.NIF ORDER BY N.COD_DON;";
+
+double limite(const QString& carpeta, const char* sql = kSqlLimite) {
     QProcess p;
     p.setWorkingDirectory(carpeta);
     p.setStandardOutputFile(carpeta + QStringLiteral("/sqlite3.txt"));
     QElapsedTimer reloj;
     reloj.start();
     p.start(QStringLiteral("sqlite3"), {carpeta + QStringLiteral("/TessalW04.mdb")});
-    p.write(kSqlLimite);
+    p.write(sql);
     p.closeWriteChannel();
     p.waitForFinished(-1);
     const double segundos = reloj.nsecsElapsed() / 1e9;
@@ -178,15 +210,67 @@ QByteArray registrosDonantes(const QString& fichero) {
     return salida;
 }
 
-// The child: the managers loaded from the folder, one run over every declarant.
-int ejecutar(const QString& carpeta) {
+// The options dialog answered as a user would.
+void responderOpciones(QTimer& p_Reloj) {
+    p_Reloj.setInterval(5);
+    QObject::connect(&p_Reloj, &QTimer::timeout, [] {
+        auto* f = qobject_cast<submission::F_IMPRESORA*>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible() || f->property("respondida").toBool()) return;
+        f->setProperty("respondida", true);
+        f->txt(0)->setText(QStringLiteral("ORVELDA"));
+        f->txt(3)->setText(QStringLiteral("05/03/2005"));
+        f->cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
+        f->Cmd(0)->click();
+    });
+    p_Reloj.start();
+}
+
+bool cargarGestores(const QString& carpeta) {
     plat::paths::setProgramFolder(carpeta);
     plat::paths::setWindowsFolder(carpeta + QStringLiteral("/win"));
     shell::gstrCarpetaTrabajo = carpeta;
     shell::gobjGestorPantallas = std::make_shared<screens::clsGestorPantallas>();
+    return shell::Tessal_MAIN::booCargarGestores(nullptr);
+}
+
+// The child of a certificate run: every donor of the one declarant, in the
+// order of their codes, as the donor choice hands them over.
+int certificar(const QString& carpeta) {
+    if (!cargarGestores(carpeta)) return 2;
+    donors::SeleccionDonantes seleccion;
+    {
+        auto db = plat::jet::Database::open(carpeta + QStringLiteral("/TessalW04.mdb"), false, true);
+        const plat::jet::Snapshot filas = db->openSnapshot(QStringLiteral(
+            "SELECT N.NIF, N.COD_REP, P.NOMBRE, N.COD_DON, N.NIF_DEC FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF "
+            "ORDER BY N.COD_DON"));
+        for (int r = 0; r < filas.recordCount(); ++r) {
+            auto d = std::make_shared<donors::DonanteSeleccionado>();
+            const char* claves[] = {"NIF_PER", "COD_REP", "NOMBRE", "COD_DON", "NIF_DEC"};
+            for (int c = 0; c < 5; ++c) d->add(filas.at(r, c).toText(), QString::fromLatin1(claves[c]));
+            d->add(QStringLiteral("ASOCIACION NUMERO 1"), QStringLiteral("NOMBRE_DEC"));
+            seleccion.add(d);
+        }
+    }
+    QTimer opciones;
+    responderOpciones(opciones);
+    submission_run::ClsPresentacion objeto;
+    objeto.strIdioma = QStringLiteral("C");
+    bool recargar = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool bien = objeto.booRealizarPresentacionCertificado(donors::DatosCertificado(seleccion),
+                                                                QStringLiteral("C"), recargar);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    std::printf("%d %.4f %lld\n", bien ? 1 : 0, segundos, static_cast<long long>(seleccion.count()));
+    shell::Tessal_MAIN::LiberarObjetos();
+    return 0;
+}
+
+// The child: the managers loaded from the folder, one run over every declarant.
+int ejecutar(const QString& carpeta) {
     QElapsedTimer carga;
     carga.start();
-    if (!shell::Tessal_MAIN::booCargarGestores(nullptr)) return 2;
+    if (!cargarGestores(carpeta)) return 2;
     const double segundosCarga = carga.nsecsElapsed() / 1e9;
     submission::clsVedIdesentacion gestor;
     gestor.strIdioma = QStringLiteral("C");
@@ -202,19 +286,8 @@ int ejecutar(const QString& carpeta) {
         fila->add(QStringLiteral("2004"), QStringLiteral("EJERCICIO"));
         seleccion.add(fila);
     }
-    // The options dialog answered as a user would.
     QTimer opciones;
-    opciones.setInterval(5);
-    QObject::connect(&opciones, &QTimer::timeout, [&] {
-        auto* f = qobject_cast<submission::F_IMPRESORA*>(QApplication::activeModalWidget());
-        if (!f || !f->isVisible() || f->property("respondida").toBool()) return;
-        f->setProperty("respondida", true);
-        f->txt(0)->setText(QStringLiteral("ORVELDA"));
-        f->txt(3)->setText(QStringLiteral("05/03/2005"));
-        f->cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
-        f->Cmd(0)->click();
-    });
-    opciones.start();
+    responderOpciones(opciones);
     const double antes = bench::peakRssMegabytes();
     submission_run::ClsPresentacion objeto;
     bool refresco = false;
@@ -260,6 +333,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--ejecutar") return ejecutar(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && QByteArray(argv[1]) == "--certificar") return certificar(QString::fromLocal8Bit(argv[2]));
+    // A folder of one declarant's donors for the certificate run: "--generar-certificados N FOLDER".
+    if (argc > 3 && QByteArray(argv[1]) == "--generar-certificados") {
+        copiarEscenario(QString::fromLocal8Bit(argv[3]));
+        generar(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]), 1);
+        return 0;
+    }
     // A folder to look at a run closely (a profiler): "--generar N FOLDER".
     if (argc > 3 && QByteArray(argv[1]) == "--generar") {
         copiarEscenario(QString::fromLocal8Bit(argv[3]));
@@ -268,7 +348,10 @@ int main(int argc, char** argv) {
     }
 
     int estado = 0;
+    // "--certificados": only the certificate run's rows.
+    const bool soloCertificados = argc > 1 && QByteArray(argv[1]) == "--certificados";
     for (int donantes : {10000, 100000}) {
+        if (soloCertificados) break;
         QTemporaryDir dir;
         const QString carpeta = dir.path();
         copiarEscenario(carpeta);
@@ -330,5 +413,53 @@ int main(int argc, char** argv) {
                       cuantos.c_str(), m.rss, m.rssAntes);
         bench::note(nota);
     }
+
+    // The certificate run for several donors of one declarant.
+    std::map<int, double> porDonante;
+    for (int donantes : {1000, 10000}) {
+        QTemporaryDir dir;
+        const QString carpeta = dir.path();
+        copiarEscenario(carpeta);
+        generar(carpeta, donantes, 1);
+        std::vector<double> tiempos, limites;
+        bool bien = true;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--certificar"), carpeta});
+            p.waitForFinished(-1);
+            int ok = 0;
+            double segundos = 0;
+            long long cuantos = 0;
+            const QByteArray salida = p.readAllStandardOutput();
+            bien &= std::sscanf(salida.constData(), "%d %lf %lld", &ok, &segundos, &cuantos) == 3 && ok == 1 &&
+                    cuantos == donantes;
+            tiempos.push_back(segundos);
+            limites.push_back(limite(carpeta, kSqlLimiteCertificados));
+        }
+        std::sort(tiempos.begin(), tiempos.end());
+        std::sort(limites.begin(), limites.end());
+        QFile propios(carpeta + QStringLiteral("/OZKDAT.TXT")), escritos(carpeta + QStringLiteral("/limite.txt"));
+        const QByteArray datos = propios.open(QIODevice::ReadOnly) ? propios.readAll() : QByteArray();
+        if (!bien || datos.count('\n') != 7LL * donantes) {
+            std::fprintf(stderr, "the certificate run of %d donors failed\n", donantes);
+            estado = 1;
+        }
+        if (limites.front() < 0 || !escritos.open(QIODevice::ReadOnly) || escritos.readAll() != datos) {
+            std::fprintf(stderr, "the limit of %d donors did not write the run's certificate data file\n", donantes);
+            estado = 1;
+        }
+        const double t = tiempos[tiempos.size() / 2];
+        porDonante[donantes] = t / donantes;
+        bench::report("certificate run, " + std::to_string(donantes) + " donors of one declarant", t,
+                      "sqlite3 reading the rows, writing the same certificate data file", limites[limites.size() / 2],
+                      3);
+    }
+    bench::goal("certificate run: time a donor at 10,000 donors against 1,000", porDonante[10000] / porDonante[1000],
+                "x", 1.3);
+    char nota[200];
+    std::snprintf(nota, sizeof nota, "certificate run: %.2f ms a donor at 1,000 donors, %.2f ms at 10,000",
+                  porDonante[1000] * 1e3, porDonante[10000] * 1e3);
+    bench::note(nota);
     return estado;
 }

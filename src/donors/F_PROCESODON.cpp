@@ -5,8 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "declarants/Comun.h"
 #include "declarants/Emblema.h"
@@ -21,8 +25,26 @@ namespace donors {
 namespace {
 
 constexpr double kAnchoMarco = 7200, kAltoMarco = 5400;
+// How often, at most, a long run lays the list out and lets events run.
+constexpr qint64 kRefrescoMs = 100;
 
 }  // namespace
+
+// Every line of the list is one line of the same font: laid out as one size
+// (the widest text's), the list places a line without measuring the others,
+// and a line added costs the same at the ten-thousandth as at the first.
+class F_PROCESODON::Renglones : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int intAncho = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem& p_Opcion, const QModelIndex& p_Indice) const override {
+        QSize s = QStyledItemDelegate::sizeHint(p_Opcion, p_Indice);
+        const int margen = s.width() - QFontMetrics(p_Opcion.font).horizontalAdvance(p_Indice.data().toString());
+        s.setWidth(std::max(s.width(), intAncho + margen));
+        return s;
+    }
+};
 
 F_PROCESODON::F_PROCESODON(QWidget* parent) : QWidget(parent) {
     screens::nombrar(this, QStringLiteral("F_PROCESODON"));
@@ -47,6 +69,9 @@ F_PROCESODON::F_PROCESODON(QWidget* parent) : QWidget(parent) {
     screens::nombrar(lstDon, QStringLiteral("lstDon"));
     screens::colocar(lstDon, 120, 840, kAnchoMarco - 240, kAltoMarco - 1560);
     lstDon->setFont(plat::windowFont(QStringLiteral("Courier New"), 8.25));
+    lstDon->setUniformItemSizes(true);
+    m_Renglones = new Renglones(lstDon);
+    lstDon->setItemDelegate(m_Renglones);
 
     cmdSalir = new QPushButton(QStringLiteral("&Salir"), fra);
     screens::nombrar(cmdSalir, QStringLiteral("cmdSalir"));
@@ -68,6 +93,22 @@ void F_PROCESODON::Show() {
     plat::quietly([&] {
         // Kept when it closes: the run reads booActivo and releases it.
         if (!m_booCargada) declarants::MostrarHija(this, true, false);
+    });
+    plat::quietly([&] {
+        // The main window, active again, gives the focus back to the list
+        // and not to the opener's button, whose window would come forward.
+        lstDon->setFocus();
+        m_Marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (m_Marco && m_Marco->mdiArea())
+            connect(m_Marco->mdiArea(), &QMdiArea::subWindowActivated, this, &F_PROCESODON::Delante,
+                    Qt::UniqueConnection);
+    });
+}
+
+void F_PROCESODON::Delante(QMdiSubWindow* p_Activa) {
+    if (!booActivo || !m_Marco || !p_Activa || p_Activa == m_Marco) return;
+    QTimer::singleShot(0, m_Marco, [this] {
+        if (booActivo && m_Marco && m_Marco->mdiArea()) m_Marco->mdiArea()->setActiveSubWindow(m_Marco);
     });
 }
 
@@ -99,16 +140,32 @@ void F_PROCESODON::resizeEvent(QResizeEvent* e) {
     Centrar();
 }
 
+void F_PROCESODON::Medir(const QString& p_strLinea) {
+    const QFontMetrics medida(lstDon->font());
+    int ancho = 0;
+    for (int codigo : {9, 10})
+        ancho = std::max(ancho, medida.horizontalAdvance(p_strLinea + u' ' +
+                                                         declarants::mensaje(QStringLiteral("VAL"), codigo, strIdioma)));
+    m_Renglones->intAncho = std::max(m_Renglones->intAncho, ancho);
+}
+
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
         const QString numero = QStringLiteral("%1").arg(lstDon->count() + 1, 4, 10, QLatin1Char('0'));
         const QString relleno(std::max<qsizetype>(0, 40 - texto.size()), QLatin1Char(' '));
-        lstDon->addItem(numero + u'.' + texto + relleno + QStringLiteral(" ..."));
-        lstDon->setCurrentRow(lstDon->count() - 1);
-        lstDon->scrollToItem(lstDon->currentItem());
+        const QString linea = numero + u'.' + texto + relleno + QStringLiteral(" ...");
+        Medir(linea);
+        lstDon->addItem(linea);
+        // The new line is the current one at once; the list draws it and
+        // scrolls to it when it is next refreshed (a view told of each
+        // change would lay every line out again for it).
+        const QSignalBlocker sinAviso(lstDon->selectionModel());
+        lstDon->selectionModel()->setCurrentIndex(lstDon->model()->index(lstDon->count() - 1, 0),
+                                                  QItemSelectionModel::ClearAndSelect);
+        m_booPendiente = true;
     });
-    plat::quietly([] { QCoreApplication::processEvents(); });
+    Refrescar();
 }
 
 void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
@@ -117,11 +174,26 @@ void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
         if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1))
             ultimo->setText(ultimo->text() + u' ' + resultado);
     });
-    plat::quietly([] { QCoreApplication::processEvents(); });
+    Refrescar();
     if (!p_booCorrecto) booMarcaError = true;
 }
 
+void F_PROCESODON::Refrescar(bool p_booSiempre) {
+    if (!p_booSiempre && m_Refresco.isValid() && m_Refresco.elapsed() < kRefrescoMs) return;
+    plat::quietly([&] {
+        if (m_booPendiente) {
+            m_booPendiente = false;
+            lstDon->viewport()->update();
+            if (QListWidgetItem* actual = lstDon->currentItem()) lstDon->scrollToItem(actual);
+        }
+    });
+    plat::quietly([] { QCoreApplication::processEvents(); });
+    m_Refresco.start();
+}
+
 void F_PROCESODON::FinValidacion() {
+    // The last lines as they are, whenever the last refresh was.
+    Refrescar(true);
     plat::quietly([&] { cmdSalir->setEnabled(booMarcaError); });
 }
 

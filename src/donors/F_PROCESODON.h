@@ -8,12 +8,15 @@
 // all, once done), sets strIdioma, calls Show, then AgregarDonante and
 // AsignarValidacion per donor, FinValidacion at the end, and either Cerrar
 // or, when booMarcaError, waits while booActivo.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMdiSubWindow;
 class QPushButton;
 
 namespace donors {
@@ -58,9 +61,22 @@ class F_PROCESODON : public QWidget {
     void Form_Load();
     void Centrar();
     void Descargar();
+    // The list's lines as wide as the widest text, with either result.
+    void Medir(const QString& p_strLinea);
+    // The current line shown and pending events run, at most a few times a
+    // second: a run of thousands of donors is not spent laying out the list.
+    void Refrescar(bool p_booSiempre = false);
+    // Another child made active while the list is open: the list comes back
+    // in front (the run is under way, or waits for the user).
+    void Delante(QMdiSubWindow* p_Activa);
 
     QGroupBox* fra;
+    class Renglones;
+    Renglones* m_Renglones;
     bool m_booCargada = false;
+    bool m_booPendiente = false;
+    QElapsedTimer m_Refresco;
+    QPointer<QMdiSubWindow> m_Marco;
 };
 
 }  // namespace donors

@@ -84,12 +84,15 @@ void F_IMPORTAR::RealizarImportacion() {
     });
 
     int32_t pendiente = 0;
-    int32_t i = 0;
+    // The record under way: the loop's own index runs one past the last
+    // record when it ends, and the counter never passes its total.
+    int32_t enCurso = 0;
     m_Avance = [&] {
         if (pendiente == 0) return;
         const int32_t salto = pendiente;
         pendiente = 0;
-        plat::quietly([&] { avance->Incrementar(salto, QString::number(i) + QLatin1Char('/') + QString::number(total)); });
+        plat::quietly(
+            [&] { avance->Incrementar(salto, QString::number(enCurso) + QLatin1Char('/') + QString::number(total)); });
     };
     m_booEnEjecucion = true;
     m_Reloj.invalidate();
@@ -123,7 +126,8 @@ void F_IMPORTAR::RealizarImportacion() {
             lector.emplace(colDatos->leer());
             actual = lector->siguiente();
         });
-        for (i = 1; i <= total && actual && !error; ++i) {
+        for (int32_t i = 1; i <= total && actual && !error; ++i) {
+            enCurso = i;
             ++pendiente;
             procesarEventos();
             if (avance->booCancelarPulsado) {

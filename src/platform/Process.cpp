@@ -1,8 +1,13 @@
 #include "platform/Process.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +21,57 @@
 namespace plat {
 
 namespace {
+
+// What the user does to this program's windows while it waits: dropped, as a
+// busy program that did not take it; closing a window is refused.
+class SinEntrada : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* p_Evento) override {
+        switch (p_Evento->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+                p_Evento->ignore();
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+// Waits for the program's end, or the limit. On the application's thread the
+// events go on, so that the windows stay drawn and answer the window manager,
+// but what the user does to them is dropped until the program has ended.
+bool esperarFin(QProcess& p, int timeoutMs) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) return p.waitForFinished(timeoutMs);
+    SinEntrada filtro;
+    app->installEventFilter(&filtro);
+    QEventLoop espera;
+    bool agotado = false;
+    QObject::connect(&p, &QProcess::finished, &espera, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &espera, &QEventLoop::quit);
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &espera, [&] {
+        agotado = true;
+        espera.quit();
+    });
+    if (timeoutMs >= 0) limite.start(timeoutMs);
+    while (p.state() != QProcess::NotRunning && !agotado) espera.exec();
+    app->removeEventFilter(&filtro);
+    return p.state() == QProcess::NotRunning;
+}
 
 // Why a program did not start, in the program's language.
 QString notStarted(const QString& program, const QProcess& p) {
@@ -43,7 +99,7 @@ ProcessResult runAndWait(const QString& program, const QStringList& arguments, i
         return r;
     }
     r.started = true;
-    if (!p.waitForFinished(timeoutMs)) {
+    if (!esperarFin(p, timeoutMs)) {
         r.error =
             localText("El programa '%1' no ha terminado a tiempo.", "'%1' programa ez da garaiz amaitu.")
                 .arg(program);

@@ -15,7 +15,10 @@ struct ProcessResult {
 };
 
 // Starts the program and waits for it to end (timeoutMs < 0: without limit).
-// Its standard output and error go where this program's go.
+// Its standard output and error go where this program's go. On the thread of
+// a running application the wait keeps its events going, so that its
+// windows stay drawn and answer the window manager, but drops what the user
+// does to them (clicks, keys, a close box) until the program has ended.
 ProcessResult runAndWait(const QString& program, const QStringList& arguments, int timeoutMs = -1,
                          const QString& workingFolder = QString());
 

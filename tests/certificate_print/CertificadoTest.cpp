@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "Certel.h"
 #include "certificate_print/clsDeclaracion182.h"
@@ -189,4 +193,61 @@ TEST(CertelCancelado, TheCertificateUnderWayEndsItsStepAndNoOtherStarts) {
     // Only the first certificate printed; the bar stays where the second left it.
     EXPECT_EQ(c.documentos().size(), 1);
     EXPECT_EQ(progreso.curProgreso(), plat::Amount::fromUnits(90));
+}
+
+// The road from a real click on the progress window's Cancelar to the run:
+// the button is clicked as the second certificate starts, while the run lets
+// events go, and the question that follows is answered. Yes skips the rest
+// (the certificate under way is not printed) and still writes the closing
+// message and the error file; No lets every certificate print.
+TEST(CertelCancelado, AClickOnCancelAndItsAnswerReachTheRun) {
+    struct Caso {
+        int respuesta;
+        Resultado resultado;
+        QStringList codigos;
+        int documentos;
+    };
+    const Caso casos[] = {
+        {plat::mb::Yes, Resultado::Cancelada,
+         {u"0:094"_qs, u"1:098"_qs, u"2:111"_qs, u"2:099"_qs, u"0:102"_qs}, 1},
+        {plat::mb::No, Resultado::Completa, {u"0:094"_qs, u"1:098"_qs, u"2:098"_qs, u"3:098"_qs, u"0:102"_qs}, 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.respuesta == plat::mb::Yes ? "yes" : "no");
+        plat::ScopedRecordingMessages cajas;
+        cajas->scriptAnswer(caso.respuesta);
+        certel_test::Carpeta c;
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(std::vector<certel_test::Certificado>(
+            3, certel_test::certificado(certel_test::nifValido(QStringLiteral("11111111")),
+                                        QStringLiteral("GARCIA LOPEZ ANA"), 100)))));
+        plat::paths::setProgramFolder(c.ruta());
+        plat::setPdfFolder(c.ruta(QStringLiteral("PDF")));
+        print_support::clsGestorProgreso progreso;
+        bool pulsado = false;
+        QTimer usuario;
+        usuario.setInterval(0);
+        QObject::connect(&usuario, &QTimer::timeout, [&] {
+            const print_support::frmProgreso& f = progreso.ventana();
+            if (pulsado || !f.isVisible() || !f.lblProcesoGeneral->text().endsWith(u" 2"_qs)) return;
+            pulsado = true;
+            QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+        });
+        usuario.start();
+        {
+            clsMain principal(parametros);
+            EXPECT_TRUE(principal.booRealizarDeclaraciones(progreso));
+            EXPECT_EQ(principal.resultado(), caso.resultado);
+        }
+        usuario.stop();
+        plat::paths::setProgramFolder(QString());
+        EXPECT_TRUE(pulsado);
+        ASSERT_EQ(cajas->shown.size(), 1u) << "the question, once";
+        EXPECT_EQ(cajas->shown[0].style, plat::mb::YesNo | plat::mb::Question);
+        const std::vector<tessal_test::LineaError> e =
+            tessal_test::leerErrores(c.prn(QStringLiteral("F_LOG_DON.TXT")), c.ruta(QStringLiteral("ERRORES.TXT")));
+        QStringList codigos;
+        for (const auto& l : e) codigos << QString::number(l.correlativo) + QLatin1Char(':') + l.codigo;
+        EXPECT_EQ(codigos, caso.codigos);
+        EXPECT_EQ(c.documentos().size(), caso.documentos);
+    }
 }

@@ -15,6 +15,7 @@
 #include "donors/Donantes.h"
 #include "donors/F_DONANTE.h"
 #include "donors/F_DONANTE_LISTA.h"
+#include "donors/F_PROCESODON.h"
 #include "donors/Proveedores.h"
 #include "list_control/clsGridLista.h"
 #include "list_control/ctrlLista.h"
@@ -132,6 +133,45 @@ TEST_F(CaminoDonantes, ADonorIsAddedChangedAndDeletedFromTheDeclarantList) {
     ASSERT_TRUE(declarantes);
     QApplication::processEvents();
     EXPECT_EQ(declarantes->grdDeclarantes->colElementoSeleccionado()->item(u"C010_NIF"_qs), kNifAsociacion);
+    sinCajas();
+}
+
+// A certificate run's progress list over the donor list that started it:
+// neither the focus going back to the opener's button (as when the main
+// window is active again) nor the workspace's own switching brings the donor
+// list in front while the list is open; once closed, the donor list is
+// active again.
+TEST_F(CaminoDonantes, TheCertificateProgressListStaysInFrontOfTheDonorList) {
+    mdi->MnuRet_Click(1);
+    auto* declarantes = hija<declarants::F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(declarantes);
+    declarantes->cmd(6)->click();
+    QApplication::processEvents();
+    auto* l = hija<F_DONANTE_LISTA>();
+    ASSERT_TRUE(l);
+    auto progreso = std::make_unique<donors::F_PROCESODON>();
+    progreso->Show();
+    QApplication::processEvents();
+    QMdiArea* area = mdi->AreaMdi();
+    const auto delante = [&] { return area->activeSubWindow() && area->activeSubWindow()->widget() == progreso.get(); };
+    ASSERT_TRUE(delante());
+    progreso->AgregarDonante(u"GARCIA LOPEZ EVA"_qs);
+    for (const auto& usuario : std::vector<std::function<void()>>{
+             [&] { l->cmd(5)->setFocus(); }, [&] { area->activatePreviousSubWindow(); },
+             [&] { area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(l->parentWidget())); }}) {
+        usuario();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(delante());
+    }
+    progreso->AsignarValidacion(true);
+    progreso->FinValidacion();
+    progreso->Cerrar();
+    progreso.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(area->activeSubWindow());
+    EXPECT_EQ(area->activeSubWindow()->widget(), l);
     sinCajas();
 }
 

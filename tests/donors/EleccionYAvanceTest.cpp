@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "declarants/Teclado.h"
 #include "donors/Donantes.h"
@@ -212,6 +213,27 @@ TEST_F(AvanceCertificados, AnIncorrectDonorKeepsTheWindowUntilTheUserLeaves) {
     p->cmdSalir->click();
     EXPECT_FALSE(p->booActivo);
     EXPECT_TRUE(msgs->shown.empty());
+}
+
+// The lines are laid out as one size: that size is the widest line's, with
+// its result, so that no line is cut and the list scrolls to its end.
+TEST_F(AvanceCertificados, EveryLineIsAsWideAsItsText) {
+    abrir();
+    p->AgregarDonante(u"ARANA"_qs);
+    p->AsignarValidacion(true);
+    p->AgregarDonante(QString(70, u'B'));
+    p->AsignarValidacion(false);
+    p->AgregarDonante(u"CALVO"_qs);
+    p->AsignarValidacion(true);
+    p->FinValidacion();
+    QApplication::processEvents();
+    const QFontMetrics medida(p->lstDon->font());
+    for (int i = 0; i < p->lstDon->count(); ++i) {
+        QListWidgetItem* item = p->lstDon->item(i);
+        EXPECT_GE(p->lstDon->visualItemRect(item).width(), medida.horizontalAdvance(item->text())) << i;
+    }
+    EXPECT_EQ(p->lstDon->currentRow(), 2);
+    EXPECT_GT(p->lstDon->horizontalScrollBar()->maximum(), 0) << "the long line is reached by scrolling";
 }
 
 TEST_F(AvanceCertificados, NumbersHaveAtLeastFourDigits) {

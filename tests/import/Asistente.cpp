@@ -46,6 +46,7 @@ bool ImportadorPrueba::booIniciarImportacion() {
 
 bool ImportadorPrueba::booTerminarImportacion(bool p_booConfirmar) {
     unidad << (p_booConfirmar ? u"terminar si"_qs : u"terminar no"_qs);
+    if (alTerminar) alTerminar();
     return p_booConfirmar && terminar;
 }
 

@@ -33,6 +33,8 @@ class ImportadorPrueba : public shell::IImportador {
     bool iniciar = true;
     bool terminar = true;
     QStringList unidad;  // "iniciar", "terminar si", "terminar no"
+    // Called as the run's unit ends, before it answers.
+    std::function<void()> alTerminar;
     // The instance each validation leaves to be kept (none by default), and
     // what the run hands back before each import, in order.
     std::function<objects::InstanciaObjetoPtr()> instanciaValidada;

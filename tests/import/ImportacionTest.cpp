@@ -143,6 +143,44 @@ TEST_F(Importacion, AFailedRecordOrACancelUndoesTheWholeRunAndSaysSo) {
     cajas();
 }
 
+// The counter "n/total" of the progress window, read while the importer
+// works and as the run's unit ends: never past its total, and at the end the
+// last record handed over, whichever way the run ends.
+TEST_F(Importacion, TheCounterNeverPassesItsTotal) {
+    struct Caso {
+        const char* nombre;
+        int fallaEn;    // 0: no record fails
+        bool guardar;   // the unit keeps what was stored (false: a full disk)
+        const char* final;
+    };
+    for (const Caso& c : {Caso{"every record stored", 0, true, "5/5"}, Caso{"the third record fails", 3, true, "3/5"},
+                          Caso{"the data cannot be kept", 0, false, "5/5"}}) {
+        SCOPED_TRACE(c.nombre);
+        Asistente a;
+        QStringList vistos;
+        const auto leer = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* avance = qobject_cast<dialogs::F_AVANCE*>(w); avance && avance->booMostrado())
+                    vistos << avance->lblMensaje()->text();
+        };
+        int llamada = 0;
+        a.importador->importar = [&](shell::DatosImportacion&, const QString&, shell::DatosImportacion&, QString&,
+                                     bool&, bool&, plat::Collection<QString>&) {
+            leer();
+            return ++llamada != c.fallaEn;
+        };
+        a.importador->terminar = c.guardar;
+        a.importador->alTerminar = leer;
+        a.validar(fichero(a));
+        a.importar();
+        ASSERT_FALSE(vistos.isEmpty());
+        for (const QString& v : vistos)
+            EXPECT_LE(v.section(u'/', 0, 0).toInt(), v.section(u'/', 1).toInt()) << v.toStdString();
+        EXPECT_EQ(vistos.last(), QString::fromLatin1(c.final));
+        cajas();
+    }
+}
+
 TEST_F(Importacion, ARecordTakenWithCorrectionsIsStoredAndTheUserIsTold) {
     Asistente a;
     // An importer that takes the engine's corrections as correct.
