@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/Language.h"
+
 namespace plat {
 
 QStringList fileDialogFilters(const QString& p_strFiltro) {
@@ -44,9 +46,26 @@ QStringList fileDialogFilters(const QString& p_strFiltro) {
 
 namespace {
 
+QLocale localDelPrograma() {
+    return basque() ? QLocale(QLocale::Basque, QLocale::Spain) : QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+// Qt's folder model names the kinds of files by QLocale's default. It is the
+// program's language only while the dialog is open: elsewhere numbers keep
+// the user's regional settings.
+class LocalDelDialogo {
+  public:
+    LocalDelDialogo() { QLocale::setDefault(localDelPrograma()); }
+    ~LocalDelDialogo() { QLocale::setDefault(m_antes); }
+    LocalDelDialogo(const LocalDelDialogo&) = delete;
+    LocalDelDialogo& operator=(const LocalDelDialogo&) = delete;
+
+  private:
+    const QLocale m_antes;
+};
+
 // Qt's folder model writes a file's size and date by the system's locale;
-// the dialog shows them in the program's language, as it does its words and
-// the kinds of files (QLocale's default, set with the language).
+// the dialog shows them in the program's language, as it does its words.
 class EnIdiomaDelPrograma : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -56,8 +75,8 @@ class EnIdiomaDelPrograma : public QIdentityProxyModel {
         if (p_intRol == Qt::DisplayRole && carpeta && (p_Indice.column() == kTamano || p_Indice.column() == kFecha)) {
             const QModelIndex fuente = mapToSource(p_Indice);
             if (p_Indice.column() == kFecha)
-                return QLocale().toString(carpeta->lastModified(fuente), QLocale::ShortFormat);
-            return carpeta->isDir(fuente) ? QString() : QLocale().formattedDataSize(carpeta->size(fuente));
+                return localDelPrograma().toString(carpeta->lastModified(fuente), QLocale::ShortFormat);
+            return carpeta->isDir(fuente) ? QString() : localDelPrograma().formattedDataSize(carpeta->size(fuente));
         }
         return QIdentityProxyModel::data(p_Indice, p_intRol);
     }
@@ -88,6 +107,8 @@ void ajustarDialogo(QFileDialog* p_Dialogo) {
 QString chooseFileToOpen(QWidget* p_Padre, const QString& p_strTitulo, const QString& p_strInicio,
                          const QStringList& p_Filtros, const QString& p_strElegido) {
     const QString elegido = p_Filtros.contains(p_strElegido) ? p_strElegido : p_Filtros.value(0);
+    // Before the dialog: its folder model starts reading the kinds at once.
+    const LocalDelDialogo local;
     QFileDialog dialogo(p_Padre, p_strTitulo, p_strInicio, p_Filtros.join(QStringLiteral(";;")));
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);

@@ -123,9 +123,6 @@ TextosEstandar* g_textos = nullptr;
 void useStandardTexts(const QString& p_strIdioma) {
     const bool euskera = p_strIdioma.trimmed().toUpper() == QLatin1String("E");
     setLanguage(p_strIdioma);
-    // What Qt writes by the locale in its own dialogs (the kinds of files, the
-    // sizes and dates of the file dialog) follows the program's language too.
-    QLocale::setDefault(euskera ? QLocale(QLocale::Basque, QLocale::Spain) : QLocale(QLocale::Spanish, QLocale::Spain));
     if (!g_textos) g_textos = new TextosEstandar;
     // Installed again on every change: Qt then tells every window of the change.
     QCoreApplication::removeTranslator(g_textos);

@@ -9,8 +9,7 @@ namespace plat {
 // are a separate package, so the program carries both. Installed once and
 // switched as the program's language changes; windows open at the time are
 // told through Qt's language-change event. The platform's own texts
-// (plat::localText) follow the same language, and so does the default
-// QLocale (Castilian or Basque of Spain), by which Qt names kinds of files.
+// (plat::localText) follow the same language.
 void useStandardTexts(const QString& p_strIdioma);
 
 // The text a Qt dialog shows for one of its English source texts in the

@@ -51,6 +51,7 @@ TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStarAndSho
     }
     const QStringList filtros = plat::fileDialogFilters(u"Internet|*.182|Disquete|*.*"_qs);
     // In each language of Qt's own texts: the Basque names are the longer.
+    const QLocale regional;
     for (const QString idioma : {u"C"_qs, u"E"_qs}) {
         plat::useStandardTexts(idioma);
         for (int i : {0, 1}) {
@@ -71,6 +72,8 @@ TEST(DialogoFicheros, ListsTheDisketteFileWithoutAFullStopUnderStarDotStarAndSho
             EXPECT_EQ(visto.columnas.value(u"PRESENTACION.182"_qs).join(u'|'),
                       QStringList({local.formattedDataSize(2), tipo, local.toString(fecha, QLocale::ShortFormat)})
                           .join(u'|'));
+            // Outside the dialog numbers keep the user's regional settings.
+            EXPECT_EQ(QLocale(), regional);
         }
     }
     plat::useStandardTexts(u"C"_qs);
