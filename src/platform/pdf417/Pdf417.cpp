@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QImageWriter>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -105,13 +106,18 @@ bool draw(zint_symbol* s, const Settings& settings, QImage* image, QString* erro
         setError(error, QString::fromLatin1(s->errtxt));
         return false;
     }
-    QImage gray(s->bitmap_width, s->bitmap_height, QImage::Format_Grayscale8);
+    // One bit a pixel straight from the encoder's black and white picture,
+    // its colours in the order Qt gives a grey picture made one bit.
+    QImage mono(s->bitmap_width, s->bitmap_height, QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     for (int y = 0; y < s->bitmap_height; ++y) {
-        uchar* line = gray.scanLine(y);
+        uchar* line = mono.scanLine(y);
+        std::fill(line, line + mono.bytesPerLine(), uchar(0));
         const unsigned char* rgb = s->bitmap + static_cast<size_t>(y) * s->bitmap_width * 3;
-        for (int x = 0; x < s->bitmap_width; ++x) line[x] = rgb[3 * x];
+        for (int x = 0; x < s->bitmap_width; ++x)
+            if (rgb[3 * x] < 128) line[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
     }
-    *image = gray.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    *image = mono;
     return true;
 }
 
