@@ -3,8 +3,10 @@
 // they are set against. It draws each page's artwork as shapes (the SVG with
 // its text elements taken out, through QSvgRenderer) and real text (each
 // text element with drawText), then the words the print run put on the page,
-// read back from the run's PDF with poppler, and writes each document as the
-// PDF printer does: to a file of its own, forced to the disk, then renamed.
+// read back from the run's PDF with poppler, and pictures of the sizes of the
+// run's other pictures (the barcode blocks, one bit a pixel as the run's);
+// it writes each document as the PDF printer does: to a file of its own,
+// forced to the disk, then renamed.
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -325,16 +327,21 @@ inline void separar(std::vector<Hoja>& hojas, const std::vector<std::vector<Pala
     }
 }
 
-// A black and white picture of barcode-like modules, a new one each time.
+// A black and white picture of barcode-like modules, a new one each time,
+// one bit a pixel (black, then white, in its table) as the run's barcode
+// blocks reach the page, its bits set a row at a time.
 inline QImage barras(const QSize& tamano) {
     static quint32 semilla = 1;
-    QImage img(tamano, QImage::Format_RGB32);
+    QImage img(tamano, QImage::Format_Mono);
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < img.height(); ++y) {
         if (y % 3 == 0) semilla = semilla * 1103515245u + 12345u;
         quint32 fila = semilla;
+        uchar* linea = img.scanLine(y);
+        std::fill(linea, linea + img.bytesPerLine(), uchar(0));
         for (int x = 0; x < img.width(); ++x) {
             if (x % 2 == 0) fila = fila * 1664525u + 1013904223u;
-            img.setPixel(x, y, (fila >> 31) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            if (!(fila >> 31)) linea[x >> 3] |= uchar(0x80 >> (x & 7));
         }
     }
     return img;

@@ -1,14 +1,16 @@
 // The declaration print program printing one copy of 1,000 declarations of
 // 100 donors each to the PDF printer, against a bare QPdfWriter program that
 // draws the same pages: each page's artwork as shapes and real text, the
-// words of every page where the run put them, and pictures of the sizes of
-// the run's barcodes, each document forced to the disk as the printer does.
+// words of every page where the run put them, and one-bit pictures of the
+// sizes of the run's barcodes, each document forced to the disk as the
+// printer does.
 // Beside it: the size of a printed page and of the filing receipt sheet an
 // internet run prints, and the program's peak memory at a tenth of the
 // declarations, so that growth shows.
 //
 // Arguments (all optional): declarations, donors per declaration, runs, and a
 // folder to keep the run's documents and the bare program's in.
+// TESSAL_BENCH_TIRSEL names another build of the program to measure.
 #include <sys/resource.h>
 
 #include <QDir>
@@ -189,7 +191,8 @@ bench::Medida ejecutar(const Carpeta& c, double* cpu = nullptr) {
         QDir().mkpath(c.ruta(QLatin1String(sub)));
     }
     const double antes = cpuHijos();
-    const bench::Medida m = bench::medirPrograma(kStage + QStringLiteral("/Tirsel"),
+    const QString tirsel = qEnvironmentVariable("TESSAL_BENCH_TIRSEL", kStage + QStringLiteral("/Tirsel"));
+    const bench::Medida m = bench::medirPrograma(tirsel,
                                                  {c.ruta(QStringLiteral("PARAMETROS.INI"))},
                                                  bench::entornoTirsel(c.dir.path()));
     if (cpu) *cpu += cpuHijos() - antes;
@@ -339,7 +342,7 @@ int main(int argc, char** argv) {
                   tiempos[tiempos.size() / 2], "bare QPdfWriter drawing the artwork as shapes and text, the same words",
                   tiemposLimite[tiemposLimite.size() / 2], 3.0);
     const double kbPagina = paginas ? bytes / 1024.0 / paginas : 0;
-    bench::goal("Printed copies: a page, " + n + " declarations", kbPagina, "KB", 50);
+    bench::goal("Printed copies: a page, " + n + " declarations", kbPagina, "KB", 10);
     bench::goal("Tirsel's filing receipt sheet", bytesRecibo / 1024.0, "KB", 50);
     bench::goal("Printed copies: peak memory, " + n + " declarations against " + std::to_string(menos),
                 mMenos.picoMB > 0 ? pico / mMenos.picoMB : 0, "x", 1.2);

@@ -158,6 +158,9 @@ class clsPresentacion {
     void AnotarFalloDocumento();
     // The temporary folder's last write that failed, as a finding.
     void AnotarFalloTemporal();
+    // The barcode source's trace copy forced to the disk, once a run: a
+    // failure is a grave finding with its cause.
+    bool booAsegurarCopiaPDF();
 
     template <typename Linea>
     bool booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo);
@@ -174,6 +177,9 @@ class clsPresentacion {
     qint64 m_lngBytesDisco = 0;
     qint64 m_lngBytesPDF = 0;
     QString m_strFuentePDF;
+    // The trace copy of the barcode source written since it was last forced
+    // to the disk; empty when none.
+    QString m_strCopiaPDF;
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
     std::vector<HallazgoSalida> m_colHallazgos;

@@ -1,8 +1,13 @@
 // The paper outputs of a presentation: the copies of the form with their
 // barcode pages, the diskette file in volumes and its labels.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "common/BFG_FIC.h"
 #include "common/Ejercicio.h"
@@ -67,6 +72,22 @@ int16_t copias(const QString& texto) {
 int32_t reparto(double divisor) {
     if (divisor == 0) throw plat::err::fault(plat::err::DivisionByZero);
     return plat::roundToLong(100.0 / divisor);
+}
+
+// Forces a file, and its folder's entry of it, to the disk: 0, or the
+// system's error number of the first step that failed.
+int alDisco(const QString& p_strFichero) {
+    const auto forzar = [](const QString& p_strRuta, int p_intModo) {
+        const int fd = ::open(QFile::encodeName(p_strRuta).constData(), p_intModo | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int error = ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        return error;
+    };
+    if (const int error = forzar(p_strFichero, O_RDONLY)) return error;
+    // A file system that cannot force a folder (EINVAL) has the file on the disk all the same.
+    const int error = forzar(plat::paths::folderOf(p_strFichero), O_RDONLY | O_DIRECTORY);
+    return error == EINVAL ? 0 : error;
 }
 
 }  // namespace
@@ -145,6 +166,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
         }
         }
     }
+    if (!booAsegurarCopiaPDF()) bien = false;
     return bien;
 }
 
@@ -269,11 +291,28 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
 
 void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
     plat::quietly([&] {
-        const QString destino =
-            common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), QStringLiteral("OZKPDF.TXT"));
-        QFile::remove(destino);
-        QFile::copy(p_strOrigen, destino);
+        const QString destino = plat::paths::resolve(
+            common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), QStringLiteral("OZKPDF.TXT")));
+        // Replaced whole, and left to the disk's pace: the run forces it
+        // there once at its end (booAsegurarCopiaPDF), not once a declaration.
+        m_strCopiaPDF.clear();
+        if (common::BFG_FIC::booCopiarFicheroSinAviso(p_strOrigen, destino, true))
+            m_strCopiaPDF = destino;
+        else
+            QFile::remove(destino);
     });
+}
+
+bool clsPresentacion::booAsegurarCopiaPDF() {
+    const QString copia = std::exchange(m_strCopiaPDF, QString());
+    if (copia.isEmpty()) return true;
+    const int error = alDisco(copia);
+    if (error == 0) return true;
+    AnotarHallazgo(
+        QStringLiteral("837"), QStringLiteral("GRV"),
+        print_support::FuncModuloImpresion::strMotivoEscritura(
+            *clsGestorMensajes, strIdioma(), {plat::printerCause(error), plat::paths::folderOf(copia)}));
+    return false;
 }
 
 bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObjeto& p_PDF182) {

@@ -211,30 +211,23 @@ bool clsPDF::encodeBlocks() {
         // One pixel a module: printed at 15 twips a pixel a module is 0.26 mm,
         // and the eight blocks of a declaration fit one barcode page.
         settings.moduleWidth = 1;
-        const QList<QByteArray> parts = plat::pdf417::split(data, settings);
-        int lastEncode = parts.isEmpty() ? -1 : 1;
-        if (parts.size() > 32767) throw plat::err::fault(plat::err::Overflow);
-        const int n = static_cast<int>(parts.size());
+        // The blocks counted and drawn in one pass, each symbol encoded once.
+        const QList<QImage> images = plat::pdf417::encodeAll(data, settings);
+        if (images.size() > 32767) throw plat::err::fault(plat::err::Overflow);
+        const int n = static_cast<int>(images.size());
         if (n > m_maxBloques) {
             m_error = kDemasiadosBloques;
             return false;
         }
-        const QString fileId = plat::pdf417::fileIdFor(data);
         for (int i = 1; i <= n; ++i) {
             m_numBloques = static_cast<int16_t>(i);
             while (m_bloques.size() < i) m_bloques << QString();
-            m_bloques[i - 1].clear();
-            QImage image;
-            const plat::pdf417::Macro macro{i, n, fileId};
-            const bool encoded =
-                plat::pdf417::encode(parts[i - 1], settings, n > 1 ? &macro : nullptr, &image);
-            lastEncode = encoded ? 1 : -1;
-            if (!encoded) break;
             m_bloques[i - 1] = clsFicTemporal().strCrear();
-            if (!m_bloques[i - 1].isEmpty() && plat::pdf417::writeBitmap(image, m_bloques[i - 1]) && i == n)
+            if (!m_bloques[i - 1].isEmpty() && plat::pdf417::writeBitmap(images[i - 1], m_bloques[i - 1]) &&
+                i == n)
                 ok = true;
         }
-        if (lastEncode < 0) m_error = kErrorFilas;
+        if (images.isEmpty()) m_error = kErrorFilas;
     } catch (const std::exception&) {
         m_error = kErrorEjecucion;
         ok = false;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -679,6 +680,74 @@ TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
         EXPECT_TRUE(volumenes(c).isEmpty());
         EXPECT_TRUE(documentos(c).isEmpty());
     }
+}
+
+namespace {
+
+// While the object lives, every program a test starts fails to force to
+// the disk the file or folder whose path ends with `fin`.
+class SincronizacionFallida {
+  public:
+    explicit SincronizacionFallida(const QString& fin) {
+        for (const char* v : {"LD_PRELOAD", "TESSAL_FALLA_SYNC", "ASAN_OPTIONS"})
+            m_antes.push_back(qgetenv(v));
+        qputenv("LD_PRELOAD", TESSAL_SINCRONIZACION_FALLIDA);
+        qputenv("TESSAL_FALLA_SYNC", QFile::encodeName(fin));
+        // Under the sanitizers the preloaded library comes before their runtime.
+        qputenv("ASAN_OPTIONS", m_antes[2] + (m_antes[2].isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    }
+    ~SincronizacionFallida() {
+        int i = 0;
+        for (const char* v : {"LD_PRELOAD", "TESSAL_FALLA_SYNC", "ASAN_OPTIONS"}) {
+            if (m_antes[i].isEmpty())
+                qunsetenv(v);
+            else
+                qputenv(v, m_antes[i]);
+            ++i;
+        }
+    }
+    SincronizacionFallida(const SincronizacionFallida&) = delete;
+    SincronizacionFallida& operator=(const SincronizacionFallida&) = delete;
+
+  private:
+    std::vector<QByteArray> m_antes;
+};
+
+}  // namespace
+
+// The trace copy of each declaration's barcode source goes to the disk at
+// the disk's pace and is forced there once, at the end of the paper run:
+// when the disk cannot keep the copy, or its folder's entry of it, the run
+// fails and its error file says why. The copies were printed all the same.
+TEST(TirselRun, ABarcodeTraceCopyTheDiskCannotKeepFailsTheRun) {
+    const Presentacion p = colectiva();
+    for (const bool carpeta : {false, true}) {
+        SCOPED_TRACE(carpeta ? "its folder" : "the copy");
+        Carpeta c;
+        const QString parametros =
+            c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}});
+        Ejecucion e;
+        {
+            SincronizacionFallida falla(carpeta ? QDir(c.ruta()).canonicalPath() : u"/OZKPDF.TXT"_qs);
+            e = ejecutar(c, parametros);
+        }
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"837"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"837"_qs),
+                  sinBlancos(u"No se ha podido grabar en el disco la copia del fichero del código de barras "
+                             "(OZKPDF.TXT): Error al escribir en la carpeta: "_qs +
+                             c.ruta()));
+        EXPECT_EQ(e.graves(), QStringList{u"837"_qs});
+        EXPECT_NE(e.estado, 0);
+        EXPECT_EQ(documentos(c).size(), 2);
+        EXPECT_TRUE(QFile::exists(c.ruta(u"OZKPDF.TXT"_qs)));
+    }
+    // With a disk that keeps it, the same run ends well and leaves no
+    // temporary copy beside it.
+    Carpeta c;
+    const Ejecucion e =
+        ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"0"_qs}}));
+    EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"790"_qs})) << e.registro.toStdString();
+    EXPECT_EQ(QDir(c.ruta()).entryList({u"OZKPDF*"_qs}, QDir::Files), QStringList{u"OZKPDF.TXT"_qs});
 }
 
 // The files of a folder, by name, with their bytes.

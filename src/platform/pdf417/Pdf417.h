@@ -44,6 +44,13 @@ QList<QByteArray> split(const QByteArray& data, const Settings& settings, QStrin
 bool encode(const QByteArray& data, const Settings& settings, const Macro* macro, QImage* image,
             QString* error = nullptr);
 
+// The pictures of the whole data, as split() cuts it and encode() draws each
+// part: one plain symbol when the data fits one, else a Macro PDF417
+// sequence whose file id is fileIdFor(data). Each symbol is encoded once,
+// where split() and then encode() encode each twice. An empty list with a
+// reason when no symbol can be made.
+QList<QImage> encodeAll(const QByteArray& data, const Settings& settings, QString* error = nullptr);
+
 // A one-bit-per-pixel bitmap file, whatever the file's extension.
 bool writeBitmap(const QImage& image, const QString& path);
 

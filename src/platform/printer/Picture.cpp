@@ -19,6 +19,27 @@ constexpr double kTwipsPerPixel = 15.0;
 bool looksLikeSvg(const QString& file, const QByteArray& format) {
     return format == "svg" || format == "svgz" || file.endsWith(u".svg", Qt::CaseInsensitive);
 }
+
+// The image as a page takes it. A one-bit image in black and white (a
+// barcode) stays one bit, its colours in the order black, white, which the
+// PDF writer stores as a one-bit grey image: a twenty-fourth of the bytes of
+// true colour, and as many fewer to compress. Any other image goes as true
+// colour, as it looks.
+QImage pageImage(const QImage& image) {
+    if (image.depth() == 1 && !image.hasAlphaChannel()) {
+        const QList<QRgb> blackWhite{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        const QList<QRgb> whiteBlack{blackWhite[1], blackWhite[0]};
+        if (image.colorTable() == blackWhite || image.colorTable() == whiteBlack) {
+            QImage mono = image.convertToFormat(QImage::Format_Mono);
+            if (mono.colorTable() == whiteBlack) {
+                mono.invertPixels();
+                mono.setColorTable(blackWhite);
+            }
+            return mono;
+        }
+    }
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
 }  // namespace
 
 Picture Picture::load(const QString& path) {
@@ -36,9 +57,7 @@ Picture Picture::load(const QString& path) {
     }
     QImage image = reader.read();
     if (image.isNull()) throw Error(localText("Imagen no válida: ", "Irudi baliogabea: ") + file, kInvalidPicture);
-    // Indexed and one-bit images would reach PDF as masks painted in the
-    // pen's colour; true colour keeps them as they look.
-    p.m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    p.m_image = pageImage(image);
     p.m_size = QSizeF(image.size()) * kTwipsPerPixel;
     return p;
 }
@@ -56,7 +75,11 @@ void Picture::paint(QPainter& painter, const QRectF& target, Ink ink) const {
 }
 
 QImage Picture::toImage(const QSize& pixels, const QColor& ground) const {
-    if (!m_drawing) return m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!m_drawing) {
+        // Scaled smoothly in true colour, a one-bit picture as any other.
+        const QImage source = m_image.depth() == 1 ? m_image.convertToFormat(QImage::Format_RGB32) : m_image;
+        return source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QImage image(pixels, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
     QPainter painter(&image);

@@ -1,6 +1,7 @@
 #pragma once
 // A picture file as it is painted: SVG drawn as shapes and real text
-// (SvgDrawing.h), PNG, BMP and JPEG as images. Sizes are twips.
+// (SvgDrawing.h), PNG, BMP and JPEG as images; a black and white one-bit
+// image (a barcode) stays one bit in a document. Sizes are twips.
 #include <QColor>
 #include <QImage>
 #include <QRectF>

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -202,6 +203,35 @@ QList<qsizetype> letters(const QString& text) {
     QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype at = 0; at >= 0 && at < text.size(); at = f.toNextBoundary()) starts << at;
     return starts;
+}
+
+// The letters of a spaced text, each where the kerned text puts it, in one
+// pass: a letter advances by the width of the pair it begins less that of
+// the letter after it, which counts the kerning between the two (the
+// installed faces kern by pairs). Measuring each text before a letter
+// instead grew with the square of the letters, and set each letter without
+// the kerning to its left. A pair or letter that comes again is measured once.
+std::vector<SvgDrawing::Span::Letter> placeLetters(const QString& text, const QFont& font) {
+    const QFontMetricsF fm(font);
+    QHash<QString, double> measured;
+    const auto advance = [&](qsizetype from, qsizetype to) {
+        const QString piece = text.mid(from, to - from);
+        auto it = measured.constFind(piece);
+        if (it == measured.cend()) it = measured.insert(piece, fm.horizontalAdvance(piece));
+        return *it;
+    };
+    const QList<qsizetype> at = letters(text);
+    std::vector<SvgDrawing::Span::Letter> placed;
+    placed.reserve(size_t(at.size()));
+    double x = 0;
+    for (qsizetype i = 0; i < at.size(); ++i) {
+        placed.push_back({at[i], x});
+        if (i + 1 < at.size()) {
+            const qsizetype end = i + 2 < at.size() ? at[i + 2] : text.size();
+            x += advance(at[i], end) - advance(at[i + 1], end);
+        }
+    }
+    return placed;
 }
 
 class Reader {
@@ -530,9 +560,11 @@ class Reader {
             if (!t.isEmpty()) break;
             c.spans.pop_back();
         }
-        for (SvgDrawing::Span& s : c.spans)
+        for (SvgDrawing::Span& s : c.spans) {
+            if (s.letterSpacing != 0) s.letters = placeLetters(s.text, s.font);
             s.width = QFontMetricsF(s.font).horizontalAdvance(s.text) * s.size / SvgDrawing::kLayoutPixels +
-                      s.letterSpacing * letters(s.text).size();
+                      s.letterSpacing * double(s.letters.size());
+        }
         const bool defined = !m_styles.empty() && m_styles.back().defined;
         if (!c.spans.empty() && !defined) m_captions->push_back(std::move(c));
         m_pieces.clear();
@@ -725,12 +757,10 @@ void SvgDrawing::drawCaptions(QPainter& painter, Ink ink) const {
                     put(0, s.text);
                 } else {
                     // Letter by letter, each where the kerned text puts it plus the spacing so far.
-                    const QFontMetricsF fm(s.font);
-                    const QList<qsizetype> at = letters(s.text);
-                    for (qsizetype i = 0; i < at.size(); ++i) {
-                        const qsizetype end = i + 1 < at.size() ? at[i + 1] : s.text.size();
-                        put(fm.horizontalAdvance(s.text.left(at[i])) + i * s.letterSpacing / q,
-                            s.text.mid(at[i], end - at[i]));
+                    for (size_t i = 0; i < s.letters.size(); ++i) {
+                        const qsizetype from = s.letters[i].at;
+                        const qsizetype end = i + 1 < s.letters.size() ? s.letters[i + 1].at : s.text.size();
+                        put(s.letters[i].x + double(i) * s.letterSpacing / q, s.text.mid(from, end - from));
                     }
                 }
             }

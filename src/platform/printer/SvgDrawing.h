@@ -60,6 +60,15 @@ class SvgDrawing {
         double letterSpacing = 0;  // user units after every letter (the font has none)
         QColor fill;               // with the opacity of the text and its groups
         double width = 0;          // advance in user units, letter spacing included
+        // Where each letter (an accent with its letter) of a spaced span
+        // starts: its place in `text`, and its advance from the span's start
+        // at kLayoutPixels as the kerned span puts it, spacing left out.
+        // Empty when the span has no spacing.
+        struct Letter {
+            qsizetype at = 0;
+            double x = 0;
+        };
+        std::vector<Letter> letters;
     };
     // One text element: its spans on one line, from the anchor point.
     struct Caption {

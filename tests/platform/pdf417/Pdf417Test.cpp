@@ -89,3 +89,100 @@ TEST(Pdf417, TextDataSplitsIntoSymbolsThatAllEncode) {
         EXPECT_TRUE(encode(parts[i], Settings{}, &m, &image));
     }
 }
+
+namespace {
+
+QByteArray textData(int n) {
+    QByteArray text;
+    while (text.size() < n) text += "0123456789 DONANTE 00000150000\r\n";
+    return text.left(n);
+}
+
+}  // namespace
+
+// The pictures of the whole data are those of its parts as split() cuts them
+// and encode() draws them, pixel for pixel, for data that one plain symbol
+// holds, binary data and text (which encodes less tightly than the sample
+// the segments are sized by), in layouts of their own.
+TEST(Pdf417, TheWholeDataEncodesAsItsPartsDo) {
+    Settings alta;
+    alta.rows = 90;
+    alta.columns = 10;
+    alta.moduleWidth = 1;
+    Settings baja;
+    baja.rows = 20;
+    baja.eccPercent = 25;
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+        Settings ajustes;
+    };
+    const Caso casos[] = {
+        {"plain", binaryData(300), Settings{}}, {"binary", binaryData(2500), Settings{}},
+        {"text", textData(6000), Settings{}},   {"tall", binaryData(4000), alta},
+        {"low", binaryData(2500), baja},        {"empty", QByteArray(), Settings{}},
+    };
+    for (const Caso& c : casos) {
+        QString error;
+        const QList<QByteArray> parts = split(c.datos, c.ajustes, &error);
+        ASSERT_FALSE(parts.isEmpty()) << c.nombre << ": " << error.toStdString();
+        const QList<QImage> images = encodeAll(c.datos, c.ajustes, &error);
+        if (c.datos.isEmpty()) {
+            // No symbol of nothing, as encode() of its one empty part says.
+            QImage nada;
+            EXPECT_FALSE(encode(parts[0], c.ajustes, nullptr, &nada));
+            EXPECT_TRUE(images.isEmpty()) << c.nombre;
+            EXPECT_FALSE(error.isEmpty()) << c.nombre;
+            continue;
+        }
+        ASSERT_EQ(images.size(), parts.size()) << c.nombre << ": " << error.toStdString();
+        const QString id = fileIdFor(c.datos);
+        for (int i = 0; i < parts.size(); ++i) {
+            const Macro m{i + 1, static_cast<int>(parts.size()), id};
+            QImage image;
+            ASSERT_TRUE(encode(parts[i], c.ajustes, parts.size() > 1 ? &m : nullptr, &image)) << c.nombre;
+            EXPECT_EQ(images[i], image) << c.nombre << " block " << i + 1;
+        }
+    }
+}
+
+// Bytes with the high bit set, which the encoder packs as tightly as the
+// sample that sizes the segments.
+QByteArray highBytes(int n) {
+    QByteArray b = binaryData(n);
+    for (char& c : b) c = static_cast<char>(c | 0x80);
+    return b;
+}
+
+// Such bytes are cut into segments as large as a symbol of the layout holds,
+// the layouts taken in turn, twice: every segment fits its place in the
+// sequence, and one byte more would not fit the last place, whose symbol
+// also carries the sequence's end mark.
+TEST(Pdf417, EachSegmentFillsItsSymbolInEveryLayout) {
+    Settings masCorreccion;
+    masCorreccion.eccPercent = 25;
+    Settings alta;
+    alta.rows = 90;
+    alta.columns = 10;
+    Settings baja;
+    baja.rows = 20;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const Settings& ajustes : {Settings{}, masCorreccion, alta, baja}) {
+            const std::string capa = std::to_string(ajustes.rows) + "x" + std::to_string(ajustes.columns) +
+                                     " at " + std::to_string(ajustes.eccPercent) + "%";
+            const QByteArray data = highBytes(3000 + 500 * vuelta);
+            const QList<QByteArray> parts = split(data, ajustes);
+            ASSERT_GE(parts.size(), 2) << capa;
+            const QString id = fileIdFor(data);
+            const int n = static_cast<int>(parts.size());
+            qsizetype at = 0;
+            for (int i = 0; i + 1 < n; ++i) {
+                at += parts[i].size();
+                const Macro m{i + 1, n, id}, ultimo{n, n, id};
+                QImage image;
+                EXPECT_TRUE(encode(parts[i], ajustes, &m, &image)) << capa << " block " << i + 1;
+                EXPECT_FALSE(encode(parts[i] + data.at(at), ajustes, &ultimo, &image))
+                    << capa << " block " << i + 1 << " holds a byte more";
+            }
+        }
+}

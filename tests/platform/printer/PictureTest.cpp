@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/printer/ImpresoraPdf.h"
@@ -148,9 +150,12 @@ TEST(PictureMask, AndOverWhiteIsThePictureAndWhiteIsClear) {
 
 namespace {
 
-// The image rows of `pdfimages -list`: page, width, x-ppi and object of each.
+// The image rows of `pdfimages -list`: page, width, x-ppi, object, colour
+// space and bits per component of each.
 struct Fila {
     int pagina, ancho, ppp, objeto;
+    QString color;
+    int bits;
 };
 std::vector<Fila> imagenes(const QString& pdf) {
     std::vector<Fila> filas;
@@ -159,7 +164,7 @@ std::vector<Fila> imagenes(const QString& pdf) {
     for (const QString& l : lineas) {
         const QStringList c = l.simplified().split(QLatin1Char(' '));
         if (c.size() >= 13 && c[2] == u"image")
-            filas.push_back({c[0].toInt(), c[3].toInt(), c[12].toInt(), c[10].toInt()});
+            filas.push_back({c[0].toInt(), c[3].toInt(), c[12].toInt(), c[10].toInt(), c[5], c[7].toInt()});
     }
     return filas;
 }
@@ -248,4 +253,99 @@ TEST_F(Pictures, WhatAVectorPictureLeavesClearStillShowsWhatLiesUnder) {
     EXPECT_NEAR(grayAt(page, 36 + 160, 36 + 72), 128, 12);
     EXPECT_LT(grayAt(page, 36 + 72, 36 + 72), 30);
     EXPECT_GT(grayAt(page, 420, 36 + 72), 225);
+}
+
+namespace {
+
+// A one-bit picture of barcode-like modules, a pixel wide and three high,
+// in the two colours of its table.
+QImage modulos(const QList<QRgb>& tabla) {
+    QImage img(120, 60, QImage::Format_Mono);
+    img.setColorTable(tabla);
+    quint32 semilla = 7;
+    for (int y = 0; y < img.height(); ++y) {
+        if (y % 3 == 0) semilla = semilla * 1103515245u + 12345u;
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, (semilla >> (x % 31)) & 1);
+    }
+    return img;
+}
+
+}  // namespace
+
+// A black and white one-bit picture, such as a barcode block, reaches the
+// document as a one-bit grey image whichever order its file gives the two
+// colours, and prints exactly as the same picture in true colour does; a
+// one-bit picture in other colours keeps them. Over a grey box the white
+// covers, and AND leaves the grey under it.
+TEST_F(Pictures, ABlackAndWhitePictureStaysOneBitAndPrintsAsItLooks) {
+    ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("pdfimages")));
+    const QRgb negro = qRgb(0, 0, 0), blanco = qRgb(255, 255, 255);
+    struct Caso {
+        QString fichero;
+        QList<QRgb> tabla;
+        QString color;
+        int bits;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("blanco_negro.bmp"), {blanco, negro}, QStringLiteral("gray"), 1},
+        {QStringLiteral("negro_blanco.bmp"), {negro, blanco}, QStringLiteral("gray"), 1},
+        {QStringLiteral("blanco_negro.png"), {blanco, negro}, QStringLiteral("gray"), 1},
+        {QStringLiteral("rojo_azul.bmp"), {qRgb(255, 0, 0), qRgb(0, 0, 255)}, QStringLiteral("rgb"), 8},
+    };
+    auto& p = printer();
+    for (const Caso& c : casos) {
+        const QImage img = modulos(c.tabla);
+        ASSERT_TRUE(img.save(work.file(c.fichero))) << c.fichero.toStdString();
+        ASSERT_TRUE(
+            img.convertToFormat(QImage::Format_RGB32).save(work.file(u"color_"_qs + c.fichero + u".bmp"_qs)));
+        // The picture at its own size over a grey box, as is and in AND; then
+        // its true-colour copy on a page of its own, over the same box.
+        for (const QString& f : {work.file(c.fichero), work.file(u"color_"_qs + c.fichero + u".bmp"_qs)}) {
+            p.setForeColor(QColor(128, 128, 128));
+            p.box(1440, 1440, 4320, 4320, true);
+            p.drawPicture(f, 1440, 1440);
+            p.drawPicture(f, 1440, 2880, plat::prn::PictureAnd);
+            p.newPage();
+        }
+    }
+    p.endDoc();
+    const QString file = p.lastOutputFile();
+    const std::vector<Fila> filas = imagenes(file);
+    int hoja = 1;
+    for (const Caso& c : casos) {
+        const std::string nombre = c.fichero.toStdString();
+        const auto fila =
+            std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.pagina == hoja; });
+        ASSERT_NE(fila, filas.end()) << nombre;
+        EXPECT_EQ(fila->color, c.color) << nombre;
+        EXPECT_EQ(fila->bits, c.bits) << nombre;
+        // Pixel for pixel as its true-colour copy, at a screen's resolution and a printer's, the
+        // square from 80 to 240 points that holds the box.
+        for (const int ppp : {96, 300, 600}) {
+            const QString una = work.path() + u"/una"_qs, otra = work.path() + u"/otra"_qs;
+            const QString desde = QString::number(80 * ppp / 72), lado = QString::number(160 * ppp / 72);
+            for (const auto& [pagina, salida] : {std::pair{hoja, una}, std::pair{hoja + 1, otra}})
+                tessal_test::runTool(
+                    QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-x"), desde,
+                     QStringLiteral("-y"), desde, QStringLiteral("-W"), lado, QStringLiteral("-H"), lado,
+                     QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                     QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), file, salida});
+            const QImage a(una + u".png"_qs), b(otra + u".png"_qs);
+            ASSERT_FALSE(a.isNull()) << nombre;
+            EXPECT_EQ(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32))
+                << nombre << " at " << ppp;
+        }
+        hoja += 2;
+    }
+    // The black and white picture's white covers the grey, and in AND leaves it.
+    const QImage pagina = pdfPage(file, work.path(), 1);
+    int blancos = 0, grises = 0;
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 90; ++x) {
+            blancos += grayAt(pagina, 72 + x, 72 + y) > 225;
+            grises += std::abs(grayAt(pagina, 72 + x, 144 + y) - 128) < 12;
+        }
+    EXPECT_GT(blancos, 90 * 45 / 4);
+    EXPECT_GT(grises, 90 * 45 / 4);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+#include <map>
 
 #include "platform/Error.h"
 #include "platform/printer/ImpresoraPdf.h"
@@ -101,6 +105,72 @@ TEST_F(Dibujo, CaptionsLieWhereTheirAnchorsTransformsAndSpansPutThem) {
     EXPECT_NEAR(espaciado.x0, pt(100), 0.2);
     const double ese = 20 * 0.72 * 0.5;  // the advance of "s" in Liberation Sans
     EXPECT_NEAR(espaciado.x1 - espaciado.x0, junto.x1 - junto.x0 - ese + 8 * 2 * 0.72, 0.2);
+}
+
+// A spaced caption is drawn letter by letter, each letter where the kerned
+// line puts it (kerning pairs such as "AV", "RV" or "Ty." close up even so)
+// and the last one ending where the measured line does, which its anchor
+// centres: the installed artwork's, and captions rich in kerned pairs, one
+// with an accent written as a letter of its own.
+TEST(DibujoSvg, SpacedLettersLieWhereTheKernedLinePutsThem) {
+    struct Caso {
+        QString texto;
+        int letras;
+    };
+    const auto escudo = plat::SvgDrawing::fromFile(tessal_test::stage(u"_WMF/ESCUDO.svg"_qs));
+    const auto propios = plat::SvgDrawing::parse(hoja(
+        "<text font-family=\"Arial\" font-size=\"20\" letter-spacing=\"2\">Espaciado</text>"
+        "<text font-family=\"Times New Roman\" font-style=\"italic\" letter-spacing=\"1.5\">AVATAR WAVE Ty. "
+        "Va</text>"
+        "<text font-family=\"Arial\" font-weight=\"bold\" letter-spacing=\"3\">Fe\xcc\x81lix LTA</text>"));
+    const std::map<QString, int> esperados = {{u"ORVELDIA"_qs, 8},
+                                              {u"Espaciado"_qs, 9},
+                                              {u"AVATAR WAVE Ty. Va"_qs, 18},
+                                              {QStringLiteral("Fe\u0301lix LTA"), 9}};
+    int vistos = 0;
+    for (const auto* d : {escudo.get(), propios.get()})
+        for (const auto& c : d->captions())
+            for (const auto& s : c.spans) {
+                if (s.letterSpacing == 0) {
+                    EXPECT_TRUE(s.letters.empty()) << s.text.toStdString();
+                    continue;
+                }
+                ++vistos;
+                ASSERT_TRUE(esperados.count(s.text)) << s.text.toStdString();
+                ASSERT_EQ(int(s.letters.size()), esperados.at(s.text)) << s.text.toStdString();
+                QTextLayout linea(s.text, s.font);
+                linea.beginLayout();
+                QTextLine l = linea.createLine();
+                l.setLineWidth(1e9);
+                linea.endLayout();
+                for (const auto& letra : s.letters)
+                    EXPECT_EQ(letra.x, l.cursorToX(int(letra.at)))
+                        << s.text.toStdString() << " @" << letra.at;
+                const QFontMetricsF fm(s.font);
+                EXPECT_EQ(s.letters.back().x + fm.horizontalAdvance(s.text.mid(s.letters.back().at)),
+                          fm.horizontalAdvance(s.text))
+                    << s.text.toStdString();
+            }
+    EXPECT_EQ(vistos, 4);
+}
+
+// An artwork file is installation data: a damaged one with a caption of
+// thousands of spaced letters must still print at once, not hang the run.
+TEST_F(Dibujo, ALongSpacedCaptionPrintsAtOnce) {
+    QByteArray largo;
+    for (int i = 0; i < 8000; ++i) largo += "AVATAR Ty. "[i % 11];
+    const QString svg =
+        work.write(u"largo.svg"_qs, hoja("<text x=\"10\" y=\"100\" font-family=\"Arial\" font-size=\"1\" "
+                                         "letter-spacing=\"0.05\">" +
+                                         largo + "</text>"));
+    QElapsedTimer reloj;
+    reloj.start();
+    printer().drawPicture(svg, 0, 0);
+    printer().endDoc();
+    // About a fifth of a second in a debug build; placing each letter by
+    // measuring all the letters before it took five seconds and more.
+    EXPECT_LT(reloj.elapsed(), 3000);
+    EXPECT_TRUE(pdfText(printer().lastOutputFile()).simplified().startsWith(u"AVATAR Ty. AVATAR Ty."_qs));
 }
 
 TEST_F(Dibujo, EachCaptionKeepsItsFaceThroughTheFontTable) {
