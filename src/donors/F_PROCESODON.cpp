@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -140,19 +141,50 @@ void F_PROCESODON::resizeEvent(QResizeEvent* e) {
     Centrar();
 }
 
+const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
+    if (m_strIdiomaResultados != strIdioma || m_Resultados[0].isEmpty()) {
+        m_strIdiomaResultados = strIdioma;
+        for (int codigo : {9, 10})
+            m_Resultados[size_t(codigo - 9)] = u' ' + declarants::mensaje(QStringLiteral("VAL"), codigo, strIdioma);
+    }
+    return m_Resultados[p_booCorrecto ? 0 : 1];
+}
+
+int F_PROCESODON::Ancho(const QFontMetrics& p_Medida, const QString& p_strTexto) {
+    if (m_FuenteMedida != lstDon->font()) {
+        m_FuenteMedida = lstDon->font();
+        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
+        m_EnFuente.fill(0);
+        m_Anchos.clear();
+    }
+    bool igual = m_booFija;
+    for (qsizetype i = 0; igual && i < p_strTexto.size(); ++i) {
+        const char16_t c = p_strTexto[i].unicode();
+        if (c > 0xFF) {
+            igual = false;
+            break;
+        }
+        signed char& en = m_EnFuente[c];
+        if (en == 0) en = p_Medida.inFont(QChar(c)) ? 1 : -1;
+        igual = en > 0;
+    }
+    if (!igual) return p_Medida.horizontalAdvance(p_strTexto);
+    const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strTexto.size(), 0);
+    if (nuevo) hecho->second = p_Medida.horizontalAdvance(p_strTexto);
+    return hecho->second;
+}
+
 void F_PROCESODON::Medir(const QString& p_strLinea) {
     const QFontMetrics medida(lstDon->font());
     int ancho = 0;
-    for (int codigo : {9, 10})
-        ancho = std::max(ancho, medida.horizontalAdvance(p_strLinea + u' ' +
-                                                         declarants::mensaje(QStringLiteral("VAL"), codigo, strIdioma)));
+    for (bool correcto : {true, false}) ancho = std::max(ancho, Ancho(medida, p_strLinea + Resultado(correcto)));
     m_Renglones->intAncho = std::max(m_Renglones->intAncho, ancho);
 }
 
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
-        const QString numero = QStringLiteral("%1").arg(lstDon->count() + 1, 4, 10, QLatin1Char('0'));
+        const QString numero = QString::number(lstDon->count() + 1).rightJustified(4, QLatin1Char('0'));
         const QString relleno(std::max<qsizetype>(0, 40 - texto.size()), QLatin1Char(' '));
         const QString linea = numero + u'.' + texto + relleno + QStringLiteral(" ...");
         Medir(linea);
@@ -170,9 +202,8 @@ void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
 
 void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
     plat::quietly([&] {
-        const QString resultado = declarants::mensaje(QStringLiteral("VAL"), p_booCorrecto ? 9 : 10, strIdioma);
-        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1))
-            ultimo->setText(ultimo->text() + u' ' + resultado);
+        const QString& resultado = Resultado(p_booCorrecto);
+        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1)) ultimo->setText(ultimo->text() + resultado);
     });
     Refrescar();
     if (!p_booCorrecto) booMarcaError = true;
