@@ -150,34 +150,40 @@ const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
     return m_Resultados[p_booCorrecto ? 0 : 1];
 }
 
-int F_PROCESODON::Ancho(const QFontMetrics& p_Medida, const QString& p_strTexto) {
+bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto) {
     if (m_FuenteMedida != lstDon->font()) {
         m_FuenteMedida = lstDon->font();
         m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
         m_EnFuente.fill(0);
         m_Anchos.clear();
     }
-    bool igual = m_booFija;
-    for (qsizetype i = 0; igual && i < p_strTexto.size(); ++i) {
-        const char16_t c = p_strTexto[i].unicode();
-        if (c > 0xFF) {
-            igual = false;
-            break;
-        }
+    if (!m_booFija) return false;
+    for (QChar ch : p_strTexto) {
+        const char16_t c = ch.unicode();
+        if (c > 0xFF) return false;
         signed char& en = m_EnFuente[c];
-        if (en == 0) en = p_Medida.inFont(QChar(c)) ? 1 : -1;
-        igual = en > 0;
+        if (en == 0) en = p_Medida.inFont(ch) ? 1 : -1;
+        if (en < 0) return false;
     }
-    if (!igual) return p_Medida.horizontalAdvance(p_strTexto);
-    const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strTexto.size(), 0);
-    if (nuevo) hecho->second = p_Medida.horizontalAdvance(p_strTexto);
-    return hecho->second;
+    return true;
 }
 
 void F_PROCESODON::Medir(const QString& p_strLinea) {
     const QFontMetrics medida(lstDon->font());
+    const bool linea = booPorLongitud(medida, p_strLinea);
     int ancho = 0;
-    for (bool correcto : {true, false}) ancho = std::max(ancho, Ancho(medida, p_strLinea + Resultado(correcto)));
+    for (bool correcto : {true, false}) {
+        const QString& resultado = Resultado(correcto);
+        int w = 0;
+        if (linea && booPorLongitud(medida, resultado)) {
+            const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strLinea.size() + resultado.size(), 0);
+            if (nuevo) hecho->second = medida.horizontalAdvance(p_strLinea + resultado);
+            w = hecho->second;
+        } else {
+            w = medida.horizontalAdvance(p_strLinea + resultado);
+        }
+        ancho = std::max(ancho, w);
+    }
     m_Renglones->intAncho = std::max(m_Renglones->intAncho, ancho);
 }
 

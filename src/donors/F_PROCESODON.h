@@ -70,8 +70,9 @@ class F_PROCESODON : public QWidget {
     // The blank and result that end a line, correct (VAL 9) or not (VAL 10),
     // in the list's language.
     const QString& Resultado(bool p_booCorrecto);
-    // The width of a line in the list's font.
-    int Ancho(const QFontMetrics& p_Medida, const QString& p_strTexto);
+    // Whether the text is of characters the list's font, of fixed pitch,
+    // holds: a line of them is as wide as any other of its length.
+    bool booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto);
     // The current line shown and pending events run, at most a few times a
     // second: a run of thousands of donors is not spent laying out the list.
     void Refrescar(bool p_booSiempre = false);
