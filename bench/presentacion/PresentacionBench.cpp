@@ -10,6 +10,7 @@
 // donor list's): 1,000 and 10,000 donors from the selection to the
 // certificate data file, against sqlite3 writing the same file from the same
 // rows; the time a donor takes at 10,000 is set against the time at 1,000.
+// Each run is the second of its process, after one of ten donors.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -253,15 +254,25 @@ int certificar(const QString& carpeta) {
     }
     QTimer opciones;
     responderOpciones(opciones);
+    bool recargar = false;
+    // A first run of ten donors, as a user's first run of a session: the
+    // main program has its windows drawn before a run, and this process
+    // pays Qt's first fonts, styles and widgets in it. The run measured is
+    // the next one, over every donor.
+    donors::SeleccionDonantes primeros;
+    for (int i = 1; i <= std::min<int>(10, seleccion.count()); ++i) primeros.add(seleccion.item(i));
+    QElapsedTimer reloj;
+    reloj.start();
+    submission_run::ClsPresentacion().booRealizarPresentacionCertificado(donors::DatosCertificado(primeros),
+                                                                         QStringLiteral("C"), recargar);
+    const double primera = reloj.nsecsElapsed() / 1e9;
     submission_run::ClsPresentacion objeto;
     objeto.strIdioma = QStringLiteral("C");
-    bool recargar = false;
-    QElapsedTimer reloj;
     reloj.start();
     const bool bien = objeto.booRealizarPresentacionCertificado(donors::DatosCertificado(seleccion),
                                                                 QStringLiteral("C"), recargar);
     const double segundos = reloj.nsecsElapsed() / 1e9;
-    std::printf("%d %.4f %lld\n", bien ? 1 : 0, segundos, static_cast<long long>(seleccion.count()));
+    std::printf("%d %.4f %lld %.4f\n", bien ? 1 : 0, segundos, static_cast<long long>(seleccion.count()), primera);
     shell::Tessal_MAIN::LiberarObjetos();
     return 0;
 }
@@ -416,12 +427,13 @@ int main(int argc, char** argv) {
 
     // The certificate run for several donors of one declarant.
     std::map<int, double> porDonante;
+    double primera = 0;
     for (int donantes : {1000, 10000}) {
         QTemporaryDir dir;
         const QString carpeta = dir.path();
         copiarEscenario(carpeta);
         generar(carpeta, donantes, 1);
-        std::vector<double> tiempos, limites;
+        std::vector<double> tiempos, limites, primeras;
         bool bien = true;
         for (int i = 0; i < 5; ++i) {
             QProcess p;
@@ -429,16 +441,18 @@ int main(int argc, char** argv) {
             p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--certificar"), carpeta});
             p.waitForFinished(-1);
             int ok = 0;
-            double segundos = 0;
+            double segundos = 0, primera = 0;
             long long cuantos = 0;
             const QByteArray salida = p.readAllStandardOutput();
-            bien &= std::sscanf(salida.constData(), "%d %lf %lld", &ok, &segundos, &cuantos) == 3 && ok == 1 &&
-                    cuantos == donantes;
+            bien &= std::sscanf(salida.constData(), "%d %lf %lld %lf", &ok, &segundos, &cuantos, &primera) == 4 &&
+                    ok == 1 && cuantos == donantes;
             tiempos.push_back(segundos);
+            primeras.push_back(primera);
             limites.push_back(limite(carpeta, kSqlLimiteCertificados));
         }
         std::sort(tiempos.begin(), tiempos.end());
         std::sort(limites.begin(), limites.end());
+        std::sort(primeras.begin(), primeras.end());
         QFile propios(carpeta + QStringLiteral("/OZKDAT.TXT")), escritos(carpeta + QStringLiteral("/limite.txt"));
         const QByteArray datos = propios.open(QIODevice::ReadOnly) ? propios.readAll() : QByteArray();
         if (!bien || datos.count('\n') != 7LL * donantes) {
@@ -454,7 +468,14 @@ int main(int argc, char** argv) {
         bench::report("certificate run, " + std::to_string(donantes) + " donors of one declarant", t,
                       "sqlite3 reading the rows, writing the same certificate data file", limites[limites.size() / 2],
                       3);
+        primera = primeras[primeras.size() / 2];
     }
+    char fija[240];
+    std::snprintf(fija, sizeof fija,
+                  "certificate run: a process's first run, of 10 donors, %.1f ms (Qt's first fonts, styles and "
+                  "widgets; the rows above are the runs after it)",
+                  primera * 1e3);
+    bench::note(fija);
     bench::goal("certificate run: time a donor at 10,000 donors against 1,000", porDonante[10000] / porDonante[1000],
                 "x", 1.3);
     char nota[200];

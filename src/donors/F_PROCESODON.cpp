@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -140,19 +141,56 @@ void F_PROCESODON::resizeEvent(QResizeEvent* e) {
     Centrar();
 }
 
+const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
+    if (m_strIdiomaResultados != strIdioma || m_Resultados[0].isEmpty()) {
+        m_strIdiomaResultados = strIdioma;
+        for (int codigo : {9, 10})
+            m_Resultados[size_t(codigo - 9)] = u' ' + declarants::mensaje(QStringLiteral("VAL"), codigo, strIdioma);
+    }
+    return m_Resultados[p_booCorrecto ? 0 : 1];
+}
+
+bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto) {
+    if (m_FuenteMedida != lstDon->font()) {
+        m_FuenteMedida = lstDon->font();
+        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
+        m_EnFuente.fill(0);
+        m_Anchos.clear();
+    }
+    if (!m_booFija) return false;
+    for (QChar ch : p_strTexto) {
+        const char16_t c = ch.unicode();
+        if (c > 0xFF) return false;
+        signed char& en = m_EnFuente[c];
+        if (en == 0) en = p_Medida.inFont(ch) ? 1 : -1;
+        if (en < 0) return false;
+    }
+    return true;
+}
+
 void F_PROCESODON::Medir(const QString& p_strLinea) {
     const QFontMetrics medida(lstDon->font());
+    const bool linea = booPorLongitud(medida, p_strLinea);
     int ancho = 0;
-    for (int codigo : {9, 10})
-        ancho = std::max(ancho, medida.horizontalAdvance(p_strLinea + u' ' +
-                                                         declarants::mensaje(QStringLiteral("VAL"), codigo, strIdioma)));
+    for (bool correcto : {true, false}) {
+        const QString& resultado = Resultado(correcto);
+        int w = 0;
+        if (linea && booPorLongitud(medida, resultado)) {
+            const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strLinea.size() + resultado.size(), 0);
+            if (nuevo) hecho->second = medida.horizontalAdvance(p_strLinea + resultado);
+            w = hecho->second;
+        } else {
+            w = medida.horizontalAdvance(p_strLinea + resultado);
+        }
+        ancho = std::max(ancho, w);
+    }
     m_Renglones->intAncho = std::max(m_Renglones->intAncho, ancho);
 }
 
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
-        const QString numero = QStringLiteral("%1").arg(lstDon->count() + 1, 4, 10, QLatin1Char('0'));
+        const QString numero = QString::number(lstDon->count() + 1).rightJustified(4, QLatin1Char('0'));
         const QString relleno(std::max<qsizetype>(0, 40 - texto.size()), QLatin1Char(' '));
         const QString linea = numero + u'.' + texto + relleno + QStringLiteral(" ...");
         Medir(linea);
@@ -170,9 +208,8 @@ void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
 
 void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
     plat::quietly([&] {
-        const QString resultado = declarants::mensaje(QStringLiteral("VAL"), p_booCorrecto ? 9 : 10, strIdioma);
-        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1))
-            ultimo->setText(ultimo->text() + u' ' + resultado);
+        const QString& resultado = Resultado(p_booCorrecto);
+        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1)) ultimo->setText(ultimo->text() + resultado);
     });
     Refrescar();
     if (!p_booCorrecto) booMarcaError = true;

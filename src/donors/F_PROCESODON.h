@@ -9,9 +9,13 @@
 // AsignarValidacion per donor, FinValidacion at the end, and either Cerrar
 // or, when booMarcaError, waits while booActivo.
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <unordered_map>
 
 class QGroupBox;
 class QLabel;
@@ -63,6 +67,12 @@ class F_PROCESODON : public QWidget {
     void Descargar();
     // The list's lines as wide as the widest text, with either result.
     void Medir(const QString& p_strLinea);
+    // The blank and result that end a line, correct (VAL 9) or not (VAL 10),
+    // in the list's language.
+    const QString& Resultado(bool p_booCorrecto);
+    // Whether the text is of characters the list's font, of fixed pitch,
+    // holds: a line of them is as wide as any other of its length.
+    bool booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto);
     // The current line shown and pending events run, at most a few times a
     // second: a run of thousands of donors is not spent laying out the list.
     void Refrescar(bool p_booSiempre = false);
@@ -73,6 +83,15 @@ class F_PROCESODON : public QWidget {
     QGroupBox* fra;
     class Renglones;
     Renglones* m_Renglones;
+    // The results in the language they were read for.
+    QString m_strIdiomaResultados;
+    std::array<QString, 2> m_Resultados;
+    // In a font of fixed pitch a line of characters the font holds is as
+    // wide as any other line of its length: each length is measured once.
+    QFont m_FuenteMedida;
+    bool m_booFija = false;
+    std::array<signed char, 256> m_EnFuente{};  // 0: not asked yet
+    std::unordered_map<qsizetype, int> m_Anchos;
     bool m_booCargada = false;
     bool m_booPendiente = false;
     QElapsedTimer m_Refresco;

@@ -69,6 +69,11 @@ bool LecturaDonantes::booPreparar() {
                    columnas(persona, u"P"_qs) + QStringLiteral(" FROM LST02 L JOIN ") + rol.strNombreSQL() +
                    QStringLiteral(" N ON N.COD_DON = L.COD_DON LEFT JOIN ") + persona.strNombreSQL() +
                    QStringLiteral(" P ON P.NIF = N.NIF WHERE L.NIF_DEC = ? ORDER BY L.NOMBRE, L.COD_REP, L.COD_DON");
+        // The codes come as one array, each row tagged with its place in it.
+        m_strSQLCodigos = QStringLiteral("SELECT N.NIF, N.COD_REP, N.COD_DON, P.NIF IS NULL") + columnas(rol, u"N"_qs) +
+                          columnas(persona, u"P"_qs) + QStringLiteral(", J.key FROM json_each(?) J JOIN ") +
+                          rol.strNombreSQL() + QStringLiteral(" N ON N.COD_DON = J.value LEFT JOIN ") +
+                          persona.strNombreSQL() + QStringLiteral(" P ON P.NIF = N.NIF ORDER BY J.key");
     });
 }
 
@@ -183,6 +188,34 @@ bool LecturaDonantes::booLeer(const QString& p_strNifDec, storage::FilasDatos& p
     return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
         return declarants::bdEscritura().booRecuperarDatosSQL(m_strSQL, {plat::jet::Field::text(p_strNifDec)},
                                                               p_Filas, false);
+    });
+}
+
+bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas) {
+    p_Filas.assign(p_Codigos.size(), nullptr);
+    if (m_strSQL.isEmpty() && !booPreparar()) return false;
+    return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
+        QString codigos = QStringLiteral("[");
+        for (int32_t codigo : p_Codigos) {
+            if (codigos.size() > 1) codigos += u',';
+            codigos += QString::number(codigo);
+        }
+        codigos += u']';
+        storage::FilasDatos filas;
+        if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLCodigos, {plat::jet::Field::text(codigos)}, filas,
+                                                           false))
+            return false;
+        const int columnas = kColumnasClave + m_intColumnasRol + m_intColumnasPersona;
+        for (const storage::FilaDatosPtr& fila : filas) {
+            if (!fila || fila->count() != columnas + 1) continue;
+            bool ok = false;
+            const qsizetype lugar = fila->item(columnas + 1).toLongLong(&ok);
+            fila->remove(columnas + 1);
+            // A code the entries hold twice would be a second row for one place.
+            if (ok && lugar >= 0 && size_t(lugar) < p_Filas.size() && !p_Filas[size_t(lugar)])
+                p_Filas[size_t(lugar)] = fila;
+        }
+        return true;
     });
 }
 

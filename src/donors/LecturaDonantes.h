@@ -25,7 +25,12 @@ class LecturaDonantes {
     // The declarant's rows: NIF, COD_REP and COD_DON as the list shows them
     // first, then what the load takes. False when they cannot be read.
     bool booLeer(const QString& p_strNifDec, storage::FilasDatos& p_Filas);
-    // A row of booLeer into a fresh donor (made when null) of the declarant;
+    // The entries of the donors coded p_Codigos (a donor choice's, a part at
+    // a time), each with its person row, as the load by name finds them by
+    // code alone: p_Filas[i] holds the row of p_Codigos[i], null when there
+    // is none. Rows for booCargar, with the list's three keys first.
+    bool booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas);
+    // A row of booLeer or booLeerCodigos into a fresh donor (made when null) of the declarant;
     // false when its person row is missing or a value could not be written.
     bool booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,
                    const objects::InstanciaObjetoPtr& p_Declarante) const;
@@ -52,7 +57,7 @@ class LecturaDonantes {
     std::vector<Columna> m_Columnas;
     Forma m_Forma, m_FormaInterna;
 
-    QString m_strSQL;
+    QString m_strSQL, m_strSQLCodigos;
     const storage::clsConexionTabla* m_Rol = nullptr;
     const storage::clsConexionTabla* m_Persona = nullptr;
     storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;

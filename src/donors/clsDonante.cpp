@@ -466,8 +466,21 @@ void clsDonante::Calcular(objects::InstanciaObjeto& p_Donante, const objects::In
     });
 }
 
+namespace {
+bool revocada(const QString& p_strRevocacion) {
+    return plat::upper(plat::trimBlanks(p_strRevocacion)) == u"X";
+}
+}  // namespace
+
 bool clsDonante::booRevocada(const objects::InstanciaObjeto& p_Donante) {
-    return plat::upper(plat::trimBlanks(texto(p_Donante, "REVOCACION"))) == u"X";
+    return revocada(texto(p_Donante, "REVOCACION"));
+}
+
+bool clsDonante::booRevocada(const objects::InstanciaObjeto& p_Donante, const objects::PlanObjeto& p_Plan,
+                             int p_intRevocacion) {
+    QString marca;
+    p_Plan.recuperar(p_Donante, p_intRevocacion, marca);
+    return revocada(marca);
 }
 
 }  // namespace donors

@@ -72,6 +72,9 @@ class clsDonante {
     // A revoked donation: its mark "X", in either case, blanks around it.
     // It gets no certificate.
     static bool booRevocada(const objects::InstanciaObjeto& p_Donante);
+    // The same read by a run's plan of DONANTE, REVOCACION at p_intRevocacion.
+    static bool booRevocada(const objects::InstanciaObjeto& p_Donante, const objects::PlanObjeto& p_Plan,
+                            int p_intRevocacion);
 
     // New donors stored one after another inside a transaction the caller
     // holds (an import run): what booMEM_BAS does for a new entry, with its

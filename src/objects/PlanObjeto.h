@@ -36,6 +36,11 @@ class PlanObjeto {
     // The memory type's value type (Empty when it is not known).
     plat::VType tipo(int p_intIndice) const { return m_propiedades[size_t(p_intIndice)].tipo; }
 
+    // Whether the instance is read and written in place (of the plan's
+    // shape); any other goes by name.
+    bool booEnSitio(const InstanciaObjeto& p_Objeto) const {
+        return m_Definicion && !m_molde.isEmpty() && p_Objeto.keysFamily() == m_molde.keysFamily();
+    }
     // The value itself, without a copy; null when the instance lacks it.
     const plat::Value* valor(const InstanciaObjeto& p_Objeto, int p_intIndice) const;
     // RecuperarValor and AsignarValor by index.

@@ -120,11 +120,29 @@ QString Amount::toFixed(int decimals, QChar decimalPoint) const {
 }
 
 QString Amount::toString() const {
-    QString s = toFixed(4);
-    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    return s;
+    // toFixed(4) without its trailing zeros, written from the end of a
+    // buffer: files of many amounts are not spent formatting them.
+    i128 v = m_raw;
+    const bool neg = v < 0;
+    if (neg) v = -v;
+    auto whole = static_cast<unsigned long long>(v / Scale);
+    auto frac = static_cast<unsigned long long>(v % Scale);
+    int decimales = 4;
+    while (decimales > 0 && frac % 10 == 0) {
+        frac /= 10;
+        --decimales;
+    }
+    char texto[32];
+    char* const fin = texto + sizeof texto;
+    char* p = fin;
+    if (decimales > 0) {
+        for (int i = 0; i < decimales; ++i, frac /= 10) *--p = char('0' + frac % 10);
+        *--p = '.';
+    }
+    do *--p = char('0' + whole % 10);
+    while ((whole /= 10) != 0);
+    if (neg) *--p = '-';
+    return QString::fromLatin1(p, fin - p);
 }
 
 Amount Amount::operator-() const {

@@ -1,6 +1,9 @@
 // The certificate run of the submission object.
 #include <QEventLoop>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
@@ -10,7 +13,9 @@
 #include "declvalidation/clsGesVal182.h"
 #include "dialogs/clsArbolErrores.h"
 #include "donors/F_PROCESODON.h"
+#include "donors/LecturaDonantes.h"
 #include "donors/clsDonante.h"
+#include "objects/PlanObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/BusyCursor.h"
 #include "platform/Error.h"
@@ -26,6 +31,7 @@
 #include "submission_run/Ejecucion.h"
 #include "submission_run/FicheroCertificado.h"
 #include "submission_run/ParametrosImpresion.h"
+#include "submission_run/PlanCertificado.h"
 
 namespace submission_run {
 
@@ -40,6 +46,52 @@ const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Don
 // well; a revoked donation has no certificate.
 constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
+// The chosen donors' entries are read so many at a time.
+constexpr int kLote = 512;
+
+// The chosen donors' entries read a part at a time, each part by one query,
+// in the order of the choice. A donor whose entry the query did not give
+// (or all of them, when it could not be asked) is loaded by name, which
+// finds or misses it and says so as it always has.
+class EntradasElegidas {
+  public:
+    explicit EntradasElegidas(const donors::SeleccionDonantes& p_Filas) : m_Filas(p_Filas) {}
+    // The entry of the p_intFila-th chosen donor (from 1) loaded into
+    // p_Donante as clsDonante::booBAS_MEM loads it.
+    bool booCargar(int p_intFila, const QString& p_strNif, const QString& p_strCodRep, int32_t p_lngCodDon,
+                   objects::InstanciaObjetoPtr& p_Donante, const objects::InstanciaObjetoPtr& p_Declarante) {
+        if (p_intFila < m_intPrimera || p_intFila >= m_intPrimera + int(m_Leidas.size())) Leer(p_intFila);
+        storage::FilaDatosPtr& fila = m_Leidas[size_t(p_intFila - m_intPrimera)];
+        if (!fila || p_lngCodDon <= 0)
+            return donors::clsDonante().booBAS_MEM(p_Donante, p_Declarante, p_strNif, p_strCodRep, p_lngCodDon);
+        // The keys of the load are the choice's, as the load by name takes them.
+        fila->item(1) = p_strNif;
+        fila->item(2) = p_strCodRep;
+        fila->item(3) = QString::number(p_lngCodDon);
+        const bool bien = m_Lectura.booCargar(*fila, p_Donante, p_Declarante);
+        fila.reset();
+        return bien;
+    }
+
+  private:
+    void Leer(int p_intFila) {
+        m_intPrimera = p_intFila;
+        const int ultima = std::min<int>(m_Filas.count(), p_intFila + kLote - 1);
+        std::vector<int32_t> codigos;
+        for (int i = p_intFila; i <= ultima; ++i)
+            codigos.push_back(plat::roundToLong(
+                plat::leadingNumber(plat::trimBlanks(m_Filas.item(i)->item(QStringLiteral("COD_DON"))))));
+        // Unread, the part is loaded by name, with that load's words.
+        plat::ScopedRecordingMessages silencio;
+        if (!m_Lectura.booLeerCodigos(codigos, m_Leidas) || !silencio->shown.empty())
+            m_Leidas.assign(codigos.size(), nullptr);
+    }
+
+    const donors::SeleccionDonantes& m_Filas;
+    donors::LecturaDonantes m_Lectura;
+    int m_intPrimera = 0;
+    std::vector<storage::FilaDatosPtr> m_Leidas;
+};
 
 class EjecucionCertificado : private Pasos {
   public:
@@ -73,6 +125,10 @@ class EjecucionCertificado : private Pasos {
     FicherosTemporales m_Ficheros;
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     Impresion m_Impresion;
+    std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    // Among several donors, the donor's plan of the run.
+    const objects::PlanObjeto* m_PlanDonante = nullptr;
+    int m_intRevocacion = 0;
 };
 
 bool EjecucionCertificado::booEjecutar() {
@@ -154,36 +210,61 @@ void EjecucionCertificado::VariosDonantes() {
     InstanciaObjetoPtr declarante;
     const QString nifDeclarante = filas.item(1)->item(QStringLiteral("NIF_DEC"));
     paso([&] { return declarants::clsDeclarante().booBAS_MEM(declarante, nifDeclarante); });
-    for (const std::shared_ptr<donors::DonanteSeleccionado>& fila : filas) {
-        // Each donor's objects go before the next is loaded.
-        objects::DatosObjetos datos;
-        auto donante = std::make_shared<InstanciaObjeto>();
+    // What every donor asks of the dictionary, the formats and the rules is
+    // worked out once for the run; each donor gives what it gives by name.
+    EntradasElegidas entradas(filas);
+    certificado::PlanGrupo grupo;
+    AnexoRegistros anexo(m_Ficheros.strDatos);
+    objects::PlanObjeto planDonante(declarants::gestorObjetos(), kDonante);
+    objects::PlanObjeto planOtros(declarants::gestorObjetos(), kOtros);
+    const int nombre = planDonante.indice(QStringLiteral("NOMBRE"));
+    const int nombreRep = planDonante.indice(QStringLiteral("NOMBRE_REP"));
+    m_intRevocacion = planDonante.indice(QStringLiteral("REVOCACION"));
+    m_PlanDonante = &planDonante;
+    const certificado::PlanClase clase{planDonante, planDonante.indice(QStringLiteral("DON_ESP")), planOtros,
+                                       planOtros.indice(QStringLiteral("ESPECIE")),
+                                       planOtros.indice(QStringLiteral("DINERARIO"))};
+    bool preparado = false;
+    // One donor instance, loaded afresh for every donor.
+    InstanciaObjetoPtr donante = std::make_shared<InstanciaObjeto>();
+    Registros lineas;
+    for (int i = 1; i <= filas.count(); ++i) {
+        const donors::DonanteSeleccionado& fila = *filas.item(i);
         bool correcto = true;
-        const QString nif = plat::trimBlanks(fila->item(QStringLiteral("NIF_PER")));
-        const QString nombre = plat::trimBlanks(fila->item(QStringLiteral("NOMBRE")));
-        const QString codRep = plat::trimBlanks(fila->item(QStringLiteral("COD_REP")));
-        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(fila->item(QStringLiteral("COD_DON")))));
-        if (m_Progreso) m_Progreso->AgregarDonante(nombre);
-        paso([&] { return donors::clsDonante().booBAS_MEM(donante, declarante, nif, codRep, codDon); });
-        paso([&] {
-            asignar(kDonante, codRep == u"0" ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"), QString(),
-                    *donante);
-        });
-        paso([&] {
-            datos.add(declarante, kDeclarante);
-            datos.add(m_Otros, kOtros);
-            datos.add(donante, kDonante);
-        });
+        const QString nif = plat::trimBlanks(fila.item(QStringLiteral("NIF_PER")));
+        const QString codRep = plat::trimBlanks(fila.item(QStringLiteral("COD_REP")));
+        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(fila.item(QStringLiteral("COD_DON")))));
+        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(fila.item(QStringLiteral("NOMBRE"))));
+        paso([&] { return entradas.booCargar(i, nif, codRep, codDon, donante, declarante); });
+        paso([&] { planDonante.asignar(*donante, codRep == u"0" ? nombreRep : nombre, plat::Value(QString())); });
         paso([&] { correcto = booDonanteCorrecto(*donante, *declarante, false); });
-        paso([&] { certificado::booAsignarClaseDonativo(*donante, *m_Otros); });
-        if (correcto) paso([&] { return m_Objeto.booCrearFicheroDatosCertificado(datos, m_Ficheros.strDatos); });
+        paso([&] { certificado::booAsignarClaseDonativo(*donante, *m_Otros, &clase); });
+        if (correcto)
+            paso([&] {
+                if (!preparado) {
+                    preparado = true;
+                    grupo.booPreparar();
+                }
+                if (!grupo.booPorComprobar() && grupo.booConstruir(*declarante, *donante, *m_Otros, lineas))
+                    return anexo.booGuardar(lineas, QStringLiteral("Guardar Registros Certificado"));
+                objects::DatosObjetos datos;
+                datos.add(declarante, kDeclarante);
+                datos.add(m_Otros, kOtros);
+                datos.add(donante, kDonante);
+                const bool bien = certificado::booCrearGrupo(datos, anexo, grupo.booPorComprobar() ? &lineas : nullptr);
+                if (grupo.booPorComprobar()) grupo.Comprobar(*declarante, *donante, *m_Otros, lineas);
+                lineas.clear();
+                return bien;
+            });
         if (m_Progreso) m_Progreso->AsignarValidacion(correcto);
     }
+    m_PlanDonante = nullptr;
 }
 
 bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                                               bool p_booMostrar) {
-    if (donors::clsDonante::booRevocada(p_Donante)) {
+    if (m_PlanDonante ? donors::clsDonante::booRevocada(p_Donante, *m_PlanDonante, m_intRevocacion)
+                      : donors::clsDonante::booRevocada(p_Donante)) {
         if (p_booMostrar)
             plat::msgBox(mensaje("PAN", kMsgRevocada, m_strIdioma), plat::mb::Exclamation, declarants::kOrveldia);
         return false;
@@ -191,8 +272,11 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
     std::shared_ptr<catalogues::clsListaErrores> lista =
         declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
-    if (declarants::requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones")
-            .booValidarDonante(p_Donante, p_Declarante, m_strIdioma, *lista))
+    declvalidation::clsGesVal182& reglas = declarants::requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
+    // Among several donors the rules read each by the run's plan.
+    if (!p_booMostrar && !m_PlanReglas) m_PlanReglas.emplace(reglas);
+    if (p_booMostrar ? reglas.booValidarDonante(p_Donante, p_Declarante, m_strIdioma, *lista)
+                     : reglas.booValidarDonante(p_Donante, p_Declarante, m_strIdioma, *lista, *m_PlanReglas))
         return true;
     // Alone, a donor that does not pass would print nothing without a word.
     if (p_booMostrar) {

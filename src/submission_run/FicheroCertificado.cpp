@@ -98,38 +98,64 @@ bool booRecuperarPartidas(const QString& p_strObjeto, const objects::DatosObjeto
     return sinErrores && !fallo;
 }
 
+const QString kTituloGuardar = QStringLiteral("Guardar Registros Certificado");
+
 bool booGuardarRegistrosCertificado(Registros& p_Registros, const QString& p_strFichero) {
-    return booGuardarRegistros(p_Registros, p_strFichero, false, QStringLiteral("Guardar Registros Certificado"));
+    return booGuardarRegistros(p_Registros, p_strFichero, false, kTituloGuardar);
 }
 
-bool booAsignarClaseDonativo(const InstanciaObjeto& p_Donante, InstanciaObjeto& p_Otros) {
+bool booCrearGrupo(objects::DatosObjetos& p_Datos, AnexoRegistros& p_Anexo, Registros* p_Copia) {
+    bool fallo = false;
+    const bool sinErrores = plat::trap(QStringLiteral("Crear FicheroDatos Certificado"), [&] {
+        objects::ValoresMAC mac;
+        Registros registros;
+        if (booCargarMACCertificado(p_Datos, mac)) {
+            for (const char* formato : {"R01", "R04", "R05"})
+                anotar(registros, procesador().strGenerarRegistro(QString::fromLatin1(formato), mac), fallo);
+        } else {
+            fallo = true;
+        }
+        for (const QString& objeto : {kDeclarante, kDonante, kOtros, kRegDonante})
+            if (!booRecuperarPartidas(objeto, p_Datos, registros)) fallo = true;
+        if (p_Copia) *p_Copia = registros;
+        if (!p_Anexo.booGuardar(registros, kTituloGuardar)) fallo = true;
+    });
+    return sinErrores && !fallo;
+}
+
+bool booAsignarClaseDonativo(const InstanciaObjeto& p_Donante, InstanciaObjeto& p_Otros, const PlanClase* p_Plan) {
     return plat::trap(QStringLiteral("Asignar Clase Donativo"), [&] {
-        const bool especie = plat::upper(texto(kDonante, QStringLiteral("DON_ESP"), p_Donante)) == u"X";
-        asignar(kOtros, QStringLiteral("ESPECIE"), especie ? QStringLiteral("X") : QString(), p_Otros);
-        asignar(kOtros, QStringLiteral("DINERARIO"), especie ? QString() : QStringLiteral("X"), p_Otros);
+        QString marca;
+        if (p_Plan)
+            p_Plan->donante.recuperar(p_Donante, p_Plan->intDonEsp, marca);
+        else
+            marca = texto(kDonante, QStringLiteral("DON_ESP"), p_Donante);
+        const bool especie = plat::upper(marca) == u"X";
+        plat::Value enEspecie(especie ? QStringLiteral("X") : QString());
+        plat::Value dinerario(especie ? QString() : QStringLiteral("X"));
+        const int n = p_Otros.count();
+        if (p_Plan && n >= 2 && p_Otros.keyTextIs(n - 1, QStringLiteral("ESPECIE")) &&
+            p_Otros.keyTextIs(n, QStringLiteral("DINERARIO")) && p_Otros.item(n - 1).is(plat::VType::String) &&
+            p_Otros.item(n).is(plat::VType::String)) {
+            // Already the last two in the order of the writes, they would
+            // end where they are: the instance keeps its keys.
+            p_Otros.item(n - 1) = std::move(enEspecie);
+            p_Otros.item(n) = std::move(dinerario);
+        } else if (p_Plan) {
+            p_Plan->otros.asignar(p_Otros, p_Plan->intEspecie, std::move(enEspecie));
+            p_Plan->otros.asignar(p_Otros, p_Plan->intDinerario, std::move(dinerario));
+        } else {
+            asignar(kOtros, QStringLiteral("ESPECIE"), enEspecie, p_Otros);
+            asignar(kOtros, QStringLiteral("DINERARIO"), dinerario, p_Otros);
+        }
     });
 }
 
 }  // namespace certificado
 
 bool ClsPresentacion::booCrearFicheroDatosCertificado(objects::DatosObjetos& p_Datos, const QString& p_strFichero) {
-    bool fallo = false;
-    const bool sinErrores = plat::trap(QStringLiteral("Crear FicheroDatos Certificado"), [&] {
-        objects::ValoresMAC mac;
-        Registros registros;
-        if (certificado::booCargarMACCertificado(p_Datos, mac)) {
-            for (const char* formato : {"R01", "R04", "R05"})
-                certificado::anotar(registros, certificado::procesador().strGenerarRegistro(QString::fromLatin1(formato), mac),
-                                    fallo);
-        } else {
-            fallo = true;
-        }
-        for (const QString& objeto : {ejecucion::kDeclarante, ejecucion::kDonante, ejecucion::kOtros,
-                                      ejecucion::kRegDonante})
-            if (!certificado::booRecuperarPartidas(objeto, p_Datos, registros)) fallo = true;
-        if (!certificado::booGuardarRegistrosCertificado(registros, p_strFichero)) fallo = true;
-    });
-    return sinErrores && !fallo;
+    AnexoRegistros anexo(p_strFichero);
+    return certificado::booCrearGrupo(p_Datos, anexo);
 }
 
 }  // namespace submission_run

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "objects/InstanciaObjeto.h"
+#include "objects/PlanObjeto.h"
 #include "submission_run/FicheroRegistros.h"
 
 namespace submission_run::certificado {
@@ -20,8 +21,21 @@ bool booCargarMACCertificado(objects::DatosObjetos& p_Datos, objects::ValoresMAC
 bool booRecuperarPartidas(const QString& p_strObjeto, const objects::DatosObjetos& p_Datos, Registros& p_Registros);
 // Appends the lines to the file (made when missing) and empties the collection.
 bool booGuardarRegistrosCertificado(Registros& p_Registros, const QString& p_strFichero);
+// ClsPresentacion::booCrearFicheroDatosCertificado's group built and
+// appended through p_Anexo, with the same steps, messages and result; the
+// lines built go to p_Copia too when it is given.
+bool booCrearGrupo(objects::DatosObjetos& p_Datos, AnexoRegistros& p_Anexo, Registros* p_Copia = nullptr);
+// A run's plans of DONANTE and OTROS, and the indices in them of the
+// properties the donation class reads and writes.
+struct PlanClase {
+    const objects::PlanObjeto& donante;
+    int intDonEsp;
+    const objects::PlanObjeto& otros;
+    int intEspecie, intDinerario;
+};
 // OTROS.ESPECIE "X" for a donation in kind (DON_ESP "X", any case),
-// OTROS.DINERARIO "X" otherwise.
-bool booAsignarClaseDonativo(const objects::InstanciaObjeto& p_Donante, objects::InstanciaObjeto& p_Otros);
+// OTROS.DINERARIO "X" otherwise; by the plans when they are given.
+bool booAsignarClaseDonativo(const objects::InstanciaObjeto& p_Donante, objects::InstanciaObjeto& p_Otros,
+                             const PlanClase* p_Plan = nullptr);
 
 }  // namespace submission_run::certificado

@@ -12,10 +12,10 @@ namespace {
 
 const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
 
-// The bytes of the lines; each line's length in bytes without its end.
-QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitudes) {
-    QByteArray bytes;
-    qsizetype total = 0;
+// The bytes of the lines appended to p_Bytes; each line's length in bytes
+// without its end.
+void codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitudes, QByteArray& bytes) {
+    qsizetype total = bytes.size();
     for (const QString& linea : p_Registros) total += linea.size() + kFinLinea.size();
     bytes.reserve(total);
     for (const QString& linea : p_Registros) {
@@ -28,7 +28,12 @@ QByteArray codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Lon
         p_Longitudes.push_back(linea.size());
         bytes += kFinLinea;
     }
-    return bytes;
+}
+
+void abrir(QFile& p_Fichero, QIODevice::OpenMode p_Modo) {
+    if (!p_Fichero.open(p_Modo))
+        throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_Fichero.fileName()),
+                          plat::err::FileNotFound);
 }
 
 void escribir(QFile& p_Fichero, const QByteArray& p_Bytes) {
@@ -58,14 +63,12 @@ bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bo
                          const QString& p_strTitulo) {
     return plat::trap(p_strTitulo, [&] {
         std::vector<qsizetype> longitudes;
-        const QByteArray bytes = codificar(p_Registros, longitudes);
+        QByteArray bytes;
+        codificar(p_Registros, longitudes, bytes);
         QFile fichero(p_strFichero);
         // A rewrite opens the file for reading and writing at its start; it
         // is never truncated nor reopened for appending.
-        const QIODevice::OpenMode modo = p_booReescribir ? QIODevice::ReadWrite : QIODevice::Append;
-        if (!fichero.open(modo))
-            throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(p_strFichero),
-                              plat::err::FileNotFound);
+        abrir(fichero, p_booReescribir ? QIODevice::ReadWrite : QIODevice::Append);
         if (p_booReescribir) {
             comprobarHueco(fichero, longitudes, bytes.size());
             if (!fichero.seek(0))
@@ -73,6 +76,18 @@ bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bo
         }
         escribir(fichero, bytes);
         fichero.close();
+        p_Registros.clear();
+    });
+}
+
+bool AnexoRegistros::booGuardar(Registros& p_Registros, const QString& p_strTitulo) {
+    return plat::trap(p_strTitulo, [&] {
+        m_Bytes.clear();
+        m_Longitudes.clear();
+        codificar(p_Registros, m_Longitudes, m_Bytes);
+        // Unbuffered: each group is in the file once it is given.
+        if (!m_Fichero.isOpen()) abrir(m_Fichero, QIODevice::Append | QIODevice::Unbuffered);
+        escribir(m_Fichero, m_Bytes);
         p_Registros.clear();
     });
 }

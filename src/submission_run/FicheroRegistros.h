@@ -2,7 +2,9 @@
 // The record lines of a data file: appended as they are built, or written
 // over the first lines of the file in place (the presenter's placeholders),
 // each line followed by CR LF, in the Windows ANSI code page.
+#include <QFile>
 #include <QString>
+#include <vector>
 
 #include "platform/Collection.h"
 
@@ -18,5 +20,21 @@ using Registros = plat::Collection<QString>;
 // Faults are shown titled p_strTitulo; false then.
 bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bool p_booReescribir,
                          const QString& p_strTitulo = QStringLiteral("Guardar Registros"));
+
+// booGuardarRegistros appending to one file, group after group, the file
+// opened at the first group and kept open until the object goes: a run of
+// many small groups is not spent opening and closing the file. Each group
+// is written when it is given, with the same bytes, refusals and faults.
+class AnexoRegistros {
+  public:
+    explicit AnexoRegistros(const QString& p_strFichero) : m_Fichero(p_strFichero) {}
+    bool booGuardar(Registros& p_Registros, const QString& p_strTitulo);
+    void Cerrar() { m_Fichero.close(); }
+
+  private:
+    QFile m_Fichero;
+    QByteArray m_Bytes;
+    std::vector<qsizetype> m_Longitudes;
+};
 
 }  // namespace submission_run
