@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
+#include "platform/WindowOwner.h"
 
 namespace common::B_Utilidades_Comun {
 
@@ -94,7 +95,8 @@ bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_lstArgu
             return false;
         };
         if (p_booEsperar) {
-            resultado = plat::runAndWait(programa, p_lstArgumentos);
+            // The program's windows stand over the window it was started from.
+            resultado = plat::runAndWait(programa, p_lstArgumentos, -1, QString(), plat::ownerWindowEnvironment());
             if (!resultado.started || !resultado.finished) return fallo(resultado.error);
             return true;
         }

@@ -3,9 +3,12 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <cerrno>
 
 #include "platform/Amount.h"
 #include "platform/Error.h"
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 
 namespace import {
@@ -115,8 +118,18 @@ int32_t numeroForma(const C& p_Coleccion, std::vector<C>& p_Formas,
 // Written to the file whenever this much is pending.
 constexpr qsizetype kBloque = 64 * 1024;
 
-[[noreturn]] void ilegible() {
-    fallo(QStringLiteral("Los registros aceptados no se pueden leer del fichero temporal."));
+// The records kept could not go to the temporary file: why.
+[[noreturn]] void sinGuardar(const QString& p_strFichero, int p_intErrno) {
+    fallo(plat::localText("No se pueden guardar los registros aceptados en la carpeta temporal: %1",
+                          "Ezin dira onartutako erregistroak aldi baterako karpetan gorde: %1")
+              .arg(plat::files::writeFailure(p_strFichero, p_intErrno)));
+}
+
+// What came back from the temporary file is not what went: cut short or damaged.
+[[noreturn]] void ilegible(const QString& p_strFichero, bool p_booAgotado) {
+    fallo(plat::localText("No se pueden leer los registros aceptados del fichero temporal '%1': %2.",
+                          "Ezin dira onartutako erregistroak '%1' aldi baterako fitxategitik irakurri: %2.")
+              .arg(QDir::toNativeSeparators(p_strFichero), plat::files::contentFailure(p_booAgotado)));
 }
 
 }  // namespace
@@ -142,7 +155,10 @@ bool Lectura::pedir(qsizetype p_lngBytes) {
     m_lngPosicion = 0;
     while (m_Buffer.size() < p_lngBytes) {
         const QByteArray leido = m_Fichero->read(std::max<qsizetype>(kBloque, p_lngBytes - m_Buffer.size()));
-        if (leido.isEmpty()) return m_booCorrecta = false;
+        if (leido.isEmpty()) {
+            m_booAgotada = true;
+            return m_booCorrecta = false;
+        }
         m_Buffer.append(leido);
     }
     return true;
@@ -224,10 +240,14 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
     if (contains(p_Dato.strClave))
         throw plat::err::fault(plat::err::KeyInUse);
     if (!m_Fichero) {
-        m_Fichero = std::make_unique<QTemporaryFile>(QDir(plat::paths::tempFolder()).filePath(u"importacion_XXXXXX"_qs));
-        if (!m_Fichero->open())
-            fallo(QStringLiteral("No se puede crear el fichero temporal de los registros aceptados: ") +
-                  m_Fichero->errorString());
+        const QString plantilla = QDir(plat::paths::tempFolder()).filePath(u"importacion_XXXXXX"_qs);
+        m_Fichero = std::make_unique<QTemporaryFile>(plantilla);
+        if (!m_Fichero->open()) {
+            const int numero = errno;
+            fallo(plat::localText("No se puede crear el fichero temporal de los registros aceptados: %1",
+                                  "Ezin da onartutako erregistroen aldi baterako fitxategia sortu: %1")
+                      .arg(plat::files::writeFailure(plantilla, numero)));
+        }
     }
     const objects::ValoresMAC& valores = *p_Dato.colMac;
     const int32_t forma = formaDe(valores);
@@ -270,8 +290,10 @@ void AlmacenRegistros::add(const clsDatoImp& p_Dato) {
 
 void AlmacenRegistros::volcar() const {
     if (m_Pendiente.isEmpty()) return;
-    if (!m_Fichero || m_Fichero->write(m_Pendiente.datos(), m_Pendiente.size()) != m_Pendiente.size())
-        fallo(QStringLiteral("No se pueden guardar los registros aceptados en la carpeta temporal."));
+    // Records are pending only once add() made the file.
+    errno = 0;
+    if (m_Fichero->write(m_Pendiente.datos(), m_Pendiente.size()) != m_Pendiente.size())
+        sinGuardar(m_Fichero->fileName(), errno);
     m_Pendiente.vaciar();
 }
 
@@ -286,11 +308,17 @@ AlmacenRegistros::Lector AlmacenRegistros::leer() const {
 AlmacenRegistros::Lector::Lector(const AlmacenRegistros& p_Almacen) : m_Almacen(&p_Almacen) {
     if (!p_Almacen.m_Fichero) return;
     p_Almacen.volcar();
-    if (!p_Almacen.m_Fichero->flush())
-        fallo(QStringLiteral("No se pueden leer los registros aceptados: ") + p_Almacen.m_Fichero->errorString());
-    m_Fichero = std::make_unique<QFile>(p_Almacen.m_Fichero->fileName());
-    if (!m_Fichero->open(QIODevice::ReadOnly))
-        fallo(QStringLiteral("No se pueden leer los registros aceptados: ") + m_Fichero->errorString());
+    const QString nombre = p_Almacen.m_Fichero->fileName();
+    errno = 0;
+    if (!p_Almacen.m_Fichero->flush()) sinGuardar(nombre, errno);
+    m_Fichero = std::make_unique<QFile>(nombre);
+    errno = 0;
+    if (!m_Fichero->open(QIODevice::ReadOnly)) {
+        const int numero = errno;
+        fallo(plat::localText("No se pueden leer los registros aceptados: %1",
+                              "Ezin dira onartutako erregistroak irakurri: %1")
+                  .arg(plat::files::readFailure(nombre, numero)));
+    }
     m_Flujo = std::make_unique<detail::Lectura>(m_Fichero.get());
 }
 
@@ -307,7 +335,8 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     dato->strClavePadre = anterior ? s.texto(anterior->strClavePadre) : s.texto();
     dato->booConHallazgos = s.octeto() != 0;
     const int32_t forma = s.entero(), cuenta = s.entero();
-    if (!s.correcta() || cuenta < 0 || forma >= static_cast<int32_t>(m_Almacen->m_colFormas.size())) ilegible();
+    if (!s.correcta() || cuenta < 0 || forma >= static_cast<int32_t>(m_Almacen->m_colFormas.size()))
+        ilegible(m_Fichero->fileName(), s.agotada());
     objects::ValoresMAC& valores = *dato->colMac;
     // The previous record of the same keys lends the texts it shares.
     const clsDatoImp* mismoMolde = nullptr;
@@ -320,7 +349,7 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
         molde = previo;
         mismoMolde = molde.get();
         valores.reshape(m_Almacen->m_colFormas[static_cast<size_t>(forma)]);
-        if (valores.count() != cuenta) ilegible();
+        if (valores.count() != cuenta) ilegible(m_Fichero->fileName(), s.agotada());
         const objects::ValoresMAC* otros = mismoMolde && mismoMolde->colMac->count() == cuenta ? mismoMolde->colMac.get() : nullptr;
         for (int i = 1; i <= cuenta; ++i) valores(i) = otros ? s.texto((*otros)(i)) : s.texto();
         previo = dato;
@@ -334,11 +363,11 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
     if (s.octeto() != 0) {
         const int32_t formaInstancia = s.entero(), n = s.entero();
         if (!s.correcta() || n < 0 || formaInstancia >= static_cast<int32_t>(m_Almacen->m_colFormasInstancia.size()))
-            ilegible();
+            ilegible(m_Fichero->fileName(), s.agotada());
         auto instancia = std::make_shared<objects::InstanciaObjeto>();
         if (formaInstancia >= 0) {
             instancia->reshape(m_Almacen->m_colFormasInstancia[static_cast<size_t>(formaInstancia)]);
-            if (instancia->count() != n) ilegible();
+            if (instancia->count() != n) ilegible(m_Fichero->fileName(), s.agotada());
             // The texts of the previous record's instance of the same shape.
             const objects::InstanciaObjeto* otra =
                 mismoMolde && mismoMolde->instancia && mismoMolde->instancia->keysIdentity() == instancia->keysIdentity()
@@ -353,7 +382,7 @@ clsDatoImpPtr AlmacenRegistros::Lector::siguiente() {
         }
         dato->instancia = std::move(instancia);
     }
-    if (!s.correcta() || corrupto) ilegible();
+    if (!s.correcta() || corrupto) ilegible(m_Fichero->fileName(), s.agotada());
     ++m_lngLeidos;
     m_Previo = dato;
     return dato;

@@ -60,6 +60,8 @@ class Lectura {
     explicit Lectura(QIODevice* p_Fichero) : m_Fichero(p_Fichero) {}
     // False once the file ran out or failed: what follows reads as zero.
     bool correcta() const { return m_booCorrecta; }
+    // Whether it was the file running out.
+    bool agotada() const { return m_booAgotada; }
     uint8_t octeto() { return leer<uint8_t>(); }
     int32_t entero() { return leer<int32_t>(); }
     int64_t largo() { return leer<int64_t>(); }
@@ -86,6 +88,7 @@ class Lectura {
     QByteArray m_Buffer;
     qsizetype m_lngPosicion = 0;
     bool m_booCorrecta = true;
+    bool m_booAgotada = false;
 };
 }  // namespace detail
 

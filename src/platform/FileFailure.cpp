@@ -148,6 +148,15 @@ QString readFailure(const QString& path, int errorNumber) {
         .arg(errorNumber);
 }
 
+QString contentFailure(bool endsEarly, qint64 line, qint64 column) {
+    if (endsEarly) return localText("el fichero está incompleto", "fitxategia osatu gabe dago");
+    if (line <= 0) return localText("el fichero está dañado", "fitxategia hondatuta dago");
+    return localText("el fichero está dañado (línea %1, columna %2)",
+                     "fitxategia hondatuta dago (%1. lerroa, %2. zutabea)")
+        .arg(line)
+        .arg(column);
+}
+
 namespace {
 
 class Fd {

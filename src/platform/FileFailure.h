@@ -18,6 +18,10 @@ QString writeFailure(const QString& path, int errorNumber = 0);
 QString folderFailure(const QString& folder);
 // The reason of a failed read of the file `path`.
 QString readFailure(const QString& path, int errorNumber = 0);
+// What is wrong with what a file holds, as the end of the caller's own
+// sentence ("...: el fichero está incompleto"): it ends before its content
+// does, or it is damaged, at a line and column when they are known (from 1).
+QString contentFailure(bool endsEarly, qint64 line = 0, qint64 column = 0);
 
 // Writes the bytes to the file (created or emptied); false with the reason
 // (writeFailure) when any of them did not reach it.

@@ -70,7 +70,10 @@ QString systemFolder() {
 }
 
 QString tempFolder() {
+    // Qt answers nothing for a TMPDIR that does not exist: that folder is
+    // still the one asked for, not the root of the disk.
     QString t = QDir::tempPath();
+    if (t.isEmpty()) t = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
     if (!t.endsWith(QLatin1Char('/'))) t += QLatin1Char('/');
     return t;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
@@ -88,11 +89,19 @@ QString notStarted(const QString& program, const QProcess& p) {
 }  // namespace
 
 ProcessResult runAndWait(const QString& program, const QStringList& arguments, int timeoutMs,
-                         const QString& workingFolder) {
+                         const QString& workingFolder, const QStringList& environment) {
     ProcessResult r;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString& entrada : environment) {
+            const qsizetype igual = entrada.indexOf(QLatin1Char('='));
+            if (igual > 0) e.insert(entrada.left(igual), entrada.mid(igual + 1));
+        }
+        p.setProcessEnvironment(e);
+    }
     p.start(program, arguments);
     if (!p.waitForStarted(30000)) {
         r.error = notStarted(program, p);

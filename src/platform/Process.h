@@ -15,12 +15,13 @@ struct ProcessResult {
 };
 
 // Starts the program and waits for it to end (timeoutMs < 0: without limit).
-// Its standard output and error go where this program's go. On the thread of
-// a running application the wait keeps its events going, so that its
-// windows stay drawn and answer the window manager, but drops what the user
-// does to them (clicks, keys, a close box) until the program has ended.
+// Its standard output and error go where this program's go; `environment`
+// ("NAME=value" entries) is added to the environment it inherits. On the
+// thread of a running application the wait keeps its events going, so that
+// its windows stay drawn and answer the window manager, but drops what the
+// user does to them (clicks, keys, a close box) until the program has ended.
 ProcessResult runAndWait(const QString& program, const QStringList& arguments, int timeoutMs = -1,
-                         const QString& workingFolder = QString());
+                         const QString& workingFolder = QString(), const QStringList& environment = {});
 
 // Starts the program without waiting; answers its process number, 0 on failure.
 qint64 startDetached(const QString& program, const QStringList& arguments,

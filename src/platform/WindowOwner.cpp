@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -113,9 +114,14 @@ void keepOver(QWidget* window, QWidget* owner) {
     }
     QWindow* actual = ventana->transientParent();
     QWidget* dueno = nullptr;
-    if (!actual || !actual->isVisible()) {
+    QWindow* arrancadora = nullptr;
+    if (!actual || !(actual->isVisible() || actual->type() == Qt::ForeignWindow)) {
         dueno = owner ? candidata(owner, window) : ownerWindow(window);
-        if (!dueno) return;
+        // With none of its own, the window of the program that started this
+        // one; only X11 names another program's window.
+        if (!dueno && startingWindow() && QGuiApplication::platformName() == u"xcb")
+            arrancadora = QWindow::fromWinId(WId(startingWindow()));
+        if (!dueno && !arrancadora) return;
     }
     Qt::WindowFlags banderas = window->windowFlags();
     if ((banderas & Qt::WindowType_Mask) == Qt::Window) {
@@ -126,6 +132,11 @@ void keepOver(QWidget* window, QWidget* owner) {
         ventana->setFlags(banderas);
     }
     if (dueno) ventana->setTransientParent(dueno->windowHandle());
+    if (arrancadora) {
+        ventana->setTransientParent(arrancadora);
+        // Gone with the window, whose own window goes first.
+        QObject::connect(window, &QObject::destroyed, [arrancadora] { delete arrancadora; });
+    }
 }
 
 void keepWindowsOverOwners() {
@@ -133,6 +144,19 @@ void keepWindowsOverOwners() {
     if (vigilante || !qApp) return;
     vigilante = new Vigilante(qApp);
     qApp->installEventFilter(vigilante);
+}
+
+QStringList ownerWindowEnvironment() {
+    const QWidget* dueno = ownerWindow();
+    if (!dueno) return {};
+    return {QString::fromLatin1(kOwnerWindowVariable) + QLatin1Char('=') +
+            QString::number(quint64(dueno->winId()))};
+}
+
+unsigned long long startingWindow() {
+    bool bien = false;
+    const qulonglong id = qEnvironmentVariable(kOwnerWindowVariable).trimmed().toULongLong(&bien);
+    return bien ? id : 0;
 }
 
 bool standsOver(const QWidget* window) {

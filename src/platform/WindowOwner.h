@@ -10,6 +10,8 @@
 //   plat::keepWindowsOverOwners();   // once, after the QApplication
 // A caller that makes a dialog passes ownerWindow() as its Qt parent, so that
 // it also opens centred over the window it belongs to.
+#include <QStringList>
+
 class QWidget;
 
 namespace plat {
@@ -26,10 +28,11 @@ QWidget* mainWindow();
 QWidget* ownerWindow(const QWidget* shown = nullptr);
 
 // Makes the top-level `window`, created and about to be shown or shown, stand
-// over `owner` (ownerWindow(window) when null): a plain window becomes a
-// dialog window and the owner's window its transient parent. A window that
-// already stands over a window on screen keeps it; the main window, pop-ups
-// and tool tips are left alone.
+// over `owner` (ownerWindow(window) when null; with neither, the window of
+// the program that started this one): a plain window becomes a dialog window
+// and the owner's window its transient parent. A window that already stands
+// over a window on screen keeps it; the main window, pop-ups and tool tips
+// are left alone.
 void keepOver(QWidget* window, QWidget* owner = nullptr);
 
 // Once per program, after the QApplication is made: every top-level window
@@ -40,5 +43,17 @@ void keepWindowsOverOwners();
 // Whether the window manager keeps `window` above another window: its kind
 // is one that it keeps over a transient parent, and it has one.
 bool standsOver(const QWidget* window);
+
+// Across programs: a program started and waited for from a window stands
+// its windows that have no owner of their own over that window (keepOver).
+// The starting program hands the window on in the environment of the
+// program it starts; only X11 lets a program name another's window.
+inline constexpr char kOwnerWindowVariable[] = "TESSAL_OWNER_WINDOW";
+// The entries to add to the environment of a program started now and waited
+// for: ownerWindow()'s native id; none when no window is on screen.
+QStringList ownerWindowEnvironment();
+// In a program so started: the native id of the window handed on, 0 when
+// there is none (or the entry is not a window id).
+unsigned long long startingWindow();
 
 }  // namespace plat

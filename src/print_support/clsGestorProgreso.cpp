@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 #include "platform/NumberText.h"
 #include "platform/StandardTexts.h"
@@ -50,17 +51,37 @@ void clsGestorProgreso::Mostrar() {
     }
 }
 
+bool clsGestorProgreso::booEmpezarPaso(const QString& p_strPaso) {
+    if (!m_colPasos.empty()) m_colPasos.back().msDuracion = m_relojPaso.elapsed();
+    m_relojPaso.start();
+    auto p = std::find_if(m_colPasos.begin(), m_colPasos.end(),
+                          [&](const PasoReciente& r) { return r.texto == p_strPaso; });
+    PasoReciente paso{p_strPaso, frmProgreso::kIntervaloMs};
+    if (p != m_colPasos.end()) {
+        paso = *p;
+        m_colPasos.erase(p);
+    } else if (m_colPasos.size() == kPasosRecordados) {
+        m_colPasos.erase(m_colPasos.begin());
+    }
+    m_colPasos.push_back(paso);
+    return paso.msDuracion >= frmProgreso::kIntervaloMs;
+}
+
+bool clsGestorProgreso::booEmpezandoPasoLargo() const {
+    return m_booPasoLargo && m_relojPaso.elapsed() < frmProgreso::kIntervaloMs;
+}
+
 void clsGestorProgreso::setStrProcesoEnCurso(const QString& p_strProceso) {
     frmProgreso& f = cargada();
     f.lblProceso->setText(p_strProceso);
-    f.repaint();
+    m_booPasoLargo = booEmpezarPaso(p_strProceso);
+    f.MostrarCambios(booEmpezandoPasoLargo());
 }
 
 void clsGestorProgreso::setStrIconoAplicacion(const QString& p_strIcono) {
     frmProgreso& f = cargada();
     const QPixmap icono(p_strIcono);
     if (!icono.isNull()) f.setWindowIcon(QIcon(icono));
-    f.repaint();
 }
 
 plat::Amount clsGestorProgreso::curProgreso() const {
@@ -116,19 +137,18 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
             f.setIzquierdaPorcentaje(centrada());
         etiqueta->show();
     }
-    f.repaint();
+    f.MostrarCambios(booEmpezandoPasoLargo() || v >= 100);
 }
 
 void clsGestorProgreso::setStrTituloProceso(const QString& p_strTituloProceso) {
     frmProgreso& f = cargada();
     f.setWindowTitle(p_strTituloProceso);
-    f.repaint();
 }
 
 void clsGestorProgreso::setStrProcesoGeneral(const QString& p_strProcesoGeneral) {
     frmProgreso& f = cargada();
     f.lblProcesoGeneral->setText(p_strProcesoGeneral);
-    f.repaint();
+    f.MostrarCambios(booEmpezandoPasoLargo());
 }
 
 void clsGestorProgreso::setStrMensajeCancelacion(const QString& p_strMensaje) {

@@ -2,8 +2,17 @@
 // The progress object of a print run: owns its window, which it prepares
 // when first touched and shows on Mostrar; the bar's width carries the
 // percentage, so that callers advance by reading, adding and writing.
+//
+// What the window shows is drawn at most ten times a second, except what
+// must be on screen at once: the bar at its end, and the start of a step
+// that may take long (its text has not been shown lately, or its step took
+// a tenth of a second or more the last time) with what is set with it, since
+// such a step may run without letting the window draw. A run's steps that
+// repeat quickly (each certificate's) are drawn as time goes.
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/Amount.h"
 
@@ -33,6 +42,23 @@ class clsGestorProgreso {
 
   private:
     frmProgreso& cargada() const;
+    // Ends the step under way and begins the one of this text; whether it
+    // may take long.
+    bool booEmpezarPaso(const QString& p_strPaso);
+    // Whether a step that may take long has just begun: what is set with
+    // its text (the bar, the general line) is shown with it.
+    bool booEmpezandoPasoLargo() const;
+
+    // The steps shown lately, the one under way last, with the time each
+    // took the last time.
+    struct PasoReciente {
+        QString texto;
+        qint64 msDuracion = 0;
+    };
+    static constexpr size_t kPasosRecordados = 8;
+    std::vector<PasoReciente> m_colPasos;
+    QElapsedTimer m_relojPaso;
+    bool m_booPasoLargo = false;
 
     std::unique_ptr<frmProgreso> m_frm;
     plat::Amount m_curAnchoTotal;

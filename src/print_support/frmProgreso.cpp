@@ -59,6 +59,38 @@ frmProgreso::frmProgreso()
     situar(cmdCancelar, 3660, 1680, 1485, 435);
     cmdCancelar->installEventFilter(this);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+
+    m_Pendiente.setSingleShot(true);
+    connect(&m_Pendiente, &QTimer::timeout, this, [this] { Dibujar(); });
+}
+
+void frmProgreso::Dibujar() {
+    m_Pendiente.stop();
+    m_booDibujando = true;
+    repaint();
+    m_booDibujando = false;
+    if (isVisible()) m_relojDibujo.start();
+}
+
+bool frmProgreso::event(QEvent* e) {
+    if (e->type() != QEvent::UpdateRequest || m_booDibujando) return QWidget::event(e);
+    // What Qt would draw of the changes: held while the last drawing is
+    // recent, and drawn when the interval runs out.
+    if (m_relojDibujo.isValid() && m_relojDibujo.elapsed() < kIntervaloMs) {
+        if (!m_Pendiente.isActive()) m_Pendiente.start(int(kIntervaloMs - m_relojDibujo.elapsed()));
+        return true;
+    }
+    const bool hecho = QWidget::event(e);
+    m_relojDibujo.start();
+    return hecho;
+}
+
+void frmProgreso::MostrarCambios(bool p_booAhora) {
+    if (p_booAhora || !m_relojDibujo.isValid() || m_relojDibujo.elapsed() >= kIntervaloMs) {
+        Dibujar();
+        return;
+    }
+    if (!m_Pendiente.isActive()) m_Pendiente.start(int(kIntervaloMs - m_relojDibujo.elapsed()));
 }
 
 void frmProgreso::Cargar() {
@@ -73,7 +105,7 @@ void frmProgreso::Cargar() {
     setWindowTitle(QString());
     lblProceso->clear();
     setAnchoBarra(0);
-    repaint();
+    Dibujar();
 }
 
 void frmProgreso::setAnchoBarra(double p_dblTwips) {

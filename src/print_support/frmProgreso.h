@@ -2,6 +2,15 @@
 // The progress window of a windowless print run: a title, the step in
 // progress, a blue bar with its percentage, a general line and a cancel
 // button that asks before it marks the run cancelled.
+//
+// A run changes the step, the bar and the general line many times a second;
+// drawing each change would cost the run more than its work. Every change
+// is made at once, but the window is drawn at most every kIntervaloMs unless
+// asked at once (MostrarCambios); what changed meanwhile is drawn when the
+// interval runs out. The window system's own redraws (a window uncovered)
+// draw it as it stands.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 class QFrame;
@@ -42,13 +51,24 @@ class frmProgreso : public QWidget {
 
     void cmdCancelar_Click();
 
+    static constexpr int kIntervaloMs = 100;
+    // Shows what the run changed: at once when asked or when the last
+    // drawing is kIntervaloMs old; else when the interval runs out and the
+    // run lets events go, or at the next call after it.
+    void MostrarCambios(bool p_booAhora = false);
+
   protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     bool preguntar();
+    void Dibujar();
 
+    QElapsedTimer m_relojDibujo;
+    QTimer m_Pendiente;
+    bool m_booDibujando = false;
     bool m_booCargado = false;
     bool m_booCierrePrograma = false;
     double m_dblAnchoBarra = 0;

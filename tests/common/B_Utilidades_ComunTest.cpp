@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "platform/Messages.h"
+#include "support/TestSupport.h"
 
 using namespace common;
 
@@ -57,6 +59,25 @@ TEST(B_Utilidades_Comun, LanzarProcesoOfNothingOrOfAMissingProgram) {
     EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso(u"/bin/true"_qs, {}, false, &r));
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(msgs->shown.empty());
+}
+
+// A program started and waited for from a window learns that window's id,
+// over which it stands its own windows; with no window on screen, none.
+TEST(B_Utilidades_Comun, LanzarProcesoHandsTheWindowOnScreenToTheProgram) {
+    tessal_test::TempFolder dir;
+    const QString leido = dir.file(u"ventana.txt"_qs);
+    auto lanzar = [&] {
+        QFile::remove(leido);
+        EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso(
+            u"/bin/sh"_qs, {u"-c"_qs, u"printf %s \"$TESSAL_OWNER_WINDOW\" > \"$1\""_qs, u"sh"_qs, leido}, true));
+        return QString::fromUtf8(tessal_test::readAll(leido));
+    };
+    EXPECT_EQ(lanzar(), QString());
+    QWidget ventana;
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    EXPECT_EQ(lanzar(), QString::number(quint64(ventana.winId())));
 }
 
 TEST(B_Utilidades_Comun, EnviarTeclaTabMovesTheFocusOn) {

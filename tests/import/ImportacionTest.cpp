@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "dialogs/F_AVANCE.h"
 #include "import/AlmacenRegistros.h"
 #include "import/Asistente.h"
 #include "support/ConMensajes.h"
+#include "support/SinSitio.h"
 
 namespace {
 
@@ -318,6 +322,103 @@ TEST(AlmacenRegistros, RecordsComeBackInOrderFromDiskWithOnlyParentsKeptInMemory
     ASSERT_TRUE(ultimo);
     EXPECT_EQ(ultimo->colMac->item(1), u"sin clave"_qs);
     EXPECT_EQ(lector.siguiente(), nullptr);
+}
+
+// A temporary file of the accepted records that cannot be made, written or
+// read back is told with its cause and place in the user's language, never
+// the system's English words.
+TEST(AlmacenRegistros, ATemporaryFileThatFailsIsToldWithItsCauseInEitherLanguage) {
+    tessal_test::TempFolder dir;
+    const QString tmp = dir.file(u"tmp"_qs);
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    tessal_test::TempPathAt temporal(tmp);
+    auto guardar = [](import::AlmacenRegistros& almacen, int registros) {
+        for (int i = 1; i <= registros; ++i) {
+            import::clsDatoImp d;
+            d.strEntidad = u"DONANTE"_qs;
+            d.strClave = u"K_%1"_qs.arg(i);
+            d.colMac->add(u"ARANA BERRIO ANA %1"_qs.arg(i), u"K_101"_qs);
+            almacen.add(d);
+        }
+    };
+    // The one temporary file of the records (its name is new each time).
+    auto fichero = [&] {
+        const QStringList f = QDir(tmp).entryList({u"importacion_*"_qs}, QDir::Files);
+        return f.size() == 1 ? QDir(tmp).filePath(f[0]) : QString();
+    };
+    // The records written whole, the file changed before they are read back.
+    auto releido = [&](QString& ruta, const std::function<void(const QString&)>& cambiar) {
+        import::AlmacenRegistros almacen;
+        guardar(almacen, 20);
+        auto lector = almacen.leer();
+        ruta = fichero();
+        cambiar(ruta);
+        while (lector.siguiente()) {
+        }
+    };
+    using Hacer = std::function<void(QString& ruta)>;  // the path the texts name
+    struct Caso {
+        const char* nombre;
+        Hacer hacer;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"the temporary folder is missing",
+         [&](QString& ruta) {
+             ruta = dir.file(u"no-hay"_qs);
+             tessal_test::TempPathAt otra(ruta);
+             import::AlmacenRegistros almacen;
+             guardar(almacen, 1);
+         },
+         "No se puede crear el fichero temporal de los registros aceptados: No existe la carpeta '%1'.",
+         "Ezin da onartutako erregistroen aldi baterako fitxategia sortu: Ez da aurkitu '%1' karpeta."},
+        {"the disk fills while the records are kept",
+         [&](QString& ruta) {
+             import::AlmacenRegistros almacen;
+             try {
+                 tessal_test::LimiteEscritura limite(16 * 1024);
+                 guardar(almacen, 5000);
+             } catch (const plat::Error&) {
+                 ruta = fichero();
+                 throw;
+             }
+         },
+         "No se pueden guardar los registros aceptados en la carpeta temporal: No queda sitio en el disco para "
+         "escribir '%1'.",
+         "Ezin dira onartutako erregistroak aldi baterako karpetan gorde: Ez dago lekurik diskoan '%1' idazteko."},
+        {"the file is cut short",
+         [&](QString& ruta) { releido(ruta, [](const QString& f) { QFile::resize(f, 100); }); },
+         "No se pueden leer los registros aceptados del fichero temporal '%1': el fichero está incompleto.",
+         "Ezin dira onartutako erregistroak '%1' aldi baterako fitxategitik irakurri: fitxategia osatu gabe dago."},
+        {"the file is damaged",
+         [&](QString& ruta) {
+             releido(ruta, [](const QString& f) {
+                 QFile d(f);
+                 ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+                 const int32_t malo = -7;  // the length of the first record's first text
+                 d.write(reinterpret_cast<const char*>(&malo), sizeof malo);
+             });
+         },
+         "No se pueden leer los registros aceptados del fichero temporal '%1': el fichero está dañado.",
+         "Ezin dira onartutako erregistroak '%1' aldi baterako fitxategitik irakurri: fitxategia hondatuta dago."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* idioma : {"C", "E"}) {
+            tessal_test::PlatformLanguage lengua(QString::fromLatin1(idioma));
+            QString ruta, texto;
+            try {
+                c.hacer(ruta);
+            } catch (const plat::Error& e) {
+                texto = e.description();
+            }
+            ASSERT_FALSE(ruta.isEmpty());
+            EXPECT_EQ(texto, QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera)
+                                 .arg(QDir::toNativeSeparators(ruta)));
+        }
+        EXPECT_TRUE(QDir(tmp).entryList({u"importacion_*"_qs}, QDir::Files).isEmpty()) << "no file left";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ TEST(Paths, SeparatorsAndCaseInsensitiveLookup) {
     EXPECT_TRUE(paths::tempFolder().endsWith(QLatin1Char('/')));
 }
 
+// The temporary folder is the one TMPDIR names, even one that does not
+// exist (whose files then fail there), never the root of the disk.
+TEST(Paths, TheTemporaryFolderIsTheOneAskedFor) {
+    tessal_test::TempFolder dir;
+    {
+        tessal_test::TempPathAt temporal(dir.path());
+        EXPECT_EQ(paths::tempFolder(), QDir(dir.path()).canonicalPath() + u'/');
+    }
+    tessal_test::TempPathAt temporal(dir.file(u"no-hay/"_qs));
+    EXPECT_EQ(paths::tempFolder(), dir.file(u"no-hay/"_qs));
+}
+
 TEST(Paths, TheUserFolderIsASettingAndReadsWithTheHomeAsTilde) {
     tessal_test::TempFolder dir;
     paths::setUserFolder(dir.path() + QStringLiteral("/"));

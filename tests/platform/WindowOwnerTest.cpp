@@ -146,4 +146,32 @@ TEST(VentanaDuena, WithoutAMainWindowTheBoxStandsOverTheProgressWindow) {
     EXPECT_EQ(caja.padre, progreso.windowHandle());
 }
 
+// A program started from another's window reads that window's id; its own
+// windows then stand over it where the window system names another
+// program's window (X11), and offscreen over nothing.
+TEST(VentanaDuena, TheWindowOfTheStartingProgramIsReadAndOffscreenNothingStandsOverIt) {
+    plat::setMainWindow(nullptr);
+    const QByteArray antes = qgetenv(plat::kOwnerWindowVariable);
+    struct Caso {
+        const char* valor;  // null: not set
+        unsigned long long id;
+    };
+    const Caso casos[] = {{nullptr, 0}, {"", 0}, {"4194320", 4194320}, {" 77 ", 77}, {"ventana", 0}, {"-5", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor ? c.valor : "(not set)");
+        if (c.valor)
+            qputenv(plat::kOwnerWindowVariable, c.valor);
+        else
+            qunsetenv(plat::kOwnerWindowVariable);
+        EXPECT_EQ(plat::startingWindow(), c.id);
+        Suelta progreso("Orveldia");
+        progreso.show();
+        EXPECT_EQ(padre(progreso), nullptr);
+    }
+    if (antes.isNull())
+        qunsetenv(plat::kOwnerWindowVariable);
+    else
+        qputenv(plat::kOwnerWindowVariable, antes);
+}
+
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
 
 #include "platform/Messages.h"
 #include "print_support/FuncModuloImpresion.h"
@@ -135,4 +140,135 @@ TEST(GestorProgreso, EndingTheObjectClosesWithoutAskingAndRestoresThePointer) {
     clsGestorProgreso nuevo;
     EXPECT_EQ(nuevo.ventana().strMensajeCancelacion, u"¿Está Vd. seguro que desea cancelar el proceso?"_qs);
     EXPECT_FALSE(nuevo.booCancelado());
+}
+
+namespace {
+
+// What the screen shows of the window (what was last drawn) against how the
+// window would draw now.
+bool enPantalla(const frmProgreso& f) {
+    const QImage dibujada = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ahora = const_cast<frmProgreso&>(f).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return !dibujada.isNull() && dibujada == ahora;
+}
+
+// The drawings of the window: the paints of its general line, which every
+// drawing of the whole window reaches.
+class Dibujos : public QObject {
+  public:
+    explicit Dibujos(QWidget* w) { w->installEventFilter(this); }
+    int n = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
+const char* const kPasosCertificado[] = {"Comprobando el formato", "Comprobando las condiciones",
+                                         "Cargando el certificado", "Validando el certificado",
+                                         "Imprimiendo el certificado"};
+
+// One certificate as the certificate program shows it: the bar emptied, its
+// number, each step with its share of the bar, and events let go twice.
+void certificado(clsGestorProgreso& g, int n) {
+    g.setCurProgreso(Amount());
+    QCoreApplication::processEvents();
+    g.setStrProcesoGeneral(u"Certificado %1"_qs.arg(n));
+    for (const char* paso : kPasosCertificado) {
+        g.setStrProcesoEnCurso(QString::fromUtf8(paso));
+        g.setCurProgreso(g.curProgreso() + Amount::fromUnits(15));
+    }
+    QCoreApplication::processEvents();
+}
+
+struct Ventana {
+    Ventana() {
+        g.setStrIdioma(u"C"_qs);
+        g.setStrTituloProceso(u"Orveldia"_qs);
+        g.setCurProgreso(Amount());
+        g.Mostrar();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g.ventana()));
+    }
+    clsGestorProgreso g;
+};
+
+}  // namespace
+
+// A run of quick certificates is drawn as time goes, a few times a second
+// however many certificates pass, and its end is on screen at once: the
+// closing step before the long work it names, then the full bar.
+TEST(GestorProgreso, QuickCertificatesAreDrawnAsTimeGoesAndTheEndAtOnce) {
+    Ventana v;
+    const frmProgreso& f = v.g.ventana();
+    Dibujos dibujos(f.lblProcesoGeneral);
+    QElapsedTimer reloj;
+    reloj.start();
+    int n = 0;
+    while (reloj.elapsed() < 600 || n < 200) certificado(v.g, ++n);
+    const qint64 ms = reloj.elapsed();
+    // The first certificate's steps are new and each drawn at once.
+    EXPECT_LE(dibujos.n, 2 * 12 + ms / frmProgreso::kIntervaloMs) << n << " certificates in " << ms << " ms";
+    EXPECT_GE(dibujos.n, ms / frmProgreso::kIntervaloMs / 2) << "drawn as time goes";
+
+    v.g.setStrProcesoEnCurso(u"Grabando el fichero de errores"_qs);
+    EXPECT_TRUE(enPantalla(f)) << "the closing step, before its work";
+    v.g.setCurProgreso(v.g.curProgreso() + Amount::fromUnits(50));
+    EXPECT_EQ(f.lblPorcentajeProgreso->text(), u"100%"_qs);
+    EXPECT_TRUE(enPantalla(f)) << "the full bar";
+}
+
+// Right after a drawing, what the run sets as a step that may take long
+// begins is on screen before the step runs (without events); a quick change
+// of a step seen before waits for the interval, and is drawn once it runs
+// out while events go.
+TEST(GestorProgreso, AStepThatMayTakeLongIsOnScreenBeforeItRuns) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(clsGestorProgreso&)> hacer;
+    };
+    const Caso casos[] = {
+        {"the bar moves, then a new step",
+         [](clsGestorProgreso& g) {
+             g.setCurProgreso(g.curProgreso() + Amount::fromUnits(15));
+             g.setStrProcesoEnCurso(u"Grabando el volumen 1/2"_qs);
+         }},
+        {"a new step, then its general line and its bar",
+         [](clsGestorProgreso& g) {
+             g.setStrProcesoEnCurso(u"Imprimiendo las copias"_qs);
+             g.setStrProcesoGeneral(u"Declaración 95123456B"_qs);
+             g.setCurProgreso(Amount::fromUnits(40));
+         }},
+        {"a step seen before, which took long the last time",
+         [](clsGestorProgreso& g) {
+             g.setStrProcesoEnCurso(u"Enviando a la impresora"_qs);
+             QTest::qSleep(frmProgreso::kIntervaloMs + 20);
+             g.setStrProcesoEnCurso(QString::fromUtf8(kPasosCertificado[0]));
+             QTest::qWait(frmProgreso::kIntervaloMs + 20);
+             g.setStrProcesoEnCurso(QString::fromUtf8(kPasosCertificado[1]));
+             g.setStrProcesoEnCurso(u"Enviando a la impresora"_qs);
+         }},
+        {"the bar reaches its end", [](clsGestorProgreso& g) { g.setCurProgreso(Amount::fromUnits(100)); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ventana v;
+        const frmProgreso& f = v.g.ventana();
+        for (int n = 1; n <= 3; ++n) certificado(v.g, n);
+        // Drawn now; a quick step seen before waits.
+        QTest::qWait(frmProgreso::kIntervaloMs + 20);
+        QElapsedTimer reloj;
+        reloj.start();
+        v.g.setStrProcesoGeneral(u"Certificado 4"_qs);
+        v.g.setStrProcesoEnCurso(QString::fromUtf8(kPasosCertificado[0]));
+        v.g.setCurProgreso(Amount::fromUnits(15));
+        if (reloj.elapsed() < frmProgreso::kIntervaloMs / 2)
+            EXPECT_FALSE(enPantalla(f)) << "a quick step waits";
+        c.hacer(v.g);
+        EXPECT_TRUE(enPantalla(f));
+        certificado(v.g, 5);
+        QTest::qWait(frmProgreso::kIntervaloMs + 20);
+        EXPECT_TRUE(enPantalla(f)) << "what waited is drawn once the interval runs out";
+    }
 }

@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,28 @@ class PlatformLanguage {
     ~PlatformLanguage();
     PlatformLanguage(const PlatformLanguage&) = delete;
     PlatformLanguage& operator=(const PlatformLanguage&) = delete;
+};
+
+// The program's temporary folder (TMPDIR) while the object lives; as it was
+// after it.
+class TempPathAt {
+  public:
+    explicit TempPathAt(const QString& folder)
+        : m_before(qgetenv("TMPDIR")), m_was(qEnvironmentVariableIsSet("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TempPathAt() {
+        if (m_was)
+            qputenv("TMPDIR", m_before);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TempPathAt(const TempPathAt&) = delete;
+    TempPathAt& operator=(const TempPathAt&) = delete;
+
+  private:
+    QByteArray m_before;
+    bool m_was;
 };
 
 // "Today" around an action that reads the date: taken when made, and again

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "platform/Error.h"
+#include "platform/FileFailure.h"
 #include "platform/Language.h"
 #include "platform/Fonts.h"
 
@@ -274,7 +275,9 @@ class Reader {
                     break;
             }
         }
-        if (m_xml.hasError()) invalid(m_xml.errorString());
+        if (m_xml.hasError())
+            invalid(files::contentFailure(m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError,
+                                          m_xml.lineNumber(), m_xml.columnNumber()));
         if (root) invalid(localText("el documento está vacío", "dokumentua hutsik dago"));
         m_own.writeEndDocument();
         m_and.writeEndDocument();

@@ -12,6 +12,7 @@
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/SvgDrawing.h"
+#include "support/FallosIdioma.h"
 #include "support/TestSupport.h"
 
 using namespace printer_test;
@@ -355,4 +356,31 @@ TEST(DibujoSvg, ASqueezedPictureIsDrawnOnScreen) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) tinta += qGray(imagen.pixel(x, y)) < 128;
     EXPECT_EQ(tinta, 64 * 32);
+}
+
+// A picture file that is cut short or damaged is refused with the cause in
+// the user's words, where in the file when the damage has a place, never
+// the XML reader's English.
+TEST(DibujoSvg, ACutOrDamagedFileIsToldInTheUsersLanguage) {
+    tessal_test::TempFolder work;
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"cut short", hoja("<text>Uno</text>").left(60), "Imagen no válida: el fichero está incompleto (%1)",
+         "Irudi baliogabea: fitxategia osatu gabe dago (%1)"},
+        {"a tag that does not close", hoja("\n<text>Uno</tex>\n"),
+         "Imagen no válida: el fichero está dañado (línea 2, columna 15) (%1)",
+         "Irudi baliogabea: fitxategia hondatuta dago (2. lerroa, 15. zutabea) (%1)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString f = work.write(u"%1.svg"_qs.arg(&c - casos), c.contenido);
+        tessal_test::esperarEnCadaIdioma([&] { (void)plat::SvgDrawing::fromFile(f); },
+                                         u"throw:"_qs + QString::fromUtf8(c.castellano).arg(f),
+                                         u"throw:"_qs + QString::fromUtf8(c.euskera).arg(f));
+    }
 }
