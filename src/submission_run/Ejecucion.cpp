@@ -6,6 +6,7 @@
 #include "declarants/Comun.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
@@ -22,6 +23,13 @@
 #include "validators/clsValFecha.h"
 
 namespace submission_run::ejecucion {
+
+namespace {
+
+// A print program's status when its user cancelled the run (Certel's).
+constexpr int kEstadoCancelado = 5;
+
+}  // namespace
 
 QString mensaje(const char* p_strGrupo, int p_lngNumero, const QString& p_strIdioma) {
     return shell::Tessal_MAIN::strObtenerMensaje(QString::fromLatin1(p_strGrupo), p_lngNumero, p_strIdioma);
@@ -43,7 +51,9 @@ bool FicherosTemporales::booCrear(const QString& p_strTitulo) {
     strErrores = temporal.strCrear(QString(), prefijo, int16_t(0));
     m_booCreados = true;
     if (!strDatos.isEmpty() && !strParametros.isEmpty() && !strErrores.isEmpty()) return true;
-    plat::msgBox(QStringLiteral("No se ha podido crear un fichero temporal en '%1'").arg(plat::paths::tempFolder()),
+    plat::msgBox(plat::localText("No se ha podido crear un fichero temporal en '%1'",
+                                 "Ezin izan da aldi baterako fitxategirik sortu '%1' karpetan")
+                     .arg(plat::paths::tempFolder()),
                  plat::mb::Information, p_strTitulo);
     return false;
 }
@@ -72,7 +82,14 @@ bool booLanzarYComprobar(submission::clsVedIdesentacion& p_Gestor, const QString
     }
     // The program's own word is its error file; a run that crashed, ended
     // with a failure or left that file unfinished printed nothing reliable.
-    if (fin.started && fin.finished && fin.normalExit && fin.exitCode == 0 && errores.booCompleto) return true;
+    const bool acabado = fin.started && fin.finished && fin.normalExit && errores.booCompleto;
+    if (acabado && fin.exitCode == 0) return true;
+    // Cancelled by the user, it says in its error file what it printed and
+    // what not: telling the user it did not end well would blame the run.
+    if (acabado && fin.exitCode == kEstadoCancelado) {
+        if (errores.booConLineas) p_Gestor.booMostrarFichero(p_strErrores);
+        return false;
+    }
     plat::msgBox(mensaje("PAN", p_lngMensaje, p_strIdioma), plat::mb::Exclamation, declarants::kOrveldia);
     if (errores.booConLineas) p_Gestor.booMostrarFichero(p_strErrores);
     return false;

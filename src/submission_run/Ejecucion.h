@@ -77,8 +77,9 @@ class FicherosTemporales {
 // Starts the print program of the command line through the manager's
 // launcher and judges how it went: true only when it ended by itself with
 // status 0 and left a complete error file without a grave line. A grave
-// line shows the error file; any other bad end shows message PAN
-// p_lngMensaje (and the error file when it holds lines).
+// line shows the error file, and so does a run its user cancelled; any
+// other bad end shows message PAN p_lngMensaje (and the error file when it
+// holds lines).
 bool booLanzarYComprobar(submission::clsVedIdesentacion& p_Gestor, const QString& p_strComando,
                          const QString& p_strErrores, const QString& p_strDefinicionErrores,
                          int p_lngMensaje, const QString& p_strIdioma);

@@ -182,6 +182,14 @@ TEST_F(Certificado, CancelledOptionsAndABadEndOfTheProgram) {
     e = certificar(enVentana(kNifAsociacion, 1), u"I"_qs);
     EXPECT_FALSE(e.resultado);
     EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + msg("PAN", 121)});
+
+    // A run its user cancelled shows what it printed, and no box says the
+    // program did not end well.
+    modulo(u"cancelada"_qs);
+    e = certificar(elegidos(kNifAsociacion, {1}), u"C"_qs);
+    EXPECT_FALSE(e.resultado);
+    EXPECT_EQ(e.modales, (QStringList{u"F_IMPRESORA"_qs, u"F_MOSTRAR"_qs}));
+    sinCajas();
 }
 
 TEST_F(Certificado, InBasqueTheMonthAndTheLanguageFollow) {

@@ -6,6 +6,7 @@
 //   grave     a grave error, status 1
 //   falla     a closing message, status 1
 //   aborta    killed by a signal before writing anything
+//   cancelada cancelled by its user: what it did and the closing message, status 5
 //   cortado   the error file's line cut short, status 0
 //   sinfichero no error file at all, status 0
 #include <cstdio>
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     if (modo == "cortado") {
         f << linea("0790", "MEN", "FIN").substr(0, 40);
         return 0;
+    }
+    if (modo == "cancelada") {
+        f << linea("0111", "MEN", "PROCESO CANCELADO POR EL USUARIO");
+        f << linea("0102", "MEN", "LA IMPRESION HA TERMINADO");
+        return 5;
     }
     if (modo == "aviso") f << linea("0820", "AVI", "AVISO DE PRUEBA");
     f << linea("0790", "MEN", "LA PRESENTACION HA TERMINADO");

@@ -21,6 +21,9 @@ TEST_F(Modulo, OnlyANormalEndWithACompleteCleanErrorFileStampsTheDeclarations) {
         {"grave", false, {u"F_MOSTRAR"_qs}, {}},
         {"falla", false, {u"F_MOSTRAR"_qs}, {u"Orveldia: "_qs + fallido}},
         {"aborta", false, {}, {u"Orveldia: "_qs + fallido}},
+        // Cancelled by its user: its error file says what it did, and no
+        // box calls the run failed.
+        {"cancelada", false, {u"F_MOSTRAR"_qs}, {}},
         {"cortado", false, {u"F_MOSTRAR"_qs}, {u"Orveldia: "_qs + fallido}},
         {"sinfichero", false, {}, {u"Orveldia: "_qs + fallido}},
     };
