@@ -1,6 +1,7 @@
 #include "certificate_print/clsMI182.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <limits>
 
 #include "certificate_print/clsDeclaracion182.h"
@@ -135,6 +136,7 @@ bool clsMI182::booProcesarDeclaracion(Registros& p_Registros, DatosObjetos& p_co
     });
     paso(true, [&] { return booObtenerValoresCalculados(p_colValores); });
     m_FalloImpresion = {};
+    m_booImpresaEntera = false;
     paso(true, [&] {
         enCurso("144");
         return booImprimirDeclaracion(p_colValores, p_GestorProgreso);
@@ -150,9 +152,13 @@ bool clsMI182::booProcesarDeclaracion(Registros& p_Registros, DatosObjetos& p_co
         });
     plat::trap(titulo, [&] { QCoreApplication::processEvents(); });
     const bool cancelado = booCancelado();
+    // A cancel seen once the certificate has printed all its copies comes
+    // too late to keep it from the printer: it is told as printed, so that
+    // nobody prints it again.
+    const bool impreso = !fallo && (!cancelado || m_booImpresaEntera);
     plat::trap(titulo, [&] {
         if (cancelado) Coleccionar(QStringLiteral("111"), MEN, strMensaje(QStringLiteral("111"), MEN), p_colErrores);
-        const QString cierre = !cancelado && !fallo ? QStringLiteral("098") : QStringLiteral("099");
+        const QString cierre = impreso ? QStringLiteral("098") : QStringLiteral("099");
         Coleccionar(cierre, MEN, strMensaje(cierre, MEN), p_colErrores);
     });
     return !fallo;
@@ -414,6 +420,7 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
             fallo = true;
         return hecho;
     };
+    int impresas = 0;
     const auto imprimir = [&](const ValoresMAC& mac) {
         bool impresa = false;
         if (!plat::trap(titulo, [&] {
@@ -421,6 +428,8 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
             }) ||
             !impresa)
             fallo = true;
+        else
+            ++impresas;
     };
     int16_t interesado = 0, administracion = 0;
     if (!plat::trap(titulo, [&] {
@@ -444,6 +453,7 @@ bool clsMI182::booImprimirDeclaracion(DatosObjetos& p_colValores, print_support:
             m_FalloImpresion = ClsProcesadorImpresion->falloDocumento();
         }
     });
+    m_booImpresaEntera = !fallo && impresas == (administracion > 0 ? 1 : 0) + std::max<int>(interesado, 0);
     return !fallo;
 }
 

@@ -107,6 +107,8 @@ class clsMI182 {
     QString m_strReferencia;
     // Why the certificate's document could not be written, for its finding.
     plat::PrinterFailure m_FalloImpresion;
+    // Every copy asked for was printed (a cancel may still come after).
+    bool m_booImpresaEntera = false;
 };
 
 }  // namespace certificate_print

@@ -195,6 +195,55 @@ TEST(CertelCancelado, TheCertificateUnderWayEndsItsStepAndNoOtherStarts) {
     EXPECT_EQ(progreso.curProgreso(), plat::Amount::fromUnits(90));
 }
 
+namespace {
+
+// Cancels once the n-th certificate has printed: the click is seen as the
+// certificate ends, too late to keep it from the printer.
+class ProgresoQueCancelaImpreso : public print_support::clsGestorProgreso {
+  public:
+    explicit ProgresoQueCancelaImpreso(int n) : m_n(n) {}
+    void setStrProcesoEnCurso(const QString& t) override {
+        clsGestorProgreso::setStrProcesoEnCurso(t);
+        if (t == QLatin1String("Imprimiendo el certificado")) ++m_vistos;
+    }
+    void setCurProgreso(plat::Amount p) override {
+        clsGestorProgreso::setCurProgreso(p);
+        if (m_vistos == m_n && p == plat::Amount::fromUnits(90)) ventana().booCancelado = true;
+    }
+
+  private:
+    int m_n;
+    int m_vistos = 0;
+};
+
+}  // namespace
+
+// A certificate that printed every copy before the cancel was seen is told
+// as printed, so that nobody prints it twice; the next one does not start.
+TEST(CertelCancelado, ACertificatePrintedBeforeTheCancelWasSeenIsToldPrinted) {
+    plat::ScopedRecordingMessages silencio;
+    certel_test::Carpeta c;
+    const QString parametros = c.escribirParametros(
+        c.escribirDatos(c.lineas(std::vector<certel_test::Certificado>(
+            3, certel_test::certificado(certel_test::nifValido(QStringLiteral("11111111")), QStringLiteral("GARCIA LOPEZ ANA"), 100)))));
+    plat::paths::setProgramFolder(c.ruta());
+    plat::setPdfFolder(c.ruta(QStringLiteral("PDF")));
+    ProgresoQueCancelaImpreso progreso(2);
+    {
+        clsMain principal(parametros);
+        EXPECT_TRUE(principal.booRealizarDeclaraciones(progreso));
+        EXPECT_EQ(principal.resultado(), Resultado::Cancelada);
+    }
+    plat::paths::setProgramFolder(QString());
+    const std::vector<tessal_test::LineaError> e =
+        tessal_test::leerErrores(c.prn(QStringLiteral("F_LOG_DON.TXT")), c.ruta(QStringLiteral("ERRORES.TXT")));
+    QStringList codigos;
+    for (const auto& l : e) codigos << QString::number(l.correlativo) + QLatin1Char(':') + l.codigo;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("0:094"), QStringLiteral("1:098"), QStringLiteral("2:111"),
+                                    QStringLiteral("2:098"), QStringLiteral("0:102")}));
+    EXPECT_EQ(c.documentos().size(), 2);
+}
+
 // The road from a real click on the progress window's Cancelar to the run:
 // the button is clicked as the second certificate starts, while the run lets
 // events go, and the question that follows is answered. Yes skips the rest
