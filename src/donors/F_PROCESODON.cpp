@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <utility>
 
 #include "declarants/Comun.h"
 #include "declarants/Emblema.h"
@@ -190,18 +191,21 @@ void F_PROCESODON::Medir(const QString& p_strLinea) {
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
-        const QString numero = QString::number(lstDon->count() + 1).rightJustified(4, QLatin1Char('0'));
-        const QString relleno(std::max<qsizetype>(0, 40 - texto.size()), QLatin1Char(' '));
-        const QString linea = numero + u'.' + texto + relleno + QStringLiteral(" ...");
+        const qsizetype numero = lstDon->count() + m_Pendientes.size() + 1;
+        QString linea;
+        linea.reserve(std::max<qsizetype>(texto.size(), 40) + 24);
+        linea += QString::number(numero).rightJustified(4, QLatin1Char('0'));
+        linea += u'.';
+        linea += texto;
+        if (texto.size() < 40) linea.append(QString(40 - texto.size(), QLatin1Char(' ')));
+        linea += QStringLiteral(" ...");
         Medir(linea);
-        lstDon->addItem(linea);
-        // The new line is the current one at once; the list draws it and
-        // scrolls to it when it is next refreshed (a view told of each
-        // change would lay every line out again for it).
-        const QSignalBlocker sinAviso(lstDon->selectionModel());
-        lstDon->selectionModel()->setCurrentIndex(lstDon->model()->index(lstDon->count() - 1, 0),
-                                                  QItemSelectionModel::ClearAndSelect);
-        m_booPendiente = true;
+        m_Pendientes.append(std::move(linea));
+        // Taken at the next refresh, or when events run before it.
+        if (!m_booTomaPedida) {
+            m_booTomaPedida = true;
+            QMetaObject::invokeMethod(this, [this] { Tomar(); }, Qt::QueuedConnection);
+        }
     });
     Refrescar();
 }
@@ -209,21 +213,36 @@ void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
 void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
     plat::quietly([&] {
         const QString& resultado = Resultado(p_booCorrecto);
-        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1)) ultimo->setText(ultimo->text() + resultado);
+        if (!m_Pendientes.isEmpty())
+            m_Pendientes.last() += resultado;
+        else if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1))
+            ultimo->setText(ultimo->text() + resultado);
     });
     Refrescar();
     if (!p_booCorrecto) booMarcaError = true;
 }
 
+void F_PROCESODON::Tomar() {
+    m_booTomaPedida = false;
+    if (m_Pendientes.isEmpty()) return;
+    plat::quietly([&] {
+        const QStringList lineas = std::exchange(m_Pendientes, QStringList());
+        lstDon->addItems(lineas);
+        // The new last line is the current one; the view, told of the
+        // selection once, draws it and scrolls to it.
+        {
+            const QSignalBlocker sinAviso(lstDon->selectionModel());
+            lstDon->selectionModel()->setCurrentIndex(lstDon->model()->index(lstDon->count() - 1, 0),
+                                                      QItemSelectionModel::ClearAndSelect);
+        }
+        lstDon->viewport()->update();
+        if (QListWidgetItem* actual = lstDon->currentItem()) lstDon->scrollToItem(actual);
+    });
+}
+
 void F_PROCESODON::Refrescar(bool p_booSiempre) {
     if (!p_booSiempre && m_Refresco.isValid() && m_Refresco.elapsed() < kRefrescoMs) return;
-    plat::quietly([&] {
-        if (m_booPendiente) {
-            m_booPendiente = false;
-            lstDon->viewport()->update();
-            if (QListWidgetItem* actual = lstDon->currentItem()) lstDon->scrollToItem(actual);
-        }
-    });
+    Tomar();
     plat::quietly([] { QCoreApplication::processEvents(); });
     m_Refresco.start();
 }
@@ -235,6 +254,7 @@ void F_PROCESODON::FinValidacion() {
 }
 
 void F_PROCESODON::Cerrar() {
+    Tomar();
     plat::quietly([&] {
         Descargar();
         declarants::CerrarHija(this);
