@@ -170,8 +170,10 @@ bool PlanGrupo::booPreparar() {
                 c.valores[0] = c.strFormato;
                 c.valores[1] = c.strCasilla;
                 if (const recordformat::ClsFormatoPtr* f =
-                        shell::gobjProcesadorCertificado->colFormatos().find(c.strFormato))
+                        shell::gobjProcesadorCertificado->colFormatos().find(c.strFormato)) {
                     c.formato = f->get();
+                    if (c.formato) c.plan = recordformat::PlanFormato(*c.formato);
+                }
                 for (const QString& v : c.valores) c.datos.add(plat::Value(v));
                 m_Casillas.push_back(std::move(c));
             }
@@ -303,9 +305,13 @@ bool PlanGrupo::booCasillas(const std::array<const InstanciaObjeto*, kObjetos>& 
             }
             c.linea.clear();
             if (hay && c.formato) {
-                // strCOL_FTO of a format that is there, for values that are.
-                for (size_t i = 2; i < c.valores.size(); ++i) c.datos.item(int(i) + 1) = plat::Value(c.valores[i]);
-                c.linea = c.formato->strConstruirRegistro(c.datos, recordformat::FormaValores::COL);
+                // strCOL_FTO of a format that is there, for values that are:
+                // by its plan when the values go in without a word.
+                c.linea = c.plan.strConstruirEnOrden(c.valores);
+                if (c.linea.isEmpty()) {
+                    for (size_t i = 2; i < c.valores.size(); ++i) c.datos.item(int(i) + 1) = plat::Value(c.valores[i]);
+                    c.linea = c.formato->strConstruirRegistro(c.datos, recordformat::FormaValores::COL);
+                }
             } else if (hay) {
                 plat::Collection<QString> campos;
                 for (const QString& v : c.valores) campos.add(v);

@@ -88,8 +88,10 @@ class PlanGrupo {
         bool booHecha = false;
         plat::Value ultimo;
         QString linea;
-        // Its format, found once, and the values it is built from, in order.
+        // Its format, found once and laid out, and the values it is built
+        // from, in order.
         const recordformat::ClsFormato* formato = nullptr;
+        recordformat::PlanFormato plan;
         std::vector<QString> valores;
         recordformat::Valores datos;
     };
