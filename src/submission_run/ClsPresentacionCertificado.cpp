@@ -48,6 +48,8 @@ constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
 // The chosen donors' entries are read so many at a time.
 constexpr int kLote = 512;
+// The data file is written when so many bytes of groups wait.
+constexpr qsizetype kEsperaDatos = 64 * 1024;
 
 // The chosen donors' entries read a part at a time, each part by one query,
 // in the order of the choice. A donor whose entry the query did not give
@@ -214,7 +216,8 @@ void EjecucionCertificado::VariosDonantes() {
     // worked out once for the run; each donor gives what it gives by name.
     EntradasElegidas entradas(filas);
     certificado::PlanGrupo grupo;
-    AnexoRegistros anexo(m_Ficheros.strDatos);
+    // The groups go to the file a few pages at a time.
+    AnexoRegistros anexo(m_Ficheros.strDatos, kEsperaDatos);
     objects::PlanObjeto planDonante(declarants::gestorObjetos(), kDonante);
     objects::PlanObjeto planOtros(declarants::gestorObjetos(), kOtros);
     const int nombre = planDonante.indice(QStringLiteral("NOMBRE"));
@@ -258,6 +261,7 @@ void EjecucionCertificado::VariosDonantes() {
             });
         if (m_Progreso) m_Progreso->AsignarValidacion(correcto);
     }
+    paso([&] { return anexo.booTerminar(QStringLiteral("Guardar Registros Certificado")); });
     m_PlanDonante = nullptr;
 }
 
