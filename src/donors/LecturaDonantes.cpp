@@ -246,6 +246,13 @@ bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std:
     });
 }
 
+bool LecturaDonantes::booEntera(int32_t p_lngCodigo, bool& p_booEntera) {
+    std::vector<storage::FilaDatosPtr> filas;
+    if (!booLeerCodigos({p_lngCodigo}, filas) || filas.size() != 1) return false;
+    p_booEntera = filas[0] && filas[0]->item(kColumnasClave) == u"0";
+    return true;
+}
+
 bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,
                                 const objects::InstanciaObjetoPtr& p_Declarante) const {
     return plat::trap(QStringLiteral("(Donante) BAS->MEM"), [&] {

@@ -31,6 +31,10 @@ class LecturaDonantes {
     // is none. Rows for booCargar once the caller has written the three
     // keys it asked by into their empty first three items.
     bool booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas);
+    // Whether the donor coded so is stored whole, with its person row, as
+    // the load by name finds it, into p_booEntera; false when that cannot
+    // be asked.
+    bool booEntera(int32_t p_lngCodigo, bool& p_booEntera);
     // A row of booLeer or booLeerCodigos into a fresh donor (made when null) of the declarant;
     // false when its person row is missing or a value could not be written.
     bool booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,

@@ -24,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
+#include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "submission/F_IMPRESORA.h"
 #include "submission/clsVedIdesentacion.h"
@@ -43,9 +44,10 @@ using objects::InstanciaObjetoPtr;
 
 const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Donativos");
 // Messages of the run's own: the certificate print program did not end
-// well; a revoked donation has no certificate.
+// well; a revoked donation has no certificate; a chosen donor went.
 constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
+constexpr int kMsgDonanteBorrado = 123;
 // The chosen donors' entries are read so many at a time.
 constexpr int kLote = 512;
 // The data file is written when so many bytes of groups wait.
@@ -73,6 +75,15 @@ class EntradasElegidas {
         const bool bien = m_Lectura.booCargar(*fila, p_Donante, p_Declarante);
         fila.reset();
         return bien;
+    }
+
+    // Whether the chosen donor coded so is gone, or stands without its
+    // person, as a load by name misses it without a word.
+    bool booBorrado(int32_t p_lngCodDon) {
+        if (p_lngCodDon <= 0) return false;
+        plat::ScopedRecordingMessages silencio;
+        bool entera = true;
+        return m_Lectura.booEntera(p_lngCodDon, entera) && silencio->shown.empty() && !entera;
     }
 
   private:
@@ -112,6 +123,7 @@ class EjecucionCertificado : private Pasos {
     // dropped, only the answer counts. A revoked donation does not pass.
     bool booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                             bool p_booMostrar);
+    void DonanteBorrado(const donors::DonanteSeleccionado& p_Fila, const QString& p_strNif, int32_t p_lngCodDon);
     void Imprimir();
     void CerrarProgreso();
 
@@ -238,7 +250,13 @@ void EjecucionCertificado::VariosDonantes() {
         const QString codRep = plat::trimBlanks(fila.item(QStringLiteral("COD_REP")));
         const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(fila.item(QStringLiteral("COD_DON")))));
         if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(fila.item(QStringLiteral("NOMBRE"))));
-        paso([&] { return entradas.booCargar(i, nif, codRep, codDon, donante, declarante); });
+        paso([&] {
+            if (entradas.booCargar(i, nif, codRep, codDon, donante, declarante)) return true;
+            // Deleted meanwhile, say by another workstation: the run stops
+            // there, and says which donor and why.
+            if (entradas.booBorrado(codDon)) DonanteBorrado(fila, nif, codDon);
+            return false;
+        });
         paso([&] { planDonante.asignar(*donante, codRep == u"0" ? nombreRep : nombre, plat::Value(QString())); });
         paso([&] { correcto = booDonanteCorrecto(*donante, *declarante, false); });
         paso([&] { certificado::booAsignarClaseDonativo(*donante, *m_Otros, &clase); });
@@ -288,6 +306,16 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
         shell::Tessal_MAIN::MostrarError(*lista, m_strIdioma, declarants::kOrveldia, campo);
     }
     return false;
+}
+
+void EjecucionCertificado::DonanteBorrado(const donors::DonanteSeleccionado& p_Fila, const QString& p_strNif,
+                                          int32_t p_lngCodDon) {
+    QString donante = plat::trimBlanks(p_Fila.item(QStringLiteral("NOMBRE")));
+    // An internal number is no number the user knows.
+    if (!p_strNif.isEmpty() && !shell::Tessal_MAIN::booEsNifInterno(p_lngCodDon, p_strNif))
+        donante += QStringLiteral(" (") + p_strNif + u')';
+    plat::msgBox(mensaje("PAN", kMsgDonanteBorrado, m_strIdioma) + QStringLiteral("\n\n") + donante,
+                 plat::mb::Exclamation, declarants::kOrveldia);
 }
 
 void EjecucionCertificado::Imprimir() {
