@@ -152,12 +152,6 @@ const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
 }
 
 bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto) {
-    if (m_FuenteMedida != lstDon->font()) {
-        m_FuenteMedida = lstDon->font();
-        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
-        m_EnFuente.fill(0);
-        m_Anchos.clear();
-    }
     if (!m_booFija) return false;
     for (QChar ch : p_strTexto) {
         const char16_t c = ch.unicode();
@@ -170,13 +164,25 @@ bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_st
 }
 
 void F_PROCESODON::Medir(const QString& p_strLinea) {
-    const QFontMetrics medida(lstDon->font());
+    // What is known of the font and of the results holds while neither changes.
+    if (m_FuenteMedida != lstDon->font() || m_strIdiomaMedida != strIdioma) {
+        m_FuenteMedida = lstDon->font();
+        m_strIdiomaMedida = strIdioma;
+        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
+        m_EnFuente.fill(0);
+        m_Anchos.clear();
+        m_ResultadosPorLongitud.reset();
+    }
+    const QFontMetrics medida(m_FuenteMedida);
+    if (!m_ResultadosPorLongitud)
+        m_ResultadosPorLongitud = std::array<bool, 2>{booPorLongitud(medida, Resultado(true)),
+                                                      booPorLongitud(medida, Resultado(false))};
     const bool linea = booPorLongitud(medida, p_strLinea);
     int ancho = 0;
     for (bool correcto : {true, false}) {
         const QString& resultado = Resultado(correcto);
         int w = 0;
-        if (linea && booPorLongitud(medida, resultado)) {
+        if (linea && (*m_ResultadosPorLongitud)[correcto ? 0 : 1]) {
             const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strLinea.size() + resultado.size(), 0);
             if (nuevo) hecho->second = medida.horizontalAdvance(p_strLinea + resultado);
             w = hecho->second;
@@ -191,13 +197,17 @@ void F_PROCESODON::Medir(const QString& p_strLinea) {
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
-        const qsizetype numero = lstDon->count() + m_Pendientes.size() + 1;
+        // The line's number, at least four digits.
+        char16_t cifras[24];
+        int n = 0;
+        for (qsizetype numero = lstDon->count() + m_Pendientes.size() + 1; numero > 0 || n < 4; numero /= 10)
+            cifras[n++] = char16_t(u'0' + numero % 10);
         QString linea;
-        linea.reserve(std::max<qsizetype>(texto.size(), 40) + 24);
-        linea += QString::number(numero).rightJustified(4, QLatin1Char('0'));
+        linea.reserve(std::max<qsizetype>(texto.size(), 40) + n + 20);
+        while (n > 0) linea += QChar(cifras[--n]);
         linea += u'.';
         linea += texto;
-        if (texto.size() < 40) linea.append(QString(40 - texto.size(), QLatin1Char(' ')));
+        if (texto.size() < 40) linea.resize(linea.size() + 40 - texto.size(), QLatin1Char(' '));
         linea += QStringLiteral(" ...");
         Medir(linea);
         m_Pendientes.append(std::move(linea));

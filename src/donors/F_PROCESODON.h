@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 class QGroupBox;
@@ -94,7 +95,10 @@ class F_PROCESODON : public QWidget {
     // In a font of fixed pitch a line of characters the font holds is as
     // wide as any other line of its length: each length is measured once.
     QFont m_FuenteMedida;
+    QString m_strIdiomaMedida;
     bool m_booFija = false;
+    // Whether each result is of characters the font holds, once known.
+    std::optional<std::array<bool, 2>> m_ResultadosPorLongitud;
     std::array<signed char, 256> m_EnFuente{};  // 0: not asked yet
     std::unordered_map<qsizetype, int> m_Anchos;
     bool m_booCargada = false;
