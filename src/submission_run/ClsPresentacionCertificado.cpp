@@ -53,6 +53,21 @@ constexpr int kLote = 512;
 // The data file is written when so many bytes of groups wait.
 constexpr qsizetype kEsperaDatos = 64 * 1024;
 
+// A text of a chosen donor's row by its name, its place remembered: the
+// rows of one choice have one shape. A row without it fails as by name.
+class Campo {
+  public:
+    explicit Campo(const char* p_strNombre) : m_strNombre(QString::fromLatin1(p_strNombre)) {}
+    const QString& de(const donors::DonanteSeleccionado& p_Fila) const {
+        if (!p_Fila.keyTextIs(m_intPosicion, m_strNombre)) m_intPosicion = p_Fila.indexOf(m_strNombre);
+        return m_intPosicion ? p_Fila.item(m_intPosicion) : p_Fila.item(m_strNombre);
+    }
+
+  private:
+    const QString m_strNombre;
+    mutable int m_intPosicion = 0;
+};
+
 // The chosen donors' entries read a part at a time, each part by one query,
 // in the order of the choice. A donor whose entry the query did not give
 // (or all of them, when it could not be asked) is loaded by name, which
@@ -92,8 +107,7 @@ class EntradasElegidas {
         const int ultima = std::min<int>(m_Filas.count(), p_intFila + kLote - 1);
         std::vector<int32_t> codigos;
         for (int i = p_intFila; i <= ultima; ++i)
-            codigos.push_back(plat::roundToLong(
-                plat::leadingNumber(plat::trimBlanks(m_Filas.item(i)->item(QStringLiteral("COD_DON"))))));
+            codigos.push_back(plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
         // Unread, the part is loaded by name, with that load's words.
         plat::ScopedRecordingMessages silencio;
         if (!m_Lectura.booLeerCodigos(codigos, m_Leidas) || !silencio->shown.empty())
@@ -101,6 +115,7 @@ class EntradasElegidas {
     }
 
     const donors::SeleccionDonantes& m_Filas;
+    const Campo m_CodDon{"COD_DON"};
     donors::LecturaDonantes m_Lectura;
     int m_intPrimera = 0;
     std::vector<storage::FilaDatosPtr> m_Leidas;
@@ -243,13 +258,14 @@ void EjecucionCertificado::VariosDonantes() {
     // One donor instance, loaded afresh for every donor.
     InstanciaObjetoPtr donante = std::make_shared<InstanciaObjeto>();
     Registros lineas;
+    const Campo campoNif("NIF_PER"), campoCodRep("COD_REP"), campoCodDon("COD_DON"), campoNombre("NOMBRE");
     for (int i = 1; i <= filas.count(); ++i) {
         const donors::DonanteSeleccionado& fila = *filas.item(i);
         bool correcto = true;
-        const QString nif = plat::trimBlanks(fila.item(QStringLiteral("NIF_PER")));
-        const QString codRep = plat::trimBlanks(fila.item(QStringLiteral("COD_REP")));
-        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(fila.item(QStringLiteral("COD_DON")))));
-        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(fila.item(QStringLiteral("NOMBRE"))));
+        const QString nif = plat::trimBlanks(campoNif.de(fila));
+        const QString codRep = plat::trimBlanks(campoCodRep.de(fila));
+        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(campoCodDon.de(fila))));
+        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(campoNombre.de(fila)));
         paso([&] {
             if (entradas.booCargar(i, nif, codRep, codDon, donante, declarante)) return true;
             // Deleted meanwhile, say by another workstation: the run stops

@@ -92,6 +92,7 @@ bool PlanGrupo::booPreparar() {
                 t.strPropiedad = d.strPropiedad(i);
                 t.strClave = c->clave;
                 t.intLeido = leer(o, t.strPropiedad);
+                t.intAlmacen = m_Planes[size_t(o)].almacen(t.intLeido);
                 claves << t.strClave;
                 origen.push_back(int(m_Textos.size()));
                 m_Textos.push_back(std::move(t));
@@ -242,7 +243,10 @@ QString PlanGrupo::textoDonante(int p_intLeido, const InstanciaObjeto& p_Donante
 bool PlanGrupo::booTextos(const std::array<const InstanciaObjeto*, kObjetos>& p_Instancias) {
     for (Texto& t : m_Textos) {
         const InstanciaObjeto& instancia = *p_Instancias[size_t(t.objeto)];
-        const plat::Value* v = valor(t.objeto, instancia, t.intLeido);
+        // In place where the plan reads it in place, without asking it.
+        const plat::Value* v = m_EnSitio[size_t(t.objeto)] && t.intAlmacen >= 0
+                                   ? instancia.itemAtStorage(t.intAlmacen)
+                                   : valor(t.objeto, instancia, t.intLeido);
         if (v && t.booHecho && *v == t.ultimo) {
             t.booCambiado = false;
             continue;
