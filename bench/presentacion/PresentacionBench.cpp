@@ -486,8 +486,8 @@ int main(int argc, char** argv) {
     bench::goal("certificate run: time a donor at 10,000 donors against 1,000", porDonante[10000] / porDonante[1000],
                 "x", 1.3);
     char nota[200];
-    std::snprintf(nota, sizeof nota, "certificate run: %.2f ms a donor at 1,000 donors, %.2f ms at 10,000",
-                  porDonante[1000] * 1e3, porDonante[10000] * 1e3);
+    std::snprintf(nota, sizeof nota, "certificate run: %.1f µs a donor at 1,000 donors, %.1f µs at 10,000",
+                  porDonante[1000] * 1e6, porDonante[10000] * 1e6);
     bench::note(nota);
     return estado;
 }
