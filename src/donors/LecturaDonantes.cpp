@@ -87,6 +87,11 @@ bool LecturaDonantes::booPreparar() {
                           columnas(persona, u"P"_qs) + QStringLiteral(", J.key FROM json_each(?) J JOIN ") +
                           rol.strNombreSQL() + QStringLiteral(" N ON N.COD_DON = J.value LEFT JOIN ") +
                           persona.strNombreSQL() + QStringLiteral(" P ON P.NIF = N.NIF");
+        // One code's entry and whether its person row is there, by a plain
+        // query, which any engine answers.
+        m_strSQLEntera = QStringLiteral("SELECT P.NIF IS NULL FROM ") + rol.strNombreSQL() +
+                         QStringLiteral(" N LEFT JOIN ") + persona.strNombreSQL() +
+                         QStringLiteral(" P ON P.NIF = N.NIF WHERE N.COD_DON = ?");
     });
 }
 
@@ -247,10 +252,15 @@ bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std:
 }
 
 bool LecturaDonantes::booEntera(int32_t p_lngCodigo, bool& p_booEntera) {
-    std::vector<storage::FilaDatosPtr> filas;
-    if (!booLeerCodigos({p_lngCodigo}, filas) || filas.size() != 1) return false;
-    p_booEntera = filas[0] && filas[0]->item(kColumnasClave) == u"0";
-    return true;
+    if (m_strSQL.isEmpty() && !booPreparar()) return false;
+    return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
+        storage::FilasDatos filas;
+        if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLEntera, {plat::jet::Field::integer(p_lngCodigo)},
+                                                           filas, false))
+            return false;
+        p_booEntera = filas.count() == 1 && filas.item(1) && filas.item(1)->count() == 1 && filas.item(1)->item(1) == u"0";
+        return true;
+    });
 }
 
 bool LecturaDonantes::booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,

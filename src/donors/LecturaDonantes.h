@@ -72,7 +72,7 @@ class LecturaDonantes {
     mutable std::vector<Ultimo> m_Ultimos;
     Forma m_Forma, m_FormaInterna;
 
-    QString m_strSQL, m_strSQLCodigos;
+    QString m_strSQL, m_strSQLCodigos, m_strSQLEntera;
     const storage::clsConexionTabla* m_Rol = nullptr;
     const storage::clsConexionTabla* m_Persona = nullptr;
     storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;
