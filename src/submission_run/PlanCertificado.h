@@ -63,7 +63,7 @@ class PlanGrupo {
         int intPosicion = 0;  // in the definition
         QString strPropiedad;
         QString strClave;
-        int intLeido = 0;  // in its object's plan
+        int intLeido = 0;     // in its object's plan
         int intAlmacen = -1;  // in an instance of the plan's shape
         // The value it was last made from; a text made by name is made again.
         bool booHecho = false;
