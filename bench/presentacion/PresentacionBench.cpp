@@ -72,11 +72,13 @@ void copiarEscenario(const QString& destino) {
         QFile::copy(f, d);
     }
     // A print program that leaves a clean, empty error file: the measure ends
-    // with the data file.
+    // with the data file. One shell, by its builtins: its own time is not the
+    // run's, which pays for starting it and waiting for its end.
     for (const char* programa : {"/MODIMP/Tirsel", "/MDON/Certel"}) {
         const QString modulo = destino + QLatin1String(programa);
-        plat::writeText(modulo, QStringLiteral("#!/bin/sh\nf=$(sed -n 's/^FICHEROERRORES=//p' \"$1\" | tr -d '\\r')\n"
-                                               ": > \"$f\"\nexit 0\n"));
+        plat::writeText(modulo, QStringLiteral("#!/bin/sh\nwhile IFS= read -r l; do\n"
+                                               "  case $l in FICHEROERRORES=*) f=${l#FICHEROERRORES=}; : > \"${f%\r}\";; esac\n"
+                                               "done < \"$1\"\nexit 0\n"));
         QFile::setPermissions(modulo, QFile::permissions(modulo) | QFile::ExeOwner);
     }
     QDir().mkpath(destino + QStringLiteral("/win"));
@@ -211,20 +213,27 @@ QByteArray registrosDonantes(const QString& fichero) {
     return salida;
 }
 
-// The options dialog answered as a user would.
-void responderOpciones(QTimer& p_Reloj) {
-    p_Reloj.setInterval(5);
-    QObject::connect(&p_Reloj, &QTimer::timeout, [] {
-        auto* f = qobject_cast<submission::F_IMPRESORA*>(QApplication::activeModalWidget());
-        if (!f || !f->isVisible() || f->property("respondida").toBool()) return;
-        f->setProperty("respondida", true);
-        f->txt(0)->setText(QStringLiteral("ORVELDA"));
-        f->txt(3)->setText(QStringLiteral("05/03/2005"));
-        f->cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
-        f->Cmd(0)->click();
-    });
-    p_Reloj.start();
-}
+// The options dialog answered as a user would, as soon as it is shown: the
+// time a user takes to answer is not the run's.
+class Respuesta : public QObject {
+  public:
+    Respuesta() { QCoreApplication::instance()->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override {
+        auto* f = p_Evento->type() == QEvent::Show ? qobject_cast<submission::F_IMPRESORA*>(p_Objeto) : nullptr;
+        if (f && !f->property("respondida").toBool()) {
+            f->setProperty("respondida", true);
+            QTimer::singleShot(0, f, [f] {
+                f->txt(0)->setText(QStringLiteral("ORVELDA"));
+                f->txt(3)->setText(QStringLiteral("05/03/2005"));
+                f->cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
+                f->Cmd(0)->click();
+            });
+        }
+        return false;
+    }
+};
 
 bool cargarGestores(const QString& carpeta) {
     plat::paths::setProgramFolder(carpeta);
@@ -252,8 +261,7 @@ int certificar(const QString& carpeta) {
             seleccion.add(d);
         }
     }
-    QTimer opciones;
-    responderOpciones(opciones);
+    const Respuesta opciones;
     bool recargar = false;
     // A first run of ten donors, as a user's first run of a session: the
     // main program has its windows drawn before a run, and this process
@@ -297,8 +305,7 @@ int ejecutar(const QString& carpeta) {
         fila->add(QStringLiteral("2004"), QStringLiteral("EJERCICIO"));
         seleccion.add(fila);
     }
-    QTimer opciones;
-    responderOpciones(opciones);
+    const Respuesta opciones;
     const double antes = bench::peakRssMegabytes();
     submission_run::ClsPresentacion objeto;
     bool refresco = false;
@@ -479,8 +486,8 @@ int main(int argc, char** argv) {
     bench::goal("certificate run: time a donor at 10,000 donors against 1,000", porDonante[10000] / porDonante[1000],
                 "x", 1.3);
     char nota[200];
-    std::snprintf(nota, sizeof nota, "certificate run: %.2f ms a donor at 1,000 donors, %.2f ms at 10,000",
-                  porDonante[1000] * 1e3, porDonante[10000] * 1e3);
+    std::snprintf(nota, sizeof nota, "certificate run: %.1f µs a donor at 1,000 donors, %.1f µs at 10,000",
+                  porDonante[1000] * 1e6, porDonante[10000] * 1e6);
     bench::note(nota);
     return estado;
 }

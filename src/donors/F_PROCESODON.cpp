@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <utility>
 
 #include "declarants/Comun.h"
 #include "declarants/Emblema.h"
@@ -151,12 +152,6 @@ const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
 }
 
 bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto) {
-    if (m_FuenteMedida != lstDon->font()) {
-        m_FuenteMedida = lstDon->font();
-        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
-        m_EnFuente.fill(0);
-        m_Anchos.clear();
-    }
     if (!m_booFija) return false;
     for (QChar ch : p_strTexto) {
         const char16_t c = ch.unicode();
@@ -169,13 +164,25 @@ bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_st
 }
 
 void F_PROCESODON::Medir(const QString& p_strLinea) {
-    const QFontMetrics medida(lstDon->font());
+    // What is known of the font and of the results holds while neither changes.
+    if (m_FuenteMedida != lstDon->font() || m_strIdiomaMedida != strIdioma) {
+        m_FuenteMedida = lstDon->font();
+        m_strIdiomaMedida = strIdioma;
+        m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
+        m_EnFuente.fill(0);
+        m_Anchos.clear();
+        m_ResultadosPorLongitud.reset();
+    }
+    const QFontMetrics medida(m_FuenteMedida);
+    if (!m_ResultadosPorLongitud)
+        m_ResultadosPorLongitud = std::array<bool, 2>{booPorLongitud(medida, Resultado(true)),
+                                                      booPorLongitud(medida, Resultado(false))};
     const bool linea = booPorLongitud(medida, p_strLinea);
     int ancho = 0;
     for (bool correcto : {true, false}) {
         const QString& resultado = Resultado(correcto);
         int w = 0;
-        if (linea && booPorLongitud(medida, resultado)) {
+        if (linea && (*m_ResultadosPorLongitud)[correcto ? 0 : 1]) {
             const auto [hecho, nuevo] = m_Anchos.try_emplace(p_strLinea.size() + resultado.size(), 0);
             if (nuevo) hecho->second = medida.horizontalAdvance(p_strLinea + resultado);
             w = hecho->second;
@@ -190,18 +197,25 @@ void F_PROCESODON::Medir(const QString& p_strLinea) {
 void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
     plat::quietly([&] {
         const QString texto = plat::trimBlanks(p_strTexto);
-        const QString numero = QString::number(lstDon->count() + 1).rightJustified(4, QLatin1Char('0'));
-        const QString relleno(std::max<qsizetype>(0, 40 - texto.size()), QLatin1Char(' '));
-        const QString linea = numero + u'.' + texto + relleno + QStringLiteral(" ...");
+        // The line's number, at least four digits.
+        char16_t cifras[24];
+        int n = 0;
+        for (qsizetype numero = lstDon->count() + m_Pendientes.size() + 1; numero > 0 || n < 4; numero /= 10)
+            cifras[n++] = char16_t(u'0' + numero % 10);
+        QString linea;
+        linea.reserve(std::max<qsizetype>(texto.size(), 40) + n + 20);
+        while (n > 0) linea += QChar(cifras[--n]);
+        linea += u'.';
+        linea += texto;
+        if (texto.size() < 40) linea.resize(linea.size() + 40 - texto.size(), QLatin1Char(' '));
+        linea += QStringLiteral(" ...");
         Medir(linea);
-        lstDon->addItem(linea);
-        // The new line is the current one at once; the list draws it and
-        // scrolls to it when it is next refreshed (a view told of each
-        // change would lay every line out again for it).
-        const QSignalBlocker sinAviso(lstDon->selectionModel());
-        lstDon->selectionModel()->setCurrentIndex(lstDon->model()->index(lstDon->count() - 1, 0),
-                                                  QItemSelectionModel::ClearAndSelect);
-        m_booPendiente = true;
+        m_Pendientes.append(std::move(linea));
+        // Taken at the next refresh, or when events run before it.
+        if (!m_booTomaPedida) {
+            m_booTomaPedida = true;
+            QMetaObject::invokeMethod(this, [this] { Tomar(); }, Qt::QueuedConnection);
+        }
     });
     Refrescar();
 }
@@ -209,21 +223,36 @@ void F_PROCESODON::AgregarDonante(const QString& p_strTexto) {
 void F_PROCESODON::AsignarValidacion(bool p_booCorrecto) {
     plat::quietly([&] {
         const QString& resultado = Resultado(p_booCorrecto);
-        if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1)) ultimo->setText(ultimo->text() + resultado);
+        if (!m_Pendientes.isEmpty())
+            m_Pendientes.last() += resultado;
+        else if (QListWidgetItem* ultimo = lstDon->item(lstDon->count() - 1))
+            ultimo->setText(ultimo->text() + resultado);
     });
     Refrescar();
     if (!p_booCorrecto) booMarcaError = true;
 }
 
+void F_PROCESODON::Tomar() {
+    m_booTomaPedida = false;
+    if (m_Pendientes.isEmpty()) return;
+    plat::quietly([&] {
+        const QStringList lineas = std::exchange(m_Pendientes, QStringList());
+        lstDon->addItems(lineas);
+        // The new last line is the current one; the view, told of the
+        // selection once, draws it and scrolls to it.
+        {
+            const QSignalBlocker sinAviso(lstDon->selectionModel());
+            lstDon->selectionModel()->setCurrentIndex(lstDon->model()->index(lstDon->count() - 1, 0),
+                                                      QItemSelectionModel::ClearAndSelect);
+        }
+        lstDon->viewport()->update();
+        if (QListWidgetItem* actual = lstDon->currentItem()) lstDon->scrollToItem(actual);
+    });
+}
+
 void F_PROCESODON::Refrescar(bool p_booSiempre) {
     if (!p_booSiempre && m_Refresco.isValid() && m_Refresco.elapsed() < kRefrescoMs) return;
-    plat::quietly([&] {
-        if (m_booPendiente) {
-            m_booPendiente = false;
-            lstDon->viewport()->update();
-            if (QListWidgetItem* actual = lstDon->currentItem()) lstDon->scrollToItem(actual);
-        }
-    });
+    Tomar();
     plat::quietly([] { QCoreApplication::processEvents(); });
     m_Refresco.start();
 }
@@ -235,6 +264,7 @@ void F_PROCESODON::FinValidacion() {
 }
 
 void F_PROCESODON::Cerrar() {
+    Tomar();
     plat::quietly([&] {
         Descargar();
         declarants::CerrarHija(this);

@@ -13,8 +13,10 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 class QGroupBox;
@@ -76,6 +78,10 @@ class F_PROCESODON : public QWidget {
     // The current line shown and pending events run, at most a few times a
     // second: a run of thousands of donors is not spent laying out the list.
     void Refrescar(bool p_booSiempre = false);
+    // The lines made since the list last took them go into it in one insert,
+    // the last one current and scrolled to: at a refresh, or as soon as
+    // events run, so that nothing drawn lacks a line.
+    void Tomar();
     // Another child made active while the list is open: the list comes back
     // in front (the run is under way, or waits for the user).
     void Delante(QMdiSubWindow* p_Activa);
@@ -89,11 +95,15 @@ class F_PROCESODON : public QWidget {
     // In a font of fixed pitch a line of characters the font holds is as
     // wide as any other line of its length: each length is measured once.
     QFont m_FuenteMedida;
+    QString m_strIdiomaMedida;
     bool m_booFija = false;
+    // Whether each result is of characters the font holds, once known.
+    std::optional<std::array<bool, 2>> m_ResultadosPorLongitud;
     std::array<signed char, 256> m_EnFuente{};  // 0: not asked yet
     std::unordered_map<qsizetype, int> m_Anchos;
     bool m_booCargada = false;
-    bool m_booPendiente = false;
+    QStringList m_Pendientes;
+    bool m_booTomaPedida = false;
     QElapsedTimer m_Refresco;
     QPointer<QMdiSubWindow> m_Marco;
 };

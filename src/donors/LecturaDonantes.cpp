@@ -49,6 +49,17 @@ bool esCodigo(const QString& t, const char* c) {
 
 namespace conv = common::FuncConversionYColecciones;
 
+// Whether every conversion of the text gives one value and says nothing: a
+// text of any kind but a number's, and a number's when it is empty or of so
+// few digits that it cannot overflow.
+bool booSinPalabra(bool p_booNumero, qsizetype p_intCifras, const QString& p_strTexto) {
+    if (!p_booNumero || p_strTexto.isEmpty()) return true;
+    if (p_strTexto.size() > p_intCifras) return false;
+    for (QChar c : p_strTexto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 }  // namespace
 
 bool LecturaDonantes::booPreparar() {
@@ -69,11 +80,18 @@ bool LecturaDonantes::booPreparar() {
                    columnas(persona, u"P"_qs) + QStringLiteral(" FROM LST02 L JOIN ") + rol.strNombreSQL() +
                    QStringLiteral(" N ON N.COD_DON = L.COD_DON LEFT JOIN ") + persona.strNombreSQL() +
                    QStringLiteral(" P ON P.NIF = N.NIF WHERE L.NIF_DEC = ? ORDER BY L.NOMBRE, L.COD_REP, L.COD_DON");
-        // The codes come as one array, each row tagged with its place in it.
-        m_strSQLCodigos = QStringLiteral("SELECT N.NIF, N.COD_REP, N.COD_DON, P.NIF IS NULL") + columnas(rol, u"N"_qs) +
+        // The codes come as one array, each row tagged with its place in it,
+        // which places it: no order is asked for (a sort of every row). The
+        // keys are the caller's, who asked by them.
+        m_strSQLCodigos = QStringLiteral("SELECT NULL, NULL, NULL, P.NIF IS NULL") + columnas(rol, u"N"_qs) +
                           columnas(persona, u"P"_qs) + QStringLiteral(", J.key FROM json_each(?) J JOIN ") +
                           rol.strNombreSQL() + QStringLiteral(" N ON N.COD_DON = J.value LEFT JOIN ") +
-                          persona.strNombreSQL() + QStringLiteral(" P ON P.NIF = N.NIF ORDER BY J.key");
+                          persona.strNombreSQL() + QStringLiteral(" P ON P.NIF = N.NIF");
+        // One code's entry and whether its person row is there, by a plain
+        // query, which any engine answers.
+        m_strSQLEntera = QStringLiteral("SELECT P.NIF IS NULL FROM ") + rol.strNombreSQL() +
+                         QStringLiteral(" N LEFT JOIN ") + persona.strNombreSQL() +
+                         QStringLiteral(" P ON P.NIF = N.NIF WHERE N.COD_DON = ?");
     });
 }
 
@@ -137,6 +155,7 @@ void LecturaDonantes::PrepararPosiciones() {
             }
             return f.intNif && f.intCodRep && f.intCodDon && f.intInterno;
         };
+        m_Ultimos.assign(m_Columnas.size(), Ultimo());
         const bool hecho = formar(m_Forma, false) && formar(m_FormaInterna, true);
         m_booPorPosicion = hecho && silencio->shown.empty();
     } catch (const std::exception&) {
@@ -158,12 +177,25 @@ bool LecturaDonantes::booCargarPorPosicion(const storage::FilaDatos& p_Fila, con
     for (size_t i = 0; i < m_Columnas.size(); ++i) {
         const Columna& c = m_Columnas[i];
         const QString& texto = p_Fila.item(kColumnasClave + 1 + int(i));
+        Ultimo& ultimo = m_Ultimos[i];
         plat::Value valor;
-        switch (c.tipo) {
-            case Columna::Tipo::Importe: valor = conv::curCurrencyBAS_MEM(texto, c.lngNumero); break;
-            case Columna::Tipo::Entero: valor = conv::lngLongBAS_MEM(texto, c.lngNumero); break;
-            case Columna::Tipo::Logico: valor = conv::booBooleanBAS_MEM(texto); break;
-            case Columna::Tipo::Texto: valor = conv::strStringBAS_MEM(texto, c.lngNumero, c.campo->strTipo()); break;
+        if (ultimo.booHay && ultimo.texto == texto) {
+            valor = ultimo.valor;
+        } else {
+            switch (c.tipo) {
+                case Columna::Tipo::Importe: valor = conv::curCurrencyBAS_MEM(texto, c.lngNumero); break;
+                case Columna::Tipo::Entero: valor = conv::lngLongBAS_MEM(texto, c.lngNumero); break;
+                case Columna::Tipo::Logico: valor = conv::booBooleanBAS_MEM(texto); break;
+                case Columna::Tipo::Texto:
+                    valor = conv::strStringBAS_MEM(texto, c.lngNumero, c.campo->strTipo());
+                    break;
+            }
+            const bool numero = c.tipo == Columna::Tipo::Importe || c.tipo == Columna::Tipo::Entero;
+            ultimo.booHay = booSinPalabra(numero, c.tipo == Columna::Tipo::Importe ? 14 : 9, texto);
+            if (ultimo.booHay) {
+                ultimo.texto = texto;
+                ultimo.valor = valor;
+            }
         }
         if (f.columnas[i]) {
             p_Donante.item(f.columnas[i]) = std::move(valor);
@@ -215,6 +247,18 @@ bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std:
             if (ok && lugar >= 0 && size_t(lugar) < p_Filas.size() && !p_Filas[size_t(lugar)])
                 p_Filas[size_t(lugar)] = fila;
         }
+        return true;
+    });
+}
+
+bool LecturaDonantes::booEntera(int32_t p_lngCodigo, bool& p_booEntera) {
+    if (m_strSQL.isEmpty() && !booPreparar()) return false;
+    return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
+        storage::FilasDatos filas;
+        if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLEntera, {plat::jet::Field::integer(p_lngCodigo)},
+                                                           filas, false))
+            return false;
+        p_booEntera = filas.count() == 1 && filas.item(1) && filas.item(1)->count() == 1 && filas.item(1)->item(1) == u"0";
         return true;
     });
 }

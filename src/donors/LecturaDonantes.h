@@ -28,8 +28,13 @@ class LecturaDonantes {
     // The entries of the donors coded p_Codigos (a donor choice's, a part at
     // a time), each with its person row, as the load by name finds them by
     // code alone: p_Filas[i] holds the row of p_Codigos[i], null when there
-    // is none. Rows for booCargar, with the list's three keys first.
+    // is none. Rows for booCargar once the caller has written the three
+    // keys it asked by into their empty first three items.
     bool booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas);
+    // Whether the donor coded so is stored whole, with its person row, as
+    // the load by name finds it, into p_booEntera; false when that cannot
+    // be asked.
+    bool booEntera(int32_t p_lngCodigo, bool& p_booEntera);
     // A row of booLeer or booLeerCodigos into a fresh donor (made when null) of the declarant;
     // false when its person row is missing or a value could not be written.
     bool booCargar(const storage::FilaDatos& p_Fila, objects::InstanciaObjetoPtr& p_Donante,
@@ -55,9 +60,19 @@ class LecturaDonantes {
     };
     bool m_booPorPosicion = false;
     std::vector<Columna> m_Columnas;
+    // Each column's last text and the value it gave, when that text gives
+    // the same value every time without a word: a column that holds the
+    // same text row after row (a province, a key, the declarant) is
+    // converted once.
+    struct Ultimo {
+        bool booHay = false;
+        QString texto;
+        plat::Value valor;
+    };
+    mutable std::vector<Ultimo> m_Ultimos;
     Forma m_Forma, m_FormaInterna;
 
-    QString m_strSQL, m_strSQLCodigos;
+    QString m_strSQL, m_strSQLCodigos, m_strSQLEntera;
     const storage::clsConexionTabla* m_Rol = nullptr;
     const storage::clsConexionTabla* m_Persona = nullptr;
     storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;

@@ -41,6 +41,9 @@ class PlanObjeto {
     bool booEnSitio(const InstanciaObjeto& p_Objeto) const {
         return m_Definicion && !m_molde.isEmpty() && p_Objeto.keysFamily() == m_molde.keysFamily();
     }
+    // Where an instance of the plan's shape stores the property (its
+    // itemAtStorage index), -1 when it is read by name.
+    int almacen(int p_intIndice) const { return m_propiedades[size_t(p_intIndice)].almacen; }
     // The value itself, without a copy; null when the instance lacks it.
     const plat::Value* valor(const InstanciaObjeto& p_Objeto, int p_intIndice) const;
     // RecuperarValor and AsignarValor by index.

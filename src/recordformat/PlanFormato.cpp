@@ -149,4 +149,18 @@ QString PlanFormato::strConstruir(const std::vector<const QString*>& p_Valores) 
     return linea;
 }
 
+QString PlanFormato::strConstruirEnOrden(const std::vector<QString>& p_Valores) const {
+    if (m_booTabla || p_Valores.size() != m_campos.size()) return QString();
+    QString linea;
+    linea.reserve(qMax(m_lngLongitud, 0));
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        const Campo& c = m_campos[i];
+        const QString& valor = p_Valores[i];
+        if ((c.comprobacion.obligatorio && valor.isEmpty()) ||
+            !ClsCampo::booAnadirValorFichero(c.relleno, valor, linea))
+            return QString();
+    }
+    return linea.size() == m_lngLongitud ? linea : QString();
+}
+
 }  // namespace recordformat

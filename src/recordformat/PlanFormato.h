@@ -74,6 +74,11 @@ class PlanFormato {
     // with tables are built from collections only. A record without any
     // data is the caller's to refuse, as the processor does.
     QString strConstruir(const std::vector<const QString*>& p_Valores) const;
+    // A line from one value per field, each by its place, as
+    // ClsFormato::strConstruirRegistro builds it from values in order (COL),
+    // when every value is written without a word; empty for any other, and
+    // for a format with tables, which the format builds and tells.
+    QString strConstruirEnOrden(const std::vector<QString>& p_Valores) const;
 
   private:
     QString m_strFormato;

@@ -24,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "shell/Tessal_MAIN_Pantallas.h"
+#include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "submission/F_IMPRESORA.h"
 #include "submission/clsVedIdesentacion.h"
@@ -43,11 +44,29 @@ using objects::InstanciaObjetoPtr;
 
 const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Donativos");
 // Messages of the run's own: the certificate print program did not end
-// well; a revoked donation has no certificate.
+// well; a revoked donation has no certificate; a chosen donor went.
 constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
+constexpr int kMsgDonanteBorrado = 123;
 // The chosen donors' entries are read so many at a time.
 constexpr int kLote = 512;
+// The data file is written when so many bytes of groups wait.
+constexpr qsizetype kEsperaDatos = 64 * 1024;
+
+// A text of a chosen donor's row by its name, its place remembered: the
+// rows of one choice have one shape. A row without it fails as by name.
+class Campo {
+  public:
+    explicit Campo(const char* p_strNombre) : m_strNombre(QString::fromLatin1(p_strNombre)) {}
+    const QString& de(const donors::DonanteSeleccionado& p_Fila) const {
+        if (!p_Fila.keyTextIs(m_intPosicion, m_strNombre)) m_intPosicion = p_Fila.indexOf(m_strNombre);
+        return m_intPosicion ? p_Fila.item(m_intPosicion) : p_Fila.item(m_strNombre);
+    }
+
+  private:
+    const QString m_strNombre;
+    mutable int m_intPosicion = 0;
+};
 
 // The chosen donors' entries read a part at a time, each part by one query,
 // in the order of the choice. A donor whose entry the query did not give
@@ -73,14 +92,22 @@ class EntradasElegidas {
         return bien;
     }
 
+    // Whether the chosen donor coded so is gone, or stands without its
+    // person, as a load by name misses it without a word.
+    bool booBorrado(int32_t p_lngCodDon) {
+        if (p_lngCodDon <= 0) return false;
+        plat::ScopedRecordingMessages silencio;
+        bool entera = true;
+        return m_Lectura.booEntera(p_lngCodDon, entera) && silencio->shown.empty() && !entera;
+    }
+
   private:
     void Leer(int p_intFila) {
         m_intPrimera = p_intFila;
         const int ultima = std::min<int>(m_Filas.count(), p_intFila + kLote - 1);
         std::vector<int32_t> codigos;
         for (int i = p_intFila; i <= ultima; ++i)
-            codigos.push_back(plat::roundToLong(
-                plat::leadingNumber(plat::trimBlanks(m_Filas.item(i)->item(QStringLiteral("COD_DON"))))));
+            codigos.push_back(plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
         // Unread, the part is loaded by name, with that load's words.
         plat::ScopedRecordingMessages silencio;
         if (!m_Lectura.booLeerCodigos(codigos, m_Leidas) || !silencio->shown.empty())
@@ -88,6 +115,7 @@ class EntradasElegidas {
     }
 
     const donors::SeleccionDonantes& m_Filas;
+    const Campo m_CodDon{"COD_DON"};
     donors::LecturaDonantes m_Lectura;
     int m_intPrimera = 0;
     std::vector<storage::FilaDatosPtr> m_Leidas;
@@ -110,6 +138,7 @@ class EjecucionCertificado : private Pasos {
     // dropped, only the answer counts. A revoked donation does not pass.
     bool booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
                             bool p_booMostrar);
+    void DonanteBorrado(const donors::DonanteSeleccionado& p_Fila, const QString& p_strNif, int32_t p_lngCodDon);
     void Imprimir();
     void CerrarProgreso();
 
@@ -214,7 +243,8 @@ void EjecucionCertificado::VariosDonantes() {
     // worked out once for the run; each donor gives what it gives by name.
     EntradasElegidas entradas(filas);
     certificado::PlanGrupo grupo;
-    AnexoRegistros anexo(m_Ficheros.strDatos);
+    // The groups go to the file a few pages at a time.
+    AnexoRegistros anexo(m_Ficheros.strDatos, kEsperaDatos);
     objects::PlanObjeto planDonante(declarants::gestorObjetos(), kDonante);
     objects::PlanObjeto planOtros(declarants::gestorObjetos(), kOtros);
     const int nombre = planDonante.indice(QStringLiteral("NOMBRE"));
@@ -228,14 +258,21 @@ void EjecucionCertificado::VariosDonantes() {
     // One donor instance, loaded afresh for every donor.
     InstanciaObjetoPtr donante = std::make_shared<InstanciaObjeto>();
     Registros lineas;
+    const Campo campoNif("NIF_PER"), campoCodRep("COD_REP"), campoCodDon("COD_DON"), campoNombre("NOMBRE");
     for (int i = 1; i <= filas.count(); ++i) {
         const donors::DonanteSeleccionado& fila = *filas.item(i);
         bool correcto = true;
-        const QString nif = plat::trimBlanks(fila.item(QStringLiteral("NIF_PER")));
-        const QString codRep = plat::trimBlanks(fila.item(QStringLiteral("COD_REP")));
-        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(fila.item(QStringLiteral("COD_DON")))));
-        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(fila.item(QStringLiteral("NOMBRE"))));
-        paso([&] { return entradas.booCargar(i, nif, codRep, codDon, donante, declarante); });
+        const QString nif = plat::trimBlanks(campoNif.de(fila));
+        const QString codRep = plat::trimBlanks(campoCodRep.de(fila));
+        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(campoCodDon.de(fila))));
+        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(campoNombre.de(fila)));
+        paso([&] {
+            if (entradas.booCargar(i, nif, codRep, codDon, donante, declarante)) return true;
+            // Deleted meanwhile, say by another workstation: the run stops
+            // there, and says which donor and why.
+            if (entradas.booBorrado(codDon)) DonanteBorrado(fila, nif, codDon);
+            return false;
+        });
         paso([&] { planDonante.asignar(*donante, codRep == u"0" ? nombreRep : nombre, plat::Value(QString())); });
         paso([&] { correcto = booDonanteCorrecto(*donante, *declarante, false); });
         paso([&] { certificado::booAsignarClaseDonativo(*donante, *m_Otros, &clase); });
@@ -258,6 +295,7 @@ void EjecucionCertificado::VariosDonantes() {
             });
         if (m_Progreso) m_Progreso->AsignarValidacion(correcto);
     }
+    paso([&] { return anexo.booTerminar(QStringLiteral("Guardar Registros Certificado")); });
     m_PlanDonante = nullptr;
 }
 
@@ -284,6 +322,16 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
         shell::Tessal_MAIN::MostrarError(*lista, m_strIdioma, declarants::kOrveldia, campo);
     }
     return false;
+}
+
+void EjecucionCertificado::DonanteBorrado(const donors::DonanteSeleccionado& p_Fila, const QString& p_strNif,
+                                          int32_t p_lngCodDon) {
+    QString donante = plat::trimBlanks(p_Fila.item(QStringLiteral("NOMBRE")));
+    // An internal number is no number the user knows.
+    if (!p_strNif.isEmpty() && !shell::Tessal_MAIN::booEsNifInterno(p_lngCodDon, p_strNif))
+        donante += QStringLiteral(" (") + p_strNif + u')';
+    plat::msgBox(mensaje("PAN", kMsgDonanteBorrado, m_strIdioma) + QStringLiteral("\n\n") + donante,
+                 plat::mb::Exclamation, declarants::kOrveldia);
 }
 
 void EjecucionCertificado::Imprimir() {

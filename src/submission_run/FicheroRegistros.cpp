@@ -1,6 +1,7 @@
 #include "submission_run/FicheroRegistros.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/Codec.h"
 #include "platform/Error.h"
@@ -17,7 +18,8 @@ const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
 void codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitudes, QByteArray& bytes) {
     qsizetype total = bytes.size();
     for (const QString& linea : p_Registros) total += linea.size() + kFinLinea.size();
-    bytes.reserve(total);
+    // Groups that wait grow one buffer: it doubles rather than grow by each.
+    if (bytes.capacity() < total) bytes.reserve(std::max(total, 2 * bytes.capacity()));
     for (const QString& linea : p_Registros) {
         // A character written as "?" would change the declared data unseen.
         if (!plat::encodeAppendExact(bytes, linea))
@@ -82,14 +84,43 @@ bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bo
 
 bool AnexoRegistros::booGuardar(Registros& p_Registros, const QString& p_strTitulo) {
     return plat::trap(p_strTitulo, [&] {
-        m_Bytes.clear();
+        const qsizetype antes = m_Bytes.size();
         m_Longitudes.clear();
-        codificar(p_Registros, m_Longitudes, m_Bytes);
-        // Unbuffered: each group is in the file once it is given.
-        if (!m_Fichero.isOpen()) abrir(m_Fichero, QIODevice::Append | QIODevice::Unbuffered);
-        escribir(m_Fichero, m_Bytes);
+        try {
+            codificar(p_Registros, m_Longitudes, m_Bytes);
+        } catch (...) {
+            // Nothing of a refused group waits.
+            m_Bytes.truncate(antes);
+            throw;
+        }
+        if (m_Bytes.size() >= m_lngEspera) Escribir();
         p_Registros.clear();
     });
+}
+
+bool AnexoRegistros::booTerminar(const QString& p_strTitulo) {
+    return plat::trap(p_strTitulo, [&] {
+        if (!m_Bytes.isEmpty()) Escribir();
+    });
+}
+
+void AnexoRegistros::Escribir() {
+    // Given once: bytes whose write failed are not written again. The
+    // buffer is kept for the groups to come.
+    struct Vaciar {
+        QByteArray& bytes;
+        ~Vaciar() { bytes.resize(0); }
+    } vaciar{m_Bytes};
+    // Unbuffered: what is given is in the file once the write ends.
+    if (!m_Fichero.isOpen()) abrir(m_Fichero, QIODevice::Append | QIODevice::Unbuffered);
+    escribir(m_Fichero, m_Bytes);
+}
+
+void AnexoRegistros::Cerrar() {
+    plat::quietly([&] {
+        if (!m_Bytes.isEmpty()) Escribir();
+    });
+    m_Fichero.close();
 }
 
 }  // namespace submission_run

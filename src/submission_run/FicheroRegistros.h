@@ -22,17 +22,33 @@ bool booGuardarRegistros(Registros& p_Registros, const QString& p_strFichero, bo
                          const QString& p_strTitulo = QStringLiteral("Guardar Registros"));
 
 // booGuardarRegistros appending to one file, group after group, the file
-// opened at the first group and kept open until the object goes: a run of
-// many small groups is not spent opening and closing the file. Each group
-// is written when it is given, with the same bytes, refusals and faults.
+// opened at the first write and kept open until the object goes: a run of
+// many small groups is not spent opening and closing the file. Without a
+// wait, each group is written when it is given, with the same bytes,
+// refusals and faults. With one, the groups wait until that many bytes do,
+// or until booTerminar, and go in one write: a group is still refused whole
+// before anything of it waits, and a write's fault is told by the call that
+// made it.
 class AnexoRegistros {
   public:
-    explicit AnexoRegistros(const QString& p_strFichero) : m_Fichero(p_strFichero) {}
+    explicit AnexoRegistros(const QString& p_strFichero, qsizetype p_lngEspera = 0)
+        : m_Fichero(p_strFichero), m_lngEspera(p_lngEspera) {}
+    // What still waits is written without a word: a run that failed before
+    // booTerminar leaves the groups it made.
+    ~AnexoRegistros() { Cerrar(); }
+    AnexoRegistros(const AnexoRegistros&) = delete;
+    AnexoRegistros& operator=(const AnexoRegistros&) = delete;
     bool booGuardar(Registros& p_Registros, const QString& p_strTitulo);
-    void Cerrar() { m_Fichero.close(); }
+    // What waits written; false, after a message titled p_strTitulo, when
+    // it cannot be.
+    bool booTerminar(const QString& p_strTitulo);
+    void Cerrar();
 
   private:
+    void Escribir();
+
     QFile m_Fichero;
+    const qsizetype m_lngEspera;
     QByteArray m_Bytes;
     std::vector<qsizetype> m_Longitudes;
 };

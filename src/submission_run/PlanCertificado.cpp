@@ -92,6 +92,7 @@ bool PlanGrupo::booPreparar() {
                 t.strPropiedad = d.strPropiedad(i);
                 t.strClave = c->clave;
                 t.intLeido = leer(o, t.strPropiedad);
+                t.intAlmacen = m_Planes[size_t(o)].almacen(t.intLeido);
                 claves << t.strClave;
                 origen.push_back(int(m_Textos.size()));
                 m_Textos.push_back(std::move(t));
@@ -170,8 +171,10 @@ bool PlanGrupo::booPreparar() {
                 c.valores[0] = c.strFormato;
                 c.valores[1] = c.strCasilla;
                 if (const recordformat::ClsFormatoPtr* f =
-                        shell::gobjProcesadorCertificado->colFormatos().find(c.strFormato))
+                        shell::gobjProcesadorCertificado->colFormatos().find(c.strFormato)) {
                     c.formato = f->get();
+                    if (c.formato) c.plan = recordformat::PlanFormato(*c.formato);
+                }
                 for (const QString& v : c.valores) c.datos.add(plat::Value(v));
                 m_Casillas.push_back(std::move(c));
             }
@@ -240,7 +243,10 @@ QString PlanGrupo::textoDonante(int p_intLeido, const InstanciaObjeto& p_Donante
 bool PlanGrupo::booTextos(const std::array<const InstanciaObjeto*, kObjetos>& p_Instancias) {
     for (Texto& t : m_Textos) {
         const InstanciaObjeto& instancia = *p_Instancias[size_t(t.objeto)];
-        const plat::Value* v = valor(t.objeto, instancia, t.intLeido);
+        // In place where the plan reads it in place, without asking it.
+        const plat::Value* v = m_EnSitio[size_t(t.objeto)] && t.intAlmacen >= 0
+                                   ? instancia.itemAtStorage(t.intAlmacen)
+                                   : valor(t.objeto, instancia, t.intLeido);
         if (v && t.booHecho && *v == t.ultimo) {
             t.booCambiado = false;
             continue;
@@ -303,9 +309,13 @@ bool PlanGrupo::booCasillas(const std::array<const InstanciaObjeto*, kObjetos>& 
             }
             c.linea.clear();
             if (hay && c.formato) {
-                // strCOL_FTO of a format that is there, for values that are.
-                for (size_t i = 2; i < c.valores.size(); ++i) c.datos.item(int(i) + 1) = plat::Value(c.valores[i]);
-                c.linea = c.formato->strConstruirRegistro(c.datos, recordformat::FormaValores::COL);
+                // strCOL_FTO of a format that is there, for values that are:
+                // by its plan when the values go in without a word.
+                c.linea = c.plan.strConstruirEnOrden(c.valores);
+                if (c.linea.isEmpty()) {
+                    for (size_t i = 2; i < c.valores.size(); ++i) c.datos.item(int(i) + 1) = plat::Value(c.valores[i]);
+                    c.linea = c.formato->strConstruirRegistro(c.datos, recordformat::FormaValores::COL);
+                }
             } else if (hay) {
                 plat::Collection<QString> campos;
                 for (const QString& v : c.valores) campos.add(v);

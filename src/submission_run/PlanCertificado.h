@@ -63,7 +63,8 @@ class PlanGrupo {
         int intPosicion = 0;  // in the definition
         QString strPropiedad;
         QString strClave;
-        int intLeido = 0;  // in its object's plan
+        int intLeido = 0;     // in its object's plan
+        int intAlmacen = -1;  // in an instance of the plan's shape
         // The value it was last made from; a text made by name is made again.
         bool booHecho = false;
         plat::Value ultimo;
@@ -88,8 +89,10 @@ class PlanGrupo {
         bool booHecha = false;
         plat::Value ultimo;
         QString linea;
-        // Its format, found once, and the values it is built from, in order.
+        // Its format, found once and laid out, and the values it is built
+        // from, in order.
         const recordformat::ClsFormato* formato = nullptr;
+        recordformat::PlanFormato plan;
         std::vector<QString> valores;
         recordformat::Valores datos;
     };

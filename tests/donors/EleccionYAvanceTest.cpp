@@ -160,7 +160,12 @@ class AvanceCertificados : public ::testing::Test {
         p->Show();
         QApplication::processEvents();
     }
-    QString linea(int i) { return p->lstDon->item(i)->text(); }
+    // The list as the user sees it: it takes its new lines when it is drawn.
+    QListWidget& lista() {
+        QApplication::processEvents();
+        return *p->lstDon;
+    }
+    QString linea(int i) { return lista().item(i)->text(); }
 
     shell_test::Globales g;
     plat::ScopedRecordingMessages msgs;
@@ -176,7 +181,7 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
     const QString cuarenta(40, u'A'), cuarentaYCinco(45, u'B');
     p->AgregarDonante(u"  GARCIA LOPEZ EVA "_qs);
     EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ..."_qs);
-    EXPECT_EQ(p->lstDon->currentRow(), 0);
+    EXPECT_EQ(lista().currentRow(), 0);
     p->AsignarValidacion(true);
     EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ... Correcto"_qs);
     p->AgregarDonante(cuarenta);
@@ -184,7 +189,7 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
     p->AgregarDonante(cuarentaYCinco);
     EXPECT_EQ(linea(1), u"0002."_qs + cuarenta + u" ... Correcto"_qs);
     EXPECT_EQ(linea(2), u"0003."_qs + cuarentaYCinco + u" ..."_qs) << "a long text is never cut";
-    EXPECT_EQ(p->lstDon->currentRow(), 2);
+    EXPECT_EQ(lista().currentRow(), 2);
     p->FinValidacion();
     EXPECT_FALSE(p->cmdSalir->isEnabled()) << "every donor correct: the run closes the window itself";
     EXPECT_FALSE(p->booMarcaError);
@@ -202,7 +207,7 @@ TEST_F(AvanceCertificados, AnIncorrectDonorKeepsTheWindowUntilTheUserLeaves) {
     // An incorrect result before any line still marks the run.
     p->AsignarValidacion(false);
     EXPECT_TRUE(p->booMarcaError);
-    EXPECT_EQ(p->lstDon->count(), 0);
+    EXPECT_EQ(lista().count(), 0);
     p->AgregarDonante(u"AGIRRE LASA MIREN"_qs);
     p->AsignarValidacion(false);
     EXPECT_TRUE(linea(0).endsWith(u" ... "_qs + mensajeEn("VAL", 10, u"E"_qs)));
@@ -234,6 +239,30 @@ TEST_F(AvanceCertificados, EveryLineIsAsWideAsItsText) {
     }
     EXPECT_EQ(p->lstDon->currentRow(), 2);
     EXPECT_GT(p->lstDon->horizontalScrollBar()->maximum(), 0) << "the long line is reached by scrolling";
+}
+
+// A run adds its lines faster than the list is drawn: whenever it is drawn
+// it holds every line so far, in order, the last one current and in view.
+TEST_F(AvanceCertificados, LinesAddedBetweenTwoDrawingsAreAllThereWhenItIsDrawn) {
+    abrir();
+    for (int tanda : {1, 200, 37}) {
+        const int antes = p->lstDon->count();
+        for (int i = 0; i < tanda; ++i) {
+            p->AgregarDonante(QStringLiteral("DONANTE %1").arg(antes + i + 1));
+            p->AsignarValidacion(i % 5 != 3);
+        }
+        QListWidget& l = lista();
+        ASSERT_EQ(l.count(), antes + tanda);
+        for (int i = antes; i < l.count(); ++i) {
+            const QString numero = QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+            EXPECT_TRUE(linea(i).startsWith(numero + QStringLiteral(".DONANTE ") + QString::number(i + 1) + u' '))
+                << linea(i).toStdString();
+            EXPECT_TRUE(linea(i).endsWith(mensajeEn("VAL", (i - antes) % 5 != 3 ? 9 : 10, u"C"_qs)));
+        }
+        EXPECT_EQ(l.currentRow(), l.count() - 1);
+        EXPECT_TRUE(l.viewport()->rect().contains(l.visualItemRect(l.currentItem()))) << tanda;
+    }
+    EXPECT_TRUE(p->booMarcaError);
 }
 
 TEST_F(AvanceCertificados, NumbersHaveAtLeastFourDigits) {

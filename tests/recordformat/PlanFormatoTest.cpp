@@ -213,3 +213,68 @@ TEST(PlanFormato, FormatsWithTablesAndShortValueListsAreNotBuilt) {
     EXPECT_EQ(sinTabla.intContador(77), -1);
     EXPECT_EQ(sinTabla.intContador(5), sinTabla.intCampo(q(u"CUOTA")));
 }
+
+// Values by place, as a certificate's box records are built: a line the
+// plan gives is the format's own, built without a word; it leaves to the
+// format every line that is refused or said something of, or whose values
+// do not fill the fields one to one (and a text with control characters,
+// which the format drops).
+TEST(PlanFormato, ValuesByPlaceBuildAsTheFormatDoesOrNotAtAll) {
+    tessal_test::TempFolder d;
+    const QString fichero = rf_test::fichero(
+        d, q(u"orden.txt"),
+        {q(u"5|  -| TIPO_REG | TXT | 2 | 5   | S | Tipo | S | | |"),
+         q(u"5|  -| MARCADO  | NE+ | 4 |     |   | Con prefijo y sufijo | | X | A |"),
+         q(u"5|  -| RARO     | XYZ | 2 |     |   | Sin tipo conocido | | | |"),
+         q(u"5|  -| NOMBRE   | TXT | 5 |     |   | Obligatorio | S | | |")});
+    clsProcesadorFicheros certificados, propios;
+    {
+        plat::ScopedRecordingMessages silencio;
+        ASSERT_TRUE(certificados.booFormatos_Cargar(tessal_test::stage(q(u"MDON/_PRN/F_ENT_DON.TXT"))));
+        ASSERT_TRUE(propios.booFormatos_Cargar(fichero));
+    }
+    struct Caso {
+        const char* que;
+        const char16_t* formato;
+        std::vector<const char16_t*> valores;
+        bool porPlan;  // whether the plan builds it
+    };
+    const Caso casos[] = {
+        {"an amount", u"P00IM", {u"P00IM", u"990", u"+", u"123456"}, true},
+        {"a negative amount", u"P00IM", {u"P00IM", u"990", u"-", u"75"}, true},
+        {"an amount too wide", u"P00IM", {u"P00IM", u"990", u"+", u"12345678901234"}, false},
+        {"an amount that is no number", u"P00IM", {u"P00IM", u"990", u"+", u"doce"}, false},
+        {"an amount with a fraction", u"P00IM", {u"P00IM", u"990", u"+", u"12.5"}, false},
+        {"a number", u"P00N0", {u"P00N0", u"992", u"+", u"2004"}, true},
+        {"a mark", u"P00MR", {u"P00MR", u"993", u"X"}, true},
+        {"a text cut to its field", u"P00TX", {u"P00TX", u"15", u"ZUBIZARRETA ETXEBERRIA DE LA CONCEPCION GOI"}, true},
+        {"a text of the code page", u"P00TX", {u"P00TX", u"15", u"MUÑOZ ÍÑIGUEZ ÁNGELA"}, true},
+        {"a text with a tab", u"P00TX", {u"P00TX", u"15", u"A\tB"}, false},
+        {"fewer values than fields", u"P00IM", {u"P00IM", u"990", u"+"}, false},
+        {"more values than fields", u"P00MR", {u"P00MR", u"993", u"X", u"Y"}, false},
+        {"an unknown kind", u"5", {u"5", u"12", u"ab", u"EVA"}, false},
+        {"an obligatory value empty", u"5", {u"5", u"12", u"ab", u""}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const clsProcesadorFicheros& p = q(c.formato).startsWith(u"P00") ? certificados : propios;
+        const ClsFormatoPtr formato = p.colFormatos().item(q(c.formato));
+        std::vector<QString> valores;
+        Valores datos;
+        for (const char16_t* v : c.valores) {
+            valores.push_back(q(v));
+            datos.add(plat::Value(q(v)));
+        }
+        plat::ScopedRecordingMessages porFormato;
+        const QString esperada = formato->strConstruirRegistro(datos, FormaValores::COL);
+        const bool callada = porFormato->shown.empty();
+        porFormato->clear();
+        const QString linea = PlanFormato(*formato).strConstruirEnOrden(valores);
+        EXPECT_TRUE(porFormato->shown.empty()) << "the plan never speaks";
+        EXPECT_EQ(!linea.isEmpty(), c.porPlan) << linea.toStdString();
+        if (!linea.isEmpty()) {
+            EXPECT_EQ(linea, esperada);
+            EXPECT_TRUE(callada);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "declarants/clsDeclarante.h"
 #include "donors/clsDonante.h"
 #include "objects/clsgestorObjetos.h"
+#include "shell/Tessal_MAIN_Registros.h"
 #include "shell/VarGlobal.h"
 #include "submission_run/Ejecucion.h"
 #include "submission_run/FicheroCertificado.h"
@@ -156,18 +157,37 @@ TEST_F(CertificadosVarios, ThePlanBuildsEachGroupAsTheBuildByName) {
     sinCajas();
 }
 
-// A chosen donor whose entry went meanwhile is missed by its load as by
-// name: the run fails there, the donors before it are written, none after,
-// and no print program starts.
-TEST_F(CertificadosVarios, AChosenDonorGoneMeanwhileFailsTheRunWhereItStands) {
-    const donors::SeleccionDonantes eleccion = elegidos(kNifAsociacion, {1, 2, 3, 4});
-    datos(u"DELETE FROM DONANTE WHERE COD_DON = 3"_qs);
-    const QStringList antes = llamadas("MDON");
-    const Ejecucion e = certificar(eleccion, u"C"_qs);
-    EXPECT_FALSE(e.resultado);
-    EXPECT_EQ(llamadas("MDON"), antes);
-    EXPECT_EQ(traza("OZKDAT.TXT").size(), 14) << "the groups of the first two donors";
-    sinCajas();
+// A chosen donor whose entry went meanwhile (another workstation deleted
+// it, with its person or not) stops the run there, as a load that misses a
+// donor does, and the user is told which donor is gone and that nothing was
+// printed, in the run's language: the donors before it are written, none
+// after, and no print program starts.
+TEST_F(CertificadosVarios, AChosenDonorGoneMeanwhileStopsTheRunAndIsNamed) {
+    const std::vector<Caso> c = casos();
+    struct Borrado {
+        const char* idioma;
+        int codigo;
+        bool persona;
+    };
+    for (const Borrado& b : {Borrado{"C", 3, false}, Borrado{"E", 6, false}, Borrado{"C", 7, true},
+                             Borrado{"E", 8, true}}) {
+        const QString idioma = QString::fromLatin1(b.idioma);
+        SCOPED_TRACE(idioma.toStdString() + (b.persona ? " with its person" : " its entry"));
+        const Donante& d = c[size_t(b.codigo - 1)].donante;
+        const donors::SeleccionDonantes eleccion = elegidos(kNifAsociacion, {1, 2, b.codigo, 14});
+        datos(QStringLiteral("DELETE FROM DONANTE WHERE COD_DON = %1").arg(b.codigo));
+        if (b.persona) datos(u"DELETE FROM PERSONAS WHERE NIF = '"_qs + d.nif + u'\'');
+        const QStringList antes = llamadas("MDON");
+        Opciones o;
+        o.idioma = idioma;
+        const Ejecucion e = certificar(eleccion, u"C"_qs, o);
+        EXPECT_FALSE(e.resultado);
+        EXPECT_EQ(llamadas("MDON"), antes);
+        EXPECT_EQ(traza("OZKDAT.TXT").size(), 14) << "the groups of the first two donors";
+        const QString mensaje = shell::Tessal_MAIN::strObtenerMensaje(u"PAN"_qs, 123, idioma);
+        EXPECT_TRUE(mensaje.contains(idioma == u"C" ? u"ya no está grabado"_qs : u"jada ez dago grabatuta"_qs));
+        EXPECT_EQ(cajas(), QStringList{u"Orveldia: "_qs + mensaje + u"\n\n"_qs + d.nombre + u" ("_qs + d.nif + u')'});
+    }
 }
 
 }  // namespace

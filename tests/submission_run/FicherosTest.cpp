@@ -68,6 +68,65 @@ TEST_F(Ficheros, LinesThatWouldSpillOverTheNextOnesOrLoseACharacterAreRefused) {
     EXPECT_EQ(tessal_test::readAll(f), antes) << "nothing was written";
 }
 
+// Groups appended one by one and groups that wait to be written in one go
+// give the same file; a refused group leaves nothing of itself either way,
+// and a write that fails is told by the call that made it.
+TEST_F(Ficheros, GroupsThatWaitGiveTheFileOfGroupsWrittenOneByOne) {
+    const std::vector<QStringList> grupos{{u"R01 DECLARANTE ñ"_qs, u"P00IM0990+0000000012345"_qs},
+                                          {u"R01 OTRO"_qs},
+                                          {u"R01 AJENO"_qs, u"2 ŁUKASZ"_qs},
+                                          {},
+                                          {u"R01 ÚLTIMO €"_qs, u"P00MR0993X"_qs}};
+    const QString unoAUno = carpeta.file(u"UNO.TXT"_qs);
+    {
+        submission_run::AnexoRegistros anexo(unoAUno);
+        for (const QStringList& g : grupos) {
+            Registros r = registros(g);
+            EXPECT_EQ(anexo.booGuardar(r, u"Guardar"_qs), g.size() != 2 || !g[1].contains(u"Ł"));
+        }
+    }
+    EXPECT_EQ(titulos(), QStringList{u"Guardar"_qs});
+    for (const qsizetype espera : {qsizetype(1), qsizetype(40), qsizetype(1) << 16}) {
+        SCOPED_TRACE(espera);
+        const QString juntos = carpeta.file(u"JUNTOS.TXT"_qs);
+        QFile::remove(juntos);
+        submission_run::AnexoRegistros anexo(juntos, espera);
+        for (const QStringList& g : grupos) {
+            Registros r = registros(g);
+            anexo.booGuardar(r, u"Guardar"_qs);
+            EXPECT_EQ(r.isEmpty(), g.size() != 2 || !g[1].contains(u"Ł")) << "a refused group is kept";
+        }
+        EXPECT_EQ(titulos(), QStringList{u"Guardar"_qs});
+        EXPECT_TRUE(anexo.booTerminar(u"Terminar"_qs));
+        EXPECT_EQ(tessal_test::readAll(juntos), tessal_test::readAll(unoAUno));
+        sinCajas();
+    }
+    // What still waits when the object goes is written, without a word.
+    const QString dejado = carpeta.file(u"DEJADO.TXT"_qs);
+    {
+        submission_run::AnexoRegistros anexo(dejado, qsizetype(1) << 16);
+        Registros r = registros(grupos[0]);
+        ASSERT_TRUE(anexo.booGuardar(r, u"Guardar"_qs));
+        EXPECT_FALSE(QFile::exists(dejado)) << "it waits";
+    }
+    EXPECT_EQ(tessal_test::readAll(dejado), QByteArray("R01 DECLARANTE \xF1\r\nP00IM0990+0000000012345\r\n"));
+    // A device that takes nothing: the write that fails says so.
+    if (QFile::exists(u"/dev/full"_qs)) {
+        submission_run::AnexoRegistros lleno(u"/dev/full"_qs, qsizetype(1) << 16);
+        Registros r = registros(grupos[0]);
+        EXPECT_TRUE(lleno.booGuardar(r, u"Guardar"_qs)) << "it only waits";
+        EXPECT_FALSE(lleno.booTerminar(u"Terminar"_qs));
+        EXPECT_EQ(titulos(), QStringList{u"Terminar"_qs});
+        EXPECT_TRUE(lleno.booTerminar(u"Terminar"_qs)) << "nothing waits any more";
+        submission_run::AnexoRegistros enSeguida(u"/dev/full"_qs);
+        Registros otra = registros(grupos[1]);
+        EXPECT_FALSE(enSeguida.booGuardar(otra, u"Guardar"_qs));
+        EXPECT_EQ(titulos(), QStringList{u"Guardar"_qs});
+        EXPECT_FALSE(otra.isEmpty()) << "a group that was not written is kept";
+    }
+    sinCajas();
+}
+
 TEST_F(Ficheros, TheErrorFileTellsAGraveErrorAndWhetherItIsWhole) {
     const QString definicion = tessal_test::sharedStage().file(u"MODIMP/_PRN/F_LOG.TXT"_qs);
     auto linea = [](const char* codigo, const char* tipo) {
