@@ -10,6 +10,7 @@
 
 #include "declaration_print/clsMain.h"
 #include "platform/Codec.h"
+#include "platform/FileFailure.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
@@ -138,6 +139,12 @@ FicherosAbiertos& abiertos() {
     return f;
 }
 
+// An append that did not go through, with its cause in the user's language.
+[[noreturn]] void falloEscritura(const QString& p_strFichero) {
+    throw plat::Error(plat::files::writeFailure(p_strFichero, abiertos().ultimoFallo().intError),
+                      plat::err::PathFileAccess);
+}
+
 }  // namespace
 
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes) {
@@ -145,8 +152,7 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, 
         qint64 bytes = 0;
         const bool anadida = abiertos().anadirLinea(p_strFichero, p_strLinea, bytes);
         if (p_lngBytes) *p_lngBytes = bytes;
-        if (!anadida)
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+        if (!anadida) falloEscritura(p_strFichero);
     });
 }
 
@@ -154,7 +160,7 @@ bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (p_lngBytes) *p_lngBytes = p_Linea.size();
         if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+            falloEscritura(p_strFichero);
     });
 }
 
