@@ -58,12 +58,13 @@ class FicherosAbiertos {
         f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
-    // A line already in the file's code page, and its CR LF.
-    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+    // Bytes as they stand (a line already in the file's code page), and
+    // a CR LF after them when `p_booFinLinea`.
+    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes, bool p_booFinLinea) {
         Abierto* f = abierto(p_strFichero);
         if (!f) return false;
         f->pendiente.append(p_bytes);
-        f->pendiente += "\r\n";
+        if (p_booFinLinea) f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
     // False when what was buffered could not be written.
@@ -159,7 +160,14 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, 
 bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (p_lngBytes) *p_lngBytes = p_Linea.size();
-        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
+        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size()), true))
+            falloEscritura(p_strFichero);
+    });
+}
+
+bool booAgregarBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
+        if (!abiertos().anadirBytes(p_strFichero, p_bytes, false))
             falloEscritura(p_strFichero);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "declaration_print/Apartados.h"
 #include "objects/NombresObjetos.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/LectorDonante.h"
@@ -281,16 +282,65 @@ void clsDeclaracion::Terminar() {
     objDeclarante.reset();
 }
 
+bool clsDeclaracion::booApartar() {
+    strUltimoDonante.clear();
+    maoUltimoDonante = ValoresMAO();
+    instUltimoDonante.reset();
+    if (m_booApartada || !objDeclarante) return true;
+    // Assigned empty, not cleared: a cleared list keeps its room.
+    objDeclarante->colRegistros = QStringList();
+    QByteArray bytes;
+    if (objDeclarante->colValores.isEmpty() ||
+        !apartados::booBytesInstancias(*objPresentacion->clsGestorObjetos, objDeclarante->colValores, bytes))
+        return true;
+    QString nif;
+    const bool conNif = booLeerNif(nif);
+    if (!objPresentacion->booApartar(bytes, m_tramoApartado)) return false;
+    if (conNif) m_strNif = nif;
+    objDeclarante->colValores = DatosObjetos();
+    m_booApartada = true;
+    return true;
+}
+
+bool clsDeclaracion::booLeerNif(QString& p_strNif) const {
+    if (m_booApartada) {
+        if (m_strNif) p_strNif = *m_strNif;
+        return m_strNif.has_value();
+    }
+    return plat::quietly([&] {
+        objPresentacion->clsGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), p_strNif,
+                                                          *objDeclarante->colValores.item(1));
+    });
+}
+
+DatosObjetos clsDeclaracion::datosDeclarante() const {
+    if (m_booApartada)
+        return apartados::instanciasDeBytes(*objPresentacion->clsGestorObjetos,
+                                            objPresentacion->bytesApartados(m_tramoApartado));
+    DatosObjetos copia;
+    const DatosObjetos& propios = objDeclarante->colValores;
+    for (int i = 1; i <= propios.count(); ++i) {
+        const InstanciaObjetoPtr& instancia = propios.item(i);
+        copia.add(instancia ? std::make_shared<InstanciaObjeto>(*instancia) : nullptr, propios.keyAt(i));
+    }
+    return copia;
+}
+
 QString clsDeclaracion::strDeclarante(const QString& p_strPropiedad) const {
     QString v;
+    DatosObjetos traidos;
+    const DatosObjetos& datos = m_booApartada ? (traidos = datosDeclarante()) : objDeclarante->colValores;
     FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), p_strPropiedad,
-                   *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
+                   *datos.item(QStringLiteral("DECLARANTE")), v);
     return v;
 }
 
 QString clsDeclaracion::strReferencia() const {
+    if (m_strReferencia) return *m_strReferencia;
     QString v;
-    plat::trap(QStringLiteral("Referencia"), [&] { v = strDeclarante(QStringLiteral("REF_8")); });
+    const bool leida = plat::trap(QStringLiteral("Referencia"), [&] { v = strDeclarante(QStringLiteral("REF_8")); });
+    // Instances put aside change no more.
+    if (leida && m_booApartada) m_strReferencia = v;
     return v;
 }
 
@@ -303,8 +353,10 @@ QString clsDeclaracion::strNifDeclarante() const {
 int32_t clsDeclaracion::lngRegimenFiscal() const {
     int32_t v = 0;
     plat::trap(QStringLiteral("Régimen fiscal declarante"), [&] {
+        DatosObjetos traidos;
+        const DatosObjetos& datos = m_booApartada ? (traidos = datosDeclarante()) : objDeclarante->colValores;
         FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), QStringLiteral("REG_FISCAL"),
-                       *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
+                       *datos.item(QStringLiteral("DECLARANTE")), v);
     });
     return v;
 }

@@ -804,6 +804,39 @@ TEST(TirselRun, ARecordsFileTheTemporaryFolderCannotTakeSaysWhyInTheRunsLanguage
     }
 }
 
+// What a run puts aside in the temporary folder while it reads (each
+// declaration's declarant, then the counted barcode blocks) is on the disk
+// before anything is filed: a folder that cannot keep it is told with its
+// cause and the run files nothing, on paper, diskette or internet.
+TEST(TirselRun, WhatTheDeclarationsPutAsideTheTemporaryFolderCannotKeepFilesNothing) {
+    const struct {
+        const char* salida;
+        bool internet;
+        const char* administracion;
+    } casos[] = {{"paper and diskette", false, "1"}, {"diskette", false, "0"}, {"internet", true, "0"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.salida);
+        Carpeta c;
+        QMap<QString, QString> otros{{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(k.administracion)},
+                                     {u"COPIASINTERESADO"_qs, u"0"_qs}};
+        if (k.internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), otros);
+        Ejecucion e;
+        {
+            EscrituraFallida falla(u"OZA"_qs);
+            e = ejecutar(c, parametros);
+        }
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"826"_qs),
+                  sinBlancos(u"No se ha podido escribir en la carpeta temporal: No queda espacio libre en la carpeta: "_qs +
+                             c.ruta(u"tmp"_qs)));
+        EXPECT_NE(e.estado, 0);
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_FALSE(QFile::exists(c.ruta(u"PRESENTACION.182"_qs)));
+    }
+}
+
 // A declaration whose barcode needs more than the eight blocks of the
 // administration copy makes the filing fail before anything is written: the
 // error file says so for that declaration and names the routes that work,
