@@ -354,8 +354,8 @@ int main(int argc, char** argv) {
     bench::goal("Tirsel's filing receipt sheet", bytesRecibo / 1024.0, "KB", 50);
     // What a declaration keeps while the run reads the others and prints:
     // its record objects, the stretches of its lines and of what it put
-    // aside on disk, its donor totals and its reference (about 450 bytes),
-    // with the heap's own rounding.
+    // aside on disk, its donor totals, its reference and its declarant's
+    // number (about 400 bytes), with the heap's own rounding.
     bench::goal("Printed copies: peak memory a declaration, " + n + " declarations against " + std::to_string(menos),
                 (pico - mMenos.picoMB) * 1024.0 / double(declaraciones - menos), "KB", 1.0);
     bench::note("printed copies: " + std::to_string(paginas) + " pages in " + std::to_string(docs.size()) +

@@ -197,15 +197,16 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
     bool bien = plat::trap(titulo, [&] {
         return reglas.booValidarTopesImportes(mao, DONANTE, QStringLiteral("2"), identificacion, p_colErrores);
     });
-    declaracion.strUltimoDonante.clear();
-    declaracion.instUltimoDonante.reset();
+    UltimoDonante& ultimo = p.ultimoDonante;
+    ultimo.strRegistro.clear();
+    ultimo.instancia.reset();
     DatosObjetos datos;
     const bool creado = FEO::booAgregarObjeto(gestor, DONANTE, datos);
     bien &= creado;
     if (bien) {
         bien &= FEO::booMAO_MEM(gestor, mao, datos, DONANTE);
         if (bien && p.booLineasCodigoBarras)
-            declaracion.instUltimoDonante = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
+            ultimo.instancia = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
     }
     if (creado)
         bien &= plat::trap(titulo, [&] {
@@ -231,8 +232,8 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
         LectorDonantePorNombre lector(gestor, datos);
         bien = booAcumularDatosDonante(lector);
     }
-    declaracion.strUltimoDonante = p_strRegistro;
-    declaracion.maoUltimoDonante = std::move(mao);
+    ultimo.strRegistro = p_strRegistro;
+    ultimo.mao = std::move(mao);
     return bien;
 }
 
@@ -283,9 +284,6 @@ void clsDeclaracion::Terminar() {
 }
 
 bool clsDeclaracion::booApartar() {
-    strUltimoDonante.clear();
-    maoUltimoDonante = ValoresMAO();
-    instUltimoDonante.reset();
     if (m_booApartada || !objDeclarante) return true;
     // Assigned empty, not cleared: a cleared list keeps its room.
     objDeclarante->colRegistros = QStringList();
@@ -461,13 +459,14 @@ QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, con
             resultado = p.clsProcesadorPDF->strGenerarRegistro(QStringLiteral("1"), mac);
         } else if (p_strTipo == QLatin1String("2")) {
             DatosObjetos datos;
-            const bool mismo = p_strRegistro == strUltimoDonante;
-            if (mismo && instUltimoDonante) {
-                datos.add(std::move(instUltimoDonante), QStringLiteral("DONANTE"));
+            UltimoDonante& ultimo = p.ultimoDonante;
+            const bool mismo = p_strRegistro == ultimo.strRegistro;
+            if (mismo && ultimo.instancia) {
+                datos.add(std::move(ultimo.instancia), QStringLiteral("DONANTE"));
             } else {
                 if (!FEO::booAgregarObjeto(gestor, QStringLiteral("DONANTE"), datos)) return;
                 ValoresMAO propio;
-                const ValoresMAO* mao = &maoUltimoDonante;
+                const ValoresMAO* mao = &ultimo.mao;
                 if (!mismo) {
                     QString formato;
                     if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, propio, formato)) return;

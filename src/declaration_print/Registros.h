@@ -76,6 +76,17 @@ struct Tramo {
     qint64 bytes = 0;
 };
 
+// The last donor record a donor group split, kept so that its barcode
+// record is built without splitting and loading it again: the instance as
+// the record alone loaded it, before the checks changed it (null when the
+// load did not succeed). One a run: only the declaration being read builds
+// barcode records.
+struct UltimoDonante {
+    QString strRegistro;
+    ValoresMAO mao;
+    InstanciaObjetoPtr instancia;
+};
+
 class clsDeclaracion {
   public:
     clsDeclaracion();
@@ -95,8 +106,8 @@ class clsDeclaracion {
 
     void Terminar();
     // Once the declaration has been read whole: its declarant's instances
-    // go to the run's store, and what its reading kept (the record texts,
-    // the last donor) is let go. Instances the store cannot carry stay.
+    // go to the run's store, and the record texts its reading kept are let
+    // go. Instances the store cannot carry stay.
     // False when the store could not keep them.
     bool booApartar();
     // The declarant's instances, wherever they are: a copy, whose changes
@@ -118,14 +129,6 @@ class clsDeclaracion {
     // The barcode line of record "1", once record "8" is loaded, so that it
     // carries the totals of both records.
     bool booGuardarRegistroPDFDeclarante();
-
-    // The last donor record the group split, kept so that its barcode record
-    // is built without splitting and loading it again: the instance as the
-    // record alone loaded it, before the checks changed it (null when the
-    // load did not succeed).
-    QString strUltimoDonante;
-    ValoresMAO maoUltimoDonante;
-    InstanciaObjetoPtr instUltimoDonante;
 
   private:
     QString booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booCorrecto);

@@ -80,6 +80,7 @@ class clsPresentacion {
     // The donor records' plan, made at the first ask of such a run; null
     // when the records are loaded by name.
     PlanDonante* planDonante();
+    UltimoDonante ultimoDonante;
 
     void Terminar();
     int32_t intEjercicio() const { return common::kEjercicio; }
