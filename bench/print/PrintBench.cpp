@@ -5,8 +5,9 @@
 // sizes of the run's barcodes, each document forced to the disk as the
 // printer does.
 // Beside it: the size of a printed page and of the filing receipt sheet an
-// internet run prints, and the program's peak memory at a tenth of the
-// declarations, so that growth shows.
+// internet run prints, and how much the program's peak memory grows with
+// each declaration past a run of a tenth of them: a run keeps only a few
+// hundred bytes a declaration in memory, whatever it prints.
 //
 // Arguments (all optional): declarations, donors per declaration, runs, and a
 // folder to keep the run's documents and the bare program's in.
@@ -254,11 +255,18 @@ int main(int argc, char** argv) {
     for (const QString& f : fondos) artes.push_back(bench::leerArte(f));
     const auto leyendas = bench::leyendasDe(artes, c.ruta(QStringLiteral("limite")));
 
-    // The smaller run first, for the memory it takes.
+    // The smaller run first, for the memory it takes: its highest peak of
+    // as many runs as the larger one's.
     const int menos = std::max(2, declaraciones / 10);
     plat::writeLines(datosRun, datos(g, menos, porDeclaracion));
     parametros(c, datosRun, QString());
-    const bench::Medida mMenos = ejecutar(c);
+    bench::Medida mMenos;
+    mMenos.bien = true;
+    for (int r = 0; r < runs; ++r) {
+        const bench::Medida m = ejecutar(c);
+        mMenos.bien &= m.bien;
+        mMenos.picoMB = std::max(mMenos.picoMB, m.picoMB);
+    }
     const auto [paginasMenos, bytesMenos] = paginasYBytes(documentos(c));
 
     // The receipt sheet of an internet filing.
@@ -344,15 +352,19 @@ int main(int argc, char** argv) {
     const double kbPagina = paginas ? bytes / 1024.0 / paginas : 0;
     bench::goal("Printed copies: a page, " + n + " declarations", kbPagina, "KB", 10);
     bench::goal("Tirsel's filing receipt sheet", bytesRecibo / 1024.0, "KB", 50);
-    bench::goal("Printed copies: peak memory, " + n + " declarations against " + std::to_string(menos),
-                mMenos.picoMB > 0 ? pico / mMenos.picoMB : 0, "x", 1.2);
+    // What a declaration keeps while the run reads the others and prints:
+    // its record objects, the stretches of its lines and of what it put
+    // aside on disk, its donor totals, its reference and its declarant's
+    // number (about 400 bytes), with the heap's own rounding.
+    bench::goal("Printed copies: peak memory a declaration, " + n + " declarations against " + std::to_string(menos),
+                (pico - mMenos.picoMB) * 1024.0 / double(declaraciones - menos), "KB", 1.0);
     bench::note("printed copies: " + std::to_string(paginas) + " pages in " + std::to_string(docs.size()) +
                 " documents, " + cifra(kbPagina) + " KB a page (" + cifra(paginasMenos ? bytesMenos / 1024.0 / paginasMenos : 0) +
                 " KB at " + std::to_string(menos) + " declarations; the bare program " +
                 cifra(paginas ? bytesLimite / 1024.0 / paginas : 0) +
                 " KB, with barcode pictures of the same sizes); the print program used " +
-                cifra(cpu / double(runs), "%.2f") + " s of processor a run and " + cifra(pico, "%.0f") +
-                " MB of memory at most (" + cifra(mMenos.picoMB, "%.0f") + " MB at " + std::to_string(menos) +
+                cifra(cpu / double(runs), "%.2f") + " s of processor a run and " + cifra(pico) +
+                " MB of memory at most (" + cifra(mMenos.picoMB) + " MB at " + std::to_string(menos) +
                 " declarations); the receipt sheet of " + std::to_string(std::min(kDeclaracionesRed, declaraciones)) +
                 " declarations " + cifra(bytesRecibo / 1024.0) + " KB in " + std::to_string(hojaRed.size()) +
                 " document(s)");

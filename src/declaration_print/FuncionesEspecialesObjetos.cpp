@@ -369,9 +369,8 @@ QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p
         } else {
             if (p_objPresentacion.colDeclaraciones.empty())
                 throw plat::err::fault(plat::err::SubscriptOutOfRange);
-            const auto& declarante = *p_objPresentacion.colDeclaraciones.front()->objDeclarante;
-            d = strDireccionEtiqueta(gestor, QStringLiteral("DECLARANTE"),
-                                     *declarante.colValores.item(QStringLiteral("DECLARANTE")));
+            const DatosObjetos datos = p_objPresentacion.colDeclaraciones.front()->datosDeclarante();
+            d = strDireccionEtiqueta(gestor, QStringLiteral("DECLARANTE"), *datos.item(QStringLiteral("DECLARANTE")));
         }
     });
     return d;

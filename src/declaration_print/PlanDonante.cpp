@@ -421,8 +421,8 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, QLatin1String p_Registro,
     const QString nifRep = textoRecortado(m_campoNifRep);
     const QString identificacion = !nifDon.isEmpty() ? nifDon : nifRep;
     bool bien = plat::trap(titulo, [&] { return booTopesImportes(identificacion, e); });
-    declaracion.strUltimoDonante.clear();
-    declaracion.instUltimoDonante.reset();
+    p.ultimoDonante.strRegistro.clear();
+    p.ultimoDonante.instancia.reset();
     m_valores.resize(m_propiedades.size());
     m_pendientes.assign(m_propiedades.size(), 0);
     for (size_t i = 0; i < m_propiedades.size(); ++i) m_valores[i] = m_propiedades[i].defecto;
@@ -443,7 +443,7 @@ bool PlanDonante::booValidar(clsGrupoDonante& p_Grupo, QLatin1String p_Registro,
     }
     if (bien) bien = p_Grupo.booAcumularDatosDonante(lector);
     // No barcode line is built from a donor read this way.
-    declaracion.maoUltimoDonante = ValoresMAO();
+    p.ultimoDonante.mao = ValoresMAO();
     m_registro = QLatin1String();
     return bien;
 }

@@ -10,6 +10,7 @@
 
 #include "declaration_print/clsMain.h"
 #include "platform/Codec.h"
+#include "platform/FileFailure.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
@@ -57,12 +58,13 @@ class FicherosAbiertos {
         f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
-    // A line already in the file's code page, and its CR LF.
-    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+    // Bytes as they stand (a line already in the file's code page), and
+    // a CR LF after them when `p_booFinLinea`.
+    bool anadirBytes(const QString& p_strFichero, QByteArrayView p_bytes, bool p_booFinLinea) {
         Abierto* f = abierto(p_strFichero);
         if (!f) return false;
         f->pendiente.append(p_bytes);
-        f->pendiente += "\r\n";
+        if (p_booFinLinea) f->pendiente += "\r\n";
         return f->pendiente.size() < kTrozo || vaciar(*f);
     }
     // False when what was buffered could not be written.
@@ -138,6 +140,12 @@ FicherosAbiertos& abiertos() {
     return f;
 }
 
+// An append that did not go through, with its cause in the user's language.
+[[noreturn]] void falloEscritura(const QString& p_strFichero) {
+    throw plat::Error(plat::files::writeFailure(p_strFichero, abiertos().ultimoFallo().intError),
+                      plat::err::PathFileAccess);
+}
+
 }  // namespace
 
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, qint64* p_lngBytes) {
@@ -145,16 +153,22 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, 
         qint64 bytes = 0;
         const bool anadida = abiertos().anadirLinea(p_strFichero, p_strLinea, bytes);
         if (p_lngBytes) *p_lngBytes = bytes;
-        if (!anadida)
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+        if (!anadida) falloEscritura(p_strFichero);
     });
 }
 
 bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes) {
     return plat::trap(QStringLiteral("Agregar Registro "), [&] {
         if (p_lngBytes) *p_lngBytes = p_Linea.size();
-        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size())))
-            throw plat::Error(QStringLiteral("No se puede escribir en el fichero '%1'").arg(p_strFichero), plat::err::PathFileAccess);
+        if (!abiertos().anadirBytes(p_strFichero, QByteArrayView(p_Linea.data(), p_Linea.size()), true))
+            falloEscritura(p_strFichero);
+    });
+}
+
+bool booAgregarBytes(const QString& p_strFichero, QByteArrayView p_bytes) {
+    return plat::trap(QStringLiteral("Agregar Registro "), [&] {
+        if (!abiertos().anadirBytes(p_strFichero, p_bytes, false))
+            falloEscritura(p_strFichero);
     });
 }
 

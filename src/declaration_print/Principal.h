@@ -29,6 +29,8 @@ bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strLinea, 
 // The same for a line in the host form, whose bytes are those the code page
 // gives its characters: they are written as they stand.
 bool booAgregarRegistro(const QString& p_strFichero, QLatin1String p_Linea, qint64* p_lngBytes = nullptr);
+// Appends bytes as they stand, without a line end.
+bool booAgregarBytes(const QString& p_strFichero, QByteArrayView p_bytes);
 // Why the last append to a file failed: the system's error number and the
 // file; no error while every append went through.
 struct FalloAnexo {

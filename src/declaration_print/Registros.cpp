@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "declaration_print/Apartados.h"
 #include "objects/NombresObjetos.h"
 #include "print_support/FuncionesImpresion.h"
 #include "declaration_print/LectorDonante.h"
@@ -196,15 +197,16 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
     bool bien = plat::trap(titulo, [&] {
         return reglas.booValidarTopesImportes(mao, DONANTE, QStringLiteral("2"), identificacion, p_colErrores);
     });
-    declaracion.strUltimoDonante.clear();
-    declaracion.instUltimoDonante.reset();
+    UltimoDonante& ultimo = p.ultimoDonante;
+    ultimo.strRegistro.clear();
+    ultimo.instancia.reset();
     DatosObjetos datos;
     const bool creado = FEO::booAgregarObjeto(gestor, DONANTE, datos);
     bien &= creado;
     if (bien) {
         bien &= FEO::booMAO_MEM(gestor, mao, datos, DONANTE);
         if (bien && p.booLineasCodigoBarras)
-            declaracion.instUltimoDonante = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
+            ultimo.instancia = std::make_shared<InstanciaObjeto>(*datos.item(DONANTE));
     }
     if (creado)
         bien &= plat::trap(titulo, [&] {
@@ -230,8 +232,8 @@ bool clsGrupoDonante::booValidar(const QString& p_strRegistro, ColeccionErrores&
         LectorDonantePorNombre lector(gestor, datos);
         bien = booAcumularDatosDonante(lector);
     }
-    declaracion.strUltimoDonante = p_strRegistro;
-    declaracion.maoUltimoDonante = std::move(mao);
+    ultimo.strRegistro = p_strRegistro;
+    ultimo.mao = std::move(mao);
     return bien;
 }
 
@@ -281,16 +283,62 @@ void clsDeclaracion::Terminar() {
     objDeclarante.reset();
 }
 
+bool clsDeclaracion::booApartar() {
+    if (m_booApartada || !objDeclarante) return true;
+    // Assigned empty, not cleared: a cleared list keeps its room.
+    objDeclarante->colRegistros = QStringList();
+    QByteArray bytes;
+    if (objDeclarante->colValores.isEmpty() ||
+        !apartados::booBytesInstancias(*objPresentacion->clsGestorObjetos, objDeclarante->colValores, bytes))
+        return true;
+    QString nif;
+    const bool conNif = booLeerNif(nif);
+    if (!objPresentacion->booApartar(bytes, m_tramoApartado)) return false;
+    if (conNif) m_strNif = nif;
+    objDeclarante->colValores = DatosObjetos();
+    m_booApartada = true;
+    return true;
+}
+
+bool clsDeclaracion::booLeerNif(QString& p_strNif) const {
+    if (m_booApartada) {
+        if (m_strNif) p_strNif = *m_strNif;
+        return m_strNif.has_value();
+    }
+    return plat::quietly([&] {
+        objPresentacion->clsGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), p_strNif,
+                                                          *objDeclarante->colValores.item(1));
+    });
+}
+
+DatosObjetos clsDeclaracion::datosDeclarante() const {
+    if (m_booApartada)
+        return apartados::instanciasDeBytes(*objPresentacion->clsGestorObjetos,
+                                            objPresentacion->bytesApartados(m_tramoApartado));
+    DatosObjetos copia;
+    const DatosObjetos& propios = objDeclarante->colValores;
+    for (int i = 1; i <= propios.count(); ++i) {
+        const InstanciaObjetoPtr& instancia = propios.item(i);
+        copia.add(instancia ? std::make_shared<InstanciaObjeto>(*instancia) : nullptr, propios.keyAt(i));
+    }
+    return copia;
+}
+
 QString clsDeclaracion::strDeclarante(const QString& p_strPropiedad) const {
     QString v;
+    DatosObjetos traidos;
+    const DatosObjetos& datos = m_booApartada ? (traidos = datosDeclarante()) : objDeclarante->colValores;
     FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), p_strPropiedad,
-                   *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
+                   *datos.item(QStringLiteral("DECLARANTE")), v);
     return v;
 }
 
 QString clsDeclaracion::strReferencia() const {
+    if (m_strReferencia) return *m_strReferencia;
     QString v;
-    plat::trap(QStringLiteral("Referencia"), [&] { v = strDeclarante(QStringLiteral("REF_8")); });
+    const bool leida = plat::trap(QStringLiteral("Referencia"), [&] { v = strDeclarante(QStringLiteral("REF_8")); });
+    // Instances put aside change no more.
+    if (leida && m_booApartada) m_strReferencia = v;
     return v;
 }
 
@@ -303,8 +351,10 @@ QString clsDeclaracion::strNifDeclarante() const {
 int32_t clsDeclaracion::lngRegimenFiscal() const {
     int32_t v = 0;
     plat::trap(QStringLiteral("Régimen fiscal declarante"), [&] {
+        DatosObjetos traidos;
+        const DatosObjetos& datos = m_booApartada ? (traidos = datosDeclarante()) : objDeclarante->colValores;
         FEO::LeerValor(*objPresentacion->clsGestorObjetos, QStringLiteral("DECLARANTE"), QStringLiteral("REG_FISCAL"),
-                       *objDeclarante->colValores.item(QStringLiteral("DECLARANTE")), v);
+                       *datos.item(QStringLiteral("DECLARANTE")), v);
     });
     return v;
 }
@@ -409,13 +459,14 @@ QString clsDeclaracion::booCalcularRegistroPDF(const QString& p_strRegistro, con
             resultado = p.clsProcesadorPDF->strGenerarRegistro(QStringLiteral("1"), mac);
         } else if (p_strTipo == QLatin1String("2")) {
             DatosObjetos datos;
-            const bool mismo = p_strRegistro == strUltimoDonante;
-            if (mismo && instUltimoDonante) {
-                datos.add(std::move(instUltimoDonante), QStringLiteral("DONANTE"));
+            UltimoDonante& ultimo = p.ultimoDonante;
+            const bool mismo = p_strRegistro == ultimo.strRegistro;
+            if (mismo && ultimo.instancia) {
+                datos.add(std::move(ultimo.instancia), QStringLiteral("DONANTE"));
             } else {
                 if (!FEO::booAgregarObjeto(gestor, QStringLiteral("DONANTE"), datos)) return;
                 ValoresMAO propio;
-                const ValoresMAO* mao = &maoUltimoDonante;
+                const ValoresMAO* mao = &ultimo.mao;
                 if (!mismo) {
                     QString formato;
                     if (!p.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, propio, formato)) return;

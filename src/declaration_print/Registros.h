@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "common/Ejercicio.h"
 #include "declaration_print/FuncionesEspecialesObjetos.h"
@@ -34,7 +35,9 @@ class clsPresentador {
 
 class clsDeclarante {
   public:
-    // "DECLARANTE" and "DEC_182", loaded from records "1" and "8".
+    // "DECLARANTE" and "DEC_182", loaded from records "1" and "8", and the
+    // records' texts; both emptied once the declaration is put aside
+    // (clsDeclaracion::booApartar).
     DatosObjetos colValores;
     QStringList colRegistros;
     bool booAdicionalCargado = false;
@@ -73,6 +76,17 @@ struct Tramo {
     qint64 bytes = 0;
 };
 
+// The last donor record a donor group split, kept so that its barcode
+// record is built without splitting and loading it again: the instance as
+// the record alone loaded it, before the checks changed it (null when the
+// load did not succeed). One a run: only the declaration being read builds
+// barcode records.
+struct UltimoDonante {
+    QString strRegistro;
+    ValoresMAO mao;
+    InstanciaObjetoPtr instancia;
+};
+
 class clsDeclaracion {
   public:
     clsDeclaracion();
@@ -91,6 +105,17 @@ class clsDeclaracion {
     Tramo tramoPDF;
 
     void Terminar();
+    // Once the declaration has been read whole: its declarant's instances
+    // go to the run's store, and the record texts its reading kept are let
+    // go. Instances the store cannot carry stay.
+    // False when the store could not keep them.
+    bool booApartar();
+    // The declarant's instances, wherever they are: a copy, whose changes
+    // stay with it. Throws when they cannot be brought back.
+    DatosObjetos datosDeclarante() const;
+    // The declarant's number as the check of repeated declarants reads it,
+    // without a box; false when it cannot be read.
+    bool booLeerNif(QString& p_strNif) const;
     int32_t intEjercicio() const { return common::kEjercicio; }
     QString strReferencia() const;
     QString strNifDeclarante() const;
@@ -105,17 +130,19 @@ class clsDeclaracion {
     // carries the totals of both records.
     bool booGuardarRegistroPDFDeclarante();
 
-    // The last donor record the group split, kept so that its barcode record
-    // is built without splitting and loading it again: the instance as the
-    // record alone loaded it, before the checks changed it (null when the
-    // load did not succeed).
-    QString strUltimoDonante;
-    ValoresMAO maoUltimoDonante;
-    InstanciaObjetoPtr instUltimoDonante;
-
   private:
     QString booCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booCorrecto);
     QString strDeclarante(const QString& p_strPropiedad) const;
+
+    // Where the instances lie in the store once put aside.
+    bool m_booApartada = false;
+    Tramo m_tramoApartado;
+    // The reference, read once from the instances put aside: the error
+    // file and the progress window ask it of every declaration. And the
+    // number, read as they were put aside: the check of repeated declarants
+    // reads every one before anything is filed.
+    mutable std::optional<QString> m_strReferencia;
+    std::optional<QString> m_strNif;
 };
 
 }  // namespace declaration_print

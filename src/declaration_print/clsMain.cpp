@@ -358,6 +358,9 @@ bool clsMain::booLeerRegistroDeclarante(const QString& p_strLinea) {
                     bien = false;
                 }
             }
+            // Read whole: what its copies need waits on disk, so that a run
+            // holds one declaration in memory however many it reads.
+            if (bien && !actual->booApartar()) bien = false;
             if (bien) QCoreApplication::processEvents();
         }
         auto declaracion = std::make_unique<clsDeclaracion>();

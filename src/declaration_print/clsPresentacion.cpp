@@ -1,11 +1,12 @@
 #include "declaration_print/clsPresentacion.h"
 
 #include <QFile>
+#include <utility>
 
 #include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "objects/clsgestorObjetos.h"
-#include "packaging/clsPDF.h"
+#include "platform/FileFailure.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
@@ -38,10 +39,11 @@ PlanDonante* clsPresentacion::planDonante() {
 
 void clsPresentacion::CrearFicherosTemporales() {
     plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
-        validators::clsFicheroTemporal t;
-        const QString ruta = t.strCrear(QString(), QStringLiteral("OZD"), int16_t(0));
-        if (ruta.isEmpty()) throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
-        strFicheroDisco = ruta;
+        for (auto [fichero, prefijo] : {std::pair{&strFicheroDisco, "OZD"}, std::pair{&m_strFicheroApartados, "OZA"}}) {
+            *fichero = validators::clsFicheroTemporal().strCrear(QString(), QLatin1String(prefijo), int16_t(0));
+            if (fichero->isEmpty())
+                throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
+        }
     });
 }
 
@@ -74,6 +76,34 @@ bool clsPresentacion::booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tra
     return booGuardarLinea<const QString&>(strFicheroPDF, m_lngBytesPDF, p_strLinea, p_Tramo);
 }
 
+bool clsPresentacion::booApartar(const QByteArray& p_bytes, Tramo& p_Tramo) {
+    // A write that failed dropped what was buffered: no stretch is sure.
+    if (!m_booApartadosEnteros || !booAgregarBytes(m_strFicheroApartados, p_bytes)) {
+        m_booApartadosEnteros = false;
+        return false;
+    }
+    p_Tramo = {m_lngBytesApartados, p_bytes.size()};
+    m_lngBytesApartados += p_bytes.size();
+    return true;
+}
+
+bool clsPresentacion::booApartadosEnDisco() {
+    if (m_booApartadosEnteros && !CerrarRegistros(m_strFicheroApartados)) m_booApartadosEnteros = false;
+    return m_booApartadosEnteros;
+}
+
+QByteArray clsPresentacion::bytesApartados(const Tramo& p_Tramo) {
+    if (!booApartadosEnDisco())
+        throw plat::Error(plat::files::writeFailure(m_strFicheroApartados, UltimoFalloAnexo().intError),
+                          plat::err::DeviceIO);
+    QFile f(m_strFicheroApartados);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly) && f.seek(p_Tramo.desde)) bytes = f.read(p_Tramo.bytes);
+    if (bytes.size() != p_Tramo.bytes)
+        throw plat::Error(plat::files::readFailure(m_strFicheroApartados), plat::err::DeviceIO);
+    return bytes;
+}
+
 void clsPresentacion::Terminar() {
     plat::quietly([&] { objPresentador.reset(); });
     plat::quietly([&] {
@@ -88,7 +118,7 @@ void clsPresentacion::Terminar() {
     });
     plat::quietly([&] { colOtros.clear(); });
     plat::quietly([&] { m_colContados.clear(); });
-    for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF})
+    for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF, m_strFicheroApartados})
         plat::quietly([&] {
             if (f.isEmpty()) return;
             CerrarRegistros(f);
@@ -153,12 +183,9 @@ bool clsPresentacion::booAgregarNifsDeclarantes() {
     bool bien = true;
     plat::Collection<bool> vistos;
     for (const auto& d : colDeclaraciones) {
-        const bool anadido = plat::quietly([&] {
-            QString nif;
-            const InstanciaObjeto& declarante = *d->objDeclarante->colValores.item(1);
-            clsGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), nif, declarante);
-            vistos.add(true, plat::upper(plat::trimBlanks(nif)));
-        });
+        QString nif;
+        const bool anadido =
+            d->booLeerNif(nif) && plat::quietly([&] { vistos.add(true, plat::upper(plat::trimBlanks(nif))); });
         if (!anadido) bien = false;
     }
     return bien;

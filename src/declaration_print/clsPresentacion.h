@@ -30,8 +30,7 @@ class clsLstDescrip;
 }  // namespace print_support
 namespace packaging {
 class clsGestor_XML;
-class clsPDF;
-}  // namespace packaging
+}
 
 namespace declaration_print {
 
@@ -81,6 +80,7 @@ class clsPresentacion {
     // The donor records' plan, made at the first ask of such a run; null
     // when the records are loaded by name.
     PlanDonante* planDonante();
+    UltimoDonante ultimoDonante;
 
     void Terminar();
     int32_t intEjercicio() const { return common::kEjercicio; }
@@ -109,6 +109,12 @@ class clsPresentacion {
     // A line in the host form, its bytes kept as they stand.
     bool booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo);
     bool booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo);
+    // The run's store of what it keeps on disk instead of in memory
+    // (Apartados.h): bytes appended, their stretch given back; false when
+    // they could not be kept. And bytes read back by their stretch, a
+    // failure thrown with its reason.
+    bool booApartar(const QByteArray& p_bytes, Tramo& p_Tramo);
+    QByteArray bytesApartados(const Tramo& p_Tramo);
     // The presenter's record as the diskette file begins with it (none
     // without a presenter), in the file's code page with its CR LF.
     bool booObtenerFicheroDisquette(QByteArray& p_bytPresentador);
@@ -172,6 +178,9 @@ class clsPresentacion {
     // is a finding. Counted before anything is written, so that such a
     // run files nothing.
     bool booCodigosBarrasCaben();
+    // Everything put aside written out to the store's file; false once a
+    // write of it failed.
+    bool booApartadosEnDisco();
 
     int16_t m_intTotalDiscos = 0;
     qint64 m_lngBytesDisco = 0;
@@ -183,10 +192,14 @@ class clsPresentacion {
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
     std::vector<HallazgoSalida> m_colHallazgos;
-    // The barcode generators of the declarations counted before the
-    // volumes were written, holding the blocks they cut, until the
-    // administration copy draws them.
-    std::vector<std::pair<const clsDeclaracion*, std::unique_ptr<packaging::clsPDF>>> m_colContados;
+    // The blocks cut for the declarations counted before the volumes were
+    // written, kept in the store until the administration copy draws them.
+    std::vector<std::pair<const clsDeclaracion*, Tramo>> m_colContados;
+    // The store: its file, its length, and whether every write to it went
+    // through.
+    QString m_strFicheroApartados;
+    qint64 m_lngBytesApartados = 0;
+    bool m_booApartadosEnteros = true;
 };
 
 }  // namespace declaration_print

@@ -124,8 +124,8 @@ bool clsPresentacion::booDatosComunesXML() {
     QString nif, nombre;
     paso([&] {
         const QString obj = colectiva ? PRESENTADOR : DECLARANTE;
-        const InstanciaObjeto& persona =
-            colectiva ? presentador() : *colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE);
+        const DatosObjetos declarante = colectiva ? DatosObjetos() : colDeclaraciones.front()->datosDeclarante();
+        const InstanciaObjeto& persona = colectiva ? presentador() : *declarante.item(DECLARANTE);
         ejercicio = entero(g, obj, QStringLiteral("EJERCICIO"), persona);
         nif = texto(g, obj, QStringLiteral("NIF"), persona);
         nombre = texto(g, obj, QStringLiteral("NOMBRE"), persona);
@@ -254,6 +254,12 @@ bool clsPresentacion::booCalcularTelefono(DatosObjetos& p_colDatos, bool p_booPr
 }
 
 bool clsPresentacion::booObtenerInternet(ColeccionErrores& p_colErrores) {
+    // The filing is made from what the run kept on disk: all of it there, or
+    // the temporary folder's fault told.
+    if (!CerrarRegistros(strFicheroDisco) || !booApartadosEnDisco()) {
+        AnotarFalloTemporal();
+        return false;
+    }
     bool bien = plat::trap(QStringLiteral("Obtener Internet"), [&] {
         colInternet.clear();
         return FEO::booAgregarObjeto(*clsGestorObjetos, INTERNET, colInternet);
@@ -306,12 +312,15 @@ bool clsPresentacion::booDatosInternet() {
     }
     for (const auto& d : colDeclaraciones) {
         ValoresMAC valores;
-        if (!booCalculosXML(false, d->objDeclarante->colValores)) bien = false;
+        DatosObjetos datos;
+        if (!plat::trap(QStringLiteral("Datos Internet"), [&] { datos = d->datosDeclarante(); }) ||
+            !booCalculosXML(false, datos))
+            bien = false;
         if (bien) {
             paso([&] {
                 g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores);
-                g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
-                g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
+                g.booObtenerMAC_IMP(*datos.item(DECLARANTE), DECLARANTE, valores);
+                g.booObtenerMAC_IMP(*datos.item(DEC_182), DEC_182, valores);
                 g.booObtenerMAC_IMP(internet(), INTERNET, valores);
                 const Tramo& tramo = d->tramoDisco;
                 LineasTramo lector(*guardados, tramo.desde, tramo.bytes);
@@ -389,7 +398,8 @@ bool clsPresentacion::booGenerarFicheroInternet(ColeccionErrores& p_colErrores) 
     bool generado = false;
     const bool sinFallos = plat::trap(QStringLiteral("Generar Fichero Internet"), [&] {
         const objects::clsgestorObjetos& g = *clsGestorObjetos;
-        const InstanciaObjeto& declarante = *colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE);
+        const DatosObjetos datos = colDeclaraciones.front()->datosDeclarante();
+        const InstanciaObjeto& declarante = *datos.item(DECLARANTE);
         recordformat::Valores cabecera;
         // The declarant's records carry the origin stamped by this run, which the data file may leave blank.
         QString origen = texto(g, DECLARANTE, QStringLiteral("ORIGEN_FIC"), declarante);
@@ -424,7 +434,7 @@ bool clsPresentacion::booImprimirHojaInternet() {
         const int32_t donantes =
             colectiva ? entero(g, PRESENTADOR, QStringLiteral("TOT_DONANTES"), presentador())
                       : entero(g, DEC_182, QStringLiteral("TOT_DON"),
-                               *colDeclaraciones.front()->objDeclarante->colValores.item(DEC_182));
+                               *colDeclaraciones.front()->datosDeclarante().item(DEC_182));
         InstanciaObjeto& i = internet();
         const QString fichero = clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
         poner(g, INTERNET, QStringLiteral("XML_TOTAL_DEC"), intNumeroDeclaracion(), i);

@@ -13,6 +13,7 @@
 #include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/FuncionesImpresion.h"
+#include "declaration_print/Apartados.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
 #include "print_support/clsLstDescrip.h"
@@ -227,11 +228,17 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("870") : QStringLiteral("880"), p_lngPaso,
                                       QStringLiteral("080"), d->strReferencia());
         });
+        // The declarant as it was read, brought back for this page only.
+        DatosObjetos datos;
+        if (!plat::trap(titulo, [&] { datos = d->datosDeclarante(); })) {
+            bien = false;
+            continue;
+        }
         InstanciaObjeto pdf;
         paso([&] { return g.booCrearObjeto(PDF182, pdf); });
         paso([&] {
-            InstanciaObjeto& decl = *d->objDeclarante->colValores.item(DECLARANTE);
-            InstanciaObjeto& dec = *d->objDeclarante->colValores.item(DEC_182);
+            InstanciaObjeto& decl = *datos.item(DECLARANTE);
+            InstanciaObjeto& dec = *datos.item(DEC_182);
             const bool comp =
                 plat::upper(plat::trimBlanks(texto(g, DECLARANTE, QStringLiteral("COMPLEMENTARIA"), decl))) ==
                 QLatin1String("C");
@@ -259,8 +266,8 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
         });
         if (p_booAdministracion && !booCalcularBMP(*d, pdf)) bien = false;
         paso([&] {
-            bool mac = g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DECLARANTE), DECLARANTE, valores);
-            mac &= g.booObtenerMAC_IMP(*d->objDeclarante->colValores.item(DEC_182), DEC_182, valores);
+            bool mac = g.booObtenerMAC_IMP(*datos.item(DECLARANTE), DECLARANTE, valores);
+            mac &= g.booObtenerMAC_IMP(*datos.item(DEC_182), DEC_182, valores);
             if (p_booAdministracion) {
                 mac &= g.booObtenerMAC_IMP(pdf, PDF182, valores);
                 mac &= g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores);
@@ -320,15 +327,16 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
     const bool sinFallos = plat::trap(QStringLiteral("Calcular BMP"), [&] {
         // A declaration counted before the volumes were written is drawn
         // from the blocks cut then, without compressing and cutting it again.
-        std::unique_ptr<packaging::clsPDF> contado;
+        packaging::clsPDF generador;
+        bool contado = false;
         for (auto c = m_colContados.begin(); c != m_colContados.end(); ++c)
             if (c->first == &p_Declaracion) {
-                contado = std::move(c->second);
+                const Tramo bloques = c->second;
                 m_colContados.erase(c);
+                apartados::ponerBloques(bytesApartados(bloques), generador);
+                contado = true;
                 break;
             }
-        packaging::clsPDF propio;
-        packaging::clsPDF& generador = contado ? *contado : propio;
         if (!booFuentePDF(p_Declaracion)) return;
         CopiarFicheroPDF(m_strFuentePDF);
         generador.booBorrarBMPsCreados = false;
@@ -376,27 +384,34 @@ bool clsPresentacion::booCodigosBarrasCaben() {
     int16_t administracion = 0;
     plat::quietly([&] { administracion = copias(clsGestorParametros->strParametro(QStringLiteral("COP_ADM"))); });
     if (administracion < 1) return true;
-    bool caben = true;
-    for (size_t i = 0; i < colDeclaraciones.size(); ++i) {
+    bool caben = true, guardados = true;
+    for (size_t i = 0; i < colDeclaraciones.size() && guardados; ++i) {
         clsDeclaracion& d = *colDeclaraciones[i];
         // A count that cannot be made is left to the printing, which tells why.
         plat::quietly([&] {
             if (!booFuentePDF(d)) return;
-            auto generador = std::make_unique<packaging::clsPDF>();
-            generador->setIntNum_Maximo_Bloques(8);
-            generador->setIntFormato(58);
-            generador->setStrNF_Origen(m_strFuentePDF);
-            if (generador->booContarBloques()) {
-                // Its blocks are drawn from what was cut here.
-                m_colContados.emplace_back(&d, std::move(generador));
+            packaging::clsPDF generador;
+            generador.setIntNum_Maximo_Bloques(8);
+            generador.setIntFormato(58);
+            generador.setStrNF_Origen(m_strFuentePDF);
+            if (generador.booContarBloques()) {
+                // Its blocks are drawn from what was cut here, kept on disk
+                // meanwhile. A temporary folder that cannot keep them files
+                // nothing.
+                Tramo bloques;
+                if (booApartar(apartados::bytesBloques(generador), bloques))
+                    m_colContados.emplace_back(&d, bloques);
+                else
+                    guardados = false;
                 return;
             }
-            if (generador->intError() != packaging::clsPDF::ErrorDemasiadosBloques) return;
+            if (generador.intError() != packaging::clsPDF::ErrorDemasiadosBloques) return;
             AnotarHallazgo(QStringLiteral("836"), QStringLiteral("GRV"), QString(), int32_t(i + 1), d.strReferencia());
             caben = false;
         });
     }
-    return caben;
+    if (!guardados) AnotarFalloTemporal();
+    return caben && guardados;
 }
 
 // ---- Diskette ----
@@ -413,7 +428,9 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         }
         OlvidarFalloAnexo();
         QByteArray presentador;
-        if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco)) {
+        // What the copies are to be printed from is on disk, whole, before
+        // anything is filed.
+        if (!booObtenerFicheroDisquette(presentador) || !CerrarRegistros(strFicheroDisco) || !booApartadosEnDisco()) {
             AnotarFalloTemporal();
             bien = false;
             return;
@@ -514,6 +531,8 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booExistePresentador) {
     };
     const objects::clsgestorObjetos& g = *clsGestorObjetos;
     DatosObjetos datos;
+    // The declarant of a declaration filed alone, whose address the labels carry.
+    DatosObjetos declarante;
     const QString pagina = p_booExistePresentador ? QStringLiteral("18205") : QStringLiteral("18206");
     paso([&] {
         if (!FEO::booAgregarObjeto(g, OTROS, datos)) return false;
@@ -523,8 +542,8 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booExistePresentador) {
             registros = entero(g, PRESENTADOR, QStringLiteral("TOT_DONANTES"), presentador()) +
                         entero(g, PRESENTADOR, QStringLiteral("TOT_DECLARANTES"), presentador()) + 1;
         } else if (!colDeclaraciones.empty()) {
-            registros = entero(g, DEC_182, QStringLiteral("TOT_DON"),
-                               *colDeclaraciones.front()->objDeclarante->colValores.item(DEC_182));
+            declarante = colDeclaraciones.front()->datosDeclarante();
+            registros = entero(g, DEC_182, QStringLiteral("TOT_DON"), *declarante.item(DEC_182));
         }
         poner(g, OTROS, QStringLiteral("TOTAL_REGISTROS"), registros, otros);
         poner(g, OTROS, QStringLiteral("SELLO"), strSelloDigital, otros);
@@ -543,10 +562,8 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booExistePresentador) {
             InstanciaObjeto& otros = *datos.item(OTROS);
             poner(g, OTROS, QStringLiteral("DISCO_DE_DISCOS"),
                   QString::number(i) + QLatin1Char('/') + QString::number(m_intTotalDiscos), otros);
-            bool mac = p_booExistePresentador
-                           ? g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores)
-                           : g.booObtenerMAC_IMP(*colDeclaraciones.front()->objDeclarante->colValores.item(DECLARANTE),
-                                                 DECLARANTE, valores);
+            bool mac = p_booExistePresentador ? g.booObtenerMAC_IMP(presentador(), PRESENTADOR, valores)
+                                              : g.booObtenerMAC_IMP(*declarante.item(DECLARANTE), DECLARANTE, valores);
             mac &= g.booObtenerMAC_IMP(otros, OTROS, valores);
             return mac;
         });

@@ -146,6 +146,12 @@ bool clsPDF::booContarBloques() {
     }
 }
 
+void clsPDF::setContados(const QList<QByteArray>& p_bloques, const QString& p_strId, int16_t p_intFormato) {
+    m_contados = p_bloques;
+    m_idContados = p_strId;
+    m_formatoContados = p_intFormato;
+}
+
 bool clsPDF::booGenerarContados() {
     reset();
     if (m_contados.isEmpty() || m_formatoContados != m_formato) return false;

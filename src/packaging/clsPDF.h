@@ -47,6 +47,14 @@ class clsPDF {
     // cut, as booGenerar makes them, without compressing or cutting the
     // source again (which may have changed since).
     bool booGenerarContados();
+    // What booContarBloques cut, for a caller that counts many sources and
+    // keeps their blocks elsewhere until it draws them: the blocks, the
+    // sequence's file id and the format they were cut for.
+    const QList<QByteArray>& bloquesContados() const { return m_contados; }
+    const QString& strIdContados() const { return m_idContados; }
+    int16_t intFormatoContados() const { return m_formatoContados; }
+    // Such blocks handed back, as though this generator had counted them.
+    void setContados(const QList<QByteArray>& p_bloques, const QString& p_strId, int16_t p_intFormato);
     void Borrar();
     // The picture of block p_intInd (1-based); empty outside 1..intNum_Bloques.
     QString strNF_Bloque(int16_t p_intInd) const;

@@ -54,7 +54,9 @@ class LineasFichero {
             }
             m_datos.remove(0, m_pos);
             m_pos = 0;
-            const QByteArray trozo = m_fichero.read(1 << 20);
+            // A piece larger than this reads no faster and only adds to
+            // the memory the copy holds beside the volume under way.
+            const QByteArray trozo = m_fichero.read(1 << 16);
             if (trozo.isEmpty()) m_fin = true;
             m_datos += trozo;
         }

@@ -168,6 +168,50 @@ TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
     EXPECT_TRUE(lineas[2].contains(d.donantes[1].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
 }
 
+// A run holds only the declaration it reads in memory and brings each one
+// read before back for its pages: every copy of every declaration carries
+// its own declarant, and each barcode page its own records.
+TEST_F(Salidas, EveryDeclarationPrintsItsOwnDeclarant) {
+    Carpeta c;
+    Presentacion p = colectiva();
+    const char* const nombres[] = {"ASOCIACION AMIGOS DEL MONTE", "PEÑA TXIRRINDULARI ZURALDE",
+                                   "FUNDACION ITSASO ARGIA", "COFRADIA SAN TELMO DE OIARTZA"};
+    while (p.declaraciones.size() < 4) {
+        const int i = int(p.declaraciones.size()) + 1;
+        const QString nif = nifValido(QStringLiteral("G200000%1").arg(i));
+        p.declaraciones.push_back(declaracion(nif, QStringLiteral("DEC00000%1").arg(i),
+                                              {donante(nif, nifValido(QStringLiteral("5555555%1").arg(i)), 100 * i)}));
+    }
+    for (size_t i = 0; i < p.declaraciones.size(); ++i)
+        p.declaraciones[i].r1[u"DECLARANTE"_qs][u"NOMBRE"_qs] = QString::fromUtf8(nombres[i]);
+    cuadrar(p);
+    const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"1"_qs}}));
+    ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+    // Administration copy, labels, party copy.
+    const QStringList docs = documentos(c);
+    ASSERT_EQ(docs.size(), 3);
+    ASSERT_EQ(printer_test::pdfInfo(docs[0]).pages, 1 + 2 * 4);
+    ASSERT_EQ(printer_test::pdfInfo(docs[2]).pages, 1 + 4);
+    recordformat::clsProcesadorFicheros formatosPDF;
+    ASSERT_TRUE(formatosPDF.booFormatos_Cargar(c.prn(u"F_PDF.TXT"_qs)));
+    tessal_test::TempFolder imagenes;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString nif = p.declaraciones[i].r1.objetos.value(u"DECLARANTE"_qs).value(u"NIF"_qs);
+        for (const QString& pagina : {textoPagina(docs[0], 2 + 2 * i), textoPagina(docs[2], 2 + i)}) {
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(nombres[i]))) << pagina.toStdString();
+            EXPECT_TRUE(pagina.contains(nif)) << pagina.toStdString();
+            for (int j = 0; j < 4; ++j) {
+                if (j != i) EXPECT_FALSE(pagina.contains(QString::fromUtf8(nombres[j]))) << pagina.toStdString();
+            }
+        }
+        const QStringList lineas = plat::splitLines(tessal_test::barcodeSource(docs[0], 3 + 2 * i, imagenes.path()),
+                                                    plat::LineEnds::CrLf, plat::CodePage::Oem850);
+        ASSERT_EQ(lineas.size(), 1 + int(p.declaraciones[i].donantes.size()));
+        EXPECT_EQ(formatosPDF.strFTO_ExtraerCampo(lineas[0], u"NIF"_qs, QString(), 0, u"1"_qs), nif);
+    }
+}
+
 namespace {
 
 // The records a run files, block by block: record "0" and every

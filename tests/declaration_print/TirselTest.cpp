@@ -684,21 +684,20 @@ TEST(TirselRun, ATemporaryFolderThatFillsWhileTheRecordsAreKeptSaysSo) {
 
 namespace {
 
-// While the object lives, every program a test starts fails to force to
-// the disk the file or folder whose path ends with `fin`.
-class SincronizacionFallida {
+// While the object lives, every program a test starts has the library
+// preloaded, told what to fail by the variable.
+class Precarga {
   public:
-    explicit SincronizacionFallida(const QString& fin) {
-        for (const char* v : {"LD_PRELOAD", "TESSAL_FALLA_SYNC", "ASAN_OPTIONS"})
-            m_antes.push_back(qgetenv(v));
-        qputenv("LD_PRELOAD", TESSAL_SINCRONIZACION_FALLIDA);
-        qputenv("TESSAL_FALLA_SYNC", QFile::encodeName(fin));
+    Precarga(const char* p_biblioteca, const char* p_variable, const QString& p_valor) : m_variable(p_variable) {
+        for (const char* v : {"LD_PRELOAD", m_variable, "ASAN_OPTIONS"}) m_antes.push_back(qgetenv(v));
+        qputenv("LD_PRELOAD", p_biblioteca);
+        qputenv(m_variable, QFile::encodeName(p_valor));
         // Under the sanitizers the preloaded library comes before their runtime.
         qputenv("ASAN_OPTIONS", m_antes[2] + (m_antes[2].isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     }
-    ~SincronizacionFallida() {
+    ~Precarga() {
         int i = 0;
-        for (const char* v : {"LD_PRELOAD", "TESSAL_FALLA_SYNC", "ASAN_OPTIONS"}) {
+        for (const char* v : {"LD_PRELOAD", m_variable, "ASAN_OPTIONS"}) {
             if (m_antes[i].isEmpty())
                 qunsetenv(v);
             else
@@ -706,11 +705,24 @@ class SincronizacionFallida {
             ++i;
         }
     }
-    SincronizacionFallida(const SincronizacionFallida&) = delete;
-    SincronizacionFallida& operator=(const SincronizacionFallida&) = delete;
+    Precarga(const Precarga&) = delete;
+    Precarga& operator=(const Precarga&) = delete;
 
   private:
+    const char* m_variable;
     std::vector<QByteArray> m_antes;
+};
+
+// Forcing to the disk the file or folder whose path ends with `fin` fails.
+struct SincronizacionFallida : Precarga {
+    explicit SincronizacionFallida(const QString& fin)
+        : Precarga(TESSAL_SINCRONIZACION_FALLIDA, "TESSAL_FALLA_SYNC", fin) {}
+};
+
+// Writing to a file whose name begins with `inicio` fails for want of room.
+struct EscrituraFallida : Precarga {
+    explicit EscrituraFallida(const QString& inicio)
+        : Precarga(TESSAL_ESCRITURA_FALLIDA, "TESSAL_FALLA_ESCRITURA", inicio) {}
 };
 
 }  // namespace
@@ -755,6 +767,74 @@ std::map<QString, QByteArray> contenido(const QString& carpeta) {
     std::map<QString, QByteArray> f;
     for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::Files)) f[i.fileName()] = tessal_test::readAll(i.filePath());
     return f;
+}
+
+// A records file that takes no more lines while the run reads says why in
+// the run's language, in the box as in the error file.
+TEST(TirselRun, ARecordsFileTheTemporaryFolderCannotTakeSaysWhyInTheRunsLanguage) {
+    Presentacion p = colectiva();
+    // More than the 64 KB the run buffers, so that a line's write fails.
+    for (Declaracion& d : p.declaraciones) {
+        d.donantes.assign(200, d.donantes[0]);
+        cuadrar(d);
+    }
+    cuadrar(p);
+    const struct {
+        const char* idioma;
+        const char* causa;
+        const char* linea;
+    } casos[] = {{"C", "No queda sitio en el disco para escribir '", "No se ha podido escribir en la carpeta temporal"},
+                 {"E", "Ez dago lekurik diskoan '", "Ezin izan da aldi baterako karpetan idatzi"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.idioma);
+        Carpeta c;
+        const QString parametros =
+            c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"IDIOMA"_qs, QString::fromLatin1(k.idioma)}});
+        Ejecucion e;
+        {
+            EscrituraFallida falla(u"OZD"_qs);
+            e = ejecutar(c, parametros);
+        }
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(QString::fromUtf8(k.causa) + c.ruta(u"tmp"_qs))) << e.registro.toStdString();
+        EXPECT_FALSE(e.registro.contains(u"No se puede escribir en el fichero"_qs)) << e.registro.toStdString();
+        EXPECT_TRUE(descripcionSinBlancos(e, u"826"_qs).startsWith(sinBlancos(QString::fromUtf8(k.linea))))
+            << descripcionSinBlancos(e, u"826"_qs).toStdString();
+        EXPECT_TRUE(volumenes(c).isEmpty());
+    }
+}
+
+// What a run puts aside in the temporary folder while it reads (each
+// declaration's declarant, then the counted barcode blocks) is on the disk
+// before anything is filed: a folder that cannot keep it is told with its
+// cause and the run files nothing, on paper, diskette or internet.
+TEST(TirselRun, WhatTheDeclarationsPutAsideTheTemporaryFolderCannotKeepFilesNothing) {
+    const struct {
+        const char* salida;
+        bool internet;
+        const char* administracion;
+    } casos[] = {{"paper and diskette", false, "1"}, {"diskette", false, "0"}, {"internet", true, "0"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.salida);
+        Carpeta c;
+        QMap<QString, QString> otros{{u"COPIASADMINISTRACION"_qs, QString::fromLatin1(k.administracion)},
+                                     {u"COPIASINTERESADO"_qs, u"0"_qs}};
+        if (k.internet) otros[u"FICHEROINTERNET"_qs] = c.ruta(u"PRESENTACION.182"_qs);
+        const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), otros);
+        Ejecucion e;
+        {
+            EscrituraFallida falla(u"OZA"_qs);
+            e = ejecutar(c, parametros);
+        }
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"826"_qs),
+                  sinBlancos(u"No se ha podido escribir en la carpeta temporal: No queda espacio libre en la carpeta: "_qs +
+                             c.ruta(u"tmp"_qs)));
+        EXPECT_NE(e.estado, 0);
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_FALSE(QFile::exists(c.ruta(u"PRESENTACION.182"_qs)));
+    }
 }
 
 // A declaration whose barcode needs more than the eight blocks of the
