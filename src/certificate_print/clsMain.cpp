@@ -6,6 +6,7 @@
 #include "certificate_print/Principal.h"
 #include "common/Ejercicio.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
@@ -147,7 +148,10 @@ bool clsMain::booLeerFicheroPrincipal(print_support::clsGestorProgreso& p_Gestor
         paso([&] {
             QString linea = fichero.readLine();
             if (fichero.failed())
-                throw plat::Error(QStringLiteral("No se puede leer el fichero de datos '%1'").arg(datos), plat::err::DeviceIO);
+                throw plat::Error(plat::localText("No se puede leer el fichero de datos '%1'",
+                                                  "Ezin da '%1' datu-fitxategia irakurri")
+                                      .arg(datos),
+                                  plat::err::DeviceIO);
             if (ascii) linea = validators::FuncionesBasicas::strOemToAnsi(linea);
             if (!print_support::FuncionesBasicas::booConvertirHOST_SinAsteriscos(linea)) {
                 fallo = true;

@@ -8,19 +8,20 @@
 
 #include "common/Ejercicio.h"
 #include "common/FuncConversionYColecciones.h"
-#include "print_support/FuncionesImpresion.h"
 #include "declaration_print/FormatosLinea.h"
 #include "declaration_print/Principal.h"
 #include "declaration_print/Propiedades.h"
-#include "print_support/clsLstDescrip.h"
 #include "declaration_print/clsPresentacion.h"
 #include "packaging/clsGestor_XML.h"
 #include "platform/Codec.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Trap.h"
 #include "print_support/ClsProcesadorImpresion.h"
+#include "print_support/FuncionesImpresion.h"
 #include "print_support/clsGestorParametros.h"
 #include "print_support/clsGestorProgreso.h"
+#include "print_support/clsLstDescrip.h"
 #include "recordformat/clsProcesadorFicheros.h"
 
 namespace declaration_print {
@@ -325,7 +326,9 @@ bool clsPresentacion::booDatosInternet() {
                 const Tramo& tramo = d->tramoDisco;
                 LineasTramo lector(*guardados, tramo.desde, tramo.bytes);
                 if (!legibles || !lector.bien())
-                    throw plat::Error(QStringLiteral("No se puede abrir el fichero '%1'").arg(strFicheroDisco),
+                    throw plat::Error(
+                        plat::localText("No se puede abrir el fichero '%1'", "Ezin da '%1' fitxategia ireki")
+                            .arg(strFicheroDisco),
                                       plat::err::FileNotFound);
                 // A declaration's stretch holds its record "1" first and then
                 // its records "2", as they were kept: only the first line can
@@ -354,7 +357,9 @@ bool clsPresentacion::booDatosInternet() {
                     }
                 }
                 if (!lector.bien())
-                    throw plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(strFicheroDisco),
+                    throw plat::Error(
+                        plat::localText("No se puede leer el fichero '%1'", "Ezin da '%1' fitxategia irakurri")
+                            .arg(strFicheroDisco),
                                       plat::err::DeviceIO);
                 if (!asignado) return false;
                 const qint64 desde = lector.posicion();
@@ -365,7 +370,9 @@ bool clsPresentacion::booDatosInternet() {
                     [guardados, ruta, conPrimera, primera, desde,
                      bytes]() -> packaging::clsGestor_XML::FuenteBytes {
                         const auto ilegible = [ruta] {
-                            return plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(ruta),
+                            return plat::Error(plat::localText("No se puede leer el fichero '%1'",
+                                                               "Ezin da '%1' fitxategia irakurri")
+                                                   .arg(ruta),
                                                plat::err::DeviceIO);
                         };
                         auto lineas = std::make_shared<LineasTramo>(*guardados, desde, bytes);

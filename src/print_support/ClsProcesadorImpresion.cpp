@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
@@ -40,7 +42,9 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
     if (!lector.open(p_strFichero)) {
         plat::showFault(
             TituloCarga,
-            QStringLiteral("No se puede leer el fichero de definición de páginas '%1'").arg(p_strFichero));
+            plat::localText("No se puede leer el fichero de definición de páginas: %1",
+                            "Ezin da orrien definizio-fitxategia irakurri: %1")
+                .arg(plat::files::readFailure(p_strFichero)));
         return false;
     }
     bool correcto = true;

@@ -1,5 +1,7 @@
 #include "print_support/clsGestorMensajes.h"
 
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
@@ -45,9 +47,10 @@ bool clsGestorMensajes::booCargarTabla() {
     const bool leido = plat::trap(QStringLiteral("Cargar Tabla"), [&] {
         QStringList lineas;
         if (!plat::readLines(m_strFicheroMensajes, &lineas, plat::LineEnds::CrOrCrLf))
-            throw plat::Error(
-                QStringLiteral("No se puede leer el fichero de mensajes '%1'").arg(m_strFicheroMensajes),
-                plat::err::FileNotFound);
+            throw plat::Error(plat::localText("No se puede leer el fichero de mensajes: %1",
+                                              "Ezin da mezuen fitxategia irakurri: %1")
+                                  .arg(plat::files::readFailure(m_strFicheroMensajes)),
+                              plat::err::FileNotFound);
         // Blank lines after the last message are the file's end, not messages.
         while (!lineas.isEmpty() && plat::trimBlanks(lineas.last()).isEmpty()) lineas.removeLast();
         for (int i = 0; i < lineas.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "print_support/clsGestorParametros.h"
 
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
@@ -43,9 +45,10 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const QString& p_strFichero
         m_colConfiguracion.clear();
         plat::LineReader lector(plat::LineEnds::CrOrCrLf);
         if (!lector.open(p_strFichero))
-            throw plat::Error(
-                QStringLiteral("No se puede leer el fichero de configuración '%1'").arg(p_strFichero),
-                plat::err::FileNotFound);
+            throw plat::Error(plat::localText("No se puede leer el fichero de configuración: %1",
+                                              "Ezin da konfigurazio-fitxategia irakurri: %1")
+                                  .arg(plat::files::readFailure(p_strFichero)),
+                              plat::err::FileNotFound);
         while (!lector.atEnd()) {
             const QString linea = lector.readLine();
             if (plat::trimBlanks(linea).isEmpty()) continue;

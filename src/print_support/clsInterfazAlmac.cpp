@@ -1,5 +1,6 @@
 #include "print_support/clsInterfazAlmac.h"
 
+#include "platform/FileFailure.h"
 #include "platform/TextFile.h"
 #include "platform/Trap.h"
 #include "print_support/FuncModuloImpresion.h"
@@ -23,8 +24,7 @@ bool clsInterfazAlmac::booRecuperarDatos(const storage::ListaTextos& p_colCampos
         const QString fichero = n == 1 ? m_strFicheroObjetos : m_strFicheroPropiedades;
         plat::LineReader lector(plat::LineEnds::CrOrCrLf);
         if (!lector.open(fichero))
-            throw plat::Error(QStringLiteral("No se puede leer el fichero '%1'").arg(fichero),
-                              plat::err::FileNotFound);
+            throw plat::Error(plat::files::readFailure(fichero), plat::err::FileNotFound);
         while (!lector.atEnd()) {
             auto fila = std::make_shared<storage::FilaDatos>();
             if (!FuncModuloImpresion::booSepararCampos(lector.readLine(), *fila, QStringLiteral("|"),

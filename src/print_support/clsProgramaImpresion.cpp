@@ -6,13 +6,15 @@
 
 #include "common/BFG_FIC.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/StandardTexts.h"
 #include "platform/TextFile.h"
-#include "platform/printer/Printer.h"
 #include "platform/Trap.h"
+#include "platform/printer/Printer.h"
 #include "print_support/ClsGestorErrores.h"
 #include "print_support/ClsProcesadorImpresion.h"
 #include "print_support/FuncModuloImpresion.h"
@@ -156,7 +158,9 @@ void clsProgramaImpresion::MostrarProgreso(clsGestorProgreso& p_objProgreso, con
 void clsProgramaImpresion::AbrirDatos(plat::LineReader& p_fichero, const QString& p_strDatos) {
     p_fichero.setMaxLineLength(kLongitudMaximaLinea);
     if (!p_fichero.open(p_strDatos))
-        throw plat::Error(QStringLiteral("No se puede abrir el fichero de datos '%1'").arg(p_strDatos),
+        throw plat::Error(
+            plat::localText("No se puede abrir el fichero de datos: %1", "Ezin da datu-fitxategia ireki: %1")
+                .arg(plat::files::readFailure(p_strDatos)),
                           plat::err::FileNotFound);
 }
 

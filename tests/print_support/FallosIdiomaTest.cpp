@@ -8,6 +8,9 @@
 #include "common/FuncConversionYColecciones.h"
 #include "print_support/ClsProcesadorImpresion.h"
 #include "print_support/clsFicherosSalida.h"
+#include "print_support/clsGestorMensajes.h"
+#include "print_support/clsGestorParametros.h"
+#include "print_support/clsLstDescrip.h"
 #include "recordformat/Valores.h"
 #include "support/FallosIdioma.h"
 #include "support/TestSupport.h"
@@ -62,10 +65,41 @@ TEST(FallosIdioma, TheFaultsTextIsInTheProgramsLanguage) {
          },
          "No se encuentra el fichero: ", "Ez da fitxategia aurkitu: ", falta},
     };
+    // The print programs' own files that are not there: which file, and why.
+    const QString sinFichero = u"'"_qs + falta + u"'."_qs;
+    const Caso ausentes[] = {
+        {"a page definition file", [&] { ClsProcesadorImpresion().booCargar(falta); },
+         "No se puede leer el fichero de definición de páginas: No se encuentra el fichero ",
+         "Ezin da orrien definizio-fitxategia irakurri: Ez da aurkitu ", sinFichero},
+        {"a message file",
+         [&] {
+             print_support::clsGestorMensajes mensajes;
+             mensajes.setStrFicheroMensajes(falta);
+             mensajes.booCargarTabla();
+         },
+         "No se puede leer el fichero de mensajes: No se encuentra el fichero ",
+         "Ezin da mezuen fitxategia irakurri: Ez da aurkitu ", sinFichero},
+        {"a configuration file", [&] { print_support::clsGestorParametros().booCargar_FicConfiguracion(falta); },
+         "No se puede leer el fichero de configuración: No se encuentra el fichero ",
+         "Ezin da konfigurazio-fitxategia irakurri: Ez da aurkitu ", sinFichero},
+        {"a description list", [&] { print_support::clsLstDescrip().booCargar_FicDescripciones(falta); },
+         "No se encuentra el fichero ", "Ez da aurkitu ", sinFichero},
+    };
+    // A description list's line that is no list line.
+    const QString lista = dir.write(u"lista.txt"_qs, QByteArray(40000, 'x') + "\r\n");
+    tessal_test::esperarEnCadaIdioma([&] { print_support::clsLstDescrip().booCargar_FicDescripciones(lista); },
+                                     u"Línea demasiado larga: "_qs + lista, u"Lerro luzeegia: "_qs + lista);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sitio);
         tessal_test::esperarEnCadaIdioma(c.llamada, QString::fromUtf8(c.castellano) + c.detalle,
                                          QString::fromUtf8(c.euskera) + c.detalle);
+    }
+    for (const Caso& c : ausentes) {
+        SCOPED_TRACE(c.sitio);
+        const QString eu = QString::fromUtf8(c.euskera) + c.detalle;
+        // Basque names the file before its verb.
+        tessal_test::esperarEnCadaIdioma(c.llamada, QString::fromUtf8(c.castellano) + c.detalle,
+                                         eu.left(eu.size() - 1) + u" fitxategia."_qs);
     }
 }
 
