@@ -62,6 +62,31 @@ QString strNombreApartado(const QString& p_strDatos, const QString& p_strIdioma)
     }
 }
 
+// Exclusive network access while the start-up changes the data database,
+// shared again when it goes; refused, and told, while another workstation
+// is at work. A folder without a network manager is this workstation's.
+class CambioExclusivo {
+  public:
+    CambioExclusivo() = default;
+    CambioExclusivo(const CambioExclusivo&) = delete;
+    CambioExclusivo& operator=(const CambioExclusivo&) = delete;
+    ~CambioExclusivo() {
+        if (m_booTomado && gobjGestorRed) gobjGestorRed->booConectarAccesoCompartido();
+    }
+    bool booTomar(const QString& p_strNegado) {
+        if (!gobjGestorRed) return true;
+        if (!gobjGestorRed->booConectarAccesoExclusivo()) {
+            plat::msgBox(p_strNegado, plat::mb::Exclamation, QStringLiteral("Orveldia"));
+            return false;
+        }
+        m_booTomado = true;
+        return true;
+    }
+
+  private:
+    bool m_booTomado = false;
+};
+
 }  // namespace
 
 bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPlantilla, const QString& p_strIdioma) {
@@ -103,22 +128,15 @@ bool booApartarDatosIlegibles(const QString& p_strDatos, const QString& p_strPla
         return false;
 
     // No other workstation may be at work on the folder while its data database changes name.
-    if (gobjGestorRed && !gobjGestorRed->booConectarAccesoExclusivo()) {
-        plat::msgBox(texto(i,
-                           QStringLiteral("No se puede apartar la base de datos dañada mientras el programa está "
-                                          "abierto en otro puesto. Cierre el programa en los demás puestos y vuelva a "
-                                          "iniciarlo."),
-                           QStringLiteral("Ezin da datu-base hondatua alde batera utzi programa beste lanpostu batean "
-                                          "irekita dagoen bitartean. Itxi programa beste lanpostuetan eta abiarazi "
-                                          "berriro.")),
-                     plat::mb::Exclamation, QStringLiteral("Orveldia"));
+    CambioExclusivo exclusivo;
+    if (!exclusivo.booTomar(texto(i,
+                                  QStringLiteral("No se puede apartar la base de datos dañada mientras el programa "
+                                                 "está abierto en otro puesto. Cierre el programa en los demás puestos "
+                                                 "y vuelva a iniciarlo."),
+                                  QStringLiteral("Ezin da datu-base hondatua alde batera utzi programa beste lanpostu "
+                                                 "batean irekita dagoen bitartean. Itxi programa beste lanpostuetan "
+                                                 "eta abiarazi berriro."))))
         return false;
-    }
-    struct Compartido {
-        ~Compartido() {
-            if (gobjGestorRed) gobjGestorRed->booConectarAccesoCompartido();
-        }
-    } compartido;
     // Its journal goes with it: beside the new database it would be played back onto it.
     const QString diario = plat::jet::journalOf(datos);
     const bool conDiario = QFileInfo::exists(diario);
@@ -158,23 +176,16 @@ bool booPonerAlDiaDatos(const QString& p_strDatos, const QString& p_strPlantilla
     if (conversion.booEsNuevaVersion(datos, p_strPlantilla)) return true;
 
     const QString& i = p_strIdioma;
-    if (gobjGestorRed && !gobjGestorRed->booConectarAccesoExclusivo()) {
-        plat::msgBox(texto(i,
-                           QStringLiteral("La base de datos de los declarantes es de una edición anterior del programa "
-                                          "y hay que ponerla al día, lo que no se puede hacer mientras el programa está "
-                                          "abierto en otro puesto. Cierre el programa en los demás puestos y vuelva a "
-                                          "iniciarlo."),
-                           QStringLiteral("Aitortzaileen datu-basea programaren aurreko edizio batekoa da eta eguneratu "
-                                          "egin behar da; hori ezin da egin programa beste lanpostu batean irekita "
-                                          "dagoen bitartean. Itxi programa beste lanpostuetan eta abiarazi berriro.")),
-                     plat::mb::Exclamation, QStringLiteral("Orveldia"));
+    CambioExclusivo exclusivo;
+    if (!exclusivo.booTomar(texto(
+            i,
+            QStringLiteral("La base de datos de los declarantes es de una edición anterior del programa y hay que "
+                           "ponerla al día, lo que no se puede hacer mientras el programa está abierto en otro puesto. "
+                           "Cierre el programa en los demás puestos y vuelva a iniciarlo."),
+            QStringLiteral("Aitortzaileen datu-basea programaren aurreko edizio batekoa da eta eguneratu egin behar "
+                           "da; hori ezin da egin programa beste lanpostu batean irekita dagoen bitartean. Itxi "
+                           "programa beste lanpostuetan eta abiarazi berriro."))))
         return false;
-    }
-    struct Compartido {
-        ~Compartido() {
-            if (gobjGestorRed) gobjGestorRed->booConectarAccesoCompartido();
-        }
-    } compartido;
     for (const char* tabla : {"PERSONAS", "PRESENTADOR", "DECLARANTE", "DONANTE"})
         conversion.AgregarTablas(QString::fromLatin1(tabla));
     if (conversion.booTranspasarDatos(datos, datos, false)) return true;

@@ -169,7 +169,16 @@ class ProgresoQueCancela : public print_support::clsGestorProgreso {
 
 }  // namespace
 
-TEST(CertelCancelado, TheCertificateUnderWayEndsItsStepAndNoOtherStarts) {
+namespace {
+
+// A run of three certificates that the progress window cancels as it will:
+// the error file's lines (certificate:code) and the documents printed.
+struct Cancelada {
+    QStringList codigos;
+    int documentos = 0;
+};
+
+Cancelada cancelarTres(print_support::clsGestorProgreso& p_Progreso) {
     plat::ScopedRecordingMessages silencio;
     certel_test::Carpeta c;
     const QString parametros = c.escribirParametros(
@@ -177,21 +186,29 @@ TEST(CertelCancelado, TheCertificateUnderWayEndsItsStepAndNoOtherStarts) {
             3, certel_test::certificado(certel_test::nifValido(QStringLiteral("11111111")), QStringLiteral("GARCIA LOPEZ ANA"), 100)))));
     plat::paths::setProgramFolder(c.ruta());
     plat::setPdfFolder(c.ruta(QStringLiteral("PDF")));
-    ProgresoQueCancela progreso(2);
     {
         clsMain principal(parametros);
-        EXPECT_TRUE(principal.booRealizarDeclaraciones(progreso));
+        EXPECT_TRUE(principal.booRealizarDeclaraciones(p_Progreso));
         EXPECT_EQ(principal.resultado(), Resultado::Cancelada);
     }
     plat::paths::setProgramFolder(QString());
-    const std::vector<tessal_test::LineaError> e =
-        tessal_test::leerErrores(c.prn(QStringLiteral("F_LOG_DON.TXT")), c.ruta(QStringLiteral("ERRORES.TXT")));
-    QStringList codigos;
-    for (const auto& l : e) codigos << QString::number(l.correlativo) + QLatin1Char(':') + l.codigo;
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("0:094"), QStringLiteral("1:098"), QStringLiteral("2:111"),
-                                    QStringLiteral("2:099"), QStringLiteral("0:102")}));
+    Cancelada r;
+    for (const auto& l :
+         tessal_test::leerErrores(c.prn(QStringLiteral("F_LOG_DON.TXT")), c.ruta(QStringLiteral("ERRORES.TXT"))))
+        r.codigos << QString::number(l.correlativo) + QLatin1Char(':') + l.codigo;
+    r.documentos = c.documentos().size();
+    return r;
+}
+
+}  // namespace
+
+TEST(CertelCancelado, TheCertificateUnderWayEndsItsStepAndNoOtherStarts) {
+    ProgresoQueCancela progreso(2);
+    const Cancelada r = cancelarTres(progreso);
+    EXPECT_EQ(r.codigos, (QStringList{QStringLiteral("0:094"), QStringLiteral("1:098"), QStringLiteral("2:111"),
+                                      QStringLiteral("2:099"), QStringLiteral("0:102")}));
     // Only the first certificate printed; the bar stays where the second left it.
-    EXPECT_EQ(c.documentos().size(), 1);
+    EXPECT_EQ(r.documentos, 1);
     EXPECT_EQ(progreso.curProgreso(), plat::Amount::fromUnits(90));
 }
 
@@ -221,27 +238,11 @@ class ProgresoQueCancelaImpreso : public print_support::clsGestorProgreso {
 // A certificate that printed every copy before the cancel was seen is told
 // as printed, so that nobody prints it twice; the next one does not start.
 TEST(CertelCancelado, ACertificatePrintedBeforeTheCancelWasSeenIsToldPrinted) {
-    plat::ScopedRecordingMessages silencio;
-    certel_test::Carpeta c;
-    const QString parametros = c.escribirParametros(
-        c.escribirDatos(c.lineas(std::vector<certel_test::Certificado>(
-            3, certel_test::certificado(certel_test::nifValido(QStringLiteral("11111111")), QStringLiteral("GARCIA LOPEZ ANA"), 100)))));
-    plat::paths::setProgramFolder(c.ruta());
-    plat::setPdfFolder(c.ruta(QStringLiteral("PDF")));
     ProgresoQueCancelaImpreso progreso(2);
-    {
-        clsMain principal(parametros);
-        EXPECT_TRUE(principal.booRealizarDeclaraciones(progreso));
-        EXPECT_EQ(principal.resultado(), Resultado::Cancelada);
-    }
-    plat::paths::setProgramFolder(QString());
-    const std::vector<tessal_test::LineaError> e =
-        tessal_test::leerErrores(c.prn(QStringLiteral("F_LOG_DON.TXT")), c.ruta(QStringLiteral("ERRORES.TXT")));
-    QStringList codigos;
-    for (const auto& l : e) codigos << QString::number(l.correlativo) + QLatin1Char(':') + l.codigo;
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("0:094"), QStringLiteral("1:098"), QStringLiteral("2:111"),
-                                    QStringLiteral("2:098"), QStringLiteral("0:102")}));
-    EXPECT_EQ(c.documentos().size(), 2);
+    const Cancelada r = cancelarTres(progreso);
+    EXPECT_EQ(r.codigos, (QStringList{QStringLiteral("0:094"), QStringLiteral("1:098"), QStringLiteral("2:111"),
+                                      QStringLiteral("2:098"), QStringLiteral("0:102")}));
+    EXPECT_EQ(r.documentos, 2);
 }
 
 // The road from a real click on the progress window's Cancelar to the run:
