@@ -357,7 +357,8 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // The new set is whole and on the disk: each waiting volume is renamed
     // over the old file of its name, which it replaces at once.
     while (!fallo && !m_colPendientes.empty()) {
-        const auto [parcial, puesto] = m_colPendientes.front();
+        // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
+        const QString parcial = m_colPendientes.front().first, puesto = m_colPendientes.front().second;
         const auto renombrar = [&] {
             if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(puesto).constData()) != 0)
                 throw FalloSalida{codigoEscritura(errno)};

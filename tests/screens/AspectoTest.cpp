@@ -96,7 +96,10 @@ TEST_F(Aspecto, PickListThumbIsWhereTheRowsShownAre) {
             siglas.add({s.field(0).toText(), s.field(1).toText(), s.field(2).toText()},
                        u"K_"_qs + s.field(0).toText());
     }
-    for (auto [l, titulo] : {std::pair{&siglas, u"Tipos de vía"_qs}, std::pair{&lista, u"Provincias"_qs}}) {
+    for (const auto& caso : {std::pair{&siglas, u"Tipos de vía"_qs}, std::pair{&lista, u"Provincias"_qs}}) {
+        // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
+        auto* l = caso.first;
+        const QString titulo = caso.second;
         SCOPED_TRACE(titulo.toStdString());
         bool visto = false;
         QTimer::singleShot(0, [&] {
