@@ -128,7 +128,7 @@ TEST(Pdf417, TheWholeDataEncodesAsItsPartsDo) {
         ASSERT_FALSE(parts.isEmpty()) << c.nombre << ": " << error.toStdString();
         const QList<QImage> images = encodeAll(c.datos, c.ajustes, &error);
         if (c.datos.isEmpty()) {
-            // No symbol of nothing, as encode() of its one empty part says.
+            // No symbol of nothing, as encode() of its one empty segment answers.
             QImage nada;
             EXPECT_FALSE(encode(parts[0], c.ajustes, nullptr, &nada));
             EXPECT_TRUE(images.isEmpty()) << c.nombre;
