@@ -13,32 +13,13 @@
 
 namespace {
 
-// The temporary folder of this process, another one while it lives.
-class CarpetaTemporal {
-  public:
-    explicit CarpetaTemporal(const QString& carpeta)
-        : m_antes(qgetenv("TMPDIR")), m_habia(qEnvironmentVariableIsSet("TMPDIR")) {
-        qputenv("TMPDIR", QFile::encodeName(carpeta));
-    }
-    ~CarpetaTemporal() {
-        if (m_habia)
-            qputenv("TMPDIR", m_antes);
-        else
-            qunsetenv("TMPDIR");
-    }
-
-  private:
-    QByteArray m_antes;
-    bool m_habia;
-};
-
 // The first work file a run makes in the temporary folder takes what killed
 // runs left there under the system's own names: the numbered "OZ" files and
 // the archive members. Anything else stays, and so does whatever a living
 // run holds, however old: the files this run made are held while it lives.
 TEST(Temporales, TheFirstWorkFileOfARunTakesWhatKilledRunsLeft) {
     tessal_test::TempFolder carpeta;
-    const CarpetaTemporal temporal(carpeta.path());
+    const tessal_test::TempPathAt temporal(carpeta.path());
     const struct {
         const char* nombre;
         int segundos;  // since it last changed
