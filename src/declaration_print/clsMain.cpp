@@ -541,6 +541,8 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
             } else {
                 if (!p.booSeleccionarUnidad(aceptado)) fallido = true;
                 if (aceptado && !fallido && !p.booObtenerSalidas(booExistePresentador)) fallido = true;
+                // The diskette set takes the old one's place only once everything else is made.
+                if (aceptado && !fallido && !p.booColocarDisquete()) fallido = true;
             }
             for (const clsPresentacion::HallazgoSalida& h : p.colHallazgosSalida())
                 AnotarError(h.strCodigo, h.strTipo, h.lngNumeroDeclaracion, h.strReferencia, h.strComplemento);
@@ -562,6 +564,9 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
             bien = false;
             m_booSalidasObtenidas = false;
         }
+        // A run that failed, or whose findings could not be kept, leaves the
+        // diskette folder as it found it.
+        p.TerminarDisquete(m_booSalidasObtenidas);
         if (!cancelado)
             m_objProgreso->setCurProgreso(m_objProgreso->curProgreso() + plat::Amount::fromUnits(50));
     });

@@ -1,5 +1,7 @@
 #include "declaration_print/clsPresentacion.h"
 
+#include "print_support/clsFicherosSalida.h"
+
 #include <QFile>
 #include <utility>
 
@@ -118,6 +120,8 @@ void clsPresentacion::Terminar() {
     });
     plat::quietly([&] { colOtros.clear(); });
     plat::quietly([&] { m_colContados.clear(); });
+    // A set still waiting belongs to a run that did not get to its end.
+    plat::quietly([&] { m_Disquete.reset(); });
     for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF, m_strFicheroApartados})
         plat::quietly([&] {
             if (f.isEmpty()) return;

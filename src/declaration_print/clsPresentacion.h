@@ -26,6 +26,7 @@ class ClsProcesadorImpresion;
 class clsGestorParametros;
 class clsGestorMensajes;
 class clsGestorProgreso;
+class clsFicherosSalida;
 class clsLstDescrip;
 }  // namespace print_support
 namespace packaging {
@@ -89,7 +90,15 @@ class clsPresentacion {
     int32_t intNumeroDeclaracion() const { return static_cast<int32_t>(colDeclaraciones.size()); }
     bool booValidar(ColeccionErrores& p_colErrores);
     bool booObtenerSalidas(bool p_booExistePresentador);
+    // Writes the diskette set; in a folder it waits under temporary names,
+    // the old set whole, until booColocarDisquete.
     bool booSeleccionarUnidad(bool& p_booAceptado);
+    // Once every other output is made: the new set takes the old one's
+    // place. False, with its findings, when it could not.
+    bool booColocarDisquete();
+    // The run's end: a run done keeps the new set and deletes the old one;
+    // any other leaves the diskette folder as it found it.
+    void TerminarDisquete(bool p_booHecha);
     // What the outputs found that the error file must tell before the run's
     // closing line, in the order found: why the diskette file or a document
     // could not be written, volumes taken away again, a barcode that does
@@ -183,6 +192,8 @@ class clsPresentacion {
     bool booApartadosEnDisco();
 
     int16_t m_intTotalDiscos = 0;
+    // The diskette set of the run until its end.
+    std::unique_ptr<print_support::clsFicherosSalida> m_Disquete;
     qint64 m_lngBytesDisco = 0;
     qint64 m_lngBytesPDF = 0;
     QString m_strFuentePDF;

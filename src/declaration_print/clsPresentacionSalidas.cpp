@@ -437,7 +437,9 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         }
         // The volumes are cut from the checked records as they were kept,
         // after the presenter's record.
-        print_support::clsFicherosSalida salida;
+        m_Disquete = std::make_unique<print_support::clsFicherosSalida>();
+        print_support::clsFicherosSalida& salida = *m_Disquete;
+        salida.booAplazar = true;
         salida.strFicheroDisco = strFicheroDisco;
         salida.bytLineasPrevias = presentador;
         salida.strFicheroSalida = QStringLiteral("DO") + common::kTextoEjercicio;
@@ -461,14 +463,61 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
                                plat::paths::folderOf(salida.colVolumenesRetirados.front()) + QLatin1Char(')'));
         if (!salida.colVolumenesPerdidos.isEmpty())
             AnotarHallazgo(QStringLiteral("828"), QStringLiteral("AVI"), nombres(salida.colVolumenesPerdidos));
-        // Another filing's diskette file gave way to this one: said, since
-        // a run without windows replaces it unasked.
-        if (!salida.colSustituidos.isEmpty())
-            AnotarHallazgo(QStringLiteral("829"), QStringLiteral("AVI"),
-                           nombres(salida.colSustituidos) + QStringLiteral(" (") +
-                               plat::paths::folderOf(salida.colSustituidos.front()) + QLatin1Char(')'));
     });
     return sinFallos && bien;
+}
+
+namespace {
+
+// The old set's files that kept other names: each one's own and the one it has.
+QString strNoDevueltos(const std::vector<std::pair<QString, QString>>& p_colNoDevueltos) {
+    QStringList n;
+    for (const auto& [propio, actual] : p_colNoDevueltos)
+        n << plat::paths::nameOf(propio) + QStringLiteral(" = ") + plat::paths::nameOf(actual);
+    return n.join(QStringLiteral(", ")) + QStringLiteral(" (") + plat::paths::folderOf(p_colNoDevueltos.front().first) +
+           QLatin1Char(')');
+}
+
+}  // namespace
+
+bool clsPresentacion::booColocarDisquete() {
+    if (!m_Disquete) return true;
+    bool bien = true;
+    const bool sinFallos = plat::trap(QStringLiteral("Seleccionar Unidad de Destino"), [&] {
+        print_support::clsFicherosSalida& salida = *m_Disquete;
+        if (!salida.booColocar()) {
+            bien = false;
+            AnotarHallazgo(QStringLiteral("825"), QStringLiteral("GRV"), salida.strFalloEscritura);
+            if (!salida.colNoDevueltos.empty())
+                AnotarHallazgo(QStringLiteral("824"), QStringLiteral("AVI"), strNoDevueltos(salida.colNoDevueltos));
+            return;
+        }
+        // Another filing's diskette file gave way to this one: said, since
+        // a run without windows replaces it unasked.
+        if (!salida.colSustituidos.isEmpty()) {
+            QStringList n;
+            for (const QString& r : salida.colSustituidos) n << plat::paths::nameOf(r);
+            AnotarHallazgo(QStringLiteral("829"), QStringLiteral("AVI"),
+                           n.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+                               plat::paths::folderOf(salida.colSustituidos.front()) + QLatin1Char(')'));
+        }
+    });
+    return sinFallos && bien;
+}
+
+void clsPresentacion::TerminarDisquete(bool p_booHecha) {
+    const std::unique_ptr<print_support::clsFicherosSalida> salida = std::move(m_Disquete);
+    if (!salida) return;
+    if (p_booHecha) {
+        salida->Confirmar();
+        return;
+    }
+    salida->Deshacer();
+    // Too late for the error file: the box says it.
+    if (!salida->colNoDevueltos.empty())
+        plat::msgBox(plat::trimBlanks(clsGestorMensajes->strMensaje(QStringLiteral("824"), QStringLiteral("AVI"), strIdioma())) +
+                         QStringLiteral(": ") + strNoDevueltos(salida->colNoDevueltos),
+                     plat::mb::Exclamation, QStringLiteral("Seleccionar Unidad de Destino"));
 }
 
 bool clsPresentacion::booHallazgoGrave() const {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -174,7 +175,54 @@ bool esDisquetera(const QString& p_strDestino) {
     return p_strDestino == QStringLiteral("A:") || p_strDestino == QStringLiteral("B:");
 }
 
+// Renames onto a name that nothing holds: false with errno (EEXIST when
+// something does), so that no file that stands there is lost.
+bool renombrarSinPisar(const QString& p_strDe, const QString& p_strA) {
+    const QByteArray de = QFile::encodeName(p_strDe), a = QFile::encodeName(p_strA);
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: looked at first.
+    struct stat st {};
+    if (::lstat(a.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(de.constData(), a.constData()) == 0;
+}
+
+// Runs one step of the copy; a failure asks Retry or Cancel. Empty when the
+// step was done, else the text of the failure the user gave up on.
+QString strPaso(const std::function<void()>& p_Paso, Reloj& p_Reloj,
+                const std::function<QString(const QString&)>& p_Texto) {
+    for (;;) {
+        QString codigo;
+        try {
+            p_Paso();
+            return QString();
+        } catch (const FalloSalida& e) {
+            codigo = e.codigo;
+        } catch (const std::exception&) {
+            codigo = QStringLiteral("300");
+        }
+        p_Reloj.quitar();
+        const QString texto = p_Texto(codigo);
+        const int r =
+            plat::msgBox(texto, plat::mb::RetryCancel | plat::mb::Critical, QStringLiteral("Generar Ficheros"));
+        if (r != plat::mb::Retry) return texto;
+        p_Reloj.poner();
+    }
+}
+
+bool mismoFichero(const QString& p_strRuta, const std::function<bool(const struct stat&)>& p_Igual) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(p_strRuta).constData(), &st) == 0 && p_Igual(st);
+}
+
 }  // namespace
+
+clsFicherosSalida::~clsFicherosSalida() {
+    if (!m_colPendientes.empty() || !m_colApartados.empty() || !m_colColocados.empty()) Deshacer();
+}
 
 QString clsFicherosSalida::strMensaje(const QString& p_strCodigo) const {
     return m_GestorMensajes ? m_GestorMensajes->strMensaje(p_strCodigo, QStringLiteral("MEN"), strIdioma)
@@ -183,6 +231,8 @@ QString clsFicherosSalida::strMensaje(const QString& p_strCodigo) const {
 
 bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_strUnidad) {
     bool resultado = true;
+    // A deferred copy left waiting is no part of this one.
+    if (!m_colPendientes.empty() || !m_colApartados.empty() || !m_colColocados.empty()) Deshacer();
     m_intVolumenes = 0;
     strFalloEscritura.clear();
     colVolumenesRetirados.clear();
@@ -191,6 +241,9 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     m_colEscritos.clear();
     m_colAnteriores.clear();
     m_colPendientes.clear();
+    m_colApartados.clear();
+    m_colColocados.clear();
+    colNoDevueltos.clear();
     int64_t tamaño = 0;
     if (!plat::trap(QStringLiteral("Cargar Parámetros"), [&] {
             const QFileInfo fi(strFicheroDisco);
@@ -265,30 +318,14 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         m_GestorProgreso->setStrProcesoGeneral(objetivo);
     };
     // Runs one step; a failure asks Retry or Cancel, and Cancel stops the copy.
-    auto paso = [&](auto&& f) {
-        for (;;) {
-            QString codigo;
-            try {
-                f();
-                return true;
-            } catch (const FalloSalida& e) {
-                codigo = e.codigo;
-            } catch (const std::exception&) {
-                codigo = ultimoCodigo;
-            }
-            reloj.quitar();
-            const QString texto = strMensaje(codigo) + QStringLiteral(": ") + p_strDestino;
-            const int r =
-                plat::msgBox(texto, plat::mb::RetryCancel | plat::mb::Critical, QStringLiteral("Generar Ficheros"));
-            if (r == plat::mb::Retry) {
-                reloj.poner();
-                continue;
-            }
-            BooAceptar = false;
-            fallo = true;
-            strFalloEscritura = texto;
-            return false;
-        }
+    const auto paso = [&](const std::function<void()>& f) {
+        const QString texto =
+            strPaso(f, reloj, [&](const QString& codigo) { return strMensaje(codigo) + QStringLiteral(": ") + p_strDestino; });
+        if (texto.isEmpty()) return true;
+        BooAceptar = false;
+        fallo = true;
+        strFalloEscritura = texto;
+        return false;
     };
     QString objetivo =
         p_lngTamaño <= TamañoDisco ? plat::paths::join(p_strDestino, strFicheroSalida) : nombreVolumen(1);
@@ -301,7 +338,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     QByteArray volumenActual;
     volumenActual.reserve(TamañoDisco + 4 * LongitudRegistro);
     const auto copiar = [&] {
-        if (booOcupado(objetivo)) {
+        if (booEnEspera(p_strDestino) || booOcupado(objetivo)) {
             // The old file stays in its place until the new set is whole.
             const QString parcial = EscribirParcial(volumenActual, objetivo, p_strDestino);
             m_colPendientes.emplace_back(parcial, objetivo);
@@ -354,30 +391,127 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     // The last volume is written whatever it holds, and an empty file gets
     // its one empty volume.
     if (!fallo && (lineasVolumen > 0 || volumenes == 0) && paso(copiar)) ++volumenes;
-    // The new set is whole and on the disk: each waiting volume is renamed
-    // over the old file of its name, which it replaces at once.
-    while (!fallo && !m_colPendientes.empty()) {
-        // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
-        const QString parcial = m_colPendientes.front().first, puesto = m_colPendientes.front().second;
-        const auto renombrar = [&] {
-            if (::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(puesto).constData()) != 0)
-                throw FalloSalida{codigoEscritura(errno)};
-            struct stat st {};
-            if (::lstat(QFile::encodeName(puesto).constData(), &st) == 0) m_colEscritos.push_back(huella(puesto, st));
-        };
-        if (!paso(renombrar)) break;
-        m_colPendientes.erase(m_colPendientes.begin());
-    }
     m_intVolumenes = volumenes;
+    m_strDestino = p_strDestino;
+    // The new set is whole and on the disk: it takes the old one's place.
+    if (!fallo && !booAplazar && !booColocarPendientes(paso)) fallo = true;
     if (fallo) {
         RetirarVolumenes();
         for (const auto& [parcial, puesto] : m_colPendientes) QFile::remove(parcial);
         m_colPendientes.clear();
+        m_colAnteriores.clear();
     } else {
-        ConfirmarSustitucion();
+        if (!booAplazar) Confirmar();
         QFile::remove(strFicheroDisco);
     }
     return !fallo;
+}
+
+bool clsFicherosSalida::booEnEspera(const QString& p_strDestino) const {
+    return booAplazar && !esDisquetera(p_strDestino);
+}
+
+bool clsFicherosSalida::booColocar() {
+    if (m_colPendientes.empty() && m_colAnteriores.empty()) return true;
+    Reloj reloj;
+    return booColocarPendientes([&](const std::function<void()>& f) {
+        const QString texto = strPaso(f, reloj, [&](const QString& codigo) {
+            return strMensaje(codigo) + QStringLiteral(": ") + m_strDestino;
+        });
+        if (texto.isEmpty()) return true;
+        BooAceptar = false;
+        strFalloEscritura = texto;
+        return false;
+    });
+}
+
+bool clsFicherosSalida::booColocarPendientes(const std::function<bool(const std::function<void()>&)>& p_Paso) {
+    m_colColocados.clear();
+    m_colApartados.clear();
+    colNoDevueltos.clear();
+    // The old set aside first, under names beside its own, so that a
+    // rename that fails later can give it its names back.
+    for (const VolumenEscrito& v : m_colAnteriores) {
+        QString apartado;
+        const auto apartar = [&] {
+            // Only the very file found before the copy: a file put under
+            // that name since is no old volume.
+            if (!mismoFichero(v.ruta, [&](const struct stat& st) {
+                    const VolumenEscrito ahora = huella(v.ruta, st);
+                    return ahora.dispositivo == v.dispositivo && ahora.nodo == v.nodo && ahora.tamaño == v.tamaño &&
+                           ahora.modificado == v.modificado && ahora.cambiado == v.cambiado;
+                }))
+                return;
+            for (int n = 0;; ++n) {
+                const QString a = v.ruta + QStringLiteral(".~ant") + (n ? QString::number(n) : QString());
+                if (renombrarSinPisar(v.ruta, a)) {
+                    apartado = a;
+                    return;
+                }
+                if (errno != EEXIST || n >= 99) throw FalloSalida{codigoEscritura(errno)};
+            }
+        };
+        if (!p_Paso(apartar)) {
+            Restituir();
+            return false;
+        }
+        if (!apartado.isEmpty()) m_colApartados.emplace_back(apartado, v.ruta);
+    }
+    // Then each waiting volume into its place, which nothing holds now.
+    while (!m_colPendientes.empty()) {
+        // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
+        const QString parcial = m_colPendientes.front().first, puesto = m_colPendientes.front().second;
+        const auto renombrar = [&] {
+            if (!renombrarSinPisar(parcial, puesto)) throw FalloSalida{codigoEscritura(errno)};
+            struct stat st {};
+            if (::lstat(QFile::encodeName(puesto).constData(), &st) == 0) m_colColocados.push_back(huella(puesto, st));
+        };
+        if (!p_Paso(renombrar)) {
+            Restituir();
+            return false;
+        }
+        m_colPendientes.erase(m_colPendientes.begin());
+    }
+    m_colAnteriores.clear();
+    colSustituidos.clear();
+    for (const auto& [apartado, propio] : m_colApartados) colSustituidos << propio;
+    return true;
+}
+
+void clsFicherosSalida::Restituir() {
+    // Only the very volumes this copy put in place go.
+    for (auto v = m_colColocados.rbegin(); v != m_colColocados.rend(); ++v) {
+        const QByteArray ruta = QFile::encodeName(v->ruta);
+        if (mismoFichero(v->ruta, [&](const struct stat& st) {
+                const VolumenEscrito ahora = huella(v->ruta, st);
+                return S_ISREG(st.st_mode) && ahora.dispositivo == v->dispositivo && ahora.nodo == v->nodo &&
+                       ahora.tamaño == v->tamaño && ahora.modificado == v->modificado &&
+                       ahora.cambiado == v->cambiado;
+            }))
+            ::unlink(ruta.constData());
+    }
+    m_colColocados.clear();
+    for (const auto& [parcial, puesto] : m_colPendientes) QFile::remove(parcial);
+    m_colPendientes.clear();
+    for (auto a = m_colApartados.rbegin(); a != m_colApartados.rend(); ++a)
+        if (!renombrarSinPisar(a->first, a->second)) colNoDevueltos.emplace_back(a->second, a->first);
+    std::reverse(colNoDevueltos.begin(), colNoDevueltos.end());
+    m_colApartados.clear();
+    m_colAnteriores.clear();
+    colSustituidos.clear();
+}
+
+void clsFicherosSalida::Confirmar() {
+    for (const auto& [apartado, propio] : m_colApartados) ::unlink(QFile::encodeName(apartado).constData());
+    m_colApartados.clear();
+    m_colColocados.clear();
+    m_colAnteriores.clear();
+    m_colEscritos.clear();
+}
+
+void clsFicherosSalida::Deshacer() {
+    colNoDevueltos.clear();
+    Restituir();
 }
 
 bool clsFicherosSalida::booSustituirAnteriores(const QString& p_strDestino) {
@@ -418,27 +552,6 @@ bool clsFicherosSalida::booOcupado(const QString& p_strObjetivo) const {
     for (const VolumenEscrito& v : m_colAnteriores)
         if (v.ruta.compare(p_strObjetivo, Qt::CaseInsensitive) == 0) return true;
     return false;
-}
-
-void clsFicherosSalida::ConfirmarSustitucion() {
-    for (const VolumenEscrito& v : m_colAnteriores) {
-        const bool puesto = std::any_of(m_colEscritos.begin(), m_colEscritos.end(),
-                                        [&](const VolumenEscrito& e) { return e.ruta == v.ruta; });
-        if (puesto) {
-            colSustituidos << v.ruta;
-            continue;
-        }
-        // Only the very file found before the copy: a file now under that
-        // name (on a medium blind to case, a volume of the new set) stays.
-        const QByteArray ruta = QFile::encodeName(v.ruta);
-        struct stat st {};
-        if (::lstat(ruta.constData(), &st) != 0) continue;
-        const VolumenEscrito ahora = huella(v.ruta, st);
-        if (ahora.dispositivo == v.dispositivo && ahora.nodo == v.nodo && ahora.tamaño == v.tamaño &&
-            ahora.modificado == v.modificado && ahora.cambiado == v.cambiado && ::unlink(ruta.constData()) == 0)
-            colSustituidos << v.ruta;
-    }
-    m_colAnteriores.clear();
 }
 
 clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_strRuta, const struct stat& p_st) {

@@ -545,9 +545,9 @@ TEST(TirselRun, ADisketteFileThatCannotBeWrittenIsGraveWithItsReason) {
     }
 }
 
-// A set of volumes whose second volume cannot be written is no set: the
-// volumes this run wrote are taken away again, and the error file says so
-// after the reason; what the run did not write stays where it was.
+// A set of volumes whose second volume cannot be written is no set: its
+// volumes waited under temporary names and go with them, the error file
+// gives the reason; what the run did not write stays where it was.
 TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     Carpeta medida;
     const int registro1 = medida.linea(individual().declaraciones[0].r1).size();
@@ -583,15 +583,11 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
         const QString ajeno = destino + u"/DO2004.003"_qs;
         ASSERT_TRUE(QFile(ajeno).open(QIODevice::WriteOnly));
         const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
-        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"825"_qs, u"827"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"825"_qs, u"800"_qs})) << e.registro.toStdString();
         EXPECT_EQ(descripcionSinBlancos(e, u"825"_qs),
                   sinBlancos(u"No se ha podido escribir el fichero del disquete: "_qs + k.motivo + destino));
-        EXPECT_EQ(descripcionSinBlancos(e, u"827"_qs),
-                  sinBlancos(u"Se han retirado los volúmenes del disquete escritos en esta ejecución, pues el conjunto "
-                             u"ha quedado incompleto: DO2004.001 ("_qs +
-                             destino + u")"_qs));
         EXPECT_NE(e.estado, 0);
-        EXPECT_EQ(QDir(destino).entryList({u"DO2004*"_qs}, QDir::Files), QStringList{u"DO2004.003"_qs});
+        EXPECT_EQ(QDir(destino).entryList({u"DO2004*"_qs}, QDir::Files | QDir::Hidden), QStringList{u"DO2004.003"_qs});
         EXPECT_TRUE(documentos(c).isEmpty());
     }
 }
@@ -767,6 +763,72 @@ std::map<QString, QByteArray> contenido(const QString& carpeta) {
     std::map<QString, QByteArray> f;
     for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::Files)) f[i.fileName()] = tessal_test::readAll(i.filePath());
     return f;
+}
+
+// A run that fails after its diskette step leaves the diskette folder as it
+// found it: an earlier filing's file, whole or in volumes, stands as it was
+// and nothing of the new set is left there under any name, whether the
+// documents, the copy count or the error file failed.
+TEST(TirselRun, ARunThatFailsAfterItsDisketteLeavesTheEarlierSetAsItWas) {
+    const struct {
+        const char* como;
+        std::function<std::optional<Ejecucion>(Carpeta&)> ejecutarConFallo;
+        QStringList codigos;  // empty: no error file
+    } causas[] = {
+        {"a documents folder that fills",
+         [](Carpeta& c) -> std::optional<Ejecucion> {
+             const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
+             std::optional<Ejecucion> e;
+             tessal_test::sinSitio<Ejecucion>(
+                 tessal_test::SinSitio::EscrituraLimitada, c.ruta(u"PDF"_qs), [&] { return ejecutar(c, parametros); },
+                 [&](const Ejecucion& r) { e = r; });
+             return e;
+         },
+         {u"780"_qs, u"835"_qs, u"800"_qs}},
+        {"a copy count beyond any count",
+         [](Carpeta& c) -> std::optional<Ejecucion> {
+             return ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                     {{u"COPIASINTERESADO"_qs, u"99999999999"_qs}}));
+         },
+         {u"780"_qs, u"800"_qs}},
+        {"an error file the disk cannot take at the end",
+         [](Carpeta& c) -> std::optional<Ejecucion> {
+             const QString parametros = c.escribirParametros(c.escribirDatos(c.lineas(colectiva())));
+             EscrituraFallida falla(u"ERRORES.TXT"_qs);
+             return ejecutar(c, parametros);
+         },
+         {}},
+    };
+    const QStringList anteriores[] = {{u"DO2004"_qs}, {u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs}};
+    const auto todo = [](const QString& carpeta) {
+        std::map<QString, QByteArray> f;
+        for (const QFileInfo& i : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            f[i.fileName()] = i.isFile() ? tessal_test::readAll(i.filePath()) : QByteArray("<no es un fichero>");
+        return f;
+    };
+    for (const auto& causa : causas) {
+        for (const QStringList& anterior : anteriores) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 before").arg(QLatin1String(causa.como)).arg(anterior.size()).toStdString());
+            Carpeta c;
+            const QString destino = c.ruta(u"A"_qs);
+            for (const QString& n : anterior + QStringList{u"Léame.txt"_qs}) {
+                QFile f(destino + u'/' + n);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("de la presentación anterior: " + n.toUtf8());
+            }
+            const auto antes = todo(destino);
+            const std::optional<Ejecucion> e = causa.ejecutarConFallo(c);
+            if (!e) {
+                std::printf("%s: cannot be made here; the case is left out\n", causa.como);
+                continue;
+            }
+            EXPECT_NE(e->estado, 0) << e->registro.toStdString();
+            EXPECT_EQ(e->hayErrores, !causa.codigos.isEmpty()) << e->registro.toStdString();
+            if (e->hayErrores) EXPECT_EQ(e->codigos(), causa.codigos) << e->registro.toStdString();
+            else EXPECT_TRUE(e->registro.contains(u"Grabar Error"_qs)) << e->registro.toStdString();
+            EXPECT_TRUE(todo(destino) == antes) << QDir(destino).entryList(QDir::AllEntries | QDir::Hidden).join(u' ').toStdString();
+        }
+    }
 }
 
 // A records file that takes no more lines while the run reads says why in
