@@ -560,10 +560,14 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
     const struct {
         const char* como;
         bool pequeno;  // a disk that holds one volume, else a folder in the second volume's way
+        QString obstaculo;  // that folder
         QString motivo;
     } casos[] = {
-        {"a disk that holds one volume", true, u"El disco de destino está lleno: "_qs},
-        {"a folder in the way of the second", false, u"No se encuentra la ruta de destino: "_qs},
+        {"a disk that holds one volume", true, QString(), u"El disco de destino está lleno: "_qs},
+        {"a folder in the way of the second", false, u"DO2004.002.~tmp"_qs, u"No se encuentra la ruta de destino: "_qs},
+        // Found only once the documents are printed and the first volume
+        // has taken its place: the earlier volume is given back all the same.
+        {"a folder in the second volume's place", false, u"DO2004.002"_qs, u"No se encuentra la ruta de destino: "_qs},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.como);
@@ -577,18 +581,23 @@ TEST(TirselRun, AnIncompleteDisketteSetIsTakenAwayAndTold) {
                 continue;
             }
         } else {
-            ASSERT_TRUE(QDir().mkpath(destino + u"/DO2004.002.~tmp"_qs));
+            ASSERT_TRUE(QDir().mkpath(destino + u'/' + k.obstaculo));
         }
         // A volume of an earlier run that this one does not reach.
         const QString ajeno = destino + u"/DO2004.003"_qs;
-        ASSERT_TRUE(QFile(ajeno).open(QIODevice::WriteOnly));
+        {
+            QFile f(ajeno);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
         const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(p))));
         EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"825"_qs, u"800"_qs})) << e.registro.toStdString();
         EXPECT_EQ(descripcionSinBlancos(e, u"825"_qs),
                   sinBlancos(u"No se ha podido escribir el fichero del disquete: "_qs + k.motivo + destino));
         EXPECT_NE(e.estado, 0);
         EXPECT_EQ(QDir(destino).entryList({u"DO2004*"_qs}, QDir::Files | QDir::Hidden), QStringList{u"DO2004.003"_qs});
-        EXPECT_TRUE(documentos(c).isEmpty());
+        EXPECT_EQ(tessal_test::readAll(ajeno), QByteArray("anterior"));
+        EXPECT_EQ(documentos(c).isEmpty(), k.obstaculo != u"DO2004.002"_qs);
     }
 }
 

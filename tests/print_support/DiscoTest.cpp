@@ -609,3 +609,152 @@ TEST_F(Disco, AReplacedSetGoesOnlyOnceTheNewOneIsWholeAndUnaskedWithoutWindows) 
         EXPECT_EQ(salida.colSustituidos, sustituidos);
     }
 }
+
+// A deferred copy leaves the folder's old set whole, the new one waiting
+// under temporary names; placed, the new set stands and the old one is
+// aside until the run is confirmed; undone at any point, or with the copy
+// dropped unconfirmed, the folder is as it was.
+TEST_F(Disco, ADeferredSetTakesTheOldOnesPlaceOnlyWhenConfirmed) {
+    const QStringList ajenos = {u"notas.txt"_qs};
+    const QStringList nuevos = {u"DO2004.001"_qs, u"DO2004.002"_qs};
+    for (const QStringList& anteriores : {QStringList{u"DO2004"_qs}, QStringList{u"DO2004.001"_qs, u"DO2004.002"_qs,
+                                                                              u"DO2004.003"_qs}}) {
+        SCOPED_TRACE(anteriores.join(u' ').toStdString());
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        poner(destino, anteriores + ajenos);
+        const auto antes = contenido(destino);
+        QStringList sustituidos;
+        for (const QString& a : anteriores) sustituidos << destino + u'/' + a;
+        plat::ScopedRecordingMessages rec;
+        for (const char* final : {"undone", "dropped", "confirmed"}) {
+            SCOPED_TRACE(final);
+            clsFicherosSalida copia;
+            copia.m_GestorMensajes = &mensajes;
+            copia.strFicheroSalida = u"DO2004"_qs;
+            copia.booAplazar = true;
+            fuente(5601, 250);
+            copia.strFicheroDisco = salida.strFicheroDisco;
+            rec->scriptAnswer(plat::mb::Yes);
+            int16_t discos = -1;
+            ASSERT_TRUE(copia.booMostrar(discos, destino));
+            EXPECT_EQ(discos, 2);
+            auto esperando = contenido(destino);
+            for (const QString& n : nuevos) EXPECT_EQ(esperando.erase(n + u".~tmp"_qs), 1u) << n.toStdString();
+            EXPECT_TRUE(esperando == antes);
+            ASSERT_TRUE(copia.booColocar());
+            EXPECT_EQ(copia.colSustituidos, sustituidos);
+            QByteArray puestos;
+            for (const QString& n : nuevos) puestos += tessal_test::readAll(destino + u'/' + n);
+            EXPECT_TRUE(puestos == escritos);
+            if (std::string_view(final) == "undone") copia.Deshacer();
+            if (std::string_view(final) != "confirmed") continue;
+            copia.Confirmar();
+            QStringList quedan = nuevos + ajenos, hay = volumenes();
+            quedan.sort();
+            hay.sort();
+            EXPECT_EQ(hay, quedan);
+            EXPECT_TRUE(copia.colNoDevueltos.empty());
+        }
+        // The two that were not confirmed left the old set as it was.
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        poner(destino, anteriores + ajenos);
+        for (bool deshacer : {true, false}) {
+            clsFicherosSalida copia;
+            copia.strFicheroSalida = u"DO2004"_qs;
+            copia.booAplazar = true;
+            fuente(5601, 250);
+            copia.strFicheroDisco = salida.strFicheroDisco;
+            rec->scriptAnswer(plat::mb::Yes);
+            int16_t discos = -1;
+            ASSERT_TRUE(copia.booMostrar(discos, destino));
+            ASSERT_TRUE(copia.booColocar());
+            if (deshacer) copia.Deshacer();
+            if (deshacer) EXPECT_TRUE(contenido(destino) == antes);
+        }
+        EXPECT_TRUE(contenido(destino) == antes);
+        // Only the questions whether to replace the old set.
+        EXPECT_EQ(rec->shown.size(), 5u) << rec->texts().join(u'|').toStdString();
+    }
+}
+
+// A rename that fails once the new set has begun to take the old one's
+// place (a folder where the third volume goes) asks Retry or Cancel.
+// Cancel gives the old set back whole, volumes already renamed included;
+// where an old volume's name is taken meanwhile, it stays under the name it
+// was put aside under, and that is said, the file in its way left alone.
+TEST_F(Disco, AFailedRenameWhileASetIsReplacedGivesTheOldSetBack) {
+    const QStringList anteriores = {u"DO2004.001"_qs, u"DO2004.002"_qs};
+    const QString obstaculo = destino + u"/DO2004.003"_qs;
+    const struct {
+        const char* como;
+        // At the box of the failed rename; its answer.
+        std::function<int()> accion;
+        bool colocado;
+        bool devuelto;
+    } casos[] = {
+        {"cancelled", [] { return plat::mb::Cancel; }, false, true},
+        {"retried with the way clear",
+         [&] {
+             QDir(obstaculo).removeRecursively();
+             return plat::mb::Retry;
+         },
+         true, true},
+        {"cancelled with a file in an old volume's place",
+         [&] {
+             QFile::remove(destino + u"/DO2004.001"_qs);
+             QFile otro(destino + u"/DO2004.001"_qs);
+             otro.open(QIODevice::WriteOnly);
+             otro.write("de otro");
+             return plat::mb::Cancel;
+         },
+         false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        QDir(destino).removeRecursively();
+        QDir().mkpath(destino);
+        poner(destino, anteriores);
+        const auto antes = contenido(destino);
+        salida.booAplazar = true;
+        plat::ScopedRecordingMessages rec;
+        fuente(2 * 5600 + 1, 250);
+        rec->scriptAnswer(plat::mb::Yes);
+        int16_t discos = -1;
+        ASSERT_TRUE(salida.booMostrar(discos, destino));
+        ASSERT_EQ(discos, 3);
+        ASSERT_TRUE(QDir().mkpath(obstaculo));
+        auto servicio = std::make_unique<MensajesConAccion>();
+        servicio->accion = [&](const QString&, int, const QString&) { return c.accion(); };
+        MensajesConAccion* m = servicio.get();
+        plat::setMessageService(std::move(servicio));
+        EXPECT_EQ(salida.booColocar(), c.colocado);
+        ASSERT_EQ(m->textos.size(), 1u);
+        EXPECT_EQ(m->textos[0], u"No se encuentra la ruta: "_qs + destino);
+        plat::setMessageService(nullptr);
+        salida.booAplazar = false;
+        if (c.colocado) {
+            salida.Confirmar();
+            EXPECT_EQ(volumenes(), (QStringList{u"DO2004.001"_qs, u"DO2004.002"_qs, u"DO2004.003"_qs}));
+            EXPECT_TRUE(unidos() == escritos);
+            EXPECT_TRUE(salida.strFalloEscritura.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(salida.strFalloEscritura, m->textos[0]);
+        EXPECT_FALSE(salida.BooAceptar);
+        EXPECT_TRUE(salida.colSustituidos.isEmpty());
+        if (c.devuelto) {
+            EXPECT_TRUE(contenido(destino) == antes);
+            EXPECT_TRUE(salida.colNoDevueltos.empty());
+            continue;
+        }
+        using Par = std::pair<QString, QString>;
+        EXPECT_EQ(salida.colNoDevueltos,
+                  (std::vector<Par>{{destino + u"/DO2004.001"_qs, destino + u"/DO2004.001.~ant"_qs}}));
+        EXPECT_EQ(tessal_test::readAll(destino + u"/DO2004.001"_qs), QByteArray("de otro"));
+        EXPECT_EQ(tessal_test::readAll(destino + u"/DO2004.001.~ant"_qs), QByteArray("DO2004.001"));
+        EXPECT_EQ(tessal_test::readAll(destino + u"/DO2004.002"_qs), QByteArray("DO2004.002"));
+        EXPECT_EQ(contenido(destino).size(), 3u);
+    }
+}
