@@ -1,6 +1,11 @@
 #include "print_support/ClsGestorErrores.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -175,6 +180,25 @@ QString ClsGestorErrores::strTemporal() const {
 
 bool ClsGestorErrores::booComprobarEscritura() {
     QString motivo;
+    // The run's file takes the name's place at the end: what stands there
+    // now must be a file that can go, and goes, so that no earlier run's
+    // findings pass for this one's.
+    const QByteArray ruta = QFile::encodeName(strFicheroErrores);
+    struct stat st {};
+    if (!strFicheroErrores.isEmpty() && ::lstat(ruta.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            motivo = strMotivoEscritura(strFicheroErrores, EISDIR);
+        else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            motivo = strNoSeEscribe(strFicheroErrores,
+                                    plat::localText("'%1' no es un fichero.", "'%1' ez da fitxategi bat.")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(strFicheroErrores).absoluteFilePath())));
+        else if (::unlink(ruta.constData()) != 0)
+            motivo = strMotivoEscritura(strFicheroErrores, errno);
+    }
+    if (!motivo.isEmpty()) {
+        plat::msgBox(motivo, plat::mb::Information, kGrabarError);
+        return false;
+    }
     if (!booCrearVacio(strTemporal(), strFicheroErrores, motivo)) {
         plat::msgBox(motivo, plat::mb::Information, kGrabarError);
         return false;

@@ -40,9 +40,11 @@ class ClsGestorErrores {
     // missing file as a failed run, so a failed write leaves no file at all;
     // it is told in a box "Grabar Error" with its cause.
     bool booGrabarErroresEjecucion(const ColeccionErrores& p_Errores);
-    // Whether the run's error file can be written where it is to go (its
-    // temporary name made and removed again); else the box of a failed write.
-    // Asked at the start, before a run prints what would then look done.
+    // Whether the run's error file can be written where it is to go: what
+    // stands under its name is a file (or a link) and is removed, and its
+    // temporary name is made and removed again; else the box of a failed
+    // write. Asked at the start, before a run prints what would then look
+    // done. Only a disk that fills meanwhile can still fail the end.
     bool booComprobarEscritura();
     // An execution error of the run as a whole: declaration number 0, type
     // "GRV", so that the main program sees it as grave.

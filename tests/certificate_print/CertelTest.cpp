@@ -662,26 +662,37 @@ TEST(CertelArranque, ATraceCopyThatCannotBeWrittenIsPassedOverInSilence) {
     EXPECT_TRUE(QFile::exists(c.ruta(QStringLiteral("OZKERR.TXT"))));
 }
 
-// An error file whose folder does not exist: the run stops at its start,
-// before any certificate is printed, says why in the run's language and
-// fails.
+// An error file whose folder does not exist, or a folder in the error
+// file's place: the run stops at its start, before any certificate is
+// printed, says why in the run's language and fails.
 TEST(CertelArranque, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
-    for (const char* idioma : {"C", "E"}) {
-        SCOPED_TRACE(idioma);
-        Carpeta c;
-        const QString errores = c.ruta(QStringLiteral("NO_HAY/ERRORES.TXT"));
-        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base())),
-                                                             {{QStringLiteral("FICHEROERRORES"), errores},
-                                                              {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)}}));
-        EXPECT_EQ(e.estado, 2);
-        const QString caja = (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
-                                               u"No existe la carpeta '%2'."_qs
-                                             : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
-                                               u"Ez da aurkitu '%2' karpeta."_qs)
-                                 .arg(errores, c.ruta(QStringLiteral("NO_HAY")));
-        EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
-        EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
-        EXPECT_FALSE(QFile::exists(errores));
-        EXPECT_TRUE(c.documentos().isEmpty());
+    for (const bool carpeta : {false, true}) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(carpeta ? "a folder in its place, " : "no folder, ") + idioma);
+            Carpeta c;
+            const QString errores = c.ruta(carpeta ? QStringLiteral("ERRORES.TXT") : QStringLiteral("NO_HAY/ERRORES.TXT"));
+            if (carpeta) {
+                ASSERT_TRUE(QDir().mkpath(errores));
+            }
+            const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(base())),
+                                                                 {{QStringLiteral("FICHEROERRORES"), errores},
+                                                                  {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)}}));
+            EXPECT_EQ(e.estado, 2);
+            const QString caja =
+                carpeta ? (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                            u"'%1' es una carpeta, no un fichero."_qs
+                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                            u"'%1' karpeta bat da, ez fitxategi bat."_qs)
+                              .arg(errores)
+                        : (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                            u"No existe la carpeta '%2'."_qs
+                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                            u"Ez da aurkitu '%2' karpeta."_qs)
+                              .arg(errores, c.ruta(QStringLiteral("NO_HAY")));
+            EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
+            EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
+            EXPECT_FALSE(QFileInfo(errores).isFile());
+            EXPECT_TRUE(c.documentos().isEmpty());
+        }
     }
 }

@@ -390,29 +390,48 @@ TEST(TirselRun, ProblemsBeforeTheReadingWriteNoErrorFile) {
     }
 }
 
-// An error file whose folder does not exist: the run cannot keep its
-// findings, so it stops before it prints or files anything, tells why in
+// An error file whose folder does not exist, or a folder in the error
+// file's place: the run cannot keep its findings, so it stops before it
+// prints or files anything (an earlier diskette file stays), tells why in
 // the run's language in the box of a failed write, and fails.
 TEST(TirselRun, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
-    for (const char* idioma : {"C", "E"}) {
-        SCOPED_TRACE(idioma);
-        Carpeta c;
-        const QString errores = c.ruta(u"NO_HAY/ERRORES.TXT"_qs);
-        const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
-                                                             {{u"FICHEROERRORES"_qs, errores},
-                                                              {u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
-        EXPECT_NE(e.estado, 0);
-        const QString caja = (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
-                                               u"No existe la carpeta '%2'."_qs
-                                             : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
-                                               u"Ez da aurkitu '%2' karpeta."_qs)
-                                 .arg(errores, c.ruta(u"NO_HAY"_qs));
-        EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
-        EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
-        EXPECT_FALSE(QFile::exists(errores));
-        EXPECT_TRUE(documentos(c).isEmpty());
-        EXPECT_TRUE(volumenes(c).isEmpty());
-        EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
+    for (const bool carpeta : {false, true}) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(carpeta ? "a folder in its place, " : "no folder, ") + idioma);
+            Carpeta c;
+            const QString errores = c.ruta(carpeta ? u"ERRORES.TXT"_qs : u"NO_HAY/ERRORES.TXT"_qs);
+            if (carpeta) {
+                ASSERT_TRUE(QDir().mkpath(errores));
+            }
+            const QString anterior = c.ruta(u"A/DO2004"_qs);
+            {
+                QFile f(anterior);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("anterior");
+            }
+            const Ejecucion e = ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())),
+                                                                 {{u"FICHEROERRORES"_qs, errores},
+                                                                  {u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
+            EXPECT_NE(e.estado, 0);
+            const QString caja =
+                carpeta ? (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                            u"'%1' es una carpeta, no un fichero."_qs
+                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                            u"'%1' karpeta bat da, ez fitxategi bat."_qs)
+                              .arg(errores)
+                        : (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                            u"No existe la carpeta '%2'."_qs
+                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                            u"Ez da aurkitu '%2' karpeta."_qs)
+                              .arg(errores, c.ruta(u"NO_HAY"_qs));
+            EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
+            EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
+            EXPECT_FALSE(QFileInfo(errores).isFile());
+            EXPECT_TRUE(documentos(c).isEmpty());
+            EXPECT_EQ(volumenes(c), QStringList{anterior});
+            EXPECT_EQ(tessal_test::readAll(anterior), QByteArray("anterior"));
+            EXPECT_FALSE(QFile::exists(c.ruta(u"OZKDAT.TXT"_qs)));
+        }
     }
 }
 
@@ -833,8 +852,11 @@ TEST(TirselRun, ARunThatFailsAfterItsDisketteLeavesTheEarlierSetAsItWas) {
             }
             EXPECT_NE(e->estado, 0) << e->registro.toStdString();
             EXPECT_EQ(e->hayErrores, !causa.codigos.isEmpty()) << e->registro.toStdString();
-            if (e->hayErrores) EXPECT_EQ(e->codigos(), causa.codigos) << e->registro.toStdString();
-            else EXPECT_TRUE(e->registro.contains(u"Grabar Error"_qs)) << e->registro.toStdString();
+            if (e->hayErrores) {
+                EXPECT_EQ(e->codigos(), causa.codigos) << e->registro.toStdString();
+            } else {
+                EXPECT_TRUE(e->registro.contains(u"Grabar Error"_qs)) << e->registro.toStdString();
+            }
             EXPECT_TRUE(todo(destino) == antes) << QDir(destino).entryList(QDir::AllEntries | QDir::Hidden).join(u' ').toStdString();
         }
     }

@@ -2,6 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
@@ -162,6 +170,8 @@ TEST_F(Errores, ARunsErrorFileThatCannotBeWrittenSaysWhyOnceAndLeavesNoFile) {
     const QString sinCarpeta = dir.file(u"no-hay/errores.txt"_qs);
     const QString carpeta = dir.file(u"es-carpeta.txt"_qs);
     ASSERT_TRUE(QDir().mkpath(carpeta + u"/dentro"_qs));
+    const QString fifo = dir.file(u"es-fifo.txt"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         const char* como;
         QString fichero;
@@ -172,9 +182,11 @@ TEST_F(Errores, ARunsErrorFileThatCannotBeWrittenSaysWhyOnceAndLeavesNoFile) {
     } casos[] = {
         {"missing folder", sinCarpeta, true, "No se puede escribir el fichero de errores '%1': No existe la carpeta '%2'.",
          "Ezin da '%1' erroreen fitxategia idatzi: Ez da aurkitu '%2' karpeta.", dir.file(u"no-hay"_qs)},
-        {"a folder in its place", carpeta, false,
+        {"a folder in its place", carpeta, true,
          "No se puede escribir el fichero de errores '%1': '%2' es una carpeta, no un fichero.",
          "Ezin da '%1' erroreen fitxategia idatzi: '%2' karpeta bat da, ez fitxategi bat.", carpeta},
+        {"a fifo in its place", fifo, true, "No se puede escribir el fichero de errores '%1': '%2' no es un fichero.",
+         "Ezin da '%1' erroreen fitxategia idatzi: '%2' ez da fitxategi bat.", fifo},
     };
     for (const auto& c : casos) {
         for (const char* idioma : {"C", "E"}) {
@@ -191,6 +203,8 @@ TEST_F(Errores, ARunsErrorFileThatCannotBeWrittenSaysWhyOnceAndLeavesNoFile) {
             } else {
                 EXPECT_TRUE(rec->shown.empty());
             }
+            // The end would only rename over a fifo.
+            if (c.fichero == fifo) continue;
             rec->clear();
             ColeccionErrores col;
             for (const char* codigo : {"780", "010", "800"})
@@ -204,5 +218,91 @@ TEST_F(Errores, ARunsErrorFileThatCannotBeWrittenSaysWhyOnceAndLeavesNoFile) {
             EXPECT_FALSE(QFile::exists(c.fichero + u".tmp"_qs));
         }
     }
+    EXPECT_TRUE(QFileInfo(carpeta + u"/dentro"_qs).isDir());
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo::exists(fifo));
     rec->clear();
+}
+
+// An earlier error file goes at the start, whatever it held, so that its
+// findings never pass for the run's; a link goes, not what it names. A file
+// the start cannot take away is one the end could not replace: an
+// immutable one, or another user's in a folder closed to that (sticky, as
+// the shared temporary folder is); the check says why and leaves it whole.
+TEST_F(Errores, TheStartTakesAnEarlierErrorFileAwayOrSaysWhyItCannot) {
+    const QString anterior = dir.write(u"anterior.txt"_qs, "790 de otra ejecución\r\n");
+    const QString nombrado = dir.write(u"nombrado.txt"_qs, "ajeno");
+    const QString enlace = dir.file(u"enlace.txt"_qs);
+    ASSERT_TRUE(QFile::link(nombrado, enlace));
+    ASSERT_TRUE(QFile::setPermissions(anterior, QFile::ReadOwner));
+    for (const QString& f : {anterior, enlace}) {
+        rec->clear();
+        gestor.strFicheroErrores = f;
+        EXPECT_TRUE(gestor.booComprobarEscritura()) << rec->texts().join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(f) || QFileInfo(f).isSymLink());
+        EXPECT_TRUE(rec->shown.empty());
+    }
+    EXPECT_EQ(tessal_test::readAll(nombrado), QByteArray("ajeno"));
+
+    {
+        SCOPED_TRACE("immutable");
+        const QString fijo = dir.write(u"fijo.txt"_qs, "fijo");
+        const int fd = ::open(QFile::encodeName(fijo).constData(), O_RDONLY);
+        int marcas = 0;
+        const bool inmutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &marcas) == 0 &&
+                               (marcas |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &marcas) == 0);
+        if (!inmutable) {
+            std::printf("no immutable file can be made here; the case is left out\n");
+        } else {
+            rec->clear();
+            gestor.strFicheroErrores = fijo;
+            EXPECT_FALSE(gestor.booComprobarEscritura());
+            ASSERT_EQ(rec->shown.size(), 1u);
+            EXPECT_EQ(rec->shown[0].text, u"No se puede escribir el fichero de errores '%1': No hay permiso para escribir '%1'."_qs.arg(fijo));
+            EXPECT_EQ(tessal_test::readAll(fijo), QByteArray("fijo"));
+            marcas &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &marcas);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+
+    {
+        SCOPED_TRACE("another user's in a sticky folder");
+        // The test runs as root, whom a sticky folder does not stop: the
+        // check runs in a child as another user, over the test's own file.
+        char plantilla[] = "/tmp/tessal-pegajosa-XXXXXX";
+        const char* pegajosa = ::geteuid() == 0 ? ::mkdtemp(plantilla) : nullptr;
+        if (!pegajosa) {
+            std::printf("no other user can be taken here; the case is left out\n");
+            return;
+        }
+        const QString carpeta = QFile::decodeName(pegajosa);
+        ASSERT_EQ(::chmod(pegajosa, 01777), 0);
+        const QString ajeno = carpeta + u"/errores.txt"_qs;
+        {
+            QFile f(ajeno);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("de root");
+        }
+        // Open to everyone: only the folder's rule keeps it.
+        ASSERT_EQ(::chmod(QFile::encodeName(ajeno).constData(), 0666), 0);
+        gestor.strFicheroErrores = ajeno;
+        rec->clear();
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            const bool pasa = gestor.booComprobarEscritura();
+            const bool texto = rec->shown.size() == 1 &&
+                               rec->shown[0].text == u"No se puede escribir el fichero de errores '%1': No hay permiso "
+                                                     u"para escribir '%1'."_qs.arg(ajeno);
+            ::_exit(pasa ? 3 : texto ? 0 : 4);
+        }
+        int estado = -1;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        EXPECT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << "2: not another user, 3: the check passed, 4: another text";
+        EXPECT_EQ(tessal_test::readAll(ajeno), QByteArray("de root"));
+        EXPECT_FALSE(QFile::exists(ajeno + u".tmp"_qs));
+        QDir(carpeta).removeRecursively();
+    }
 }
