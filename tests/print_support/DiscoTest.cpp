@@ -730,9 +730,10 @@ TEST_F(Disco, AFailedRenameWhileASetIsReplacedGivesTheOldSetBack) {
         MensajesConAccion* m = servicio.get();
         plat::setMessageService(std::move(servicio));
         EXPECT_EQ(salida.booColocar(), c.colocado);
-        ASSERT_EQ(m->textos.size(), 1u);
-        EXPECT_EQ(m->textos[0], u"No se encuentra la ruta: "_qs + destino);
+        const std::vector<QString> textos = m->textos;
         plat::setMessageService(nullptr);
+        ASSERT_EQ(textos.size(), 1u);
+        EXPECT_EQ(textos[0], u"No se encuentra la ruta: "_qs + destino);
         salida.booAplazar = false;
         if (c.colocado) {
             salida.Confirmar();
@@ -741,7 +742,7 @@ TEST_F(Disco, AFailedRenameWhileASetIsReplacedGivesTheOldSetBack) {
             EXPECT_TRUE(salida.strFalloEscritura.isEmpty());
             continue;
         }
-        EXPECT_EQ(salida.strFalloEscritura, m->textos[0]);
+        EXPECT_EQ(salida.strFalloEscritura, textos[0]);
         EXPECT_FALSE(salida.BooAceptar);
         EXPECT_TRUE(salida.colSustituidos.isEmpty());
         if (c.devuelto) {
