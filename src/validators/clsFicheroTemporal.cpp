@@ -22,11 +22,21 @@ QString nombreFicheroTemporal(const QString& carpeta, const QString& prefijo, ui
         return base + QString::number(n, 16).toUpper() + QStringLiteral(".TMP");
     };
     if (indice != 0) return nombre(indice);
-    // The system's own work files ("OZK", "OZP", "OZD" ...) that a killed
-    // run left in the folder go at the first one made there.
+    // The system's own work files ("OZK", "OZD", "OZP") that a killed run
+    // left in the folder go at the first one made there; so do the work
+    // copies of a database ("_$$") with the journal and lock file that went
+    // with them, once the copy is gone.
     if (prefijo.startsWith(QLatin1String("OZ"))) {
-        static const QRegularExpression propios(QStringLiteral("^OZ[A-Z][0-9A-F]{1,4}\\.TMP$"));
+        static const QRegularExpression propios(QStringLiteral("^OZ[KDP][0-9A-F]{1,4}\\.TMP$"));
         plat::temporaries::removeLeftoversOnce(dir, propios);
+    } else if (prefijo.left(3) == QLatin1String("_$$")) {
+        static const QRegularExpression copias(QStringLiteral("^_\\$\\$[0-9A-F]{1,4}\\.TMP$"));
+        static const QRegularExpression adjuntos(QStringLiteral(
+            "^(_\\$\\$[0-9A-F]{1,4})(\\.TMP-journal|\\.TMP-mj[0-9A-F]{6}9[0-9A-F]{2}|\\.ldb)$"));
+        plat::temporaries::removeLeftoversOnce(dir, copias, [](const QString& p_strNombre) {
+            const QRegularExpressionMatch m = adjuntos.match(p_strNombre);
+            return m.hasMatch() ? m.captured(1) + QStringLiteral(".TMP") : QString();
+        });
     }
     // Exclusive creation: a name somebody else made meanwhile is never
     // taken over, only passed by.

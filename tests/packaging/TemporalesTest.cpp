@@ -35,6 +35,8 @@ TEST(Temporales, TheFirstWorkFileOfARunTakesWhatKilledRunsLeft) {
         {"OZK1A2B.tmp", 3600, true},
         {"OZKaB3xY.tmp", 3600, true},
         {"_$$1A2B.TMP", 3600, true},
+        {"OZBEEF.TMP", 3600, true},      // a prefix the system never gives
+        {"OZA1.TMP", 3600, true},
         {"OZK.INI", 3600, true},
         {"Copia Seguridad 182 2004.OZK", 3600, true},
     };
