@@ -1,5 +1,7 @@
 #include "common/BFG_FIC.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,9 +147,16 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
     // leaves the old target, or no target, as it was.
     const QString temporal = destino + QStringLiteral(".tmp~");
     QFile::remove(temporal);
+    // A file replaced keeps its permissions: a private work file of the
+    // temporary folder stays the user's alone. A new one is made as the
+    // user's files are.
+    struct stat antes {};
+    const int modo = existe && ::stat(QFile::encodeName(destino).constData(), &antes) == 0
+                         ? static_cast<int>(antes.st_mode & 0777)
+                         : 0666;
     // The reason names the target the caller gave, not its temporary name.
     QString motivo;
-    if (!plat::files::copyFile(origen, temporal, &motivo, destino)) {
+    if (!plat::files::copyFile(origen, temporal, &motivo, destino, modo)) {
         QFile::remove(temporal);
         return fallo(motivo);
     }
