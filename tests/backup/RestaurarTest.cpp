@@ -297,9 +297,11 @@ TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
         int segundos;
         bool queda;
     } casos[] = {
-        {"TESSALW042.BAK.tmp~", 3600, false}, {"TessalW0417.BAK.tmp~", 3600, false},
-        {"TESSALW043.BAK.tmp~", 20, true},    {"TESSALW04.BAK.tmp~", 3600, true},
-        {"OTRA1.BAK.tmp~", 3600, true},       {"TESSALW049.BAK", 3600, true},
+        {".TESSALW042.BAK.aB3xY9.tmp~", 3600, false}, {".TessalW0417.BAK.000000.tmp~", 3600, false},
+        {".TESSALW043.BAK.aB3xY9.tmp~", 20, true},    {".TESSALW04.BAK.aB3xY9.tmp~", 3600, true},
+        {".OTRA1.BAK.aB3xY9.tmp~", 3600, true},       {".TESSALW042.BAK.aB3xY.tmp~", 3600, true},
+        // The user's own files.
+        {"TESSALW042.BAK.tmp~", 3600, true},          {"TESSALW049.BAK", 3600, true},
         {"notas.txt", 3600, true},
     };
     for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
