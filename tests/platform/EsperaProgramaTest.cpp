@@ -15,6 +15,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "platform/Process.h"
 
 namespace {
@@ -87,6 +94,17 @@ TEST(EsperaPrograma, AQuitAskedMeanwhileEndsTheWaitWithTheProgramAndIsKept) {
     plat::ProcessResult r;
     qint64 duracion = -1;
     double procesador = -1;
+    // A wait that spins never ends: the test says so instead of hanging.
+    std::mutex cerrojo;
+    std::condition_variable aviso;
+    bool hecho = false;
+    std::thread vigia([&] {
+        std::unique_lock<std::mutex> l(cerrojo);
+        if (!aviso.wait_for(l, std::chrono::seconds(20), [&] { return hecho; })) {
+            std::fprintf(stderr, "the wait did not end after a request to quit\n");
+            std::_Exit(1);
+        }
+    });
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
         QElapsedTimer reloj;
@@ -97,6 +115,12 @@ TEST(EsperaPrograma, AQuitAskedMeanwhileEndsTheWaitWithTheProgramAndIsKept) {
         duracion = reloj.elapsed();
     });
     const int codigo = QCoreApplication::exec();
+    {
+        std::lock_guard<std::mutex> l(cerrojo);
+        hecho = true;
+    }
+    aviso.notify_one();
+    vigia.join();
     EXPECT_TRUE(r.started && r.finished && r.normalExit);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_GE(duracion, 900) << "the wait ended before the program";
