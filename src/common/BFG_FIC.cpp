@@ -154,17 +154,19 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
     // confused with a file of the user's.
     const QFileInfo sitio(destino);
     plat::temporaries::removeLeftovers(
-        sitio.absolutePath(), QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(sitio.fileName()) +
-                                                 QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp~$")));
+        sitio.absolutePath(),
+        QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(sitio.fileName()) +
+                           QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp~$")));
     QString temporal;
     for (int intento = 0; intento < 100 && temporal.isEmpty(); ++intento) {
         static const char kSignos[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         QString marca;
         for (int i = 0; i < 6; ++i) marca += QLatin1Char(kSignos[QRandomGenerator::global()->bounded(62)]);
-        const QString candidato = sitio.dir().filePath(QLatin1Char('.') + sitio.fileName() + QLatin1Char('.') +
-                                                       marca + QStringLiteral(".tmp~"));
+        const QString candidato = sitio.dir().filePath(QLatin1Char('.') + sitio.fileName() +
+                                                       QLatin1Char('.') + marca + QStringLiteral(".tmp~"));
         struct stat hay {};
-        if (::lstat(QFile::encodeName(candidato).constData(), &hay) != 0 && errno == ENOENT) temporal = candidato;
+        if (::lstat(QFile::encodeName(candidato).constData(), &hay) != 0 && errno == ENOENT)
+            temporal = candidato;
     }
     if (temporal.isEmpty()) return fallo(plat::files::writeFailure(destino, EEXIST));
     // A file replaced keeps its permissions: a private work file of the

@@ -24,7 +24,8 @@ FileLock::~FileLock() { close(); }
 bool FileLock::open(const QString& path, bool create, int createMode) {
     close();
     QByteArray p = QFile::encodeName(path);
-    m_fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), static_cast<mode_t>(createMode));
+    m_fd =
+        ::open(p.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), static_cast<mode_t>(createMode));
     if (m_fd < 0) m_fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) return false;
     m_path = path;

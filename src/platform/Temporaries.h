@@ -9,9 +9,10 @@
 // lock: the holds here, and the locks of a database's lock file) and that
 // has not changed for a minute (a writer that takes no lock keeps touching
 // its file). The files that go with one of them (a database's journal and
-// lock file) go by the same rule, and only once it is gone. A folder may be a network folder that another workstation writes
-// to at the same moment, so a writer holds each such file locked for as
-// long as it lives (hold); the lock goes with the program however it ends.
+// lock file) go by the same rule, and only once it is gone. A folder may be
+// a network folder that another workstation writes to at the same moment,
+// so a writer holds each such file locked for as long as it lives (hold);
+// the lock goes with the program however it ends.
 #include <QRegularExpression>
 #include <QString>
 #include <functional>

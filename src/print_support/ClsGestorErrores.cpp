@@ -43,7 +43,8 @@ bool booCrearVacio(const QString& p_strRuta, const QString& p_strMostrado, QStri
     const bool hay = ::stat(QFile::encodeName(p_strMostrado).constData(), &destino) == 0;
     const mode_t modo = hay ? (destino.st_mode & 0666) | 0600 : 0666;
     errno = 0;
-    const int fd = ::open(QFile::encodeName(p_strRuta).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+    const int fd =
+        ::open(QFile::encodeName(p_strRuta).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
     if (fd >= 0) {
         // One left from an earlier run keeps its own permissions otherwise.
         struct stat st {};

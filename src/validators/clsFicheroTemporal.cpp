@@ -44,13 +44,14 @@ QString nombreFicheroTemporal(const QString& carpeta, const QString& prefijo, ui
     // of the machine shares, the file (the donors' data of a run) is the
     // user's alone from the start; elsewhere (a work copy beside the data
     // database, which takes its place) it is made as the user's files are.
-    const bool privado = QFileInfo(dir).canonicalFilePath() ==
-                         QFileInfo(plat::paths::resolve(FuncionesBasicas::strGetTempPath())).canonicalFilePath();
+    const bool privado =
+        QFileInfo(dir).canonicalFilePath() ==
+        QFileInfo(plat::paths::resolve(FuncionesBasicas::strGetTempPath())).canonicalFilePath();
     uint16_t n = static_cast<uint16_t>(QRandomGenerator::global()->bounded(1, 0x10000));
     for (int intento = 0; intento < 0xFFFF; ++intento, n = static_cast<uint16_t>(n == 0xFFFF ? 1 : n + 1)) {
         const QString ruta = nombre(n);
-        int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                        privado ? 0600 : 0666);
+        int fd = ::open(QFile::encodeName(ruta).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, privado ? 0600 : 0666);
         if (fd >= 0) {
             ::close(fd);
             // Held while this program lives, so that no other run takes it for a leftover.

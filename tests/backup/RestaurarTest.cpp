@@ -297,11 +297,15 @@ TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
         int segundos;
         bool queda;
     } casos[] = {
-        {".TESSALW042.BAK.aB3xY9.tmp~", 3600, false}, {".TessalW0417.BAK.000000.tmp~", 3600, false},
-        {".TESSALW043.BAK.aB3xY9.tmp~", 20, true},    {".TESSALW04.BAK.aB3xY9.tmp~", 3600, true},
-        {".OTRA1.BAK.aB3xY9.tmp~", 3600, true},       {".TESSALW042.BAK.aB3xY.tmp~", 3600, true},
+        {".TESSALW042.BAK.aB3xY9.tmp~", 3600, false},
+        {".TessalW0417.BAK.000000.tmp~", 3600, false},
+        {".TESSALW043.BAK.aB3xY9.tmp~", 20, true},
+        {".TESSALW04.BAK.aB3xY9.tmp~", 3600, true},
+        {".OTRA1.BAK.aB3xY9.tmp~", 3600, true},
+        {".TESSALW042.BAK.aB3xY.tmp~", 3600, true},
         // The user's own files.
-        {"TESSALW042.BAK.tmp~", 3600, true},          {"TESSALW049.BAK", 3600, true},
+        {"TESSALW042.BAK.tmp~", 3600, true},
+        {"TESSALW049.BAK", 3600, true},
         {"notas.txt", 3600, true},
     };
     for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
@@ -338,7 +342,8 @@ TEST_F(Restaurar, TheLockFilesOfAKilledRestoreGoFromTheTemporaryFolderAtTheNextR
     tessal_test::Retenedor otro(QStringLiteral("cerrojo"), vivo);
     ASSERT_EQ(otro.respuesta(), QStringLiteral("1"));
     tessal_test::envejecer(vivo, 3600);
-    const char* ajenos[] = {"OZKaB3xY.ldb", "OZKaB3xY9.LDB", "OZKaB3xY9.ldb.txt", "notas.ldb", "OZKaB3xY9.mdb"};
+    const char* ajenos[] = {"OZKaB3xY.ldb", "OZKaB3xY9.LDB", "OZKaB3xY9.ldb.txt", "notas.ldb",
+                            "OZKaB3xY9.mdb"};
     for (const char* n : ajenos) tessal_test::resto(temporal.path(), QString::fromLatin1(n));
 
     bool cancelado = true;

@@ -145,7 +145,8 @@ TEST(BFG_FIC, ACopyTakesOnlyTheCutCopiesOfItsTargetAndKeepsTheTargetsPermissions
     EXPECT_EQ(tessal_test::readAll(dir.file(u"TessalW04.mdb.tmp~"_qs)), QByteArray("a medias"));
     QStringList resto = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const auto& c : casos) resto.removeAll(QString::fromLatin1(c.nombre));
-    EXPECT_EQ(resto, (QStringList{u"a.txt"_qs, u"nueva.txt"_qs, u"TessalW04.mdb"_qs})) << "the copy's own name stayed";
+    EXPECT_EQ(resto, (QStringList{u"a.txt"_qs, u"nueva.txt"_qs, u"TessalW04.mdb"_qs}))
+        << "the copy's own name stayed";
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

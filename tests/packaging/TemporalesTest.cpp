@@ -8,8 +8,8 @@
 
 #include "common/BFG_FIC.h"
 #include "packaging/clsFicTemporal.h"
-#include "platform/TextFile.h"
 #include "platform/Temporaries.h"
+#include "platform/TextFile.h"
 #include "platform/jet/Jet.h"
 #include "print_support/ClsGestorErrores.h"
 #include "support/Restos.h"
@@ -40,8 +40,8 @@ TEST(Temporales, TheFirstWorkFileOfARunTakesWhatKilledRunsLeft) {
         {"OZK1A2B.tmp", 3600, true},
         {"OZKaB3xY.tmp", 3600, true},
         {"_$$1A2B.TMP", 3600, true},
-        {"OZA1.TMP", 3600, false},       // and what it puts aside
-        {"OZBEEF.TMP", 3600, true},      // a prefix the system never gives
+        {"OZA1.TMP", 3600, false},   // and what it puts aside
+        {"OZBEEF.TMP", 3600, true},  // a prefix the system never gives
         {"OZX1.TMP", 3600, true},
         {"OZK.INI", 3600, true},
         {"Copia Seguridad 182 2004.OZK", 3600, true},
@@ -82,11 +82,13 @@ TEST(Temporales, EveryFileOfTheTemporaryFolderIsTheUsersAloneWhateverTheUmask) {
         plat::jet::Database::create(base, QStringLiteral("CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY);"));
         const mode_t antes = ::umask(mascara);
         for (const char* prefijo : {"OZK", "OZD", "OZP", "OZA"})
-            EXPECT_FALSE(
-                validators::clsFicheroTemporal().strCrear(QString(), QString::fromLatin1(prefijo), int16_t(0)).isEmpty());
+            EXPECT_FALSE(validators::clsFicheroTemporal()
+                             .strCrear(QString(), QString::fromLatin1(prefijo), int16_t(0))
+                             .isEmpty());
         EXPECT_FALSE(validators::clsFicheroTemporal().strCrear(QString()).isEmpty());
         EXPECT_FALSE(packaging::clsFicTemporal().strCrear().isEmpty());
-        const QString copia = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
+        const QString copia =
+            validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZK"), int16_t(0));
         EXPECT_TRUE(common::BFG_FIC::booCopiarFicheroSinAviso(base, copia, true));
         const QString parametros =
             validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZK"), int16_t(0));

@@ -230,7 +230,7 @@ TEST_F(Conversion, WhatAKilledUpgradeLeftBesideTheDatabaseGoesAtTheNextUpgrade) 
     ASSERT_EQ(otroPuesto.respuesta(), QStringLiteral("1"));
     const char* deLaViva[] = {"_$$BEEF.TMP-journal", "_$$BEEF.ldb", "_$$BEEF.TMP-mj0000009FF"};
     for (const char* n : deLaViva) tessal_test::resto(dir.path(), QString::fromLatin1(n));
-    const char* delUsuario[] = {"_$$1a2b.TMP", "_$$12345.TMP", "_$$1A2B.TMP.txt", "notas.ldb",
+    const char* delUsuario[] = {"_$$1a2b.TMP", "_$$12345.TMP", "_$$1A2B.TMP.txt",    "notas.ldb",
                                 "_$$1A2B.bak", "$$1A2B.TMP",   "_$$1A2B.TMP-mjclave"};
     for (const char* n : delUsuario) tessal_test::resto(dir.path(), QString::fromLatin1(n));
     for (const char* n : {"_$$1A2B.TMP", "_$$1A2B.TMP-journal", "_$$1A2B.ldb", "_$$BEEF.TMP"})

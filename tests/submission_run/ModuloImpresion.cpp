@@ -73,11 +73,14 @@ int main(int argc, char** argv) {
     if (modo == "permisos") {
         std::ofstream notas(carpeta + "/permisos.txt", std::ios::app);
         const std::pair<const char*, std::string> ficheros[] = {
-            {"PARAMETROS", argumento}, {"DATOS", valor(leer(argumento), "FICHERODATOS")}, {"ERRORES", errores}};
+            {"PARAMETROS", argumento},
+            {"DATOS", valor(leer(argumento), "FICHERODATOS")},
+            {"ERRORES", errores}};
         for (const auto& [nombre, ruta] : ficheros) {
             struct stat st {};
             char octal[16] = "-";
-            if (::stat(ruta.c_str(), &st) == 0) std::snprintf(octal, sizeof octal, "%o", unsigned(st.st_mode & 07777));
+            if (::stat(ruta.c_str(), &st) == 0)
+                std::snprintf(octal, sizeof octal, "%o", unsigned(st.st_mode & 07777));
             notas << nombre << '=' << octal << '\n';
         }
     }

@@ -60,7 +60,8 @@ TEST_F(Modulo, TheFilesHandedToAPrintProgramAreTheUsersAloneWhateverTheUmask) {
     modulo(u"permisos"_qs);
     for (const mode_t mascara : {mode_t(022), mode_t(0)}) {
         SCOPED_TRACE(mascara);
-        const QString notas[] = {g.programa.ruta(u"MODIMP/permisos.txt"_qs), g.programa.ruta(u"MDON/permisos.txt"_qs)};
+        const QString notas[] = {g.programa.ruta(u"MODIMP/permisos.txt"_qs),
+                                 g.programa.ruta(u"MDON/permisos.txt"_qs)};
         for (const QString& n : notas) QFile::remove(n);
         const mode_t antes = ::umask(mascara);
         const Ejecucion declaracion = presentar({kNifAsociacion}, u"P"_qs);
@@ -71,7 +72,8 @@ TEST_F(Modulo, TheFilesHandedToAPrintProgramAreTheUsersAloneWhateverTheUmask) {
         for (const QString& n : notas) {
             QStringList lineas;
             ASSERT_TRUE(plat::readLines(n, &lineas)) << n.toStdString();
-            EXPECT_EQ(lineas, (QStringList{u"PARAMETROS=600"_qs, u"DATOS=600"_qs, u"ERRORES=600"_qs})) << n.toStdString();
+            EXPECT_EQ(lineas, (QStringList{u"PARAMETROS=600"_qs, u"DATOS=600"_qs, u"ERRORES=600"_qs}))
+                << n.toStdString();
         }
         cajas();
     }

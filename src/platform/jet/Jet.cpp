@@ -1012,7 +1012,8 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
     if (lock->open(lockFileOf(real), true, lockMode)) {
         lock->close();
         if (!lock->lockPath(lockFileOf(real),
-                            exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared, lockMode))
+                            exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared,
+                            lockMode))
             throw error(jeterr::FileInUse, path);
         m_lock = std::move(lock);
     } else if (exclusive || !readOnly) {

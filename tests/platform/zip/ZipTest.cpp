@@ -108,7 +108,8 @@ TEST(Zip, TheCutCopiesKilledRunsLeftBesideAnArchiveGoWhenItIsWrittenAgain) {
         EXPECT_EQ(readAll(dir.file(QStringLiteral("2004A00cE000001.182.backup"))), QByteArray("a medias"));
         QStringList despues = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         for (const auto& c : casos) despues.removeAll(QString::fromLatin1(c.nombre));
-        EXPECT_EQ(despues, (QStringList{archivo, QStringLiteral("f.txt")})) << "the archive's own partial stayed";
+        EXPECT_EQ(despues, (QStringList{archivo, QStringLiteral("f.txt")}))
+            << "the archive's own partial stayed";
     }
 }
 
