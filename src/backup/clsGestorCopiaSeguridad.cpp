@@ -665,10 +665,10 @@ void clsGestorCopiaSeguridad::booCopiaDeSeguridad(const QString& p_strDestino, Q
     F::CrearCarpeta(carpeta);
     const QString base = F::strNombreSinExtension(p_strDestino);
     // A safety copy cut short by a killed restore lies under its copy's
-    // temporary name and would stay there for good.
+    // hidden temporary name and would stay there for good.
     plat::temporaries::removeLeftovers(
-        enDisco(carpeta), QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(base) +
-                                                 QStringLiteral("[0-9]+\\.BAK\\.tmp~$"),
+        enDisco(carpeta), QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(base) +
+                                                 QStringLiteral("[0-9]+\\.BAK\\.[A-Za-z0-9]{6}\\.tmp~$"),
                                              QRegularExpression::CaseInsensitiveOption));
     for (int n = 1; n <= A::kMaxMiembros; ++n) {
         const QString candidata =

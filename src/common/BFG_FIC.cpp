@@ -1,9 +1,14 @@
 #include "common/BFG_FIC.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "common/BFG_STR.h"
@@ -12,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Temporaries.h"
 #include "platform/Trap.h"
 
 namespace common::BFG_FIC {
@@ -142,12 +148,37 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
     if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
         return fallo(plat::err::description(plat::err::PermissionDenied));
     // Copied beside the target and put in place whole, so a failed copy
-    // leaves the old target, or no target, as it was.
-    const QString temporal = destino + QStringLiteral(".tmp~");
-    QFile::remove(temporal);
+    // leaves the old target, or no target, as it was. The copy is made
+    // under a hidden name with a mark of its own, so that the cut copies of
+    // that target that killed runs left there, which go first, are never
+    // confused with a file of the user's.
+    const QFileInfo sitio(destino);
+    plat::temporaries::removeLeftovers(
+        sitio.absolutePath(),
+        QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(sitio.fileName()) +
+                           QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp~$")));
+    QString temporal;
+    for (int intento = 0; intento < 100 && temporal.isEmpty(); ++intento) {
+        static const char kSignos[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        QString marca;
+        for (int i = 0; i < 6; ++i) marca += QLatin1Char(kSignos[QRandomGenerator::global()->bounded(62)]);
+        const QString candidato = sitio.dir().filePath(QLatin1Char('.') + sitio.fileName() +
+                                                       QLatin1Char('.') + marca + QStringLiteral(".tmp~"));
+        struct stat hay {};
+        if (::lstat(QFile::encodeName(candidato).constData(), &hay) != 0 && errno == ENOENT)
+            temporal = candidato;
+    }
+    if (temporal.isEmpty()) return fallo(plat::files::writeFailure(destino, EEXIST));
+    // A file replaced keeps its permissions: a private work file of the
+    // temporary folder stays the user's alone. A new one is made as the
+    // user's files are.
+    struct stat antes {};
+    const int modo = existe && ::stat(QFile::encodeName(destino).constData(), &antes) == 0
+                         ? static_cast<int>(antes.st_mode & 0777)
+                         : 0666;
     // The reason names the target the caller gave, not its temporary name.
     QString motivo;
-    if (!plat::files::copyFile(origen, temporal, &motivo, destino)) {
+    if (!plat::files::copyFile(origen, temporal, &motivo, destino, modo)) {
         QFile::remove(temporal);
         return fallo(motivo);
     }

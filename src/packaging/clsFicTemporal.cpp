@@ -15,9 +15,15 @@ QString clsFicTemporal::strGetTempPath() const {
 
 QString clsFicTemporal::strCrear() const {
     // What a killed run left goes at the first file made in a run; what a
-    // living one holds stays.
+    // living one holds stays. A work file opened as a database (a restore
+    // checks the database it expands) has its lock file and journal beside
+    // it, and they go once it is gone.
     static const QRegularExpression propios(QStringLiteral("^OZK[A-Za-z0-9]{6}\\.tmp$"));
-    plat::temporaries::removeLeftoversOnce(strGetTempPath(), propios);
+    static const QRegularExpression adjuntos(QStringLiteral("^(OZK[A-Za-z0-9]{6})(\\.ldb|\\.tmp-journal)$"));
+    plat::temporaries::removeLeftoversOnce(strGetTempPath(), propios, [](const QString& p_strNombre) {
+        const QRegularExpressionMatch m = adjuntos.match(p_strNombre);
+        return m.hasMatch() ? m.captured(1) + QStringLiteral(".tmp") : QString();
+    });
     QTemporaryFile file(strGetTempPath() + QStringLiteral("OZKXXXXXX.tmp"));
     file.setAutoRemove(false);
     if (!file.open()) return QString();

@@ -21,10 +21,11 @@ bool setLock(int fd, short type) {
 
 FileLock::~FileLock() { close(); }
 
-bool FileLock::open(const QString& path, bool create) {
+bool FileLock::open(const QString& path, bool create, int createMode) {
     close();
     QByteArray p = QFile::encodeName(path);
-    m_fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    m_fd =
+        ::open(p.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), static_cast<mode_t>(createMode));
     if (m_fd < 0) m_fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0) return false;
     m_path = path;
@@ -44,10 +45,10 @@ bool FileLock::stillAtPath() const {
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-bool FileLock::lockPath(const QString& path, Mode mode) {
+bool FileLock::lockPath(const QString& path, Mode mode, int createMode) {
     int refused = 0;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (!open(path, true)) return false;
+        if (!open(path, true, createMode)) return false;
         if (tryLock(mode)) {
             if (stillAtPath()) return true;
             // Removed by its last holder between our open and our lock: the name is free again.

@@ -14,8 +14,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Opens (creating it when `create`) the file to lock.
-    bool open(const QString& path, bool create = true);
+    // Opens (creating it when `create`, with the permissions `createMode`
+    // less the umask) the file to lock.
+    bool open(const QString& path, bool create = true, int createMode = 0666);
     bool isOpen() const { return m_fd >= 0; }
     // Takes or changes the lock; false at once when another holder conflicts.
     bool tryLock(Mode mode);
@@ -28,7 +29,7 @@ public:
     // that the locked file is still the one the path names: a holder that
     // removes the file as it lets go cannot leave us a lock on a file nobody
     // else will ever see.
-    bool lockPath(const QString& path, Mode mode);
+    bool lockPath(const QString& path, Mode mode, int createMode = 0666);
     // Whether the open file is still the one its path names.
     bool stillAtPath() const;
     // Lets go of the lock; the file is removed first when nobody else holds

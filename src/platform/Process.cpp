@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -24,7 +26,8 @@ namespace plat {
 namespace {
 
 // What the user does to this program's windows while it waits: dropped, as a
-// busy program that did not take it; closing a window is refused.
+// busy program that did not take it (a drop or a text composed in an input
+// method as much as a click or a key); closing a window is refused.
 class SinEntrada : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* p_Evento) override {
@@ -41,6 +44,13 @@ class SinEntrada : public QObject {
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:
             case QEvent::ContextMenu:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::DragLeave:
+            case QEvent::Drop:
+            case QEvent::InputMethod:
             case QEvent::Close:
                 p_Evento->ignore();
                 return true;
@@ -58,18 +68,25 @@ bool esperarFin(QProcess& p, int timeoutMs) {
     if (!app || app->thread() != QThread::currentThread()) return p.waitForFinished(timeoutMs);
     SinEntrada filtro;
     app->installEventFilter(&filtro);
+    const QDeadlineTimer limite(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
     QEventLoop espera;
-    bool agotado = false;
     QObject::connect(&p, &QProcess::finished, &espera, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &espera, &QEventLoop::quit);
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &espera, [&] {
-        agotado = true;
-        espera.quit();
-    });
-    if (timeoutMs >= 0) limite.start(timeoutMs);
-    while (p.state() != QProcess::NotRunning && !agotado) espera.exec();
+    QTimer reloj;
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, &espera, &QEventLoop::quit);
+    if (timeoutMs >= 0) reloj.start(timeoutMs);
+    if (p.state() != QProcess::NotRunning) espera.exec();
+    // Back before the program ended and before the limit: the application
+    // was asked to quit (a desktop logout asks it), and until its own loop
+    // has ended every loop returns at once. The rest of the wait goes in
+    // slices, the events still served between them; the request stays for
+    // the application's loop once the program has ended.
+    while (p.state() != QProcess::NotRunning && !limite.hasExpired()) {
+        app->processEvents(QEventLoop::AllEvents);
+        const qint64 resto = limite.remainingTime();
+        p.waitForFinished(static_cast<int>(resto < 0 ? 50 : std::min<qint64>(resto, 50)));
+    }
     app->removeEventFilter(&filtro);
     return p.state() == QProcess::NotRunning;
 }

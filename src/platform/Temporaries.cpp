@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QSet>
+#include <cerrno>
 #include <ctime>
 #include <deque>
 
@@ -104,37 +105,85 @@ void release(const QString& path) {
     holder().release(path);
 }
 
+namespace {
+
+// Whether anybody holds a record lock on the open file (a database's lock
+// file is locked that way, not by a hold).
+bool recordLocked(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
+// Takes the record lock, for the instant of the removal, on a file that can
+// be written: a program that locks a lock file makes sure afterwards that
+// it is still the one of that name (FileLock::lockPath), so that it cannot
+// be left holding a removed one.
+bool takeRecordLock(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+void removeIfLeft(const QString& folder, const QString& name, int idleSeconds) {
+    const QByteArray path = encoded(paths::join(folder, name));
+    struct stat there {};
+    if (::lstat(path.constData(), &there) != 0 || !S_ISREG(there.st_mode) || there.st_uid != ::geteuid() ||
+        ::time(nullptr) - there.st_mtime < idleSeconds)
+        return;
+    int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool writable = fd >= 0;
+    if (!writable) fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat held {};
+    // Its writer holds the lock while it lives, even when it writes slowly.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && (writable ? takeRecordLock(fd) : !recordLocked(fd)) &&
+        ::fstat(fd, &held) == 0 && sameFile(held, there))
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
+bool firstTime(const QString& folder, const QRegularExpression& pattern) {
+    static QMutex mutex;
+    static QSet<QString> seen;
+    const QString key = QDir(paths::normalize(folder)).absolutePath() + QLatin1Char('\n') + pattern.pattern();
+    QMutexLocker lock(&mutex);
+    if (seen.contains(key)) return false;
+    seen.insert(key);
+    return true;
+}
+
+}  // namespace
+
 void removeLeftovers(const QString& folder, const QRegularExpression& pattern, int idleSeconds) {
+    removeLeftovers(folder, pattern, OwnerOf(), idleSeconds);
+}
+
+void removeLeftovers(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
+                     int idleSeconds) {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    const uid_t me = ::geteuid();
-    const time_t now = ::time(nullptr);
+    for (const QString& name : names)
+        if (pattern.match(name).hasMatch()) removeIfLeft(folder, name, idleSeconds);
+    if (!ownerOf) return;
     for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch()) continue;
-        const QByteArray path = encoded(paths::join(folder, name));
+        const QString owner = ownerOf(name);
         struct stat there {};
-        if (::lstat(path.constData(), &there) != 0 || !S_ISREG(there.st_mode) || there.st_uid != me ||
-            now - there.st_mtime < idleSeconds)
+        if (owner.isEmpty() || owner == name ||
+            ::lstat(encoded(paths::join(folder, owner)).constData(), &there) == 0 || errno != ENOENT)
             continue;
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {};
-        // Its writer holds the lock while it lives, even when it writes slowly.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && sameFile(held, there))
-            ::unlink(path.constData());
-        ::close(fd);
+        removeIfLeft(folder, name, idleSeconds);
     }
 }
 
 void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, int idleSeconds) {
-    static QMutex mutex;
-    static QSet<QString> seen;
-    const QString key = QDir(paths::normalize(folder)).absolutePath() + QLatin1Char('\n') + pattern.pattern();
-    {
-        QMutexLocker lock(&mutex);
-        if (seen.contains(key)) return;
-        seen.insert(key);
-    }
-    removeLeftovers(folder, pattern, idleSeconds);
+    if (firstTime(folder, pattern)) removeLeftovers(folder, pattern, idleSeconds);
+}
+
+void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
+                         int idleSeconds) {
+    if (firstTime(folder, pattern)) removeLeftovers(folder, pattern, ownerOf, idleSeconds);
 }
 
 }  // namespace plat::temporaries

@@ -5,13 +5,17 @@
 // halfway leaves them behind, and nobody else knows them for what they are.
 //
 // The rule for removing them is one: a regular file of this user, named as
-// its writer names them, that no program holds locked and that has not
-// changed for a minute (a writer that takes no lock keeps touching its
-// file). A folder may be a network folder that another workstation writes
-// to at the same moment, so a writer holds each such file locked for as
-// long as it lives (hold); the lock goes with the program however it ends.
+// its writer names them, that no program holds locked (by either kind of
+// lock: the holds here, and the locks of a database's lock file) and that
+// has not changed for a minute (a writer that takes no lock keeps touching
+// its file). The files that go with one of them (a database's journal and
+// lock file) go by the same rule, and only once it is gone. A folder may be
+// a network folder that another workstation writes to at the same moment,
+// so a writer holds each such file locked for as long as it lives (hold);
+// the lock goes with the program however it ends.
 #include <QRegularExpression>
 #include <QString>
+#include <functional>
 
 namespace plat::temporaries {
 
@@ -31,5 +35,16 @@ void removeLeftovers(const QString& folder, const QRegularExpression& pattern, i
 // leftovers appear only when a program dies, and a full folder costs a
 // listing.
 void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, int idleSeconds = 60);
+
+// For a name of a file that goes with another (a database's journal, its
+// lock file), the name of that other file in the same folder; an empty
+// text for any other name.
+using OwnerOf = std::function<QString(const QString& name)>;
+// The same, and then the files that went with a file of `folder` that is
+// no longer there: while it is, its writer may still be at work on them.
+void removeLeftovers(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
+                     int idleSeconds = 60);
+void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
+                         int idleSeconds = 60);
 
 }  // namespace plat::temporaries

@@ -1,10 +1,12 @@
 #include "print_support/ClsGestorErrores.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -36,10 +38,23 @@ QString strMotivoEscritura(const QString& p_strFichero, int p_intError) {
 }
 
 // An empty file at p_strRuta; false with the reason, told of p_strMostrado.
+// It takes the place of p_strMostrado, so it has that file's permissions
+// from the start: the main program's error file in the shared temporary
+// folder is the user's alone.
 bool booCrearVacio(const QString& p_strRuta, const QString& p_strMostrado, QString& p_strMotivo) {
-    QFile f(p_strRuta);
+    struct stat destino {};
+    const bool hay = ::stat(QFile::encodeName(p_strMostrado).constData(), &destino) == 0;
+    const mode_t modo = hay ? (destino.st_mode & 0666) | 0600 : 0666;
     errno = 0;
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+    const int fd =
+        ::open(QFile::encodeName(p_strRuta).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+    if (fd >= 0) {
+        // One left from an earlier run keeps its own permissions otherwise.
+        struct stat st {};
+        if (hay && ::fstat(fd, &st) == 0 && (st.st_mode & 0777 & ~modo) != 0) ::fchmod(fd, modo & st.st_mode);
+        ::close(fd);
+        return true;
+    }
     p_strMotivo = strMotivoEscritura(p_strMostrado, errno);
     return false;
 }

@@ -297,9 +297,15 @@ TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
         int segundos;
         bool queda;
     } casos[] = {
-        {"TESSALW042.BAK.tmp~", 3600, false}, {"TessalW0417.BAK.tmp~", 3600, false},
-        {"TESSALW043.BAK.tmp~", 20, true},    {"TESSALW04.BAK.tmp~", 3600, true},
-        {"OTRA1.BAK.tmp~", 3600, true},       {"TESSALW049.BAK", 3600, true},
+        {".TESSALW042.BAK.aB3xY9.tmp~", 3600, false},
+        {".TessalW0417.BAK.000000.tmp~", 3600, false},
+        {".TESSALW043.BAK.aB3xY9.tmp~", 20, true},
+        {".TESSALW04.BAK.aB3xY9.tmp~", 3600, true},
+        {".OTRA1.BAK.aB3xY9.tmp~", 3600, true},
+        {".TESSALW042.BAK.aB3xY.tmp~", 3600, true},
+        // The user's own files.
+        {"TESSALW042.BAK.tmp~", 3600, true},
+        {"TESSALW049.BAK", 3600, true},
         {"notas.txt", 3600, true},
     };
     for (const auto& c : casos) tessal_test::resto(carpeta, QString::fromLatin1(c.nombre), c.segundos);
@@ -311,6 +317,46 @@ TEST_F(Restaurar, ASafetyCopyCutShortByAKilledRestoreGoesAtTheNextRestore) {
         EXPECT_EQ(QFile::exists(carpeta + u'/' + QString::fromLatin1(c.nombre)), c.queda) << c.nombre;
     EXPECT_TRUE(bak().contains(u"TESSALW041.BAK"_qs));
     EXPECT_EQ(tessal_test::readAll(carpeta + QStringLiteral("/TESSALW049.BAK")), QByteArray("a medias"));
+}
+
+// A restore killed while it checked the database it expanded left that work
+// file in the temporary folder, and beside it the engine's empty lock file,
+// one pair per kill. The next restore takes both away, and leaves a lock
+// file that a living program holds, whatever its age, and any other name.
+TEST_F(Restaurar, TheLockFilesOfAKilledRestoreGoFromTheTemporaryFolderAtTheNextRestore) {
+    const QString ruta = copiar();
+    tessal_test::TempFolder temporal;
+    const tessal_test::TempPathAt enTemporal(temporal.path());
+    const QString muerta = temporal.file(QStringLiteral("OZKaB3xY9.tmp"));
+    ASSERT_TRUE(QFile::copy(plat::paths::resolve(t.datos()), muerta));
+    {
+        tessal_test::Retenedor restauracion(QStringLiteral("base"), muerta);
+        ASSERT_NE(restauracion.respuesta(), QStringLiteral("-1"));
+        ASSERT_TRUE(restauracion.terminar());
+    }
+    const QString cerrojo = temporal.file(QStringLiteral("OZKaB3xY9.ldb"));
+    ASSERT_TRUE(QFile::exists(cerrojo));
+    EXPECT_EQ(QFileInfo(cerrojo).size(), 0);
+    for (const QString& f : {muerta, cerrojo}) tessal_test::envejecer(f, 3600);
+    const QString vivo = tessal_test::resto(temporal.path(), QStringLiteral("OZKVivo00.ldb"), 0);
+    tessal_test::Retenedor otro(QStringLiteral("cerrojo"), vivo);
+    ASSERT_EQ(otro.respuesta(), QStringLiteral("1"));
+    tessal_test::envejecer(vivo, 3600);
+    const char* ajenos[] = {"OZKaB3xY.ldb", "OZKaB3xY9.LDB", "OZKaB3xY9.ldb.txt", "notas.ldb",
+                            "OZKaB3xY9.mdb"};
+    for (const char* n : ajenos) tessal_test::resto(temporal.path(), QString::fromLatin1(n));
+
+    bool cancelado = true;
+    ASSERT_TRUE(t.gestor(false)->booRestaurarCopia(ruta, cancelado)) << cajas().join(u'\n').toStdString();
+    sinCajas();
+    EXPECT_FALSE(QFile::exists(muerta));
+    EXPECT_FALSE(QFile::exists(cerrojo));
+    EXPECT_TRUE(QFile::exists(vivo)) << "a lock file a living program holds was taken";
+    for (const char* n : ajenos)
+        EXPECT_EQ(tessal_test::readAll(temporal.file(QString::fromLatin1(n))), QByteArray("a medias")) << n;
+    QStringList resto = QDir(temporal.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const char* n : ajenos) resto.removeAll(QString::fromLatin1(n));
+    EXPECT_EQ(resto, QStringList{u"OZKVivo00.ldb"_qs}) << "the restore's own work files stayed";
 }
 
 // Restored into a working folder that holds no data database (a new

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include "common/BFG_FIC.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "support/Restos.h"
 #include "support/TestSupport.h"
 
 using namespace common;
@@ -109,6 +111,47 @@ TEST(BFG_FIC, TheQuietCopySaysWhyAndCanLeaveAnExistingTargetAlone) {
     EXPECT_EQ(tessal_test::readAll(target), QByteArray("nuevo"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"a.txt"_qs, u"b.txt"_qs, u"c.txt"_qs}));
     EXPECT_TRUE(msgs->shown.empty());
+}
+
+// A copy goes through a hidden name of its own beside its target. What a
+// killed copy left there under such a name goes at the next copy onto that
+// target, and nothing else: not another target's, not one changed a moment
+// ago, not the user's own files whatever their ending. The target replaced
+// keeps its permissions; a new one is made as the user's files are.
+TEST(BFG_FIC, ACopyTakesOnlyTheCutCopiesOfItsTargetAndKeepsTheTargetsPermissions) {
+    tessal_test::TempFolder dir;
+    const QString source = dir.write(u"a.txt"_qs, "nuevo");
+    const QString target = dir.write(u"TessalW04.mdb"_qs, "viejo");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const struct {
+        const char* nombre;
+        int segundos;
+        bool queda;
+    } casos[] = {
+        {".TessalW04.mdb.aB3xY9.tmp~", 3600, false}, {".TessalW04.mdb.000000.tmp~", 3600, false},
+        {".TessalW04.mdb.Fresco.tmp~", 20, true},    {".TessalW04.mdb.aB3xY.tmp~", 3600, true},
+        {".Otra.mdb.aB3xY9.tmp~", 3600, true},       {".tessalw04.mdb.aB3xY9.tmp~", 3600, true},
+        {"TessalW04.mdb.tmp~", 3600, true},          {"TessalW04.mdb.aB3xY9.tmp~", 3600, true},
+        {".TessalW04.mdb.aB3xY9.tmp", 3600, true},
+    };
+    for (const auto& c : casos) tessal_test::resto(dir.path(), QString::fromLatin1(c.nombre), c.segundos);
+    const mode_t antes = ::umask(0);
+    EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, target, true));
+    EXPECT_TRUE(BFG_FIC::booCopiarFicheroSinAviso(source, dir.file(u"nueva.txt"_qs), false));
+    ::umask(antes);
+    EXPECT_EQ(tessal_test::readAll(target), QByteArray("nuevo"));
+    for (const auto& c : casos)
+        EXPECT_EQ(QFile::exists(dir.file(QString::fromLatin1(c.nombre))), c.queda) << c.nombre;
+    EXPECT_EQ(tessal_test::readAll(dir.file(u"TessalW04.mdb.tmp~"_qs)), QByteArray("a medias"));
+    QStringList resto = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const auto& c : casos) resto.removeAll(QString::fromLatin1(c.nombre));
+    EXPECT_EQ(resto, (QStringList{u"a.txt"_qs, u"nueva.txt"_qs, u"TessalW04.mdb"_qs}))
+        << "the copy's own name stayed";
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(dir.file(u"nueva.txt"_qs)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
 }
 
 TEST(BFG_FIC, WindowsFolderKeepsItsCase) {

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "Retenedor.h"
 #include "platform/jet/Jet.h"
 #include "shell/ClsConversionBD.h"
 #include "support/ConMensajes.h"
+#include "support/Restos.h"
 #include "support/TestSupport.h"
 
 using shell::ClsConversionBD;
@@ -210,6 +212,47 @@ TEST_F(Conversion, ATransferThatFailsLeavesTheDestinationUntouched) {
     EXPECT_FALSE(c.booTranspasarDatos(QString(), QString(), true));
     EXPECT_EQ(cajas(), (QStringList{u": Debe establecer el parametro 'strBD_Origen'."_qs,
                                     u": Debe establecer el parametro 'strBD_Destino'."_qs}));
+}
+
+// An upgrade killed halfway left its work copy of the user's rows beside the
+// database, with the journal, the super-journal and the lock file that went
+// with it; one set per kill. The next upgrade in that folder takes them
+// away once they have lain a minute, and nothing else: not the copy of an
+// upgrade still at work on another workstation, nor what goes with it, nor
+// a file of the user's.
+TEST_F(Conversion, WhatAKilledUpgradeLeftBesideTheDatabaseGoesAtTheNextUpgrade) {
+    const QString muerta = bd(QStringLiteral("_$$1A2B.TMP"), QString::fromUtf8(kAnterior));
+    tessal_test::killWriterMidTransaction(muerta, QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'X'"));
+    ASSERT_TRUE(QFile::exists(dir.file(QStringLiteral("_$$1A2B.ldb"))));
+    tessal_test::resto(dir.path(), QStringLiteral("_$$1A2B.TMP-mj1A2B3C9D4"));
+    const QString viva = bd(QStringLiteral("_$$BEEF.TMP"), QString::fromUtf8(kAnterior));
+    tessal_test::Retenedor otroPuesto(QStringLiteral("temporal"), viva);
+    ASSERT_EQ(otroPuesto.respuesta(), QStringLiteral("1"));
+    const char* deLaViva[] = {"_$$BEEF.TMP-journal", "_$$BEEF.ldb", "_$$BEEF.TMP-mj0000009FF"};
+    for (const char* n : deLaViva) tessal_test::resto(dir.path(), QString::fromLatin1(n));
+    const char* delUsuario[] = {"_$$1a2b.TMP", "_$$12345.TMP", "_$$1A2B.TMP.txt",    "notas.ldb",
+                                "_$$1A2B.bak", "$$1A2B.TMP",   "_$$1A2B.TMP-mjclave"};
+    for (const char* n : delUsuario) tessal_test::resto(dir.path(), QString::fromLatin1(n));
+    for (const char* n : {"_$$1A2B.TMP", "_$$1A2B.TMP-journal", "_$$1A2B.ldb", "_$$BEEF.TMP"})
+        tessal_test::envejecer(dir.file(QString::fromLatin1(n)), 3600);
+
+    ClsConversionBD c;
+    c.StrBDVacia = plantilla();
+    c.AgregarTablasNuevas(QStringLiteral("T_VERSION"));
+    c.AgregarTablas(QStringLiteral("PERSONAS"));
+    c.AgregarTablas(QStringLiteral("DECLARANTE"));
+    const QString origen = bd(QStringLiteral("restaurada.mdb"), QString::fromUtf8(kAnterior));
+    const QString destino = version(QStringLiteral("TessalW04.mdb"), QStringLiteral("7"));
+    ASSERT_TRUE(c.booTranspasarDatos(origen, destino, true));
+    sinCajas();
+    for (const char* n : {"_$$1A2B.TMP", "_$$1A2B.TMP-journal", "_$$1A2B.TMP-mj1A2B3C9D4", "_$$1A2B.ldb"})
+        EXPECT_FALSE(QFile::exists(dir.file(QString::fromLatin1(n)))) << n;
+    EXPECT_TRUE(QFile::exists(viva));
+    for (const char* n : deLaViva) EXPECT_TRUE(QFile::exists(dir.file(QString::fromLatin1(n)))) << n;
+    for (const char* n : delUsuario)
+        EXPECT_EQ(tessal_test::readAll(dir.file(QString::fromLatin1(n))), QByteArray("a medias")) << n;
+    EXPECT_EQ(filas(destino, QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")),
+              (QStringList{u"11111111H"_qs, u"B48000000"_qs}));
 }
 
 TEST_F(Conversion, AnEmptyListGivesAnEmptyCopyOfTheTemplate) {

@@ -9,11 +9,17 @@
 //   cancelada cancelled by its user: what it did and the closing message, status 5
 //   cortado   the error file's line cut short, status 0
 //   sinfichero no error file at all, status 0
+//   permisos  as "bien", after noting in "permisos.txt" beside itself the
+//             permissions of the parameter, data and error files it was
+//             handed, one "NAME=octal" line each
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -64,6 +70,20 @@ int main(int argc, char** argv) {
     const std::string modo = recortar(leer(carpeta + "/comportamiento.txt"));
     if (modo == "aborta") std::abort();
     const std::string errores = valor(leer(argumento), "FICHEROERRORES");
+    if (modo == "permisos") {
+        std::ofstream notas(carpeta + "/permisos.txt", std::ios::app);
+        const std::pair<const char*, std::string> ficheros[] = {
+            {"PARAMETROS", argumento},
+            {"DATOS", valor(leer(argumento), "FICHERODATOS")},
+            {"ERRORES", errores}};
+        for (const auto& [nombre, ruta] : ficheros) {
+            struct stat st {};
+            char octal[16] = "-";
+            if (::stat(ruta.c_str(), &st) == 0)
+                std::snprintf(octal, sizeof octal, "%o", unsigned(st.st_mode & 07777));
+            notas << nombre << '=' << octal << '\n';
+        }
+    }
     std::remove(errores.c_str());
     if (modo == "sinfichero") return 0;
     std::ofstream f(errores, std::ios::binary);

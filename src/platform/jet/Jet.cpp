@@ -1002,11 +1002,18 @@ void Database::connect(const QString& path, bool exclusive, bool readOnly) {
     m_exclusive = exclusive;
     m_readOnly = readOnly;
 
+    // The lock file is open to whoever may open the database, and to nobody
+    // else: that of a private work copy is private too. Its owner may
+    // always write it, as an exclusive lock needs.
+    struct stat own {};
+    const int lockMode =
+        ::stat(QFile::encodeName(real).constData(), &own) == 0 ? int(own.st_mode & 0666) | 0600 : 0666;
     auto lock = std::make_unique<plat::FileLock>();
-    if (lock->open(lockFileOf(real), true)) {
+    if (lock->open(lockFileOf(real), true, lockMode)) {
         lock->close();
         if (!lock->lockPath(lockFileOf(real),
-                            exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared))
+                            exclusive ? plat::FileLock::Mode::Exclusive : plat::FileLock::Mode::Shared,
+                            lockMode))
             throw error(jeterr::FileInUse, path);
         m_lock = std::move(lock);
     } else if (exclusive || !readOnly) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <string>
 
 #include "platform/zip/Zip.h"
@@ -52,10 +53,11 @@ TEST(Zip, ArchivesThatUnzipAcceptsWithAndWithoutPassword) {
     }
 }
 
-// A run killed while it wrote an archive left it cut, under a temporary name
-// beside it, in a folder the user looks at. The next archive of that name,
-// written whole or as a stream, takes those away and nothing else: not
-// another archive's, not a file of the user's, not one changed a moment ago.
+// A run killed while it wrote an archive left it cut, under a hidden name
+// of its own beside it, in a folder the user looks at. The next archive of
+// that name, written whole or as a stream, takes those away and nothing
+// else: not another archive's, not one changed a moment ago, not the user's
+// own copies beside the archive, whatever their ending.
 TEST(Zip, TheCutCopiesKilledRunsLeftBesideAnArchiveGoWhenItIsWrittenAgain) {
     const QString archivo = QStringLiteral("2004A00cE000001.182");
     const struct {
@@ -63,28 +65,51 @@ TEST(Zip, TheCutCopiesKilledRunsLeftBesideAnArchiveGoWhenItIsWrittenAgain) {
         int segundos;
         bool queda;
     } casos[] = {
-        {"2004A00cE000001.182.AbC123", 3600, false}, {"2004A00cE000001.182.zz9QQ0", 3600, false},
-        {"2004A00cE000001.182.Fresco", 20, true},    {"2004A00cE000001.182.AbC12", 3600, true},
-        {"2004A00cE000001.182.AbC123.txt", 3600, true}, {"2004A00cE000002.182.AbC123", 3600, true},
-        {"2004a00ce000001.182.AbC123", 3600, true},
+        {".2004A00cE000001.182.AbC123.partial", 3600, false},
+        {".2004A00cE000001.182.zz9QQ0.partial", 3600, false},
+        {".2004A00cE000001.182.Fresco.partial", 20, true},
+        {".2004A00cE000001.182.AbC12.partial", 3600, true},
+        {".2004A00cE000001.182.AbC123.partial.txt", 3600, true},
+        {".2004A00cE000002.182.AbC123.partial", 3600, true},
+        {".2004a00ce000001.182.AbC123.partial", 3600, true},
+        {"2004A00cE000001.182.AbC123.partial", 3600, true},
+        // The user's own copies.
+        {"2004A00cE000001.182.backup", 3600, true},
+        {"2004A00cE000001.182.copia1", 3600, true},
+        {"2004A00cE000001.182.previo", 3600, true},
+        {"2004A00cE000001.182.AbC123", 3600, true},
+        {".2004A00cE000001.182.AbC123", 3600, true},
     };
+    const QRegularExpression parcial(QStringLiteral("^\\.2004A00cE000001\\.182\\.[A-Za-z0-9]{6}\\.partial$"));
     for (const char* modo : {"whole", "stream"}) {
         SCOPED_TRACE(modo);
         TempFolder dir;
         const QString f = dir.write(QStringLiteral("f.txt"), "contenido");
         for (const auto& c : casos) tessal_test::resto(dir.path(), QString::fromLatin1(c.nombre), c.segundos);
+        const QStringList antes = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         const QString destino = dir.file(archivo);
         if (std::string(modo) == "whole") {
             ASSERT_TRUE(create(destino, {{f, QStringLiteral("F.TXT")}}));
         } else {
             Writer w;
             ASSERT_TRUE(w.open(destino, QStringLiteral("F.TXT"), QDateTime::currentDateTime()));
+            // The archive being written is under such a name, and only there.
+            QStringList nuevos;
+            for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                if (!antes.contains(n)) nuevos << n;
+            ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u' ').toStdString();
+            EXPECT_TRUE(parcial.match(nuevos.first()).hasMatch()) << nuevos.first().toStdString();
             ASSERT_TRUE(w.write("contenido", 9));
             ASSERT_TRUE(w.finish());
         }
         EXPECT_EQ(unzipTest(destino), 0);
         for (const auto& c : casos)
             EXPECT_EQ(QFile::exists(dir.file(QString::fromLatin1(c.nombre))), c.queda) << c.nombre;
+        EXPECT_EQ(readAll(dir.file(QStringLiteral("2004A00cE000001.182.backup"))), QByteArray("a medias"));
+        QStringList despues = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const auto& c : casos) despues.removeAll(QString::fromLatin1(c.nombre));
+        EXPECT_EQ(despues, (QStringList{archivo, QStringLiteral("f.txt")}))
+            << "the archive's own partial stayed";
     }
 }
 
