@@ -40,5 +40,13 @@ awk -F'|' '
     }
     for (i = 1; i <= m; i++) print "- " notes[i]
   }' "$out"
+# Which optimisation was measured: the bench preset shares it with the
+# release preset, whose programs make run installs.
+cache="$dir/../CMakeCache.txt"
+if [ -f "$cache" ]; then
+  type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
+  flags=$(sed -n "s/^CMAKE_CXX_FLAGS_$(printf %s "$type" | tr a-z A-Z):[A-Z]*=//p" "$cache")
+  echo "- measured on a $type build ($flags), the optimisation of the program that make run installs"
+fi
 rm -f "$out"
 exit $status
