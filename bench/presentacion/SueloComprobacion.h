@@ -1,11 +1,12 @@
 #pragma once
 // The floor of the start-up's check: what a full check must read, through
-// the bare engine and none of the program's code. Every column of every row
-// of every table and every entry of every index is read, each index is set
-// against its table (a sum of a digest of each entry, from the table's rows
-// and from the index) and the related record of every reference is looked up.
-// What the engine's check does besides as it reads (the pages' structure,
-// the order of the keys, the free list, the constraints) is left out: a floor,
+// the bare engine's C API and none of the program's code. Every table is
+// read once, its rows with the values its indexes and its references hold,
+// and every index once, in its order: each index is set against its table
+// (a sum of a digest of each entry from both sides, its order and its
+// uniqueness), and the key every reference looks for among the related keys
+// read on the way. What the engine's check does besides as it reads (the
+// pages' structure, the free list, the constraints) is left out: a floor,
 // not a check. It answers its time, or -1 when it found the database other
 // than whole or could not read it.
 #include <QElapsedTimer>
@@ -126,63 +127,180 @@ struct Indice {
     std::vector<std::string> columnas;
     std::vector<Colacion> colaciones;
     std::vector<bool> descendentes;
-    std::vector<int> posiciones;  // in the table's row, then in the query's
+    std::vector<int> posiciones;  // in the query's row over the table
     uint64_t tabla = 0, propio = 0;
 };
 
-// Every row of the table read, and each index against them: the same
-// entries, in the index's order, unique where it says so.
-inline bool tabla(sqlite3* db, const std::string& t) {
-    std::vector<Indice> indices;
+// A reference and the related keys it must find.
+struct Referencia {
+    std::string hija, padre;
+    std::vector<std::string> propias, suyas;
+    std::vector<bool> sinMayusculas;  // the related column's collation
+    std::vector<int> posicionesHija, posicionesPadre;
+    std::vector<uint64_t> buscadas;
+    std::unordered_set<uint64_t>* claves = nullptr;  // shared by the references to the same key
+};
+
+// A key's digest as a reference compares it: under the related column's
+// collation.
+inline uint64_t anadirClave(uint64_t h, sqlite3_stmt* q, int c, bool sinMayusculas) {
+    sqlite3_value* v = sqlite3_column_value(q, c);
+    const int tipo = sqlite3_value_type(v);
+    const int clase = tipo == SQLITE_FLOAT ? SQLITE_INTEGER : tipo;
+    h = anadir(h, &clase, sizeof clase);
+    if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
+        const double x = sqlite3_value_double(v);
+        return anadir(h, &x, sizeof x);
+    }
+    const auto* b = static_cast<const char*>(sqlite3_value_blob(v));
+    const size_t n = size_t(sqlite3_value_bytes(v));
+    if (!sinMayusculas) return anadir(h, b, n);
+    thread_local std::string plegada;
+    plegada.assign(b, n);
+    for (char& k : plegada)
+        if (k >= 'A' && k <= 'Z') k = char(k + 32);
+    return anadir(h, plegada.data(), n);
+}
+
+inline std::string minusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    return s;
+}
+
+// The indexes of a table, with their columns; false for one the engine
+// would have to compute (on an expression, or partial).
+inline bool leerIndices(sqlite3* db, const std::string& t, std::vector<Indice>& indices) {
     sqlite3_stmt* q = nullptr;
     sqlite3_prepare_v2(db, "SELECT name, \"unique\", partial FROM pragma_index_list(?1)", -1, &q, nullptr);
     sqlite3_bind_text(q, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+    bool bien = true;
     while (sqlite3_step(q) == SQLITE_ROW) {
         Indice i;
         i.nombre = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
         i.unico = sqlite3_column_int(q, 1) != 0;
-        // A partial index would need the engine to evaluate its condition.
-        if (sqlite3_column_int(q, 2) != 0) i.posiciones.push_back(-1);
+        bien &= sqlite3_column_int(q, 2) == 0;
         indices.push_back(std::move(i));
     }
     sqlite3_finalize(q);
     for (Indice& i : indices) {
-        sqlite3_prepare_v2(db, "SELECT cid, name, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno",
+        sqlite3_prepare_v2(db, "SELECT name, \"desc\", coll FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno",
                            -1, &q, nullptr);
         sqlite3_bind_text(q, 1, i.nombre.c_str(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(q) == SQLITE_ROW) {
-            // An index on an expression would need the engine to compute it.
-            i.posiciones.push_back(sqlite3_column_type(q, 1) == SQLITE_NULL ? -1 : sqlite3_column_int(q, 0) + 1);
-            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+            const auto* nombre = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            bien &= nombre != nullptr;
             i.columnas.emplace_back(nombre ? nombre : "");
-            i.descendentes.push_back(sqlite3_column_int(q, 2) != 0);
-            const auto* colacion = reinterpret_cast<const char*>(sqlite3_column_text(q, 3));
+            i.descendentes.push_back(sqlite3_column_int(q, 1) != 0);
+            const auto* colacion = reinterpret_cast<const char*>(sqlite3_column_text(q, 2));
             i.colaciones.push_back(sqlite3_stricmp(colacion, "NOCASE") == 0  ? Colacion::SinMayusculas
                                    : sqlite3_stricmp(colacion, "RTRIM") == 0 ? Colacion::SinBlancosFinales
                                                                              : Colacion::Binaria);
         }
         sqlite3_finalize(q);
-        for (int p : i.posiciones)
-            if (p <= 0) return false;
     }
-    // Every page of the table read: each row with the values its indexes
-    // hold (a table without one counted, which walks every page).
+    return bien;
+}
+
+// Every reference of the database, its columns and its related ones.
+inline bool leerReferencias(sqlite3* db, const std::vector<std::string>& tablas, std::vector<Referencia>& todas) {
+    for (const std::string& t : tablas) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, "SELECT id, \"table\", \"from\", \"to\" FROM pragma_foreign_key_list(?1) ORDER BY id, seq",
+                           -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+        std::map<int, Referencia> suyas;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            Referencia& r = suyas[sqlite3_column_int(q, 0)];
+            r.hija = t;
+            r.padre = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+            r.propias.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)));
+            const auto* a = reinterpret_cast<const char*>(sqlite3_column_text(q, 3));
+            r.suyas.emplace_back(a ? a : "");
+        }
+        sqlite3_finalize(q);
+        for (auto& [id, r] : suyas) todas.push_back(std::move(r));
+    }
+    for (Referencia& r : todas) {
+        const std::vector<std::string> clave =
+            textos(db, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", r.padre);
+        for (size_t c = 0; c < r.suyas.size(); ++c) {
+            if (r.suyas[c].empty()) {
+                if (c >= clave.size()) return false;
+                r.suyas[c] = clave[c];
+            }
+            const char* colacion = nullptr;
+            if (sqlite3_table_column_metadata(db, nullptr, r.padre.c_str(), r.suyas[c].c_str(), nullptr, &colacion,
+                                              nullptr, nullptr, nullptr) != SQLITE_OK)
+                return false;
+            r.sinMayusculas.push_back(colacion && sqlite3_stricmp(colacion, "NOCASE") == 0);
+        }
+    }
+    return true;
+}
+
+// Every page of the table read, once for its rows and once for each of its
+// indexes: the index holds the same entries as the rows, in its order,
+// unique where it says so. The rows give the keys their references look for
+// and the keys that references to the table find.
+inline bool tabla(sqlite3* db, const std::string& t, std::vector<Referencia>& referencias,
+                  std::map<std::string, std::unordered_set<uint64_t>>& claves) {
+    std::vector<Indice> indices;
+    if (!leerIndices(db, t, indices)) return false;
     std::string sql = "SELECT rowid";
-    std::map<int, int> enFila;  // a column's place in the table, in the query's row
+    std::map<std::string, int> enFila;  // a column, by its name, in the query's row
+    const auto columna = [&](const std::string& nombre) {
+        auto [c, nueva] = enFila.try_emplace(minusculas(nombre), int(enFila.size()) + 1);
+        if (nueva) sql += ", " + comillas(nombre);
+        return c->second;
+    };
     for (Indice& i : indices)
-        for (size_t c = 0; c < i.columnas.size(); ++c)
-            if (enFila.try_emplace(i.posiciones[c], int(enFila.size()) + 1).second) sql += ", " + comillas(i.columnas[c]);
-    for (Indice& i : indices)
-        for (int& p : i.posiciones) p = enFila[p];
-    sql = indices.empty() ? "SELECT count(*) FROM " + comillas(t) : sql + " FROM " + comillas(t) + " NOT INDEXED";
+        for (const std::string& c : i.columnas) i.posiciones.push_back(columna(c));
+    std::vector<Referencia*> propias, hacia;
+    for (Referencia& r : referencias) {
+        if (r.hija == t) {
+            for (const std::string& c : r.propias) r.posicionesHija.push_back(columna(c));
+            propias.push_back(&r);
+        }
+        if (r.padre == t) {
+            for (const std::string& c : r.suyas) r.posicionesPadre.push_back(columna(c));
+            std::string nombre = minusculas(r.padre);
+            for (const std::string& c : r.suyas) nombre += "\n" + minusculas(c);
+            r.claves = &claves[nombre];
+            hacia.push_back(&r);
+        }
+    }
+    // Keys shared by several references are gathered once.
+    std::vector<Referencia*> distintas;
+    for (Referencia* r : hacia)
+        if (std::none_of(distintas.begin(), distintas.end(), [&](Referencia* d) { return d->claves == r->claves; }))
+            distintas.push_back(r);
+    // A table without an index or a reference counted, which walks its every page.
+    sql = enFila.empty() ? "SELECT count(*) FROM " + comillas(t) : sql + " FROM " + comillas(t) + " NOT INDEXED";
+    sqlite3_stmt* q = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) != SQLITE_OK) return false;
     int rc;
-    while ((rc = sqlite3_step(q)) == SQLITE_ROW)
+    while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         for (Indice& i : indices) {
             uint64_t h = 0;
             for (int p : i.posiciones) h = anadirValor(h, q, p);
             i.tabla += cerrar(anadirValor(h, q, 0));
         }
+        for (Referencia* r : propias) {
+            uint64_t h = 0;
+            bool nula = false;
+            for (size_t c = 0; c < r->propias.size(); ++c) {
+                nula |= sqlite3_column_type(q, r->posicionesHija[c]) == SQLITE_NULL;
+                h = anadirClave(h, q, r->posicionesHija[c], r->sinMayusculas[c]);
+            }
+            if (!nula) r->buscadas.push_back(cerrar(h));
+        }
+        for (Referencia* r : distintas) {
+            uint64_t h = 0;
+            for (size_t c = 0; c < r->suyas.size(); ++c) h = anadirClave(h, q, r->posicionesPadre[c], r->sinMayusculas[c]);
+            r->claves->insert(cerrar(h));
+        }
+    }
     sqlite3_finalize(q);
     if (rc != SQLITE_DONE) return false;
     for (Indice& i : indices) {
@@ -221,98 +339,6 @@ inline bool tabla(sqlite3* db, const std::string& t) {
     return true;
 }
 
-// A key's digest as a reference compares it: under the related column's
-// collation.
-inline uint64_t anadirClave(uint64_t h, sqlite3_stmt* q, int c, bool sinMayusculas) {
-    sqlite3_value* v = sqlite3_column_value(q, c);
-    const int tipo = sqlite3_value_type(v);
-    const int clase = tipo == SQLITE_FLOAT ? SQLITE_INTEGER : tipo;
-    h = anadir(h, &clase, sizeof clase);
-    if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
-        const double x = sqlite3_value_double(v);
-        return anadir(h, &x, sizeof x);
-    }
-    const auto* b = static_cast<const char*>(sqlite3_value_blob(v));
-    const size_t n = size_t(sqlite3_value_bytes(v));
-    if (!sinMayusculas) return anadir(h, b, n);
-    thread_local std::string plegada;
-    plegada.assign(b, n);
-    for (char& k : plegada)
-        if (k >= 'A' && k <= 'Z') k = char(k + 32);
-    return anadir(h, plegada.data(), n);
-}
-
-// Every reference of the table finds its related record. The related keys
-// are read once, into a set of their digests, and every reference is looked
-// up in it.
-inline bool referencias(sqlite3* db, const std::string& t, std::map<std::string, std::unordered_set<uint64_t>>& claves) {
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, \"table\", \"from\", \"to\" FROM pragma_foreign_key_list(?1) ORDER BY id, seq",
-                       -1, &q, nullptr);
-    sqlite3_bind_text(q, 1, t.c_str(), -1, SQLITE_TRANSIENT);
-    struct Referencia {
-        std::string padre;
-        std::vector<std::pair<std::string, std::string>> columnas;  // own, the related table's (empty: its key)
-    };
-    std::map<int, Referencia> todas;
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        Referencia& r = todas[sqlite3_column_int(q, 0)];
-        r.padre = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
-        const auto* a = reinterpret_cast<const char*>(sqlite3_column_text(q, 3));
-        r.columnas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)), a ? a : "");
-    }
-    sqlite3_finalize(q);
-    for (auto& [id, r] : todas) {
-        const std::vector<std::string> clave =
-            textos(db, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", r.padre);
-        std::string propias, suyas, nombre = r.padre;
-        std::vector<bool> sinMayusculas;
-        for (size_t c = 0; c < r.columnas.size(); ++c) {
-            const std::string suya = !r.columnas[c].second.empty() ? r.columnas[c].second
-                                     : c < clave.size()              ? clave[c]
-                                                                     : "rowid";
-            const char* colacion = nullptr;
-            if (sqlite3_table_column_metadata(db, nullptr, r.padre.c_str(), suya.c_str(), nullptr, &colacion, nullptr,
-                                              nullptr, nullptr) != SQLITE_OK)
-                return false;
-            sinMayusculas.push_back(colacion && sqlite3_stricmp(colacion, "NOCASE") == 0);
-            propias += (c ? ", " : "") + comillas(r.columnas[c].first);
-            suyas += (c ? ", " : "") + comillas(suya);
-            nombre += "\n" + suya;
-        }
-        const int n = int(r.columnas.size());
-        auto [conjunto, nuevo] = claves.try_emplace(nombre);
-        int rc;
-        if (nuevo) {
-            if (sqlite3_prepare_v2(db, ("SELECT " + suyas + " FROM " + comillas(r.padre)).c_str(), -1, &q, nullptr) !=
-                SQLITE_OK)
-                return false;
-            while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-                uint64_t k = 0;
-                for (int c = 0; c < n; ++c) k = anadirClave(k, q, c, sinMayusculas[size_t(c)]);
-                conjunto->second.insert(cerrar(k));
-            }
-            sqlite3_finalize(q);
-            if (rc != SQLITE_DONE) return false;
-        }
-        if (sqlite3_prepare_v2(db, ("SELECT " + propias + " FROM " + comillas(t)).c_str(), -1, &q, nullptr) != SQLITE_OK)
-            return false;
-        bool halladas = true;
-        while (halladas && (rc = sqlite3_step(q)) == SQLITE_ROW) {
-            uint64_t k = 0;
-            bool nula = false;
-            for (int c = 0; c < n; ++c) {
-                nula |= sqlite3_column_type(q, c) == SQLITE_NULL;
-                k = anadirClave(k, q, c, sinMayusculas[size_t(c)]);
-            }
-            halladas = nula || conjunto->second.count(cerrar(k)) > 0;
-        }
-        sqlite3_finalize(q);
-        if (!halladas || rc != SQLITE_DONE) return false;
-    }
-    return true;
-}
-
 inline double medir(const QString& carpeta) {
     QElapsedTimer reloj;
     reloj.start();
@@ -322,9 +348,13 @@ inline double medir(const QString& carpeta) {
     entera = entera && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     const std::vector<std::string> tablas =
         textos(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-    entera = entera && !tablas.empty();
+    std::vector<Referencia> referencias;
+    entera = entera && !tablas.empty() && leerReferencias(db, tablas, referencias);
     std::map<std::string, std::unordered_set<uint64_t>> claves;
-    for (const std::string& t : tablas) entera = entera && tabla(db, t) && referencias(db, t, claves);
+    for (const std::string& t : tablas) entera = entera && tabla(db, t, referencias, claves);
+    // Every reference finds its related record.
+    for (const Referencia& r : referencias)
+        for (uint64_t k : r.buscadas) entera = entera && r.claves && r.claves->count(k) > 0;
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db);
     const double segundos = reloj.nsecsElapsed() / 1e9;

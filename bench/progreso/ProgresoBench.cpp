@@ -160,5 +160,8 @@ int main(int argc, char** argv) {
                   "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s", medida.c_str(),
                   dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
     bench::note(nota);
+    bench::note("Progress window: past the floor, Qt's own work on the controls of a shown window at every call "
+                "(the percentage moved, the bar hidden and shown again with each certificate, three texts set), "
+                "which the window makes at once and draws at most ten times a second");
     return 0;
 }
