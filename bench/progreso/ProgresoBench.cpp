@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     bench::note(nota);
     bench::note("Progress window: past the floor, Qt's own work on the controls of a shown window at every call "
                 "(the percentage moved, the bar hidden and shown again with each certificate, three texts set), "
-                "which the window makes at once and draws at most ten times a second");
+                "which the window makes at once and draws at most ten times a second; under an X server with the "
+                "pointer over the window each hide and show also asks the server where the pointer is");
     return 0;
 }
