@@ -38,7 +38,7 @@ inline double peakRssMegabytes() {
 // BENCH|measure|seconds|limit|limit seconds|goal ratio
 inline void report(const std::string& measure, double seconds, const std::string& limit, double limitSeconds,
                    double goal) {
-    std::printf("BENCH|%s|%.4f|%s|%.4f|%.1f\n", measure.c_str(), seconds, limit.c_str(), limitSeconds, goal);
+    std::printf("BENCH|%s|%.6f|%s|%.6f|%.2f\n", measure.c_str(), seconds, limit.c_str(), limitSeconds, goal);
     std::fflush(stdout);
 }
 

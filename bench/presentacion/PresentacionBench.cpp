@@ -27,6 +27,7 @@
 #include <map>
 
 #include "Bench.h"
+#include "SueloComprobacion.h"
 #include "platform/Amount.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -186,8 +187,8 @@ bool comprobar(const QString& carpeta, plat::jet::Database::Check profundidad, d
     return sana;
 }
 
-// Its limit: sqlite3 reading every page and record, comparing every index
-// with its table and looking for the related record of every reference.
+// The engine's own two checks, the ones the start-up makes, in sqlite3: a
+// figure beside the floor, not a limit, since it is the check itself.
 double limiteComprobacion(const QString& carpeta) {
     QProcess p;
     QElapsedTimer reloj;
@@ -358,6 +359,12 @@ int main(int argc, char** argv) {
         generar(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]), 1);
         return 0;
     }
+    // The check's floor over a folder's data database: "--suelo-comprobacion FOLDER".
+    if (argc > 2 && QByteArray(argv[1]) == "--suelo-comprobacion") {
+        const double t = suelo::medir(QString::fromLocal8Bit(argv[2]));
+        std::printf("%.6f\n", t);
+        return t < 0 ? 1 : 0;
+    }
     // A folder to look at a run closely (a profiler): "--generar N FOLDER".
     if (argc > 3 && QByteArray(argv[1]) == "--generar") {
         copiarEscenario(QString::fromLocal8Bit(argv[3]));
@@ -366,72 +373,81 @@ int main(int argc, char** argv) {
     }
 
     int estado = 0;
-    // "--certificados": only the certificate run's rows.
+    // "--certificados": only the certificate run's rows; "--comprobaciones":
+    // only the start-up check's.
     const bool soloCertificados = argc > 1 && QByteArray(argv[1]) == "--certificados";
+    const bool soloComprobaciones = argc > 1 && QByteArray(argv[1]) == "--comprobaciones";
     for (int donantes : {10000, 100000}) {
         if (soloCertificados) break;
         QTemporaryDir dir;
         const QString carpeta = dir.path();
         copiarEscenario(carpeta);
         generar(carpeta, donantes);
+        const std::string cuantos = std::to_string(donantes);
         // In turns, so that a change of load weighs on both alike.
         std::vector<Medida> medidas;
         std::vector<double> limites;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5 && !soloComprobaciones; ++i) {
             medidas.push_back(medir(carpeta));
             limites.push_back(limite(carpeta));
         }
-        std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.segundos < b.segundos; });
-        std::sort(limites.begin(), limites.end());
-        const Medida& m = medidas[medidas.size() / 2];
-        const double sqlite = limites[limites.size() / 2];
-        const long long esperadas = 2 + 2 * kDeclarantes + donantes;
-        if (!m.bien || m.lineas != esperadas) {
-            std::fprintf(stderr, "the run of %d donors failed (%lld lines of %lld)\n", donantes, m.lineas, esperadas);
-            estado = 1;
+        if (!soloComprobaciones) {
+            std::sort(medidas.begin(), medidas.end(), [](const Medida& a, const Medida& b) { return a.segundos < b.segundos; });
+            std::sort(limites.begin(), limites.end());
+            const Medida& m = medidas[medidas.size() / 2];
+            const double sqlite = limites[limites.size() / 2];
+            const long long esperadas = 2 + 2 * kDeclarantes + donantes;
+            if (!m.bien || m.lineas != esperadas) {
+                std::fprintf(stderr, "the run of %d donors failed (%lld lines of %lld)\n", donantes, m.lineas, esperadas);
+                estado = 1;
+            }
+            if (limites.front() < 0) {
+                std::fprintf(stderr, "sqlite3 failed on the limit of %d donors\n", donantes);
+                estado = 1;
+            }
+            const QByteArray propios = registrosDonantes(carpeta + QStringLiteral("/OZKDAT.TXT"));
+            QFile escritos(carpeta + QStringLiteral("/limite.txt"));
+            if (!escritos.open(QIODevice::ReadOnly) || escritos.readAll() != propios || propios.count('\n') != donantes) {
+                std::fprintf(stderr, "the limit of %d donors did not write the run's donor records\n", donantes);
+                estado = 1;
+            }
+            bench::report("declaration run, " + cuantos + " donors under 100 declarants", m.segundos,
+                          "sqlite3 reading the rows, writing the donor records", sqlite, 3);
+            char nota[200];
+            std::snprintf(nota, sizeof nota,
+                          "declaration run, %s donors: peak RSS %.0f MB (%.0f MB before the run); the start-up's "
+                          "managers, its check with them, %.3f s",
+                          cuantos.c_str(), m.rss, m.rssAntes, m.carga);
+            bench::note(nota);
         }
-        if (limites.front() < 0) {
-            std::fprintf(stderr, "sqlite3 failed on the limit of %d donors\n", donantes);
-            estado = 1;
-        }
-        const QByteArray propios = registrosDonantes(carpeta + QStringLiteral("/OZKDAT.TXT"));
-        QFile escritos(carpeta + QStringLiteral("/limite.txt"));
-        if (!escritos.open(QIODevice::ReadOnly) || escritos.readAll() != propios || propios.count('\n') != donantes) {
-            std::fprintf(stderr, "the limit of %d donors did not write the run's donor records\n", donantes);
-            estado = 1;
-        }
-        const std::string cuantos = std::to_string(donantes);
-        bench::report("declaration run, " + cuantos + " donors under 100 declarants", m.segundos,
-                      "sqlite3 reading the rows, writing the donor records", sqlite, 3);
 
-        std::vector<double> completas, rapidas, limitesCompr;
+        std::vector<double> completas, rapidas, suelos, pragmas;
         for (int i = 0; i < 5; ++i) {
             double t = 0;
             if (!comprobar(carpeta, plat::jet::Database::Check::Full, &t)) estado = 1;
             completas.push_back(t);
+            suelos.push_back(suelo::medir(carpeta));
             if (!comprobar(carpeta, plat::jet::Database::Check::Quick, &t)) estado = 1;
             rapidas.push_back(t);
-            limitesCompr.push_back(limiteComprobacion(carpeta));
+            pragmas.push_back(limiteComprobacion(carpeta));
         }
-        for (auto* v : {&completas, &rapidas, &limitesCompr}) std::sort(v->begin(), v->end());
-        if (limitesCompr.front() < 0) {
-            std::fprintf(stderr, "sqlite3 failed on the check of %d donors\n", donantes);
+        for (auto* v : {&completas, &rapidas, &suelos, &pragmas}) std::sort(v->begin(), v->end());
+        if (suelos.front() < 0 || pragmas.front() < 0) {
+            std::fprintf(stderr, "the floor of the check of %d donors did not find the database whole\n", donantes);
             estado = 1;
         }
         bench::report("start-up check of the data database, " + cuantos + " donors", completas[2],
-                      "sqlite3 integrity_check and foreign_key_check", limitesCompr[2], 1.5);
+                      "the bare engine reading every table and index, comparing them, looking up every reference",
+                      suelos[2], 3);
         char medida[300];
         std::snprintf(medida, sizeof medida,
-                      "start-up check, %s donors: %.3f s, against %.3f s for a reading of the pages alone; the "
-                      "start-up's managers with it %.3f s",
-                      cuantos.c_str(), completas[2], rapidas[2], m.carga);
+                      "start-up check, %s donors: %.4f s; a reading of the pages alone (its quick check) %.4f s; "
+                      "the engine's own two checks in sqlite3, %.4f s",
+                      cuantos.c_str(), completas[2], rapidas[2], pragmas[2]);
         bench::note(medida);
-        char nota[200];
-        std::snprintf(nota, sizeof nota, "declaration run, %s donors: peak RSS %.0f MB (%.0f MB before the run)",
-                      cuantos.c_str(), m.rss, m.rssAntes);
-        bench::note(nota);
     }
 
+    if (soloComprobaciones) return estado;
     // The certificate run for several donors of one declarant.
     std::map<int, double> porDonante;
     double primera = 0;

@@ -2,13 +2,20 @@
 // each certificate's calls as the certificate program makes them (the bar
 // emptied, the certificate's number, five steps with their share of the
 // bar, events let go twice), the window on the screen at hand (the X server
-// of DISPLAY, else offscreen), against the same calls on the same window
-// never shown: what keeping the window's controls up to date costs without
-// drawing them.
+// of DISPLAY, else offscreen), against plain Qt drawing the same lines at the
+// same rate: a window of the same size and the same texts, its bar and its
+// percentage, drawn whole whenever a tenth of a second has gone by since it
+// was last drawn, as the program's window is at most. Beside it, as a note,
+// the program's calls on its window never shown.
 //
 // Arguments (optional): certificates, runs.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "Bench.h"
@@ -35,9 +42,23 @@ void certificados(print_support::clsGestorProgreso& g, int n) {
     }
 }
 
-// One run of the calls, the window shown or not.
-void ejecutar(int n, bool mostrada) {
+// Counts the times a window is drawn.
+class Cuenta : public QObject {
+  public:
+    int veces = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++veces;
+        return false;
+    }
+};
+
+// One run of the calls, the window shown or not; the times it was drawn.
+int ejecutar(int n, bool mostrada) {
     print_support::clsGestorProgreso g;
+    Cuenta cuenta;
+    g.ventana().installEventFilter(&cuenta);
     g.setStrIdioma(QStringLiteral("C"));
     g.setStrTituloProceso(QStringLiteral("Orveldia"));
     g.setCurProgreso(plat::Amount());
@@ -46,6 +67,71 @@ void ejecutar(int n, bool mostrada) {
         for (int i = 0; i < 50 && !g.ventana().isVisible(); ++i) QCoreApplication::processEvents();
     }
     certificados(g, n);
+    return cuenta.veces;
+}
+
+// The floor: plain Qt. The same window's size, its step, its bar in its box
+// with the percentage, its general line and a cancel button, drawn by one
+// painter; each change kept, and the window drawn when a tenth of a second
+// has gone by since it was drawn last.
+class Suelo : public QWidget {
+  public:
+    Suelo() : QWidget(nullptr, Qt::Tool) {
+        setWindowTitle(QStringLiteral("Orveldia"));
+        setFixedSize(349, 148);
+        (new QPushButton(QStringLiteral("&Cancelar"), this))->setGeometry(244, 112, 99, 29);
+    }
+    int veces = 0;
+    void paso(const QString& t) { m_paso = t, cambio(); }
+    void general(const QString& t) { m_general = t, cambio(); }
+    void barra(int porcentaje) { m_porcentaje = porcentaje, cambio(); }
+    int porcentaje() const { return m_porcentaje; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        ++veces;
+        QPainter p(this);
+        p.drawText(QRect(12, 24, 325, 37), Qt::AlignCenter | Qt::TextWordWrap, m_paso);
+        p.drawRect(8, 68, 332, 35);
+        if (m_porcentaje > 0) {
+            const QRect barra(12, 79, 325 * std::min(m_porcentaje, 100) / 100, 21);
+            p.fillRect(barra, QColor(0, 0, 255));
+            p.setPen(m_porcentaje >= 6 ? Qt::white : Qt::black);
+            p.drawText(m_porcentaje >= 6 ? barra : barra.translated(barra.width() + 2, 0),
+                       m_porcentaje >= 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(m_porcentaje) + QLatin1Char('%'));
+            p.setPen(palette().color(QPalette::WindowText));
+        }
+        p.drawText(QRect(12, 120, 221, 17), Qt::AlignLeft | Qt::AlignVCenter, m_general);
+    }
+
+  private:
+    void cambio() {
+        if (m_reloj.isValid() && m_reloj.elapsed() < 100) return;
+        repaint();
+        m_reloj.start();
+    }
+    QString m_paso, m_general;
+    int m_porcentaje = 0;
+    QElapsedTimer m_reloj;
+};
+
+int suelo(int n) {
+    Suelo v;
+    v.show();
+    for (int i = 0; i < 50 && !v.isVisible(); ++i) QCoreApplication::processEvents();
+    for (int c = 1; c <= n; ++c) {
+        v.barra(0);
+        QCoreApplication::processEvents();
+        v.general(QStringLiteral("Certificado %1").arg(c));
+        for (const char* paso : kPasos) {
+            v.paso(QString::fromUtf8(paso));
+            v.barra(v.porcentaje() + 15);
+        }
+        v.barra(v.porcentaje() + 15);
+        QCoreApplication::processEvents();
+    }
+    return v.veces;
 }
 
 }  // namespace
@@ -57,16 +143,26 @@ int main(int argc, char** argv) {
     const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     // In turns, medians compared.
-    std::vector<double> mostrada, oculta;
+    std::vector<double> mostrada, suelos, oculta;
+    int dibujos = 0, dibujosSuelo = 0;
     for (int r = 0; r < runs; ++r) {
-        mostrada.push_back(bench::medianSeconds(1, [&] { ejecutar(n, true); }));
+        mostrada.push_back(bench::medianSeconds(1, [&] { dibujos = ejecutar(n, true); }));
+        suelos.push_back(bench::medianSeconds(1, [&] { dibujosSuelo = suelo(n); }));
         oculta.push_back(bench::medianSeconds(1, [&] { ejecutar(n, false); }));
     }
-    std::sort(mostrada.begin(), mostrada.end());
-    std::sort(oculta.begin(), oculta.end());
-    bench::report("Progress window: " + std::to_string(n) + " quick certificates, drawn (" +
-                      QGuiApplication::platformName().toStdString() + ")",
-                  mostrada[mostrada.size() / 2], "the same calls on the window never shown",
-                  oculta[oculta.size() / 2], 3.0);
+    for (auto* v : {&mostrada, &suelos, &oculta}) std::sort(v->begin(), v->end());
+    const std::string medida = "Progress window: " + std::to_string(n) + " quick certificates, drawn (" +
+                               QGuiApplication::platformName().toStdString() + ")";
+    bench::report(medida, mostrada[mostrada.size() / 2], "plain Qt drawing the same lines at the same rate",
+                  suelos[suelos.size() / 2], 3.0);
+    char nota[300];
+    std::snprintf(nota, sizeof nota,
+                  "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s", medida.c_str(),
+                  dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
+    bench::note(nota);
+    bench::note("Progress window: past the floor, Qt's own work on the controls of a shown window at every call "
+                "(the percentage moved, the bar hidden and shown again with each certificate, three texts set), "
+                "which the window makes at once and draws at most ten times a second; under an X server with the "
+                "pointer over the window each hide and show also asks the server where the pointer is");
     return 0;
 }

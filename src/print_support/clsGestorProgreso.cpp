@@ -100,14 +100,29 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
     QLabel* etiqueta = f.lblPorcentajeProgreso;
     auto ajustar = [&](const QString& texto, bool azul) {
         plat::quietly([&] {
-            etiqueta->setText(texto);
+            // A run sets the same few texts and colours over and over; only
+            // a change is worth the label's layout and palette.
+            if (etiqueta->text() != texto) {
+                etiqueta->setText(texto);
+                // Its size by its text, laid out once: laying a text out
+                // costs more than the rest of the call.
+                auto medida = std::find_if(m_colMedidas.begin(), m_colMedidas.end(),
+                                           [&](const auto& m) { return m.first == texto; });
+                if (medida != m_colMedidas.end()) {
+                    etiqueta->resize(medida->second);
+                } else {
+                    etiqueta->adjustSize();
+                    if (m_colMedidas.size() == kMedidasRecordadas) m_colMedidas.erase(m_colMedidas.begin());
+                    m_colMedidas.emplace_back(texto, etiqueta->size());
+                }
+            }
+            const QColor fondo = azul ? QColor(0, 0, 255) : QApplication::palette("QMenu").color(QPalette::Window);
+            if (etiqueta->palette().color(QPalette::Window) == fondo) return;
             QPalette p = etiqueta->palette();
-            p.setColor(QPalette::Window,
-                       azul ? QColor(0, 0, 255) : QApplication::palette("QMenu").color(QPalette::Window));
+            p.setColor(QPalette::Window, fondo);
             p.setColor(QPalette::WindowText,
                        azul ? QColor(Qt::white) : QApplication::palette("QMenu").color(QPalette::WindowText));
             etiqueta->setPalette(p);
-            etiqueta->adjustSize();
         });
     };
     // The percentage is centred over the bar as it is drawn; below 6% the
@@ -115,12 +130,17 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
     const auto centrada = [&] {
         return f.dblAnchoBarraVisible() / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2;
     };
+    // Shown only when hidden: a show on a shown window's control costs as
+    // much as a change.
+    const auto mostrar = [](QWidget* control) {
+        if (control->isHidden()) control->show();
+    };
     if (v >= 100) {
-        f.lblProgreso->show();
+        mostrar(f.lblProgreso);
         f.setAnchoBarra(w);
         ajustar(QStringLiteral("100%"), true);
         f.setIzquierdaPorcentaje(centrada());
-        etiqueta->show();
+        mostrar(etiqueta);
     } else if (v == 0) {
         f.lblProgreso->hide();
         f.setAnchoBarra(0);
@@ -128,14 +148,14 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
         f.setIzquierdaPorcentaje(IzquierdaBarra);
     } else {
         const double ancho = std::max(0.0, v * w / 100);
-        f.lblProgreso->show();
+        mostrar(f.lblProgreso);
         f.setAnchoBarra(ancho);
         ajustar(p_curProgreso.toString() + QLatin1Char('%'), v >= 6);
         if (v < 6)
             f.setIzquierdaPorcentaje(IzquierdaBarra + f.dblAnchoBarraVisible() + SeparacionPorcentaje);
         else
             f.setIzquierdaPorcentaje(centrada());
-        etiqueta->show();
+        mostrar(etiqueta);
     }
     f.MostrarCambios(booEmpezandoPasoLargo() || v >= 100);
 }

@@ -70,6 +70,24 @@ TEST(GestorProgreso, TheBarCarriesThePercentage) {
     EXPECT_EQ(f.lblPorcentajeProgreso->text(), u"45%"_qs);
 }
 
+// A run goes through the same few percentages, emptied between; each comes
+// back as wide as its text, in its colours, centred or past the bar.
+TEST(GestorProgreso, APercentageSeenBeforeComesBackAsItsTextNeeds) {
+    clsGestorProgreso g;
+    const frmProgreso& f = g.ventana();
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int v : {0, 3, 15, 100, 0, 90, 4, 15}) {
+            g.setCurProgreso(Amount::fromUnits(v));
+            if (v == 0) continue;
+            QLabel* p = f.lblPorcentajeProgreso;
+            EXPECT_EQ(p->size(), p->sizeHint()) << v << " in round " << vuelta;
+            EXPECT_EQ(p->palette().color(QPalette::Window) == QColor(0, 0, 255), v >= 6) << v;
+            EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(),
+                             v < 6 ? 60 + f.dblAnchoBarraVisible() + 30 : izquierdaCentrada(f))
+                << v;
+        }
+}
+
 TEST(GestorProgreso, TheLanguageSetBeforeTheLoadChoosesTheCancelCaption) {
     struct Caso {
         bool fijar;
