@@ -112,7 +112,9 @@ static void fin(Linea* l) {
     *l->p++ = '\n';
 }
 
-static const unsigned char* col(sqlite3_stmt* s, int i) { return sqlite3_column_text(s, i); }
+static const unsigned char* col(sqlite3_stmt* s, int i) {
+    return sqlite3_column_text(s, i);
+}
 
 int main(int argc, char** argv) {
     const double inicio = ahora();
@@ -122,17 +124,19 @@ int main(int argc, char** argv) {
     }
     sqlite3* db = NULL;
     sqlite3_stmt *declarante = NULL, *donantes = NULL;
-    int bien = sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, NULL) == SQLITE_OK &&
-               sqlite3_prepare_v2(db,
-                                  "SELECT D.NIF, P.NOMBRE, P.SIGLAS, P.VIA, P.NUMERO, P.COD_POS, P.MUN_DES, P.PRO_COD,"
-                                  " P.PRO_DES FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF WHERE D.NIF = ?",
-                                  -1, &declarante, NULL) == SQLITE_OK &&
-               sqlite3_prepare_v2(db,
-                                  "SELECT N.NIF_DEC, N.COD_REP, N.NIF, P.NOMBRE, N.NOMBRE_REP, N.COD_PRO, N.PRO_DES,"
-                                  " N.CLAVE, N.DON_DIN < 0, CAST(ROUND(ABS(N.DON_DIN) * 100) AS INTEGER),"
-                                  " UPPER(IFNULL(N.DON_ESP, '')) = 'X'"
-                                  " FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF ORDER BY N.COD_DON",
-                                  -1, &donantes, NULL) == SQLITE_OK;
+    int bien =
+        sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, NULL) == SQLITE_OK &&
+        sqlite3_prepare_v2(
+            db,
+            "SELECT D.NIF, P.NOMBRE, P.SIGLAS, P.VIA, P.NUMERO, P.COD_POS, P.MUN_DES, P.PRO_COD,"
+            " P.PRO_DES FROM DECLARANTE D JOIN PERSONAS P ON P.NIF = D.NIF WHERE D.NIF = ?",
+            -1, &declarante, NULL) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT N.NIF_DEC, N.COD_REP, N.NIF, P.NOMBRE, N.NOMBRE_REP, N.COD_PRO, N.PRO_DES,"
+                           " N.CLAVE, N.DON_DIN < 0, CAST(ROUND(ABS(N.DON_DIN) * 100) AS INTEGER),"
+                           " UPPER(IFNULL(N.DON_ESP, '')) = 'X'"
+                           " FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF ORDER BY N.COD_DON",
+                           -1, &donantes, NULL) == SQLITE_OK;
     fd = bien ? open(argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
     bien = bien && fd >= 0;
 
