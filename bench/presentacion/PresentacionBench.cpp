@@ -8,8 +8,9 @@
 //
 // Beside it, the certificate run for several donors of one declarant (the
 // donor list's): 1,000 and 10,000 donors from the selection to the
-// certificate data file, against sqlite3 writing the same file from the same
-// rows; the time a donor takes at 10,000 is set against the time at 1,000.
+// certificate data file, against a small C program on the SQLite API writing
+// the same file from the same rows; the time a donor takes at 10,000 is set
+// against the time at 1,000.
 // Each run is the second of its process, after one of ten donors.
 #include <QApplication>
 #include <QDir>
@@ -138,28 +139,34 @@ const char* const kSqlLimite =
     " FROM DONANTE N LEFT JOIN PERSONAS P ON P.NIF = N.NIF"
     " ORDER BY N.NIF_DEC, CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE N.NOMBRE_REP END, N.COD_REP, N.COD_DON;";
 
-// The certificate run's limit: the bare engine reads every donor of the
-// declarant with its person row and the declarant's, in the run's order, and
-// writes each donor's group of the certificate data file (its three header
-// records and its box records) with the same bytes and the same durability
-// (none: the file is the print program's work file). Its output is checked
-// against the run's data file byte for byte.
-const char* const kSqlLimiteCertificados =
-    "\n.output limite.txt\n"
-    "SELECT printf('R01  %-9.9s%-40.40s%-2.2s%-25.25s%05d%-5.5s%-25.25s%02d%-25.25s%s'"
-    " || 'R04               182C%-25.25s%-2.2s%-10.10s2005%60s%s'"
-    " || 'R05  %-9.9s%-9.9s%-40.40s%-40.40s%02d%-25.25s%s'"
-    " || 'P00TX0991%-40.40s%s' || 'P00IM0990%s%013d%s' || 'P00N00992+000002004%s' || 'P00MR%sX%s',"
-    " D.NIF, PD.NOMBRE, PD.SIGLAS, PD.VIA, PD.NUMERO, PD.COD_POS, PD.MUN_DES, PD.PRO_COD, PD.PRO_DES, char(13, 10),"
-    " 'ORVELDA', '5', 'marzo', '', char(13, 10),"
-    " CASE WHEN N.COD_REP = 0 THEN N.NIF ELSE '' END, CASE WHEN N.COD_REP = 0 THEN '' ELSE N.NIF END,"
-    " CASE WHEN N.COD_REP = 0 THEN P.NOMBRE ELSE '' END, CASE WHEN N.COD_REP = 0 THEN '' ELSE N.NOMBRE_REP END,"
-    " N.COD_PRO, N.PRO_DES, char(13, 10),"
-    " N.CLAVE, char(13, 10), CASE WHEN N.DON_DIN < 0 THEN '-' ELSE '+' END,"
-    " CAST(ROUND(ABS(N.DON_DIN) * 100) AS INTEGER), char(13, 10), char(13, 10),"
-    " CASE WHEN UPPER(IFNULL(N.DON_ESP, '')) = 'X' THEN '0994' ELSE '0993' END, char(13))"
-    " FROM DONANTE N JOIN PERSONAS P ON P.NIF = N.NIF JOIN DECLARANTE D ON D.NIF = N.NIF_DEC"
-    " JOIN PERSONAS PD ON PD.NIF = D.NIF ORDER BY N.COD_DON;";
+// The certificate run's floor: a small C program on the SQLite C API alone
+// (LimiteCertificados.c) reads every donor of the declarant with its person
+// row, in the run's order, makes the declarant's records once and writes each
+// donor's group of the certificate data file (its three header records and
+// its box records) 64 KB at a time, with the same bytes and the same
+// durability (none: the file is the print program's work file). Its output is
+// checked against the run's data file byte for byte. Its time is the
+// process's, from its start to its end, as the bench sees it; *propio gets
+// the time the program gives for its own work, from its first line to the
+// file closed.
+double limiteCertificados(const QString& carpeta, double* propio) {
+    QProcess p;
+    p.setWorkingDirectory(carpeta);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The answers of the options dialog (Respuesta) and the tax year.
+    const QStringList argumentos = {carpeta + QStringLiteral("/TessalW04.mdb"), carpeta + QStringLiteral("/limite.txt"),
+                                    QStringLiteral("ORVELDA"), QStringLiteral("5"), QStringLiteral("marzo"),
+                                    QStringLiteral("2005"), QStringLiteral("2004")};
+    QElapsedTimer reloj;
+    reloj.start();
+    p.start(QStringLiteral(LIMITE_CERTIFICADOS), argumentos);
+    p.waitForFinished(-1);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    *propio = 0;
+    const bool bien = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+                      std::sscanf(p.readAllStandardOutput().constData(), "%lf", propio) == 1;
+    return bien ? segundos : -1;
+}
 
 double limite(const QString& carpeta, const char* sql = kSqlLimite) {
     QProcess p;
@@ -449,14 +456,14 @@ int main(int argc, char** argv) {
 
     if (soloComprobaciones) return estado;
     // The certificate run for several donors of one declarant.
-    std::map<int, double> porDonante;
+    std::map<int, double> porDonante, limitePorDonante;
     double primera = 0;
     for (int donantes : {1000, 10000}) {
         QTemporaryDir dir;
         const QString carpeta = dir.path();
         copiarEscenario(carpeta);
         generar(carpeta, donantes, 1);
-        std::vector<double> tiempos, limites, primeras;
+        std::vector<double> tiempos, limites, suyos, primeras;
         bool bien = true;
         for (int i = 0; i < 5; ++i) {
             QProcess p;
@@ -471,10 +478,13 @@ int main(int argc, char** argv) {
                     ok == 1 && cuantos == donantes;
             tiempos.push_back(segundos);
             primeras.push_back(primera);
-            limites.push_back(limite(carpeta, kSqlLimiteCertificados));
+            double propio = 0;
+            limites.push_back(limiteCertificados(carpeta, &propio));
+            suyos.push_back(propio);
         }
         std::sort(tiempos.begin(), tiempos.end());
         std::sort(limites.begin(), limites.end());
+        std::sort(suyos.begin(), suyos.end());
         std::sort(primeras.begin(), primeras.end());
         QFile propios(carpeta + QStringLiteral("/OZKDAT.TXT")), escritos(carpeta + QStringLiteral("/limite.txt"));
         const QByteArray datos = propios.open(QIODevice::ReadOnly) ? propios.readAll() : QByteArray();
@@ -487,10 +497,17 @@ int main(int argc, char** argv) {
             estado = 1;
         }
         const double t = tiempos[tiempos.size() / 2];
+        const double suelo = limites[limites.size() / 2];
         porDonante[donantes] = t / donantes;
+        limitePorDonante[donantes] = suelo / donantes;
         bench::report("certificate run, " + std::to_string(donantes) + " donors of one declarant", t,
-                      "sqlite3 reading the rows, writing the same certificate data file", limites[limites.size() / 2],
-                      3);
+                      "C on the SQLite API writing the same certificate data file", suelo, 3);
+        char suya[240];
+        std::snprintf(suya, sizeof suya,
+                      "certificate run's floor, %d donors: %.1f ms as a process, %.1f ms of its own work "
+                      "(from its first line to the file closed)",
+                      donantes, suelo * 1e3, suyos[suyos.size() / 2] * 1e3);
+        bench::note(suya);
         primera = primeras[primeras.size() / 2];
     }
     char fija[240];
@@ -502,8 +519,10 @@ int main(int argc, char** argv) {
     bench::goal("certificate run: time a donor at 10,000 donors against 1,000", porDonante[10000] / porDonante[1000],
                 "x", 1.3);
     char nota[200];
-    std::snprintf(nota, sizeof nota, "certificate run: %.1f µs a donor at 1,000 donors, %.1f µs at 10,000",
-                  porDonante[1000] * 1e6, porDonante[10000] * 1e6);
+    std::snprintf(nota, sizeof nota,
+                  "certificate run: %.1f µs a donor at 1,000 donors, %.1f µs at 10,000 (its floor %.1f and %.1f µs)",
+                  porDonante[1000] * 1e6, porDonante[10000] * 1e6, limitePorDonante[1000] * 1e6,
+                  limitePorDonante[10000] * 1e6);
     bench::note(nota);
     return estado;
 }

@@ -105,6 +105,9 @@ void F_PROCESODON::Show() {
             connect(m_Marco->mdiArea(), &QMdiArea::subWindowActivated, this, &F_PROCESODON::Delante,
                     Qt::UniqueConnection);
     });
+    // The first refresh comes when the others would: a run shorter than that
+    // is drawn while its print program works, not before its first donor.
+    m_Refresco.start();
 }
 
 void F_PROCESODON::Delante(QMdiSubWindow* p_Activa) {

@@ -289,6 +289,7 @@ void Document::setValue(const QString& sectionName, const QString& key, const QS
             old.mid(k0.size() + 1) == value)
             return;
     }
+    m_changed = true;
     QString text;
     text.reserve(k0.size() + 1 + value.size());
     text += k0;
@@ -317,6 +318,7 @@ void Document::setSection(const QString& sectionName, const QStringList& content
     for (const QString& line : content) checkLine(m_file, sectionName, line);
     const int si = findSection(sectionName);
     Section& s = si >= 0 ? m_sections[si] : addSection(sectionName);
+    m_changed = true;
     s.lines.clear();
     for (const QString& line : content) s.lines.push_back(own(line));
     indexKeys(s);
@@ -330,6 +332,7 @@ bool Document::removeKey(const QString& sectionName, const QString& key) {
     if (k < 0) return false;
     s.lines.erase(s.lines.begin() + k);
     indexKeys(s);
+    m_changed = true;
     return true;
 }
 
@@ -338,6 +341,7 @@ bool Document::removeSection(const QString& sectionName) {
     if (si < 0) return false;
     m_sections.erase(m_sections.begin() + si);
     indexSections();
+    m_changed = true;
     return true;
 }
 
@@ -350,9 +354,7 @@ QStringList Document::lines() const {
     return out;
 }
 
-bool Document::save(const QString& file) const {
-    // What could not be read must not be replaced by what little was.
-    if (m_unreadable && (file.isEmpty() || file == m_file)) return false;
+QByteArray Document::bytes() const {
     QString text;
     text.reserve(m_text.size() + 1024);
     auto add = [&](const Line& l) {
@@ -363,7 +365,18 @@ bool Document::save(const QString& file) const {
         if (s.hasHeader) add(s.header);
         for (const Line& l : s.lines) add(l);
     }
-    return replaceFile(paths::resolve(file.isEmpty() ? m_file : file), encode(text));
+    return encode(text);
+}
+
+bool Document::save(const QString& file) const {
+    // What could not be read must not be replaced by what little was.
+    if (m_unreadable && (file.isEmpty() || file == m_file)) return false;
+    return replaceFile(paths::resolve(file.isEmpty() ? m_file : file), bytes());
+}
+
+bool Document::saveWorkFile(const QString& file) const {
+    if (m_unreadable && file == m_file) return false;
+    return writeWorkFile(paths::resolve(file), bytes());
 }
 
 // ---------------------------------------------------------------- one value at a time

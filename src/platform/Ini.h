@@ -66,6 +66,12 @@ public:
     // file (its own file when none is given). False when it cannot write, and
     // over its own file when that file exists but could not be read.
     bool save(const QString& file = QString()) const;
+    // Writes the whole document over the file in place, not forced to the
+    // disk (plat::writeWorkFile): a work file another program reads at once.
+    bool saveWorkFile(const QString& file) const;
+    // Whether a write since the read changed the document: one that did not
+    // need not be saved.
+    bool changed() const { return m_changed; }
     QStringList lines() const;
 
 private:
@@ -94,11 +100,13 @@ private:
     Section& addSection(const QString& name);
     void indexKeys(Section& s);
     void indexSections();
+    QByteArray bytes() const;
 
     QString m_file;
     QString m_text;  // the file as read
     bool m_existed = false;
     bool m_unreadable = false;
+    bool m_changed = false;
     std::vector<Section> m_sections{Section{}};
     std::unordered_map<uint64_t, int> m_sectionIndex;  // folded name's hash -> first section of that name
     mutable QString m_lastName;  // the name last asked for, as asked

@@ -82,6 +82,14 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
     return f.commit();
 }
 
+bool writeWorkFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool escrito = f.write(bytes) == bytes.size();
+    f.close();
+    return escrito && f.error() == QFileDevice::NoError;
+}
+
 bool writeLines(const QString& path, const QStringList& lines, CodePage cp) {
     QByteArray b;
     for (const auto& l : lines) b += encode(l, cp) + "\r\n";

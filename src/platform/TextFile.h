@@ -36,6 +36,10 @@ bool appendLine(const QString& path, const QString& line, CodePage cp = CodePage
 
 // Replaces a file atomically with the bytes given.
 bool replaceFile(const QString& path, const QByteArray& bytes);
+// Writes the bytes over the file in place, not forced to the disk: a work
+// file that another program reads at once and nobody keeps. False when they
+// could not all be written.
+bool writeWorkFile(const QString& path, const QByteArray& bytes);
 
 // A sequential reader for large files: it holds one chunk of the file at a
 // time, so a file of any size is read in bounded memory.

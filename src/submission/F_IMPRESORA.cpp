@@ -266,7 +266,9 @@ void F_IMPRESORA::GuardarOpcionesINI() {
         ini.setValue(kSeccion, QStringLiteral("Interesado"), m_colParametros(QStringLiteral("INT")));
         ini.setValue(kSeccion, QStringLiteral("Administracion"), m_colParametros(QStringLiteral("ADM")));
         ini.setValue(kSeccion, QStringLiteral("Impresora"), m_colParametros(QStringLiteral("IMP")));
-        ini.save();
+        // The same options again leave the file as it is, unwritten: a save
+        // waits for the disk.
+        if (ini.changed()) ini.save();
     });
 }
 

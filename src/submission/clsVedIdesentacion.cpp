@@ -60,10 +60,6 @@ clsVedIdesentacion::clsVedIdesentacion() {
     plat::quietly([&] { m_frmImpresora = std::make_unique<F_IMPRESORA>(); });
     plat::quietly([&] { m_frmAvance = std::make_unique<dialogs::F_AVANCE>(); });
     plat::quietly([&] {
-        m_frmAvisoCartaPago = std::make_unique<F_AVISOFORMAPAGO>();
-        m_frmCambiarFP = std::make_unique<F_CAMBIARFP>();
-    });
-    plat::quietly([&] {
         m_objArbolErrores = std::make_unique<dialogs::clsArbolErrores>();
         m_objArbolErrores->setStrModelo(strModelo);
     });
@@ -72,6 +68,17 @@ clsVedIdesentacion::clsVedIdesentacion() {
 
 clsVedIdesentacion::~clsVedIdesentacion() {
     Cerrar();
+}
+
+F_AVISOFORMAPAGO* clsVedIdesentacion::frmAvisoCartaPago() const {
+    if (!m_frmAvisoCartaPago && !m_booCerrado)
+        plat::quietly([&] { m_frmAvisoCartaPago = std::make_unique<F_AVISOFORMAPAGO>(); });
+    return m_frmAvisoCartaPago.get();
+}
+
+F_CAMBIARFP* clsVedIdesentacion::frmCambiarFP() const {
+    if (!m_frmCambiarFP && !m_booCerrado) plat::quietly([&] { m_frmCambiarFP = std::make_unique<F_CAMBIARFP>(); });
+    return m_frmCambiarFP.get();
 }
 
 F_SELECCION* clsVedIdesentacion::frmSeleccion() const {
@@ -404,7 +411,7 @@ void clsVedIdesentacion::MostrarFormularioAvisoCartaPago(QWidget* p_Formulario) 
         if (p_Formulario) p_Formulario->hide();
     });
     plat::quietly([&] {
-        if (m_frmAvisoCartaPago) m_frmAvisoCartaPago->Mostrar();
+        if (F_AVISOFORMAPAGO* f = frmAvisoCartaPago()) f->Mostrar();
     });
     plat::quietly([&] {
         if (p_Formulario) p_Formulario->show();
@@ -413,7 +420,7 @@ void clsVedIdesentacion::MostrarFormularioAvisoCartaPago(QWidget* p_Formulario) 
 
 void clsVedIdesentacion::MostrarFormularioCambiarFP() {
     plat::quietly([&] {
-        if (m_frmCambiarFP) m_frmCambiarFP->Mostrar();
+        if (F_CAMBIARFP* f = frmCambiarFP()) f->Mostrar();
     });
 }
 

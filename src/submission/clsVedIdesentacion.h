@@ -74,8 +74,9 @@ class clsVedIdesentacion {
     dialogs::F_AVANCE* frmAvance() const { return m_frmAvance.get(); }
     // The selection window while booMostrarPantallaSeleccion runs.
     F_SELECCION* frmSeleccion() const;
-    F_AVISOFORMAPAGO* frmAvisoCartaPago() const { return m_frmAvisoCartaPago.get(); }
-    F_CAMBIARFP* frmCambiarFP() const { return m_frmCambiarFP.get(); }
+    // Made when first asked for: most runs never show them.
+    F_AVISOFORMAPAGO* frmAvisoCartaPago() const;
+    F_CAMBIARFP* frmCambiarFP() const;
     dialogs::clsGesMSG* objGestorMensajes() const { return m_objGestorMensajes.get(); }
     dialogs::clsArbolErrores* objArbolErrores() const { return m_objArbolErrores.get(); }
 
@@ -147,8 +148,8 @@ class clsVedIdesentacion {
     std::unique_ptr<dialogs::F_AVANCE> m_frmAvance;
     QPointer<F_SELECCION> m_frmSeleccion;
     QPointer<F_SELECCION> m_frmSeleccionPropia;
-    std::unique_ptr<F_AVISOFORMAPAGO> m_frmAvisoCartaPago;
-    std::unique_ptr<F_CAMBIARFP> m_frmCambiarFP;
+    mutable std::unique_ptr<F_AVISOFORMAPAGO> m_frmAvisoCartaPago;
+    mutable std::unique_ptr<F_CAMBIARFP> m_frmCambiarFP;
     std::unique_ptr<dialogs::clsGesMSG> m_objGestorMensajes;
     std::unique_ptr<dialogs::clsArbolErrores> m_objArbolErrores;
     QString m_strTelvanePregunta;

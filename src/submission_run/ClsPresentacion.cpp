@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 #include "catalogues/clsGestorErrores.h"
 #include "catalogues/clsListaErrores.h"
@@ -592,7 +594,14 @@ void ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_
     plat::quietly([&] {
         if (!QFile::exists(p_strOrigen)) return;
         // On one file system the file itself takes the target's place, whole;
-        // a copy of the data file would write it all again.
+        // a copy of the data file would write it all again. There the old
+        // copy goes first: a file renamed over another is flushed to the disk
+        // there and then, which a trace copy does not need.
+        struct stat origen {}, carpeta {};
+        const QByteArray destino = QFile::encodeName(QFileInfo(p_strDestino).absolutePath());
+        if (::stat(QFile::encodeName(p_strOrigen).constData(), &origen) == 0 &&
+            ::stat(destino.constData(), &carpeta) == 0 && origen.st_dev == carpeta.st_dev)
+            QFile::remove(p_strDestino);
         if (std::rename(QFile::encodeName(p_strOrigen).constData(), QFile::encodeName(p_strDestino).constData()) == 0)
             return;
         // Elsewhere the copy takes the target's place whole or not at all.

@@ -10,7 +10,9 @@ namespace {
 
 // The section is made in memory and written once, whole: a key a write
 // would sync the file once per key, and a write that fails must stop the
-// run before the print program reads a section short of a key.
+// run before the print program reads a section short of a key. It is the
+// print program's work file, read at once and not kept: it is not forced to
+// the disk.
 class Seccion {
   public:
     explicit Seccion(const QString& p_strFichero) : m_strFichero(p_strFichero), m_Documento(p_strFichero) {}
@@ -18,7 +20,7 @@ class Seccion {
         m_Documento.setValue(QStringLiteral("Parametros"), QString::fromLatin1(p_strClave), p_strValor);
     }
     void guardar() const {
-        if (!m_Documento.save())
+        if (!m_Documento.saveWorkFile(m_strFichero))
             throw plat::Error(plat::files::writeFailure(m_strFichero), plat::err::PathFileAccess);
     }
 

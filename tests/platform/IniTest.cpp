@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Error.h"
 #include "platform/Ini.h"
 #include "support/TestSupport.h"
@@ -118,6 +120,48 @@ TEST(Ini, ADocumentChangedInMemoryWritesWhatSingleWritesWrite) {
     const QStringList lineas = d.lines();
     EXPECT_THROW(d.setValue(u"A"_qs, u"k1"_qs, u"x\ny=1"_qs), plat::Error);
     EXPECT_EQ(d.lines(), lineas);
+}
+
+TEST(Ini, ADocumentIsChangedOnlyByAWriteThatChangesALine) {
+    tessal_test::TempFolder dir;
+    const QByteArray inicial = "[A]\r\nk=1\r\nK2 = 2\r\n";
+    const QString f = dir.write(u"a.ini"_qs, inicial);
+    struct Caso {
+        const char* why;
+        std::function<void(ini::Document&)> op;
+        bool changed;
+    } casos[] = {
+        {"the same value", [](ini::Document& d) { d.setValue(u"a"_qs, u"k"_qs, u"1"_qs); }, false},
+        // Written again as "K=1": the line changes.
+        {"the key in another case", [](ini::Document& d) { d.setValue(u"A"_qs, u"K"_qs, u"1"_qs); }, true},
+        {"another value", [](ini::Document& d) { d.setValue(u"A"_qs, u"k"_qs, u"2"_qs); }, true},
+        // Written again as "K2=2": the line changes.
+        {"a line spaced otherwise", [](ini::Document& d) { d.setValue(u"A"_qs, u"K2"_qs, u"2"_qs); }, true},
+        {"a new key", [](ini::Document& d) { d.setValue(u"A"_qs, u"n"_qs, u"1"_qs); }, true},
+        {"a new section", [](ini::Document& d) { d.setValue(u"B"_qs, u"k"_qs, u"1"_qs); }, true},
+        {"no key to remove", [](ini::Document& d) { d.removeKey(u"A"_qs, u"n"_qs); }, false},
+        {"a key removed", [](ini::Document& d) { d.removeKey(u"A"_qs, u"k"_qs); }, true},
+        {"no section to remove", [](ini::Document& d) { d.removeSection(u"B"_qs); }, false},
+        {"a section removed", [](ini::Document& d) { d.removeSection(u"A"_qs); }, true},
+        {"a section set", [](ini::Document& d) { d.setSection(u"A"_qs, {u"k=1"_qs}); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.why);
+        ini::Document d(f);
+        c.op(d);
+        EXPECT_EQ(d.changed(), c.changed);
+    }
+    EXPECT_FALSE(ini::Document(f).changed());
+
+    // A work file: the document's bytes over the file, as save writes them.
+    ini::Document d(f);
+    d.setValue(u"A"_qs, u"k"_qs, u"3"_qs);
+    const QString trabajo = dir.write(u"trabajo.ini"_qs, "antes, y mas largo que el documento entero\r\n");
+    ASSERT_TRUE(d.saveWorkFile(trabajo));
+    ASSERT_TRUE(d.save());
+    EXPECT_EQ(tessal_test::readAll(trabajo), tessal_test::readAll(f));
+    EXPECT_EQ(tessal_test::readAll(f), QByteArray("[A]\r\nk=3\r\nK2 = 2\r\n"));
+    EXPECT_FALSE(d.saveWorkFile(QStringLiteral("/proc/no/such/folder/x.ini")));
 }
 
 TEST(Ini, TheFirstLineOfAKeyHoldsInShortAndLongSections) {

@@ -396,6 +396,20 @@ TEST_F(Gestor, AManagerWithoutConfigurationStillOffersItsServices) {
     EXPECT_FALSE(g.frmSeleccion());
     g.Cerrar();
     sinCajas();
+    // Closed, it offers no window again, not even one it made when asked.
+    EXPECT_FALSE(g.frmImpresora());
+    EXPECT_FALSE(g.frmAvisoCartaPago());
+    EXPECT_FALSE(g.frmCambiarFP());
+}
+
+TEST_F(Gestor, WindowsNeverAskedForAreNotMadeAfterClosing) {
+    clsVedIdesentacion g;
+    g.Cerrar();
+    EXPECT_FALSE(g.frmAvisoCartaPago());
+    EXPECT_FALSE(g.frmCambiarFP());
+    g.MostrarFormularioCambiarFP();  // nothing to show
+    g.MostrarFormularioAvisoCartaPago(nullptr);
+    sinCajas();
 }
 
 TEST_F(Gestor, PaymentMessagesCountDirectDebitsAndLetters) {
