@@ -10,6 +10,7 @@
 #include "Tessal_2004/RegistroProveedores.h"
 #include "platform/Fonts.h"
 #include "platform/Style.h"
+#include "platform/TitleWidth.h"
 #include "platform/Messages.h"
 #include "platform/QtMessageService.h"
 #include "platform/WindowOwner.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     plat::useApplicationFont();
     plat::keepWindowsOverOwners();
     plat::useApplicationStyle();
+    plat::keepTitlesWhole();
     plat::useProgramMessageService();
     tessal_2004::RegistrarProveedores();
     if (!shell::Tessal_MAIN::Main()) return 1;

@@ -5,6 +5,7 @@
 #include "declaration_print/Principal.h"
 #include "platform/Fonts.h"
 #include "platform/Style.h"
+#include "platform/TitleWidth.h"
 #include "platform/QtMessageService.h"
 #include "platform/WindowOwner.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     plat::useApplicationFont();
     plat::keepWindowsOverOwners();
     plat::useApplicationStyle();
+    plat::keepTitlesWhole();
     plat::useProgramMessageService();
     const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return declaration_print::Principal::Main(parametros);

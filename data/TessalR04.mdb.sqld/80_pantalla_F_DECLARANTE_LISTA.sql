@@ -13,6 +13,6 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
     ('F_DECLARANTE_LISTA', 'cmd', 4, '&Salir', '&Irten', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 5, 'Modificar N&IF', 'IFZ a&ldatu', 'BOTON'),
     ('F_DECLARANTE_LISTA', 'cmd', 6, '&Donantes', '&Emaileak', 'BOTON'),
-    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 1, '&Escrito de rectificación', '&Zuzenketa-idazkia', 'MENU'),
-    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 2, '&Contestación a requerimiento', '&Errekerimenduari erantzuna', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 1, '&Escrito de rectificación', '&Zuzentze idazkia', 'MENU'),
+    ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 2, '&Contestación a requerimiento', '&Agindei erantzuna', 'MENU'),
     ('F_DECLARANTE_LISTA', 'mnuDocAdjuntos', 3, '&Recurso de reposición', '&Berraztertzeko errekurtsoa', 'MENU');

@@ -1,6 +1,7 @@
 #pragma once
 // Opens a help page of the installation in the program the user's system
-// associates with it, at a bookmark when one is given.
+// associates with it, at a bookmark when one is given. A page that cannot be
+// opened is told in the call's language, with its cause and the page.
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -16,10 +17,11 @@ public:
     void MostrarAyuda(const QString& p_strNombre, const QString& p_strIdioma, const QString& p_strMarcador = QString());
 
     // The result code of the last call: above 32 is success; 32 and below
-    // are the failures strTextoResultado names.
+    // are the failures strTextoResultado names (the shell's own words).
     int lngUltimoResultado() const { return m_resultado; }
 
-    // How a page is opened; the desktop's by default. Tests put their own.
+    // How a page is opened, false when it was not; the desktop's by default
+    // (xdg-open). Tests put their own.
     using Abridor = std::function<bool(const QUrl&)>;
     static void setAbridor(Abridor abridor);
 

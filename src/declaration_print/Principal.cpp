@@ -83,6 +83,10 @@ class FicherosAbiertos {
     }
     const FalloAnexo& ultimoFallo() const { return m_fallo; }
     void olvidar() { m_fallo = {}; }
+    void anotar(int p_intError, const QString& p_strFichero) {
+        m_fallo.intError = p_intError;
+        m_fallo.strFichero = p_strFichero;
+    }
 
   private:
     static constexpr qsizetype kTrozo = 1 << 16;
@@ -91,10 +95,6 @@ class FicherosAbiertos {
         int fd = -1;
         QByteArray pendiente;
     };
-    void anotar(int p_intError, const QString& p_strFichero) {
-        m_fallo.intError = p_intError;
-        m_fallo.strFichero = p_strFichero;
-    }
     bool vaciar(Abierto& f) {
         const char* p = f.pendiente.constData();
         qsizetype quedan = f.pendiente.size();
@@ -176,6 +176,10 @@ FalloAnexo UltimoFalloAnexo() {
     return abiertos().ultimoFallo();
 }
 
+void AnotarFalloAnexo(int p_intError, const QString& p_strFichero) {
+    abiertos().anotar(p_intError, p_strFichero);
+}
+
 void OlvidarFalloAnexo() {
     abiertos().olvidar();
 }
@@ -194,7 +198,10 @@ int Main(const QString& p_strLineaComandos) {
         auto progreso = std::make_unique<print_support::clsGestorProgreso>();
         auto principal = std::make_unique<clsMain>(p_strLineaComandos, progreso.get());
         principal->booRealizarDeclaraciones();
-        if (principal->booSalidasObtenidas()) estado = 0;
+        if (principal->booSalidasObtenidas())
+            estado = 0;
+        else if (principal->booCanceladaPorUsuario())
+            estado = kCancelada;
         principal.reset();
         progreso.reset();
     });

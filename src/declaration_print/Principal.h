@@ -38,6 +38,9 @@ struct FalloAnexo {
     QString strFichero;
 };
 FalloAnexo UltimoFalloAnexo();
+// Keeps a failure to make a file that lines were to be appended to, as if
+// an append to it had failed.
+void AnotarFalloAnexo(int p_intError, const QString& p_strFichero);
 // Forgets it, before a step that is to tell its own.
 void OlvidarFalloAnexo();
 // Lets go of a file that lines were appended to, before it is read, deleted
@@ -47,7 +50,9 @@ bool CerrarRegistros(const QString& p_strFichero);
 namespace Principal {
 // The whole program: the run of the parameter file named by the command
 // line (empty: the entry dialog). Answers the exit status: 0 when the
-// outputs were produced, 1 otherwise.
+// outputs were produced, kCancelada when the user stopped the run or
+// refused its destination (the error file says what was done), 1 otherwise.
+constexpr int kCancelada = 5;
 int Main(const QString& p_strLineaComandos);
 }  // namespace Principal
 

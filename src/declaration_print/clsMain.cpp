@@ -237,7 +237,9 @@ bool clsMain::booProcesarDeclaraciones() {
         if (m_objProgreso->booCancelado()) break;
     }
     QString referencia;
-    if (!fallo) {
+    // Cancelled, the declaration in hand was not read to its end: checking
+    // it would report donors it never got to as missing.
+    if (!fallo && !m_objProgreso->booCancelado()) {
         bool conjuntas = false;
         pasoLeido([&] { conjuntas = booValidacionesConjuntas(referencia); });
         if (!conjuntas) fallo = true;
@@ -521,6 +523,7 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
         cancelado = m_objProgreso->booCancelado();
         if (cancelado) {
             AnotarError(QStringLiteral("810"), MEN, p.intNumeroDeclaracion(), QString(), QString());
+            m_booCanceladaPorUsuario = true;
         } else if (p_booFallo || !booDatosObligatoriosOK || booHayErrores) {
             // A record that could not be kept in the temporary folder stops
             // the reading without a finding of its own: say why.
@@ -555,6 +558,7 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
             } else {
                 AnotarError(QStringLiteral("820"), QStringLiteral("AVI"), 0, QString(), QString());
                 fallido = true;
+                m_booCanceladaPorUsuario = p.booDestinoRehusado();
             }
             if (fallido) bien = false;
         }
@@ -563,6 +567,7 @@ bool clsMain::booFinalizarDeclaraciones(bool& p_booFallo, const QString& p_strRe
         if (!booGrabarErrores()) {
             bien = false;
             m_booSalidasObtenidas = false;
+            m_booCanceladaPorUsuario = false;
         }
         // A run that failed, or whose findings could not be kept, leaves the
         // diskette folder as it found it.

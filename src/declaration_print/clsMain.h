@@ -48,6 +48,9 @@ class clsMain : public print_support::clsProgramaImpresion {
 
     // What the run ended with: true when the outputs were produced ("790").
     bool booSalidasObtenidas() const { return m_booSalidasObtenidas; }
+    // Or its user stopped it, or declined its destination, and its error
+    // file says so ("810", "820").
+    bool booCanceladaPorUsuario() const { return m_booCanceladaPorUsuario; }
     // The run seal's maker, so that tests can fix its draws and clock.
     clsReferencia& referencia() { return *m_objReferencia; }
     // The run's presentation, so that tests can choose how donors are read.
@@ -112,6 +115,7 @@ class clsMain : public print_support::clsProgramaImpresion {
     QString m_strGeneralPendiente;
     bool booMostrarAvance();
     bool m_booSalidasObtenidas = false;
+    bool m_booCanceladaPorUsuario = false;
 };
 
 }  // namespace declaration_print

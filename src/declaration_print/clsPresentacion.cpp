@@ -1,18 +1,22 @@
 #include "declaration_print/clsPresentacion.h"
 
-#include "print_support/clsFicherosSalida.h"
-
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <utility>
 
 #include "declaration_print/PlanDonante.h"
 #include "declaration_print/Principal.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/FileFailure.h"
+#include "platform/Language.h"
 #include "platform/NumberText.h"
+#include "platform/Paths.h"
 #include "platform/Trap.h"
 #include "print_support/clsGestorMensajes.h"
 #include "print_support/clsGestorParametros.h"
+#include "print_support/clsFicherosSalida.h"
 #include "print_support/clsGestorProgreso.h"
 #include "validators/clsFicheroTemporal.h"
 
@@ -40,17 +44,38 @@ PlanDonante* clsPresentacion::planDonante() {
 }
 
 void clsPresentacion::CrearFicherosTemporales() {
-    plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
-        for (auto [fichero, prefijo] : {std::pair{&strFicheroDisco, "OZD"}, std::pair{&m_strFicheroApartados, "OZA"}}) {
-            *fichero = validators::clsFicheroTemporal().strCrear(QString(), QLatin1String(prefijo), int16_t(0));
-            if (fichero->isEmpty())
-                throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
-        }
+    // A folder that cannot take them is told when they are first written,
+    // in the run's language, which is not known yet.
+    plat::quietly([&] {
+        strFicheroDisco = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZD"), int16_t(0));
+        m_strFicheroApartados = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZA"), int16_t(0));
+    });
+}
+
+bool clsPresentacion::booFicheroTemporal(QString& p_strFichero, const char* p_strPrefijo) {
+    if (!p_strFichero.isEmpty()) return true;
+    return plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+        const QString prefijo = QLatin1String(p_strPrefijo);
+        p_strFichero = validators::clsFicheroTemporal().strCrear(QString(), prefijo, int16_t(0));
+        int error = errno;
+        if (!p_strFichero.isEmpty()) return;
+        // The folder, and why it takes no file; the run's finding names it too.
+        const QString carpeta = QDir::cleanPath(plat::paths::tempFolder());
+        const QFileInfo info(carpeta);
+        if (!info.exists()) error = ENOENT;
+        else if (!info.isDir()) error = ENOTDIR;
+        AnotarFalloAnexo(error != 0 ? error : EIO, plat::paths::join(carpeta, prefijo));
+        throw plat::Error(plat::localText("No se ha podido crear un fichero temporal: %1",
+                                          "Ezin izan da aldi baterako fitxategirik sortu: %1")
+                              .arg(plat::files::createFailure(carpeta, error)),
+                          plat::err::PathFileAccess);
     });
 }
 
 template <typename Linea>
-bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo) {
+bool clsPresentacion::booGuardarLinea(QString& p_strFichero, const char* p_strPrefijo, qint64& p_lngBytes,
+                                      Linea p_Linea, Tramo& p_Tramo) {
+    if (!booFicheroTemporal(p_strFichero, p_strPrefijo)) return false;
     qint64 bytes = 0;
     if (!booAgregarRegistro(p_strFichero, p_Linea, &bytes)) return false;
     // The declaration in hand writes last: its stretch ends where the file does.
@@ -61,26 +86,21 @@ bool clsPresentacion::booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes,
 }
 
 bool clsPresentacion::booGuardarLineaDisco(const QString& p_strLinea, Tramo& p_Tramo) {
-    return booGuardarLinea<const QString&>(strFicheroDisco, m_lngBytesDisco, p_strLinea, p_Tramo);
+    return booGuardarLinea<const QString&>(strFicheroDisco, "OZD", m_lngBytesDisco, p_strLinea, p_Tramo);
 }
 
 bool clsPresentacion::booGuardarLineaDisco(QLatin1String p_Linea, Tramo& p_Tramo) {
-    return booGuardarLinea(strFicheroDisco, m_lngBytesDisco, p_Linea, p_Tramo);
+    return booGuardarLinea(strFicheroDisco, "OZD", m_lngBytesDisco, p_Linea, p_Tramo);
 }
 
 bool clsPresentacion::booGuardarLineaPDF(const QString& p_strLinea, Tramo& p_Tramo) {
-    if (strFicheroPDF.isEmpty())
-        plat::trap(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
-            strFicheroPDF = validators::clsFicheroTemporal().strCrear(QString(), QStringLiteral("OZP"), int16_t(0));
-            if (strFicheroPDF.isEmpty())
-                throw plat::Error(QStringLiteral("No se pudo crear el fichero temporal"), plat::err::PathFileAccess);
-        });
-    return booGuardarLinea<const QString&>(strFicheroPDF, m_lngBytesPDF, p_strLinea, p_Tramo);
+    return booGuardarLinea<const QString&>(strFicheroPDF, "OZP", m_lngBytesPDF, p_strLinea, p_Tramo);
 }
 
 bool clsPresentacion::booApartar(const QByteArray& p_bytes, Tramo& p_Tramo) {
     // A write that failed dropped what was buffered: no stretch is sure.
-    if (!m_booApartadosEnteros || !booAgregarBytes(m_strFicheroApartados, p_bytes)) {
+    if (!m_booApartadosEnteros || !booFicheroTemporal(m_strFicheroApartados, "OZA") ||
+        !booAgregarBytes(m_strFicheroApartados, p_bytes)) {
         m_booApartadosEnteros = false;
         return false;
     }

@@ -99,6 +99,8 @@ class clsPresentacion {
     // The run's end: a run done keeps the new set and deletes the old one;
     // any other leaves the diskette folder as it found it.
     void TerminarDisquete(bool p_booHecha);
+    // Whether the user declined the destination (booSeleccionarUnidad).
+    bool booDestinoRehusado() const { return m_booDestinoRehusado; }
     // What the outputs found that the error file must tell before the run's
     // closing line, in the order found: why the diskette file or a document
     // could not be written, volumes taken away again, a barcode that does
@@ -177,8 +179,12 @@ class clsPresentacion {
     // failure is a grave finding with its cause.
     bool booAsegurarCopiaPDF();
 
+    // A work file of the run, made now when it could not be made before;
+    // false, told with the folder and its cause, when it cannot.
+    bool booFicheroTemporal(QString& p_strFichero, const char* p_strPrefijo);
     template <typename Linea>
-    bool booGuardarLinea(QString& p_strFichero, qint64& p_lngBytes, Linea p_Linea, Tramo& p_Tramo);
+    bool booGuardarLinea(QString& p_strFichero, const char* p_strPrefijo, qint64& p_lngBytes, Linea p_Linea,
+                         Tramo& p_Tramo);
     // The barcode source of the declaration in hand, taken from the run's
     // barcode lines into one file that every declaration reuses.
     bool booFuentePDF(const clsDeclaracion& p_Declaracion);
@@ -211,6 +217,7 @@ class clsPresentacion {
     QString m_strFicheroApartados;
     qint64 m_lngBytesApartados = 0;
     bool m_booApartadosEnteros = true;
+    bool m_booDestinoRehusado = false;
 };
 
 }  // namespace declaration_print

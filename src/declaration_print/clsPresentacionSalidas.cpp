@@ -448,6 +448,7 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booAceptado) {
         salida.m_GestorMensajes = clsGestorMensajes;
         if (!salida.booMostrar(m_intTotalDiscos, unidad)) bien = false;
         p_booAceptado = salida.BooAceptar;
+        m_booDestinoRehusado = salida.booRehusado;
         // A destination that was given and could not be written is no
         // missing choice: the reason and the destination.
         if (!salida.strFalloEscritura.isEmpty())

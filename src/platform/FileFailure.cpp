@@ -132,6 +132,30 @@ QString folderFailure(const QString& folder) {
         .arg(shown(folder));
 }
 
+QString createFailure(const QString& folder, const int errorNumber) {
+    const QFileInfo f(paths::normalize(folder));
+    if (!f.exists()) return missingFolder(folder);
+    if (!f.isDir())
+        return localText("'%1' es un fichero, no una carpeta.", "'%1' fitxategi bat da, ez karpeta bat.")
+            .arg(shown(folder));
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return diskFull(folder);
+        case EROFS:
+            return readOnly(folder);
+        case EACCES:
+        case EPERM:
+            return noWritePermission(folder);
+        case EIO:
+            return diskError(folder, false);
+        default:
+            break;
+    }
+    const QString state = folderState(folder, folder);
+    return state.isEmpty() ? notWritten(folder, errorNumber) : state;
+}
+
 QString readFailure(const QString& path, int errorNumber) {
     const QFileInfo file(paths::normalize(path));
     if (!file.exists() || errorNumber == ENOENT || errorNumber == ENOTDIR)

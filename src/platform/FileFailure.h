@@ -16,6 +16,9 @@ QString writeFailure(const QString& path, int errorNumber = 0);
 // The reason a folder (and the folders above it that are missing) could not
 // be made: the state of the nearest folder above it that exists.
 QString folderFailure(const QString& folder);
+// The reason a new file could not be made in `folder` (a work file of the
+// run): the folder is missing or is a file, or the error number's cause.
+QString createFailure(const QString& folder, int errorNumber);
 // The reason of a failed read of the file `path`.
 QString readFailure(const QString& path, int errorNumber = 0);
 // What is wrong with what a file holds, as the end of the caller's own

@@ -1,7 +1,6 @@
 #include "platform/QtMessageService.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,28 +8,18 @@
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/TitleWidth.h"
 #include "platform/WindowOwner.h"
 
 namespace plat {
 
 namespace {
 
-// Window managers draw the title in a bold face, the desktop's title font
-// or about the program's size, beside the window's icon and up to four
-// buttons. Qt sizes a box by its text and buttons (its own allowance for the
-// title is too small), so a short text under a long title had its title cut
+// Qt sizes a box by its text and buttons (its own allowance for the title
+// is too small), so a short text under a long title had its title cut
 // ("Opci...sión").
 void AnchoParaElTitulo(QMessageBox& p_Caja) {
-    QFont programa = p_Caja.font();
-    programa.setBold(true);
-    QFont escritorio = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    escritorio.setBold(true);
-    int ancho = 0;
-    for (const QFont& f : {programa, escritorio}) {
-        const QFontMetrics fm(f);
-        const int boton = fm.height() + 6;
-        ancho = std::max(ancho, fm.horizontalAdvance(p_Caja.windowTitle()) + 4 * boton + 2 * fm.averageCharWidth());
-    }
+    const int ancho = titleBarWidth(&p_Caja);
     auto* rejilla = qobject_cast<QGridLayout*>(p_Caja.layout());
     if (!rejilla) return;
     const QMargins m = rejilla->contentsMargins();

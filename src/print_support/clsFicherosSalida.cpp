@@ -238,6 +238,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
     colVolumenesRetirados.clear();
     colVolumenesPerdidos.clear();
     colSustituidos.clear();
+    booRehusado = false;
     m_colEscritos.clear();
     m_colAnteriores.clear();
     m_colPendientes.clear();
@@ -281,7 +282,10 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
                 frm.exec();
             QApplication::processEvents();
             BooAceptar = frm.BooAceptar;
-            if (!BooAceptar) return;
+            if (!BooAceptar) {
+                booRehusado = !booSinVentanas();
+                return;
+            }
             const QString destino = frm.strDestino();
             if (!booSustituirAnteriores(destino)) {
                 BooAceptar = false;
@@ -361,6 +365,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             reloj.quitar();
             if (!booNuevoDisco(p_strDestino)) {
                 BooAceptar = false;
+                booRehusado = !booSinVentanas();
                 fallo = true;
             }
             reloj.poner();
@@ -545,6 +550,7 @@ bool clsFicherosSalida::booSustituirAnteriores(const QString& p_strDestino) {
                                strMensaje(QStringLiteral("301")));
     if (r == plat::mb::Yes) return true;
     m_colAnteriores.clear();
+    booRehusado = true;
     return false;
 }
 

@@ -34,6 +34,10 @@ class clsFicherosSalida {
     int16_t intFicheroDisco = 0;
     QString strIdioma = QStringLiteral("C");
     bool BooAceptar = false;
+    // The user declined: Cancel in the destination dialog, No to replacing
+    // the folder's diskette file or Cancel to a new disk. A run without
+    // windows declines nothing.
+    bool booRehusado = false;
     // Why the copy stopped when a volume could not be written and the user
     // gave up: the text of its message (full, drive not ready, path not
     // found, not writable) and the destination. Empty otherwise.

@@ -27,14 +27,16 @@ struct Pagina {
     std::vector<int> filas;  // rows of each listing column
     const char* texto;     // a text of the picture in its language
     const char* menu;      // the main window's command that opens the document
+    int lista;             // the declarant list's command (mnuDocAdjuntos) that opens it
+    const char* nombre;    // the document's name in the page's language, as the authority gives it
 };
 
-// The caption of a command of the main window, in a language, without its access key.
-QString rotuloMenu(const char* control, bool euskera) {
+// The caption of a command of a window, in a language, without its access key.
+QString rotuloMenu(const char* control, bool euskera, const char* pantalla = "MDI", int indice = 0) {
     auto bd = plat::jet::Database::open(tessal_test::sharedStage().file(u"TessalR04.mdb"_qs), false, true);
     const auto r = bd->openSnapshot(
-        u"SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = 'MDI' AND CONTROL = :C"_qs,
-        {{u"C"_qs, QString::fromLatin1(control)}});
+        u"SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = :P AND CONTROL = :C AND INDICE = :I"_qs,
+        {{u"P"_qs, QString::fromLatin1(pantalla)}, {u"C"_qs, QString::fromLatin1(control)}, {u"I"_qs, indice}});
     EXPECT_EQ(r.recordCount(), 1) << control;
     return r.recordCount() == 1 ? r.at(0, euskera ? 1 : 0).toText().remove(u'&') : QString();
 }
@@ -75,14 +77,20 @@ class Paginas : public Entorno {
 
 TEST_F(Paginas, EveryFieldOfEveryPageIsPrintedInsideTheSheetInItsLanguage) {
     const std::vector<Pagina> paginas = {
-        {"1", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesado", "mnuContestacion"},
-        {"11", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesduna", "mnuContestacion"},
-        {"2", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Datos del escrito", "mnuEscrito"},
-        {"12", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Idazkiaren datuak", "mnuEscrito"},
-        {"3", "RECURSO", {u"K_103"_qs}, {14}, "Acto administrativo recurrido", "mnuRecurso"},
-        {"13", "RECURSO", {u"K_103"_qs}, {14}, "Errekurritutako administrazio-egintza", "mnuRecurso"},
-        {"4", "RECURSO", {u"K_111"_qs}, {16}, "Solicitud de suspensión", "mnuRecurso"},
-        {"14", "RECURSO", {u"K_111"_qs}, {16}, "Etetea eskatzea", "mnuRecurso"},
+        {"1", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesado", "mnuContestacion", 2,
+         "Contestación a Requerimiento"},
+        {"11", "CONTESTACION", {u"K_58"_qs, u"K_59"_qs}, {17, 6}, "Interesduna", "mnuContestacion", 2,
+         "Agindei erantzuna"},
+        {"2", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Datos del escrito", "mnuEscrito", 1,
+         "Escrito de Rectificación"},
+        {"12", "RECTIFICACION", {u"K_26"_qs, u"K_27"_qs}, {17, 6}, "Idazkiaren datuak", "mnuEscrito", 1,
+         "Zuzentze idazkia"},
+        {"3", "RECURSO", {u"K_103"_qs}, {14}, "Acto administrativo recurrido", "mnuRecurso", 3,
+         "Recurso de Reposición"},
+        {"13", "RECURSO", {u"K_103"_qs}, {14}, "Errekurritutako administrazio-egintza", "mnuRecurso", 3,
+         "Berraztertzeko errekurtsoa"},
+        {"4", "RECURSO", {u"K_111"_qs}, {16}, "Solicitud de suspensión", "mnuRecurso", 3, "Recurso de Reposición"},
+        {"14", "RECURSO", {u"K_111"_qs}, {16}, "Etetea eskatzea", "mnuRecurso", 3, "Berraztertzeko errekurtsoa"},
     };
     for (const Pagina& p : paginas) {
         SCOPED_TRACE(p.codigo);
@@ -133,8 +141,16 @@ TEST_F(Paginas, EveryFieldOfEveryPageIsPrintedInsideTheSheetInItsLanguage) {
         }
         for (const QString& e : esperados)
             EXPECT_TRUE(vistos.count(e)) << e.toStdString() << " is not printed on page " << p.codigo;
-        // The page's heading names the document as the menu does.
-        const QString titulo = rotuloMenu(p.menu, QByteArray(p.codigo).toInt() > 10).toUpper();
+        // The menus name the document as the authority does (the Castilian
+        // menus in their own capitals), and so does the page's heading, in
+        // capitals.
+        const bool euskera = QByteArray(p.codigo).toInt() > 10;
+        const QString nombre = QString::fromUtf8(p.nombre);
+        for (const QString& menu : {rotuloMenu(p.menu, euskera),
+                                    rotuloMenu("mnuDocAdjuntos", euskera, "F_DECLARANTE_LISTA", p.lista)})
+            EXPECT_EQ(menu.compare(nombre, euskera ? Qt::CaseSensitive : Qt::CaseInsensitive), 0)
+                << menu.toStdString();
+        const QString titulo = nombre.toUpper();
         EXPECT_TRUE(textoPdf(pdf).simplified().contains(titulo)) << titulo.toStdString() << " heads no page " << p.codigo;
         // The picture draws its texts as outlines: its language is read in its file.
         const QString imagen = programa() + u"/_AX/_WMF/"_qs + dibujo;

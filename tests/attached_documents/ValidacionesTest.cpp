@@ -172,7 +172,7 @@ TEST_F(Validaciones, TheQuestionOnTheTextsDecidesTheRun) {
     msgs->scriptAnswer(plat::mb::Yes);
     EXPECT_TRUE(d.booValidar(*i, u"E"_qs, nullptr, u"   "_qs));
     ASSERT_EQ(msgs->shown.size(), 2u);
-    EXPECT_EQ(msgs->shown[1].title, u"Zuzenketa-idazkia"_qs);
+    EXPECT_EQ(msgs->shown[1].title, u"Zuzentze idazkia"_qs);
     EXPECT_EQ(msgs->shown[1].style, plat::mb::YesNo | plat::mb::Question);
     msgs->clear();
 }

@@ -3,9 +3,13 @@
 // not what the program expects.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -17,6 +21,9 @@
 
 #include "support/SmallDisk.h"
 #include "Tirsel.h"
+#include "declaration_print/Principal.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "support/SinSitio.h"
@@ -517,14 +524,124 @@ TEST(TirselRun, AnInternetFileThatCannotBeWrittenSaysWhyInTheErrorFile) {
     }
 }
 
+// Without windows nobody chose: no destination is no cancelled run.
 TEST(TirselRun, NoDriveAcceptedIsAWarningAndNoOutput) {
     Carpeta c;
     const Ejecucion e =
         ejecutar(c, c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"UNIDAD"_qs, QString()}}));
     EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"820"_qs}));
     EXPECT_EQ(e.errores.back().tipo, u"AVI"_qs);
-    EXPECT_NE(e.estado, 0);
+    EXPECT_EQ(e.estado, 1);
     EXPECT_TRUE(documentos(c).isEmpty());
+}
+
+// A user who stops the run in its progress window, or declines its
+// destination (Cancel in its dialog, No to replacing the folder's diskette
+// file), has cancelled it: it ends with the status the main program takes
+// for that, its error file saying so, and writes nothing.
+TEST(TirselRun, ARunItsUserCancelledEndsAsCancelled) {
+    enum Como { Progreso, Dialogo, Sustituir };
+    const struct {
+        const char* como;
+        Como accion;
+        QString codigo;
+    } casos[] = {{"Cancel in the progress window", Progreso, u"810"_qs},
+                 {"Cancel in the destination dialog", Dialogo, u"820"_qs},
+                 {"No to replacing the diskette file", Sustituir, u"820"_qs}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.como);
+        Carpeta c;
+        const QString anterior = c.ruta(u"A/DO2004"_qs);
+        if (k.accion == Sustituir) {
+            QFile f(anterior);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        const QString parametros = c.escribirParametros(
+            c.escribirDatos(c.lineas(colectiva())),
+            {{u"COPIASADMINISTRACION"_qs, u"0"_qs},
+             {u"COPIASINTERESADO"_qs, u"0"_qs},
+             {u"UNIDAD"_qs, k.accion == Dialogo ? QString() : c.ruta(u"A"_qs)}});
+        plat::paths::setProgramFolder(c.ruta());
+        plat::ScopedRecordingMessages cajas;
+        // Yes to the progress window's "are you sure", which it can ask
+        // between two declarations; No to replacing.
+        cajas->scriptAnswer(k.accion == Progreso ? plat::mb::Yes : plat::mb::No);
+        QTimer pulsar;
+        bool pulsado = false;
+        QObject::connect(&pulsar, &QTimer::timeout, [&] {
+            QWidget* w = k.accion == Progreso ? nullptr : QApplication::activeModalWidget();
+            if (k.accion == Progreso)
+                for (QWidget* v : QApplication::topLevelWidgets())
+                    if (v->isVisible() && v->findChild<QPushButton*>(u"cmdCancelar"_qs)) w = v;
+            if (QPushButton* b = w && !pulsado ? w->findChild<QPushButton*>(u"cmdCancelar"_qs) : nullptr) {
+                pulsado = true;
+                b->click();
+            }
+        });
+        if (k.accion != Sustituir) pulsar.start(0);
+        const int estado = declaration_print::Principal::Main(parametros);
+        pulsar.stop();
+        plat::paths::setProgramFolder(QString());
+        EXPECT_EQ(estado, declaration_print::Principal::kCancelada);
+        QStringList codigos;
+        for (const LineaError& l : leerErrores(c, c.ruta(u"ERRORES.TXT"_qs))) codigos << l.codigo;
+        EXPECT_EQ(codigos, (QStringList{u"780"_qs, k.codigo}));
+        // Only the question asked, when there was one.
+        EXPECT_EQ(cajas->shown.size(), k.accion == Dialogo ? 0u : 1u);
+        EXPECT_EQ(volumenes(c), k.accion == Sustituir ? QStringList{anterior} : QStringList{});
+        if (k.accion == Sustituir) {
+            EXPECT_EQ(tessal_test::readAll(anterior), QByteArray("anterior"));
+        }
+        EXPECT_TRUE(documentos(c).isEmpty());
+    }
+}
+
+// A temporary folder that is missing, or is a file, takes none of the run's
+// work files: the one box and the error file name it and say why, in the
+// run's language; nothing is filed.
+TEST(TirselRun, AnUnusableTemporaryFolderIsNamedInTheRunsLanguage) {
+    const struct {
+        const char* idioma;
+        bool fichero;
+        const char* caja;
+        const char* linea;
+    } casos[] = {
+        {"C", false, "No se ha podido crear un fichero temporal: No existe la carpeta '%1'.",
+         "No se ha podido escribir en la carpeta temporal: No se puede crear la carpeta: %1"},
+        {"E", false, "Ezin izan da aldi baterako fitxategirik sortu: Ez da aurkitu '%1' karpeta.",
+         "Ezin izan da aldi baterako karpetan idatzi: Ezin da karpeta sortu: %1"},
+        {"C", true, "No se ha podido crear un fichero temporal: '%1' es un fichero, no una carpeta.",
+         "No se ha podido escribir en la carpeta temporal: No se puede crear la carpeta: %1"},
+        {"E", true, "Ezin izan da aldi baterako fitxategirik sortu: '%1' fitxategi bat da, ez karpeta bat.",
+         "Ezin izan da aldi baterako karpetan idatzi: Ezin da karpeta sortu: %1"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.idioma) + (k.fichero ? ", a file" : ", missing"));
+        Carpeta c;
+        const QString parametros =
+            c.escribirParametros(c.escribirDatos(c.lineas(colectiva())), {{u"IDIOMA"_qs, QString::fromLatin1(k.idioma)}});
+        const QString tmp = c.ruta(u"tmp"_qs);
+        ASSERT_TRUE(QDir(tmp).removeRecursively());
+        if (k.fichero) {
+            QFile f(tmp);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const Ejecucion e = ejecutar(c, parametros);
+        EXPECT_EQ(e.codigos(), (QStringList{u"780"_qs, u"826"_qs, u"800"_qs})) << e.registro.toStdString();
+        EXPECT_EQ(descripcionSinBlancos(e, u"826"_qs), sinBlancos(QString::fromUtf8(k.linea).arg(tmp)));
+        // One box, the one that names the folder; the log's lines of boxes begin with their time.
+        const QString caja = QString::fromUtf8(k.caja).arg(tmp);
+        EXPECT_EQ(e.registro.count(QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\dT"_qs,
+                                                      QRegularExpression::MultilineOption)),
+                  1)
+            << e.registro.toStdString();
+        EXPECT_TRUE(e.registro.contains(u": "_qs + caja)) << e.registro.toStdString();
+        EXPECT_FALSE(e.registro.contains(u"''"_qs)) << e.registro.toStdString();
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_TRUE(volumenes(c).isEmpty());
+        EXPECT_TRUE(documentos(c).isEmpty());
+    }
 }
 
 // A drive that was given but cannot take the diskette file is no missing
@@ -1184,3 +1301,4 @@ TEST(TirselRun, ACopyCountThatIsNoCountSaysWhy) {
         EXPECT_NE(e.estado, 0) << e.registro.toStdString();
     }
 }
+

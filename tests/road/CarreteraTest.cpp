@@ -970,7 +970,7 @@ class CaminoEntero : public Camino {
         l->mnuDocAdjuntos(2)->trigger();
         QApplication::processEvents();
         sinCajas();
-        EXPECT_EQ(pasos.value(0), u"Errekerimenduari erantzuna"_qs) << pasos.join(u'|').toStdString();
+        EXPECT_EQ(pasos.value(0), u"Agindei erantzuna"_qs) << pasos.join(u'|').toStdString();
         EXPECT_EQ(pasos.size(), 3) << pasos.join(u'|').toStdString();
 
         // Stored in the attached documents' database with the declarant as

@@ -31,6 +31,7 @@
 #include <cmath>
 
 #include "platform/ElidingComboBox.h"
+#include "platform/TitleWidth.h"
 #include "platform/WindowOwner.h"
 
 namespace tessal_test {
@@ -325,6 +326,16 @@ QList<CaptionFault> layoutFaults(const QWidget* window) {
     // A window that lays its controls out places them when it is shown or asked to.
     if (QLayout* l = window->layout(); l && !window->isVisible()) l->activate();
     QList<CaptionFault> out;
+    // The window manager cuts a title wider than its window.
+    if (window->isWindow() && window->width() < plat::titleBarWidth(window)) {
+        CaptionFault f;
+        f.control = window->objectName();
+        f.caption = window->windowTitle();
+        f.what = QStringLiteral("title width");
+        f.needed = plat::titleBarWidth(window);
+        f.available = window->width();
+        out << f;
+    }
     QList<const QWidget*> cut;
     const QRect client = window->rect();
     for (const QWidget* w : window->findChildren<QWidget*>()) {

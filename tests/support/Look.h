@@ -32,7 +32,8 @@ bool captionFault(const QWidget* control, CaptionFault* fault);
 QList<CaptionFault> captionFaults(const QWidget* window);
 // "F_LISTA, control opt(1), language E: caption "..." needs 170 px of width, has 166".
 QString describe(const CaptionFault& fault, const QString& screen, const QString& language);
-// The faults of how the window lays out what it shows: a column header that
+// The faults of how the window lays out what it shows: a top-level window
+// narrower than its whole title (plat::titleBarWidth, "title width"), a column header that
 // its section cuts ("column width"), a column whose title or widest cell its
 // section or the grid's right edge cuts while the grid is wide enough for
 // every column whole ("column room"), a combo whose widest item its text area

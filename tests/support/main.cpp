@@ -6,6 +6,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Style.h"
+#include "platform/TitleWidth.h"
 #include "platform/WindowOwner.h"
 #include "support/Look.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::useApplicationFont();
     plat::useApplicationStyle();
+    plat::keepTitlesWhole();
     // As in the programs; and every test holds each window it shows to it.
     plat::keepWindowsOverOwners();
     tessal_test::watchWindowOwners();

@@ -18,7 +18,7 @@
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES
     ('CONTESTACION', 1, 'CONT_SECUENCIA', 'Número de documento', 'Agiriaren zenbakia', 'LNG', 'N', '0', 9, '', 51, NULL, '', 'ENTERO', NULL, 'N', 9, 'N', 9, 'N', 0, ''),
     ('CONTESTACION', 2, 'CONT_ORGANO', 'Órgano', 'Organoa', 'STR', 'N', '', 60, 'F_CAB_REQ', 1, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, ''),
-    ('CONTESTACION', 3, 'CONT_NUM_REQ', 'Número de requerimiento', 'Errekerimenduaren zenbakia', 'STR', 'S', '', 20, 'F_CAB_REQ', 2, NULL, '', 'TEXTO', NULL, 'AN', 20, 'AN', 20, 'N', 0, ''),
+    ('CONTESTACION', 3, 'CONT_NUM_REQ', 'Número de requerimiento', 'Agindeiaren zenbakia', 'STR', 'S', '', 20, 'F_CAB_REQ', 2, NULL, '', 'TEXTO', NULL, 'AN', 20, 'AN', 20, 'N', 0, ''),
     ('CONTESTACION', 4, 'CONT_CONC_IMP', 'Concepto impositivo', 'Zerga kontzeptua', 'STR', 'S', '', 100, 'F_CAB_REQ', 3, NULL, '', 'TEXTO', NULL, 'AN', 100, 'AN', 100, 'N', 0, ''),
     ('CONTESTACION', 5, 'CONT_EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', 'S', '0', 4, 'F_CAB_REQ', 4, NULL, '', 'ENTERO', NULL, 'N', 4, 'N', 4, 'N', 0, ''),
     ('CONTESTACION', 6, 'CONT_PERIODO', 'Período', 'Aldia', 'STR', 'S', '', 3, 'F_CAB_REQ', 0, NULL, '', 'TEXTO', NULL, 'AN', 3, 'AN', 3, 'N', 0, ''),
@@ -153,7 +153,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
     ('LST_REQ', 5, 'PER_CAS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_REQ', 6, 'PER_EUS', 'Período', 'Aldia', 'STR', 'N', '', 40, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 40, 'AN', 40, 'N', 0, ''),
     ('LST_REQ', 7, 'SECUENCIA', 'Número', 'Zenbakia', 'STR', 'N', '', 9, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 9, 'AN', 9, 'N', 0, ''),
-    ('LST_REQ', 8, 'NUM_REQ', 'Nº requerimiento', 'Errekerimendu zk.', 'STR', 'N', '', 60, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, '');
+    ('LST_REQ', 8, 'NUM_REQ', 'Nº requerimiento', 'Agindei zk.', 'STR', 'N', '', 60, '', 0, NULL, '', 'TEXTO', NULL, 'AN', 60, 'AN', 60, 'N', 0, '');
 
 -- LST_RECT
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR, PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD) VALUES

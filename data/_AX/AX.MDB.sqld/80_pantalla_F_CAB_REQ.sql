@@ -1,9 +1,9 @@
 -- Header of an answer to a requirement: the issuing body (shown only) and the requirement's number; the lists of concept, year and period are filled by the window.
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
-    ('F_CAB_REQ', 'F_CAB_REQ', -1, 'Datos del requerimiento', 'Errekerimenduaren datuak', 'FORM'),
+    ('F_CAB_REQ', 'F_CAB_REQ', -1, 'Datos del requerimiento', 'Agindeiaren datuak', 'FORM'),
     ('F_CAB_REQ', 'lblCab', 0, 'Órgano', 'Organoa', 'LABEL'),
     ('F_CAB_REQ', 'lblCab', 1, 'Concepto impositivo', 'Zerga kontzeptua', 'LABEL'),
-    ('F_CAB_REQ', 'lblCab', 2, 'Nº de requerimiento', 'Errekerimendu zk.', 'LABEL'),
+    ('F_CAB_REQ', 'lblCab', 2, 'Nº de requerimiento', 'Agindei zk.', 'LABEL'),
     ('F_CAB_REQ', 'lblCab', 3, 'Ejercicio', 'Ekitaldia', 'LABEL'),
     ('F_CAB_REQ', 'lblCab', 4, 'Período', 'Aldia', 'LABEL'),
     ('F_CAB_REQ', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
