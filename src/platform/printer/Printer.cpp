@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cerrno>
 #include <cmath>
@@ -57,8 +58,6 @@ QString withoutTrailing(QString p) {
                 prn::InvalidValue);
 }
 
-// A picture file's bytes name it: the same picture drawn again (on another
-// page, or under another name) is the same entry.
 // A file as it stands on the disk: the same file unchanged has the same
 // identity, and any write to it changes its status time.
 struct FileIdentity {
@@ -72,6 +71,8 @@ struct FileIdentity {
     }
 };
 
+// A picture file's bytes name it: the same picture drawn again (on another
+// page, or under another name) is the same entry.
 QByteArray pictureDigest(const QString& path) {
     QByteArray held;
     if (memoryFiles::get(path.trimmed(), &held)) return QCryptographicHash::hash(held, QCryptographicHash::Sha256);
@@ -97,7 +98,12 @@ QByteArray pictureDigest(const QString& path) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(&f);
     const QByteArray digest = h.result();
-    if (stated) {
+    // A file changed within the last moments may change again under the same
+    // status time, which the clock keeps only so finely: such a file is
+    // read again every time.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (stated && now.tv_sec - st.st_ctim.tv_sec > 2) {
         std::erase_if(known, [&](const Known& k) { return k.file == file; });
         if (known.size() >= kKeptPictures) known.pop_front();
         known.push_back({file, identity, digest});
