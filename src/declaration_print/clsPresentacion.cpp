@@ -123,6 +123,7 @@ void clsPresentacion::Terminar() {
     });
     plat::quietly([&] { colOtros.clear(); });
     plat::quietly([&] { m_colContados.clear(); });
+    m_pFuenteCopiaPDF = nullptr;
     m_lectorApartados.reset();
     for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF, m_strFicheroApartados})
         plat::quietly([&] {
