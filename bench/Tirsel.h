@@ -100,6 +100,8 @@ inline QString lineaDeclarante(Generador& g, const QString& nif, const QString& 
 struct Medida {
     double segundos = 0;
     double picoMB = 0;
+    // How often it gave the processor up to wait (for the disk, mostly).
+    long esperas = 0;
     bool bien = false;
 };
 
@@ -135,6 +137,7 @@ inline Medida medirPrograma(const QString& programa, const QStringList& argument
     if (wait4(pid, &estado, 0, &uso) != pid) return m;
     m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     m.picoMB = uso.ru_maxrss / 1024.0;
+    m.esperas = uso.ru_nvcsw;
     if (conTime) {
         QFile f(pico);
         if (f.open(QIODevice::ReadOnly)) m.picoMB = f.readAll().trimmed().split('\n').last().toDouble() / 1024.0;

@@ -7,12 +7,16 @@
 // Beside it: the size of a printed page and of the filing receipt sheet an
 // internet run prints, and how much the program's peak memory grows with
 // each declaration past a run of a tenth of them: a run keeps only a few
-// hundred bytes a declaration in memory, whatever it prints.
+// hundred bytes a declaration in memory, whatever it prints. Last, one run
+// of each beside busy loops, and how often the run stopped to wait.
 //
 // Arguments (all optional): declarations, donors per declaration, runs, and a
 // folder to keep the run's documents and the bare program's in.
 // TESSAL_BENCH_TIRSEL names another build of the program to measure.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QFile>
@@ -223,6 +227,28 @@ std::pair<int, qint64> paginasYBytes(const QStringList& docs) {
     return {paginas, bytes};
 }
 
+// Busy loops on as many processors, the neighbour a shared machine has,
+// ended with this object.
+class Vecinos {
+  public:
+    explicit Vecinos(int n) {
+        char sh[] = "/bin/sh", c[] = "-c", bucle[] = "while :; do :; done";
+        char* argv[] = {sh, c, bucle, nullptr};
+        for (int i = 0; i < n; ++i) {
+            pid_t pid = 0;
+            if (posix_spawn(&pid, sh, nullptr, nullptr, argv, environ) == 0) m_pids.push_back(pid);
+        }
+    }
+    ~Vecinos() {
+        for (pid_t pid : m_pids) ::kill(pid, SIGKILL);
+        for (pid_t pid : m_pids) ::waitpid(pid, nullptr, 0);
+    }
+    int cuantos() const { return int(m_pids.size()); }
+
+  private:
+    std::vector<pid_t> m_pids;
+};
+
 std::string cifra(double v, const char* formato = "%.1f") {
     char b[64];
     std::snprintf(b, sizeof b, formato, v);
@@ -293,12 +319,14 @@ int main(int argc, char** argv) {
     QStringList docs;
     bool bien = mMenos.bien && mRed.bien && !hojaRed.isEmpty();
     double cpu = 0, pico = 0;
+    long esperas = 0;
     qint64 bytesLimite = 0;
     for (int r = 0; r < runs && bien; ++r) {
         const bench::Medida m = ejecutar(c, &cpu);
         bien &= m.bien;
         tiempos.push_back(m.segundos);
         pico = std::max(pico, m.picoMB);
+        esperas = m.esperas;
         if (r == 0) {
             docs = documentos(c);
             if (docs.isEmpty()) bien = false;
@@ -321,6 +349,21 @@ int main(int argc, char** argv) {
             bytesLimite += b;
         }
         tiemposLimite.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    // One more turn of each beside busy neighbours: a run that waits for
+    // the disk gets the processor back only after them.
+    double vecinoRun = 0, vecinoLimite = 0;
+    int vecinos = 0;
+    if (bien) {
+        const Vecinos v(4);
+        vecinos = v.cuantos();
+        const bench::Medida m = ejecutar(c);
+        bien &= m.bien;
+        vecinoRun = m.segundos;
+        const auto inicio = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < porDocumento.size(); ++i)
+            bien &= bench::imprimirLimite(c.ruta(QStringLiteral("limite/%1.pdf").arg(i)), porDocumento[i], artes) > 0;
+        vecinoLimite = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     }
     if (!bien) {
         std::fprintf(stderr, "the print run did not produce its documents\n");
@@ -368,5 +411,10 @@ int main(int argc, char** argv) {
                 " declarations); the receipt sheet of " + std::to_string(std::min(kDeclaracionesRed, declaraciones)) +
                 " declarations " + cifra(bytesRecibo / 1024.0) + " KB in " + std::to_string(hojaRed.size()) +
                 " document(s)");
+    bench::note("printed copies beside " + std::to_string(vecinos) + " busy loops: " + cifra(vecinoRun, "%.2f") +
+                " s against the bare program's " + cifra(vecinoLimite, "%.2f") + " s (" +
+                cifra(vecinoLimite > 0 ? vecinoRun / vecinoLimite : 0, "%.2f") + "x); the run gave the processor up " +
+                std::to_string(esperas) + " times to wait, " +
+                cifra(double(esperas) / double(declaraciones), "%.2f") + " a declaration");
     return 0;
 }

@@ -118,9 +118,14 @@ QByteArray clsPresentacion::bytesApartados(const Tramo& p_Tramo) {
     if (!booApartadosEnDisco())
         throw plat::Error(plat::files::writeFailure(m_strFicheroApartados, UltimoFalloAnexo().intError),
                           plat::err::DeviceIO);
-    QFile f(m_strFicheroApartados);
+    // Read through one handle for the whole run: the copies read the store
+    // a few times a declaration.
+    if (!m_lectorApartados) {
+        auto f = std::make_unique<QFile>(m_strFicheroApartados);
+        if (f->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) m_lectorApartados = std::move(f);
+    }
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly) && f.seek(p_Tramo.desde)) bytes = f.read(p_Tramo.bytes);
+    if (m_lectorApartados && m_lectorApartados->seek(p_Tramo.desde)) bytes = m_lectorApartados->read(p_Tramo.bytes);
     if (bytes.size() != p_Tramo.bytes)
         throw plat::Error(plat::files::readFailure(m_strFicheroApartados), plat::err::DeviceIO);
     return bytes;
@@ -142,6 +147,8 @@ void clsPresentacion::Terminar() {
     plat::quietly([&] { m_colContados.clear(); });
     // A set still waiting belongs to a run that did not get to its end.
     plat::quietly([&] { m_Disquete.reset(); });
+    m_pFuenteCopiaPDF = nullptr;
+    m_lectorApartados.reset();
     for (const QString& f : {strFicheroDisco, strFicheroPDF, m_strFuentePDF, m_strFicheroApartados})
         plat::quietly([&] {
             if (f.isEmpty()) return;

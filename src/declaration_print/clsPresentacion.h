@@ -3,6 +3,7 @@
 // from the data file, the values computed for files and forms, and the
 // outputs made from them. The managers are the run driver's; the
 // presentation only holds them.
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -188,6 +189,8 @@ class clsPresentacion {
     // The barcode source of the declaration in hand, taken from the run's
     // barcode lines into one file that every declaration reuses.
     bool booFuentePDF(const clsDeclaracion& p_Declaracion);
+    // The same source in memory, for counting its blocks without a file.
+    bool booLeerFuentePDF(const clsDeclaracion& p_Declaracion, QFile& p_Origen, QByteArray& p_bytFuente);
     // Whether the administration copy is to be printed and every
     // declaration's barcode fits its eight blocks; each one that does not
     // is a finding. Counted before anything is written, so that such a
@@ -206,6 +209,9 @@ class clsPresentacion {
     // The trace copy of the barcode source written since it was last forced
     // to the disk; empty when none.
     QString m_strCopiaPDF;
+    // The last declaration whose barcode was computed: its source is the
+    // trace copy the run leaves.
+    const clsDeclaracion* m_pFuenteCopiaPDF = nullptr;
     std::unique_ptr<PlanDonante> m_planDonante;
     bool m_booPlanPedido = false;
     std::vector<HallazgoSalida> m_colHallazgos;
@@ -216,6 +222,7 @@ class clsPresentacion {
     // through.
     QString m_strFicheroApartados;
     qint64 m_lngBytesApartados = 0;
+    std::unique_ptr<QFile> m_lectorApartados;
     bool m_booApartadosEnteros = true;
     bool m_booDestinoRehusado = false;
 };

@@ -21,6 +21,7 @@
 #include "packaging/clsPDF.h"
 #include "platform/Codec.h"
 #include "platform/Language.h"
+#include "platform/MemoryFiles.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -221,6 +222,11 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
     };
     const objects::clsgestorObjetos& g = *clsGestorObjetos;
     const bool individual = colDeclaraciones.size() == 1;
+    // The same on every page of the copy: asked of the parameter file once.
+    QString version;
+    paso([&] {
+        version = print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio);
+    });
     for (const auto& d : colDeclaraciones) {
         ValoresMAC valores;
         const QString copia = strMensaje(p_booAdministracion ? QStringLiteral("940") : QStringLiteral("950"));
@@ -255,8 +261,7 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
                   texto(g, DECLARANTE, conRep ? QStringLiteral("CARGO_REP") : QStringLiteral("CARGO_DEC"), decl),
                   dec);
             poner(g, DEC_182, QStringLiteral("SELLO"), strSelloDigital, dec);
-            poner(g, DEC_182, QStringLiteral("VERSION"),
-                  print_support::FuncionesBasicas::strVersionAplicacion(clsGestorParametros, common::kTextoEjercicio), dec);
+            poner(g, DEC_182, QStringLiteral("VERSION"), version, dec);
             const int32_t cp = entero(g, DECLARANTE, QStringLiteral("CP"), decl);
             poner(g, DEC_182, QStringLiteral("CP_IMP"), cp == 0 ? QString() : plat::formatZeroPadded(cp, 5), dec);
             poner(g, DEC_182, QStringLiteral("EJ_ADMON"), marca(p_booAdministracion), dec);
@@ -289,7 +294,7 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             for (int i = 1; i <= 8; ++i)
                 plat::quietly([&] {
                     const QString f = texto(g, PDF182, bloque(i), pdf);
-                    if (!f.isEmpty()) QFile::remove(f);
+                    if (!f.isEmpty() && !plat::memoryFiles::drop(f)) QFile::remove(f);
                 });
         }
     }
@@ -301,7 +306,7 @@ void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
         const QString destino = plat::paths::resolve(
             common::BFG_FIC::strComponerRuta(plat::paths::programFolder(), QStringLiteral("OZKPDF.TXT")));
         // Replaced whole, and left to the disk's pace: the run forces it
-        // there once at its end (booAsegurarCopiaPDF), not once a declaration.
+        // there at its end (booAsegurarCopiaPDF).
         m_strCopiaPDF.clear();
         if (common::BFG_FIC::booCopiarFicheroSinAviso(p_strOrigen, destino, true))
             m_strCopiaPDF = destino;
@@ -311,6 +316,17 @@ void clsPresentacion::CopiarFicheroPDF(const QString& p_strOrigen) {
 }
 
 bool clsPresentacion::booAsegurarCopiaPDF() {
+    // Only the last declaration's source is left as the trace, so it is
+    // copied once, when the copies are done, rather than once a declaration.
+    if (const clsDeclaracion* ultima = std::exchange(m_pFuenteCopiaPDF, nullptr)) {
+        if (booFuentePDF(*ultima))
+            CopiarFicheroPDF(m_strFuentePDF);
+        else
+            plat::quietly([&] {
+                QFile::remove(plat::paths::resolve(common::BFG_FIC::strComponerRuta(plat::paths::programFolder(),
+                                                                                    QStringLiteral("OZKPDF.TXT"))));
+            });
+    }
     const QString copia = std::exchange(m_strCopiaPDF, QString());
     if (copia.isEmpty()) return true;
     const int error = alDisco(copia);
@@ -337,9 +353,13 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, InstanciaObj
                 contado = true;
                 break;
             }
-        if (!booFuentePDF(p_Declaracion)) return;
-        CopiarFicheroPDF(m_strFuentePDF);
+        // Blocks already cut need no source file: only a declaration that
+        // was not counted is compressed from one here.
+        if (!contado && !booFuentePDF(p_Declaracion)) return;
+        m_pFuenteCopiaPDF = &p_Declaracion;
         generador.booBorrarBMPsCreados = false;
+        // The pictures only go onto the barcode page: they are never written out.
+        generador.booEnMemoria = true;
         generador.setIntNum_Maximo_Bloques(8);
         generador.setIntFormato(58);
         if (!contado) generador.setStrNF_Origen(m_strFuentePDF);
@@ -377,6 +397,16 @@ bool clsPresentacion::booFuentePDF(const clsDeclaracion& p_Declaracion) {
     return destino.flush();
 }
 
+bool clsPresentacion::booLeerFuentePDF(const clsDeclaracion& p_Declaracion, QFile& p_Origen, QByteArray& p_bytFuente) {
+    p_bytFuente.clear();
+    if (!CerrarRegistros(strFicheroPDF)) return false;
+    if (p_Declaracion.tramoPDF.bytes == 0) return true;
+    if (!p_Origen.isOpen() && !p_Origen.open(QIODevice::ReadOnly)) return false;
+    if (!p_Origen.seek(p_Declaracion.tramoPDF.desde)) return false;
+    p_bytFuente = p_Origen.read(p_Declaracion.tramoPDF.bytes);
+    return p_bytFuente.size() == p_Declaracion.tramoPDF.bytes;
+}
+
 bool clsPresentacion::booCodigosBarrasCaben() {
     if (!booLineasCodigoBarras) return true;
     // A count that is no number prints no administration copy: the copies'
@@ -385,16 +415,18 @@ bool clsPresentacion::booCodigosBarrasCaben() {
     plat::quietly([&] { administracion = copias(clsGestorParametros->strParametro(QStringLiteral("COP_ADM"))); });
     if (administracion < 1) return true;
     bool caben = true, guardados = true;
+    // Every declaration's source is read through one handle.
+    QFile lineas(strFicheroPDF);
     for (size_t i = 0; i < colDeclaraciones.size() && guardados; ++i) {
         clsDeclaracion& d = *colDeclaraciones[i];
         // A count that cannot be made is left to the printing, which tells why.
         plat::quietly([&] {
-            if (!booFuentePDF(d)) return;
+            QByteArray fuente;
+            if (!booLeerFuentePDF(d, lineas, fuente)) return;
             packaging::clsPDF generador;
             generador.setIntNum_Maximo_Bloques(8);
             generador.setIntFormato(58);
-            generador.setStrNF_Origen(m_strFuentePDF);
-            if (generador.booContarBloques()) {
+            if (generador.booContarBloques(fuente)) {
                 // Its blocks are drawn from what was cut here, kept on disk
                 // meanwhile. A temporary folder that cannot keep them files
                 // nothing.

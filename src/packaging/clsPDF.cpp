@@ -5,7 +5,9 @@
 
 #include "packaging/clsCompresorPkware.h"
 #include "packaging/clsFicTemporal.h"
+#include "platform/dcl/Dcl.h"
 #include "platform/Error.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Trap.h"
@@ -21,7 +23,7 @@ constexpr int16_t kSinFichero = 40;
 constexpr int16_t kErrorEjecucion = 200;
 
 void removeQuietly(const QString& path) {
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!path.isEmpty() && !plat::memoryFiles::drop(path)) QFile::remove(path);
 }
 
 void infoBox(const std::exception& e, const QString& title) {
@@ -106,44 +108,65 @@ bool clsPDF::booContarBloques() {
         const QByteArray data = work.readAll();
         work.close();
         removeQuietly(trabajo);
-
-        plat::pdf417::Settings settings;
-        settings.rows = m_formato;
-        settings.moduleWidth = 1;
-        plat::pdf417::Shape shape;
-        if (!plat::pdf417::shapeOf(settings, &shape)) {
-            m_error = kErrorFilas;
-            return false;
-        }
-        // No symbol carries more than three bytes a data codeword (digits
-        // pack 44 to 15 codewords, every other mode less): a source past
-        // that over every block needs more without being cut.
-        const qint64 porBloque =
-            qint64(shape.rows * shape.columns - (2 << shape.eccLevel) - 1) * 3;
-        if (porBloque > 0 && data.size() > porBloque * std::max<int>(m_maxBloques, 0)) {
-            m_necesarios = static_cast<int16_t>(std::min<qint64>((data.size() + porBloque - 1) / porBloque, 32767));
-            m_error = kDemasiadosBloques;
-            return false;
-        }
-        const QList<QByteArray> parts = plat::pdf417::split(data, settings);
-        if (parts.isEmpty()) {
-            m_error = kErrorFilas;
-            return false;
-        }
-        m_necesarios = static_cast<int16_t>(std::min<qsizetype>(parts.size(), 32767));
-        if (parts.size() > m_maxBloques) {
-            m_error = kDemasiadosBloques;
-            return false;
-        }
-        m_contados = parts;
-        m_idContados = plat::pdf417::fileIdFor(data);
-        m_formatoContados = m_formato;
-        return true;
+        return contar(data);
     } catch (const std::exception& e) {
         infoBox(e, QStringLiteral("Generar PDF"));
         m_error = kErrorEjecucion;
         return false;
     }
+}
+
+bool clsPDF::booContarBloques(const QByteArray& p_bytFuente) {
+    m_necesarios = 0;
+    m_error = 0;
+    m_contados.clear();
+    try {
+        reset();
+        QByteArray data;
+        if (plat::dcl::implode(p_bytFuente, &data, plat::dcl::Literals::Ascii, 4096) != plat::dcl::result::Ok) {
+            m_error = kErrorEjecucion;
+            return false;
+        }
+        return contar(data);
+    } catch (const std::exception& e) {
+        infoBox(e, QStringLiteral("Generar PDF"));
+        m_error = kErrorEjecucion;
+        return false;
+    }
+}
+
+bool clsPDF::contar(const QByteArray& data) {
+    plat::pdf417::Settings settings;
+    settings.rows = m_formato;
+    settings.moduleWidth = 1;
+    plat::pdf417::Shape shape;
+    if (!plat::pdf417::shapeOf(settings, &shape)) {
+        m_error = kErrorFilas;
+        return false;
+    }
+    // No symbol carries more than three bytes a data codeword (digits
+    // pack 44 to 15 codewords, every other mode less): a source past
+    // that over every block needs more without being cut.
+    const qint64 porBloque = qint64(shape.rows * shape.columns - (2 << shape.eccLevel) - 1) * 3;
+    if (porBloque > 0 && data.size() > porBloque * std::max<int>(m_maxBloques, 0)) {
+        m_necesarios = static_cast<int16_t>(std::min<qint64>((data.size() + porBloque - 1) / porBloque, 32767));
+        m_error = kDemasiadosBloques;
+        return false;
+    }
+    const QList<QByteArray> parts = plat::pdf417::split(data, settings);
+    if (parts.isEmpty()) {
+        m_error = kErrorFilas;
+        return false;
+    }
+    m_necesarios = static_cast<int16_t>(std::min<qsizetype>(parts.size(), 32767));
+    if (parts.size() > m_maxBloques) {
+        m_error = kDemasiadosBloques;
+        return false;
+    }
+    m_contados = parts;
+    m_idContados = plat::pdf417::fileIdFor(data);
+    m_formatoContados = m_formato;
+    return true;
 }
 
 void clsPDF::setContados(const QList<QByteArray>& p_bloques, const QString& p_strId, int16_t p_intFormato) {
@@ -170,8 +193,8 @@ bool clsPDF::booGenerarContados() {
                 m_error = kErrorFilas;
                 break;
             }
-            m_bloques[i - 1] = clsFicTemporal().strCrear();
-            if (m_bloques[i - 1].isEmpty() || !plat::pdf417::writeBitmap(image, m_bloques[i - 1])) break;
+            m_bloques[i - 1] = guardarBloque(image);
+            if (m_bloques[i - 1].isEmpty()) break;
             ok = i == n;
         }
     } catch (const std::exception& e) {
@@ -186,6 +209,26 @@ bool clsPDF::booGenerarContados() {
     }
     m_generado = ok;
     return ok;
+}
+
+QString clsPDF::guardarBloque(const QImage& p_Imagen) const {
+    if (booEnMemoria) {
+        const QByteArray bytes = plat::pdf417::bitmapBytes(p_Imagen);
+        if (bytes.isEmpty()) return QString();
+        QString nombre;
+        do nombre = clsFicTemporal().strNombre();
+        while (plat::memoryFiles::contains(nombre));
+        plat::memoryFiles::put(nombre, bytes);
+        return nombre;
+    }
+    const QString nombre = clsFicTemporal().strCrear();
+    if (nombre.isEmpty()) return QString();
+    // A picture that could not be written leaves no empty file behind.
+    if (!plat::pdf417::writeBitmap(p_Imagen, nombre)) {
+        QFile::remove(nombre);
+        return QString();
+    }
+    return nombre;
 }
 
 bool clsPDF::applySettings() {
@@ -228,16 +271,21 @@ bool clsPDF::encodeBlocks() {
         for (int i = 1; i <= n; ++i) {
             m_numBloques = static_cast<int16_t>(i);
             while (m_bloques.size() < i) m_bloques << QString();
-            m_bloques[i - 1] = clsFicTemporal().strCrear();
-            if (!m_bloques[i - 1].isEmpty() && plat::pdf417::writeBitmap(images[i - 1], m_bloques[i - 1]) &&
-                i == n)
-                ok = true;
+            m_bloques[i - 1] = guardarBloque(images[i - 1]);
+            // A block that could not be kept ends the sequence unfinished.
+            if (m_bloques[i - 1].isEmpty()) break;
+            ok = i == n;
         }
         if (images.isEmpty()) m_error = kErrorFilas;
     } catch (const std::exception&) {
         m_error = kErrorEjecucion;
         ok = false;
     }
+    if (!ok)
+        for (int i = 1; i <= m_numBloques && i <= m_bloques.size(); ++i) {
+            removeQuietly(m_bloques[i - 1]);
+            m_bloques[i - 1].clear();
+        }
     return ok;
 }
 

@@ -3,6 +3,7 @@
 // the compressed bytes are encoded as a Macro PDF417 sequence, one bitmap
 // file per block (a single block is a plain PDF417 symbol).
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ class clsPDF {
 
     // Whether Borrar (and the end of a generated object) deletes the pictures.
     bool booBorrarBMPsCreados = true;
+    // Whether the pictures are kept in memory under their names
+    // (platform/MemoryFiles.h) for the pages of this program, instead of
+    // being written to the temporary folder.
+    bool booEnMemoria = false;
 
     int16_t intFormato() const { return m_formato; }
     void setIntFormato(int16_t v) { m_formato = v; }
@@ -41,6 +46,9 @@ class clsPDF {
     // it needs more (a source far past the maximum is told so without
     // being cut), or with the reason booGenerar would give.
     bool booContarBloques();
+    // The same for a source held in memory, compressed as the file would be,
+    // with no file of its own nor a working file.
+    bool booContarBloques(const QByteArray& p_bytFuente);
     // What booContarBloques counted; past the maximum, at least that many.
     int16_t intBloquesNecesarios() const { return m_necesarios; }
     // After a booContarBloques that fitted: the pictures of the blocks it
@@ -65,6 +73,9 @@ class clsPDF {
     void reset();
     bool applySettings();
     bool encodeBlocks();
+    bool contar(const QByteArray& p_bytComprimidos);
+    // A block's picture under a name of its own: empty when it could not be kept.
+    QString guardarBloque(const QImage& p_Imagen) const;
 
     bool m_iniciado = false;
     QString m_origen;

@@ -9,6 +9,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
 
 #include "Tirsel.h"
 #include "packaging/clsMD5.h"
@@ -50,6 +55,35 @@ QString textoPagina(const QString& pdf, int pagina) {
 QString campo(Carpeta& c, const QString& linea, const char* nombre) {
     return c.formatos().strFTO_ExtraerCampo(linea, QString::fromLatin1(nombre), QString(), 0);
 }
+
+// What the file system sees in some folders while it watches: the files
+// made, opened, renamed into place and removed there, by kind.
+class Vigilante {
+  public:
+    explicit Vigilante(const QStringList& carpetas) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const QString& c : carpetas)
+            ::inotify_add_watch(m_fd, QFile::encodeName(c).constData(), IN_CREATE | IN_OPEN | IN_MOVED_TO | IN_DELETE);
+    }
+    ~Vigilante() { ::close(m_fd); }
+    bool vigila() const { return m_fd >= 0; }
+    std::map<std::string, int> sucesos() {
+        std::map<std::string, int> n;
+        alignas(inotify_event) char b[1 << 16];
+        for (ssize_t leidos; (leidos = ::read(m_fd, b, sizeof b)) > 0;)
+            for (char* p = b; p < b + leidos;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                for (const auto& [bit, nombre] : {std::pair{IN_CREATE, "made"}, std::pair{IN_OPEN, "opened"},
+                                                  std::pair{IN_MOVED_TO, "renamed"}, std::pair{IN_DELETE, "removed"},
+                                                  std::pair{IN_Q_OVERFLOW, "overflow"}})
+                    if (e->mask & bit) ++n[nombre];
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+  private:
+    int m_fd;
+};
 
 }  // namespace
 
@@ -166,6 +200,42 @@ TEST_F(Salidas, BarcodePagesGiveBackTheBarcodeSourceRecords) {
     EXPECT_EQ(barra("IMP_DON_DIN"), u"000000000012550"_qs);
     EXPECT_TRUE(lineas[1].contains(d.donantes[0].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
     EXPECT_TRUE(lineas[2].contains(d.donantes[1].objetos.value(u"DONANTE"_qs).value(u"NIF_DON"_qs)));
+}
+
+// A declaration more costs the run its records and its pages, and no file
+// work of its own: no file of its own made, replaced or removed, and none
+// read again for it, in the temporary folder or beside the program.
+TEST_F(Salidas, ADeclarationMoreMakesNoFileWorkOfItsOwn) {
+    std::map<std::string, int> antes;
+    for (const size_t n : {2, 7}) {
+        SCOPED_TRACE(n);
+        Carpeta c;
+        Presentacion p = colectiva();
+        while (p.declaraciones.size() < n) {
+            const int i = int(p.declaraciones.size()) + 1;
+            const QString nif = nifValido(QStringLiteral("G200000%1").arg(i));
+            p.declaraciones.push_back(declaracion(
+                nif, QStringLiteral("DEC00000%1").arg(i),
+                {donante(nif, nifValido(QStringLiteral("5555555%1").arg(i)), 100 * i),
+                 donante(nif, nifValido(QStringLiteral("4444444%1").arg(i)), 200 * i)}));
+        }
+        cuadrar(p);
+        const QString parametros =
+            c.escribirParametros(c.escribirDatos(c.lineas(p)), {{u"COPIASINTERESADO"_qs, u"1"_qs}});
+        ASSERT_TRUE(QDir().mkpath(c.ruta(u"tmp"_qs)));
+        Vigilante v({c.ruta(), c.ruta(u"tmp"_qs)});
+        ASSERT_TRUE(v.vigila());
+        const Ejecucion e = ejecutar(c, parametros);
+        ASSERT_EQ(e.estado, 0) << e.codigos().join(u' ').toStdString() << e.registro.toStdString();
+        ASSERT_EQ(printer_test::pdfInfo(documentos(c)[0]).pages, 1 + 2 * int(n));
+        const std::map<std::string, int> ahora = v.sucesos();
+        EXPECT_EQ(ahora.count("overflow"), 0u);
+        EXPECT_GT(ahora.at("made"), 0);
+        if (!antes.empty()) {
+            EXPECT_EQ(ahora, antes);
+        }
+        antes = ahora;
+    }
 }
 
 // A run holds only the declaration it reads in memory and brings each one

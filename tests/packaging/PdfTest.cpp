@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 
 #include "packaging/clsPDF.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Messages.h"
 #include "platform/dcl/Dcl.h"
 #include "platform/pdf417/Pdf417.h"
@@ -208,6 +210,37 @@ TEST_F(Pdf, CountingGivesTheBlocksThatGeneratingMakesAndDrawsNothing) {
         otro.setIntNum_Maximo_Bloques(8);
         otro.setStrNF_Origen(fuente);
         ASSERT_TRUE(otro.booGenerar());
+        {
+            // The same source held in memory counts the same, and its
+            // pictures, kept in memory too, are the files' bytes: nothing
+            // reaches the disk, and they go with the generator.
+            clsPDF memoria, directo;
+            memoria.booEnMemoria = directo.booEnMemoria = true;
+            memoria.setIntNum_Maximo_Bloques(8);
+            directo.setIntNum_Maximo_Bloques(8);
+            directo.setStrNF_Origen(fuente);
+            ASSERT_TRUE(memoria.booContarBloques(c.datos));
+            EXPECT_EQ(memoria.intBloquesNecesarios(), c.bloques);
+            EXPECT_EQ(memoria.strIdContados(), pdf.strIdContados());
+            ASSERT_TRUE(memoria.booGenerarContados());
+            ASSERT_TRUE(directo.booGenerar());
+            QStringList nombres;
+            for (clsPDF* g : {&memoria, &directo}) {
+                ASSERT_EQ(g->intNum_Bloques(), c.bloques);
+                for (int16_t i = 1; i <= c.bloques; ++i) {
+                    QByteArray bytes;
+                    ASSERT_TRUE(plat::memoryFiles::get(g->strNF_Bloque(i), &bytes)) << i;
+                    EXPECT_EQ(bytes, tessal_test::readAll(otro.strNF_Bloque(i))) << i;
+                    EXPECT_FALSE(QFile::exists(g->strNF_Bloque(i)));
+                    nombres << g->strNF_Bloque(i);
+                }
+            }
+            EXPECT_EQ(QSet<QString>(nombres.begin(), nombres.end()).size(), nombres.size());
+            EXPECT_EQ(tempFiles().size(), qsizetype(c.bloques)) << tempFiles().join(u' ').toStdString();
+            memoria.Borrar();
+            directo.Borrar();
+            for (const QString& n : nombres) EXPECT_FALSE(plat::memoryFiles::contains(n)) << n.toStdString();
+        }
         dir.write(QStringLiteral("d.txt"), "otra cosa");
         ASSERT_TRUE(pdf.booGenerarContados());
         ASSERT_EQ(pdf.intNum_Bloques(), c.bloques);

@@ -3,6 +3,7 @@
 #include <zint.h>
 
 #include <QCryptographicHash>
+#include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
 #include <cstring>
@@ -220,6 +221,15 @@ QList<QImage> encodeAll(const QByteArray& data, const Settings& settings, QStrin
 bool writeBitmap(const QImage& image, const QString& path) {
     QImageWriter writer(path, "BMP");
     return writer.write(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+}
+
+QByteArray bitmapBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither))) return {};
+    return bytes;
 }
 
 }  // namespace plat::pdf417

@@ -53,5 +53,7 @@ QList<QImage> encodeAll(const QByteArray& data, const Settings& settings, QStrin
 
 // A one-bit-per-pixel bitmap file, whatever the file's extension.
 bool writeBitmap(const QImage& image, const QString& path);
+// The bytes of that file; empty when it cannot be made.
+QByteArray bitmapBytes(const QImage& image);
 
 }  // namespace plat::pdf417

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
 #include "platform/Error.h"
 #include "platform/Language.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Paths.h"
 
 namespace plat {
@@ -43,11 +45,19 @@ QImage pageImage(const QImage& image) {
 }  // namespace
 
 Picture Picture::load(const QString& path) {
-    const QString file = paths::resolve(path.trimmed());
-    if (path.trimmed().isEmpty() || !paths::fileExists(file))
+    // A picture the program keeps in memory is read as its file would be.
+    QByteArray held;
+    QBuffer buffer(&held);
+    const bool inMemory = memoryFiles::get(path.trimmed(), &held) && buffer.open(QIODevice::ReadOnly);
+    const QString file = inMemory ? path.trimmed() : paths::resolve(path.trimmed());
+    if (!inMemory && (path.trimmed().isEmpty() || !paths::fileExists(file)))
         throw err::fault(kFileNotFound, path.trimmed());
     Picture p;
-    QImageReader reader(file);
+    QImageReader reader;
+    if (inMemory)
+        reader.setDevice(&buffer);
+    else
+        reader.setFileName(file);
     reader.setAutoTransform(true);
     if (looksLikeSvg(file, reader.format())) {
         p.m_drawing = SvgDrawing::fromFile(file);

@@ -15,12 +15,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cerrno>
 #include <cmath>
 #include <deque>
 
 #include "platform/Error.h"
 #include "platform/Language.h"
+#include "platform/MemoryFiles.h"
 #include "platform/Paths.h"
 #include "platform/Fonts.h"
 #include "platform/printer/DocumentFile.h"
@@ -54,14 +58,57 @@ QString withoutTrailing(QString p) {
                 prn::InvalidValue);
 }
 
+// A file as it stands on the disk: the same file unchanged has the same
+// identity, and any write to it changes its status time.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
 // A picture file's bytes name it: the same picture drawn again (on another
 // page, or under another name) is the same entry.
 QByteArray pictureDigest(const QString& path) {
-    QFile f(paths::resolve(path.trimmed()));
+    QByteArray held;
+    if (memoryFiles::get(path.trimmed(), &held)) return QCryptographicHash::hash(held, QCryptographicHash::Sha256);
+    const QString file = paths::resolve(path.trimmed());
+    // The artwork of every page is the same few files: each is read and
+    // hashed again only when it changed.
+    struct Known {
+        QString file;
+        FileIdentity identity;
+        QByteArray digest;
+    };
+    static std::deque<Known> known;
+    struct stat st{};
+    FileIdentity identity;
+    const bool stated = ::stat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (stated) {
+        identity = {st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+        for (const Known& k : known)
+            if (k.file == file && k.identity == identity) return k.digest;
+    }
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(&f);
-    return h.result();
+    const QByteArray digest = h.result();
+    // A file changed within the last moments may change again under the same
+    // status time, which the clock keeps only so finely: such a file is
+    // read again every time.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (stated && now.tv_sec - st.st_ctim.tv_sec > 2) {
+        std::erase_if(known, [&](const Known& k) { return k.file == file; });
+        if (known.size() >= kKeptPictures) known.pop_front();
+        known.push_back({file, identity, digest});
+    }
+    return digest;
 }
 
 struct PaperCode {
@@ -432,9 +479,16 @@ struct Printer::Impl {
     // The picture of that file, loaded once per document.
     const Picture& load(const QString& path, QByteArray* digest) {
         *digest = pictureDigest(path);
+        // The artwork every page draws stays, however many pictures of one
+        // page each come and go: the one found goes to the back.
         if (!digest->isEmpty())
-            for (const Loaded& l : loaded)
-                if (l.digest == *digest) return *l.picture;
+            for (auto it = loaded.begin(); it != loaded.end(); ++it)
+                if (it->digest == *digest) {
+                    Loaded l = *it;
+                    loaded.erase(it);
+                    loaded.push_back(l);
+                    return *loaded.back().picture;
+                }
         auto pic = std::make_shared<Picture>(Picture::load(path));
         if (digest->isEmpty()) *digest = QByteArray::number(qulonglong(++unnamed)) + path.toUtf8();
         if (loaded.size() >= kKeptPictures) loaded.pop_front();

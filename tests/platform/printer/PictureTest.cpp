@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Error.h"
+#include "platform/MemoryFiles.h"
 #include "platform/printer/ImpresoraPdf.h"
 #include "platform/printer/PdfTools.h"
 #include "platform/printer/Picture.h"
@@ -277,6 +278,27 @@ QImage modulos(const QList<QRgb>& tabla) {
 // colours, and prints exactly as the same picture in true colour does; a
 // one-bit picture in other colours keeps them. Over a grey box the white
 // covers, and AND leaves the grey under it.
+// A picture the program holds in memory draws as its file would, is the
+// same stored image as that file, and is gone once dropped.
+TEST_F(Pictures, APictureHeldInMemoryIsDrawnAsItsFile) {
+    const QString negro = image(QStringLiteral("NEGRO.BMP"), 96, 96, Qt::black, Qt::black);
+    const QString nombre = work.path() + u"/nunca_escrito.tmp"_qs;
+    plat::memoryFiles::put(nombre, tessal_test::readAll(negro));
+    auto& p = printer();
+    p.drawPicture(nombre, 0, 0);
+    p.newPage();
+    p.drawPicture(negro, 0, 0);
+    p.endDoc();
+    EXPECT_FALSE(QFile::exists(nombre));
+    const QString file = p.lastOutputFile();
+    for (int hoja = 1; hoja <= 2; ++hoja) EXPECT_LT(grayAt(pdfPage(file, work.path(), hoja), 36, 36), 30) << hoja;
+    const std::vector<Fila> filas = imagenes(file);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0].objeto, filas[1].objeto);
+    EXPECT_TRUE(plat::memoryFiles::drop(nombre));
+    EXPECT_THROW(plat::Picture::load(nombre), plat::Error);
+}
+
 TEST_F(Pictures, ABlackAndWhitePictureStaysOneBitAndPrintsAsItLooks) {
     ASSERT_TRUE(tessal_test::toolInstalled(QStringLiteral("pdfimages")));
     const QRgb negro = qRgb(0, 0, 0), blanco = qRgb(255, 255, 255);
