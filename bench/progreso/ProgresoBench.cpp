@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
                   "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s", medida.c_str(),
                   dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
     bench::note(nota);
-    bench::note("Progress window: past the floor, Qt's own work on the controls of a shown window at every call "
-                "(the percentage moved, the bar hidden and shown again with each certificate, three texts set), "
-                "which the window makes at once and draws at most ten times a second; under an X server with the "
-                "pointer over the window each hide and show also asks the server where the pointer is");
+    bench::note("Progress window: the bar and its percentage are one control drawn from what it holds, and the "
+                "step and general lines keep their size, so a call only keeps what to draw: no control of the shown "
+                "window is moved, hidden or shown, and the window is not laid out again; past the floor, the two "
+                "labels' own work for each text set");
     return 0;
 }
