@@ -125,7 +125,8 @@ class Suelo : public QWidget {
     bool empezar(const QString& t) {
         if (!m_recientes.empty()) m_recientes.back().second = m_relojPaso.elapsed();
         m_relojPaso.start();
-        auto r = std::find_if(m_recientes.begin(), m_recientes.end(), [&](const auto& x) { return x.first == t; });
+        auto r =
+            std::find_if(m_recientes.begin(), m_recientes.end(), [&](const auto& x) { return x.first == t; });
         std::pair<QString, qint64> este{t, 100};
         if (r != m_recientes.end()) {
             este = *r;
@@ -198,12 +199,13 @@ int main(int argc, char** argv) {
                   suelos[suelos.size() / 2], 3.0);
     char nota[300];
     std::snprintf(nota, sizeof nota,
-                  "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s", medida.c_str(),
-                  dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
+                  "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s",
+                  medida.c_str(), dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
     bench::note(nota);
-    bench::note("Progress window: the bar and its percentage are one control drawn from what it holds, and the "
-                "step and general lines keep their size, so a call only keeps what to draw: no control of the shown "
-                "window is moved, hidden or shown, and the window is not laid out again; past the floor, the two "
-                "labels' own work for each text set");
+    bench::note(
+        "Progress window: the bar and its percentage are one control drawn from what it holds, and the "
+        "step and general lines keep their size, so a call only keeps what to draw: no control of the shown "
+        "window is moved, hidden or shown, and the window is not laid out again; past the floor, the two "
+        "labels' own work for each text set");
     return 0;
 }

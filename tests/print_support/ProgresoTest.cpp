@@ -120,7 +120,8 @@ TEST(GestorProgreso, TheBarDrawsWhatTwoLabelsWould) {
         porcentaje.setFont(plat::windowFont(u"MS Sans Serif"_qs, 8.25, true));
         p = porcentaje.palette();
         p.setColor(QPalette::Window, b.booPorcentajeAzul() ? azul : menu.color(QPalette::Window));
-        p.setColor(QPalette::WindowText, b.booPorcentajeAzul() ? QColor(Qt::white) : menu.color(QPalette::WindowText));
+        p.setColor(QPalette::WindowText,
+                   b.booPorcentajeAzul() ? QColor(Qt::white) : menu.color(QPalette::WindowText));
         porcentaje.setPalette(p);
         porcentaje.setGeometry(b.rectPorcentaje());
         barra.setVisible(b.booMostrada());
