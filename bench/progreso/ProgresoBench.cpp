@@ -4,8 +4,8 @@
 // bar, events let go twice), the window on the screen at hand (the X server
 // of DISPLAY, else offscreen), against plain Qt drawing the same lines at the
 // same rate: a window of the same size and the same texts, its bar and its
-// percentage, drawn whole whenever a tenth of a second has gone by since it
-// was last drawn, as the program's window is at most. Beside it, as a note,
+// percentage, drawn whole at the moments a progress window must be drawn
+// (the same number of times for the same calls). Beside it, as a note,
 // the program's calls on its window never shown.
 //
 // Arguments (optional): certificates, runs.
@@ -13,10 +13,13 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Bench.h"
 #include "print_support/clsGestorProgreso.h"
@@ -71,20 +74,30 @@ int ejecutar(int n, bool mostrada) {
 }
 
 // The floor: plain Qt. The same window's size, its step, its bar in its box
-// with the percentage, its general line and a cancel button, drawn by one
-// painter; each change kept, and the window drawn when a tenth of a second
-// has gone by since it was drawn last.
+// with the percentage, its general line and a cancel button, drawn whole by
+// one painter, at the moments a progress window must be drawn: at once when
+// a step that may take long begins (its text not among the last eight shown,
+// or it took a tenth of a second or more the last time), with what is set in
+// its first tenth of a second, and when the bar is full; else at most every
+// tenth of a second, what waited drawn when the interval runs out.
 class Suelo : public QWidget {
   public:
     Suelo() : QWidget(nullptr, Qt::Tool) {
         setWindowTitle(QStringLiteral("Orveldia"));
         setFixedSize(349, 148);
         (new QPushButton(QStringLiteral("&Cancelar"), this))->setGeometry(244, 112, 99, 29);
+        m_negrita.setBold(true);
+        m_espera.setSingleShot(true);
+        QObject::connect(&m_espera, &QTimer::timeout, this, [this] { dibujar(); });
     }
     int veces = 0;
-    void paso(const QString& t) { m_paso = t, cambio(); }
-    void general(const QString& t) { m_general = t, cambio(); }
-    void barra(int porcentaje) { m_porcentaje = porcentaje, cambio(); }
+    void paso(const QString& t) {
+        m_paso = t;
+        m_largo = empezar(t);
+        cambio(empezandoLargo());
+    }
+    void general(const QString& t) { m_general = t, cambio(empezandoLargo()); }
+    void barra(int porcentaje) { m_porcentaje = porcentaje, cambio(empezandoLargo() || porcentaje >= 100); }
     int porcentaje() const { return m_porcentaje; }
 
   protected:
@@ -96,24 +109,53 @@ class Suelo : public QWidget {
         if (m_porcentaje > 0) {
             const QRect barra(12, 79, 325 * std::min(m_porcentaje, 100) / 100, 21);
             p.fillRect(barra, QColor(0, 0, 255));
+            p.setFont(m_negrita);
             p.setPen(m_porcentaje >= 6 ? Qt::white : Qt::black);
             p.drawText(m_porcentaje >= 6 ? barra : barra.translated(barra.width() + 2, 0),
                        m_porcentaje >= 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::number(m_porcentaje) + QLatin1Char('%'));
+                       QString::number(std::min(m_porcentaje, 100)) + QLatin1Char('%'));
+            p.setFont(font());
             p.setPen(palette().color(QPalette::WindowText));
         }
         p.drawText(QRect(12, 120, 221, 17), Qt::AlignLeft | Qt::AlignVCenter, m_general);
     }
 
   private:
-    void cambio() {
-        if (m_reloj.isValid() && m_reloj.elapsed() < 100) return;
+    // Ends the step under way and begins this one; whether it may take long.
+    bool empezar(const QString& t) {
+        if (!m_recientes.empty()) m_recientes.back().second = m_relojPaso.elapsed();
+        m_relojPaso.start();
+        auto r =
+            std::find_if(m_recientes.begin(), m_recientes.end(), [&](const auto& x) { return x.first == t; });
+        std::pair<QString, qint64> este{t, 100};
+        if (r != m_recientes.end()) {
+            este = *r;
+            m_recientes.erase(r);
+        } else if (m_recientes.size() == 8) {
+            m_recientes.erase(m_recientes.begin());
+        }
+        m_recientes.push_back(este);
+        return este.second >= 100;
+    }
+    bool empezandoLargo() const { return m_largo && m_relojPaso.elapsed() < 100; }
+    void cambio(bool ahora) {
+        if (ahora || !m_reloj.isValid() || m_reloj.elapsed() >= 100)
+            dibujar();
+        else if (!m_espera.isActive())
+            m_espera.start(int(100 - m_reloj.elapsed()));
+    }
+    void dibujar() {
+        m_espera.stop();
         repaint();
         m_reloj.start();
     }
     QString m_paso, m_general;
     int m_porcentaje = 0;
-    QElapsedTimer m_reloj;
+    QFont m_negrita;
+    std::vector<std::pair<QString, qint64>> m_recientes;
+    QElapsedTimer m_relojPaso, m_reloj;
+    bool m_largo = false;
+    QTimer m_espera;
 };
 
 int suelo(int n) {
@@ -157,12 +199,13 @@ int main(int argc, char** argv) {
                   suelos[suelos.size() / 2], 3.0);
     char nota[300];
     std::snprintf(nota, sizeof nota,
-                  "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s", medida.c_str(),
-                  dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
+                  "%s: drawn %d times (plain Qt: %d); the same calls on the window never shown %.4f s",
+                  medida.c_str(), dibujos, dibujosSuelo, oculta[oculta.size() / 2]);
     bench::note(nota);
-    bench::note("Progress window: past the floor, Qt's own work on the controls of a shown window at every call "
-                "(the percentage moved, the bar hidden and shown again with each certificate, three texts set), "
-                "which the window makes at once and draws at most ten times a second; under an X server with the "
-                "pointer over the window each hide and show also asks the server where the pointer is");
+    bench::note(
+        "Progress window: the bar and its percentage are one control drawn from what it holds, and the "
+        "step and general lines keep their size, so a call only keeps what to draw: no control of the shown "
+        "window is moved, hidden or shown, and the window is not laid out again; past the floor, the two "
+        "labels' own work for each text set");
     return 0;
 }

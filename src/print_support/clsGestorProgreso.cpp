@@ -97,65 +97,29 @@ void clsGestorProgreso::setCurProgreso(plat::Amount p_curProgreso) {
     frmProgreso& f = cargada();
     const double w = m_curAnchoTotal.toDouble();
     const double v = p_curProgreso.toDouble();
-    QLabel* etiqueta = f.lblPorcentajeProgreso;
-    auto ajustar = [&](const QString& texto, bool azul) {
-        plat::quietly([&] {
-            // A run sets the same few texts and colours over and over; only
-            // a change is worth the label's layout and palette.
-            if (etiqueta->text() != texto) {
-                etiqueta->setText(texto);
-                // Its size by its text, laid out once: laying a text out
-                // costs more than the rest of the call.
-                auto medida = std::find_if(m_colMedidas.begin(), m_colMedidas.end(),
-                                           [&](const auto& m) { return m.first == texto; });
-                if (medida != m_colMedidas.end()) {
-                    etiqueta->resize(medida->second);
-                } else {
-                    etiqueta->adjustSize();
-                    if (m_colMedidas.size() == kMedidasRecordadas) m_colMedidas.erase(m_colMedidas.begin());
-                    m_colMedidas.emplace_back(texto, etiqueta->size());
-                }
-            }
-            const QColor fondo = azul ? QColor(0, 0, 255) : QApplication::palette("QMenu").color(QPalette::Window);
-            if (etiqueta->palette().color(QPalette::Window) == fondo) return;
-            QPalette p = etiqueta->palette();
-            p.setColor(QPalette::Window, fondo);
-            p.setColor(QPalette::WindowText,
-                       azul ? QColor(Qt::white) : QApplication::palette("QMenu").color(QPalette::WindowText));
-            etiqueta->setPalette(p);
-        });
-    };
+    ctlBarraProgreso& barra = *f.barProgreso;
     // The percentage is centred over the bar as it is drawn; below 6% the
     // bar is too thin to hold it, and it stands just past the bar's end.
     const auto centrada = [&] {
-        return f.dblAnchoBarraVisible() / 2 + IzquierdaBarra - twips(etiqueta->width()) / 2;
-    };
-    // Shown only when hidden: a show on a shown window's control costs as
-    // much as a change.
-    const auto mostrar = [](QWidget* control) {
-        if (control->isHidden()) control->show();
+        return f.dblAnchoBarraVisible() / 2 + IzquierdaBarra - twips(barra.rectPorcentaje().width()) / 2;
     };
     if (v >= 100) {
-        mostrar(f.lblProgreso);
         f.setAnchoBarra(w);
-        ajustar(QStringLiteral("100%"), true);
+        barra.setPorcentaje(QStringLiteral("100%"), true);
         f.setIzquierdaPorcentaje(centrada());
-        mostrar(etiqueta);
+        barra.setMostrada(true);
     } else if (v == 0) {
-        f.lblProgreso->hide();
+        barra.setMostrada(false);
         f.setAnchoBarra(0);
-        etiqueta->hide();
         f.setIzquierdaPorcentaje(IzquierdaBarra);
     } else {
-        const double ancho = std::max(0.0, v * w / 100);
-        mostrar(f.lblProgreso);
-        f.setAnchoBarra(ancho);
-        ajustar(p_curProgreso.toString() + QLatin1Char('%'), v >= 6);
+        f.setAnchoBarra(std::max(0.0, v * w / 100));
+        barra.setPorcentaje(p_curProgreso.toString() + QLatin1Char('%'), v >= 6);
         if (v < 6)
             f.setIzquierdaPorcentaje(IzquierdaBarra + f.dblAnchoBarraVisible() + SeparacionPorcentaje);
         else
             f.setIzquierdaPorcentaje(centrada());
-        mostrar(etiqueta);
+        barra.setMostrada(true);
     }
     f.MostrarCambios(booEmpezandoPasoLargo() || v >= 100);
 }

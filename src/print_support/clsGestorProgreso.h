@@ -10,10 +10,8 @@
 // such a step may run without letting the window draw. A run's steps that
 // repeat quickly (each certificate's) are drawn as time goes.
 #include <QElapsedTimer>
-#include <QSize>
 #include <QString>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/Amount.h"
@@ -61,10 +59,6 @@ class clsGestorProgreso {
     std::vector<PasoReciente> m_colPasos;
     QElapsedTimer m_relojPaso;
     bool m_booPasoLargo = false;
-
-    // The percentage label's size for the texts it showed lately.
-    static constexpr size_t kMedidasRecordadas = 128;
-    std::vector<std::pair<QString, QSize>> m_colMedidas;
 
     std::unique_ptr<frmProgreso> m_frm;
     plat::Amount m_curAnchoTotal;

@@ -12,12 +12,55 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace print_support {
+
+// The bar and its percentage, drawn by one control from what it holds: a
+// run moves them many times a second, and moving, hiding and showing
+// controls of a shown window costs Qt (and the window system) far more than
+// drawing them. Emptied, it draws nothing, as if hidden. In pixels, within
+// its box.
+class ctlBarraProgreso : public QWidget {
+  public:
+    explicit ctlBarraProgreso(QWidget* p_Caja);
+
+    // Whether the bar and its percentage are drawn; an emptied bar hides both.
+    bool booMostrada() const { return m_booMostrada; }
+    void setMostrada(bool p_booMostrada);
+    QRect rectBarra() const { return m_rectBarra; }
+    void setAnchoBarra(int p_intAncho);
+    QString strPorcentaje() const { return m_strPorcentaje; }
+    // Its place and size, as wide and as high as its text needs once set.
+    QRect rectPorcentaje() const { return m_rectPorcentaje; }
+    // White on blue over the bar, else in the colours of a menu.
+    bool booPorcentajeAzul() const { return m_booAzul; }
+    void setPorcentaje(const QString& p_strTexto, bool p_booAzul);
+    void setIzquierdaPorcentaje(int p_intIzquierda);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    // The size a label needs for this text in the percentage's font; a run
+    // shows the same few texts over and over, and laying one out costs more
+    // than the rest of a change.
+    QSize medida(const QString& p_strTexto);
+
+    bool m_booMostrada = true;
+    QRect m_rectBarra;
+    QRect m_rectPorcentaje;
+    QString m_strPorcentaje;
+    bool m_booAzul = true;
+    QLabel* m_Medidor = nullptr;
+    static constexpr size_t kMedidasRecordadas = 128;
+    std::vector<std::pair<QString, QSize>> m_colMedidas;
+};
 
 class frmProgreso : public QWidget {
     Q_OBJECT
@@ -36,8 +79,7 @@ class frmProgreso : public QWidget {
 
     QLabel* lblProceso = nullptr;
     QFrame* fraEtiqueta = nullptr;
-    QLabel* lblProgreso = nullptr;
-    QLabel* lblPorcentajeProgreso = nullptr;
+    ctlBarraProgreso* barProgreso = nullptr;
     QLabel* lblProcesoGeneral = nullptr;
     QPushButton* cmdCancelar = nullptr;
 

@@ -72,8 +72,8 @@ TEST(AspectoImpresion, ProgressBarStaysInItsBoxAndItsPercentageReads) {
         for (int v : {1, 3, 5, 6, 50, 99, 100}) {
             g.setCurProgreso(Amount::fromUnits(v));
             const QRect caja = f.fraEtiqueta->contentsRect();
-            const QRect barra = f.lblProgreso->geometry();
-            const QRect porcentaje = f.lblPorcentajeProgreso->geometry();
+            const QRect barra = f.barProgreso->rectBarra();
+            const QRect porcentaje = f.barProgreso->rectPorcentaje();
             EXPECT_TRUE(caja.contains(barra)) << v << "%: the bar leaves its box";
             EXPECT_TRUE(caja.contains(porcentaje)) << v << "%";
             // The percentage is never drawn across the bar's end, where the
@@ -82,8 +82,13 @@ TEST(AspectoImpresion, ProgressBarStaysInItsBoxAndItsPercentageReads) {
             const bool alLado = porcentaje.left() > barra.right();
             EXPECT_TRUE(encima || alLado) << v << "%: " << porcentaje.left() << ".." << porcentaje.right()
                                           << " over a bar " << barra.left() << ".." << barra.right();
+            // Read as a label of its place and font would show it.
+            QLabel rotulo(f.barProgreso->strPorcentaje());
+            rotulo.setObjectName(u"barProgreso"_qs);
+            rotulo.setFont(f.barProgreso->font());
+            rotulo.setGeometry(porcentaje);
             tessal_test::CaptionFault falta;
-            EXPECT_FALSE(tessal_test::captionFault(f.lblPorcentajeProgreso, &falta))
+            EXPECT_FALSE(tessal_test::captionFault(&rotulo, &falta))
                 << v << "%: " << tessal_test::describe(falta, u"FRMPROGRESO"_qs, idioma).toStdString();
             if (v == 3 || v == 50 || v == 100)
                 tessal_test::saveScreenshot(const_cast<frmProgreso*>(&f),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "print_support/FuncModuloImpresion.h"
 #include "print_support/clsGestorProgreso.h"
@@ -21,7 +23,7 @@ namespace {
 
 // Centred over the bar as drawn, which stops at its box's inner edge.
 double izquierdaCentrada(const frmProgreso& f) {
-    return f.dblAnchoBarraVisible() / 2 + 60 - twips(f.lblPorcentajeProgreso->width()) / 2;
+    return f.dblAnchoBarraVisible() / 2 + 60 - twips(f.barProgreso->rectPorcentaje().width()) / 2;
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ double izquierdaCentrada(const frmProgreso& f) {
 TEST(GestorProgreso, TheBarCarriesThePercentage) {
     clsGestorProgreso g;
     const frmProgreso& f = g.ventana();
+    const ctlBarraProgreso& b = *f.barProgreso;
     struct Caso {
         int escrito;
         double ancho;
@@ -45,15 +48,13 @@ TEST(GestorProgreso, TheBarCarriesThePercentage) {
         EXPECT_DOUBLE_EQ(f.dblAnchoBarra(), c.ancho) << c.escrito;
         EXPECT_EQ(g.curProgreso(), Amount::fromUnits(c.leido)) << c.escrito;
         if (c.texto.isEmpty()) {
-            EXPECT_TRUE(f.lblProgreso->isHidden());
-            EXPECT_TRUE(f.lblPorcentajeProgreso->isHidden());
+            EXPECT_FALSE(b.booMostrada());
             EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(), 60);
             continue;
         }
-        EXPECT_FALSE(f.lblProgreso->isHidden()) << c.escrito;
-        EXPECT_FALSE(f.lblPorcentajeProgreso->isHidden()) << c.escrito;
-        EXPECT_EQ(f.lblPorcentajeProgreso->text(), c.texto);
-        const bool azul = f.lblPorcentajeProgreso->palette().color(QPalette::Window) == QColor(0, 0, 255);
+        EXPECT_TRUE(b.booMostrada()) << c.escrito;
+        EXPECT_EQ(b.strPorcentaje(), c.texto);
+        const bool azul = b.booPorcentajeAzul();
         if (c.escrito < 6) {
             EXPECT_FALSE(azul);
             // just past the bar's end: a thin bar cannot hold it
@@ -67,7 +68,7 @@ TEST(GestorProgreso, TheBarCarriesThePercentage) {
     g.setCurProgreso(Amount::fromUnits(42));
     g.setCurProgreso(g.curProgreso() + Amount::fromUnits(3));
     EXPECT_EQ(g.curProgreso(), Amount::fromUnits(45));
-    EXPECT_EQ(f.lblPorcentajeProgreso->text(), u"45%"_qs);
+    EXPECT_EQ(b.strPorcentaje(), u"45%"_qs);
 }
 
 // A run goes through the same few percentages, emptied between; each comes
@@ -79,13 +80,54 @@ TEST(GestorProgreso, APercentageSeenBeforeComesBackAsItsTextNeeds) {
         for (int v : {0, 3, 15, 100, 0, 90, 4, 15}) {
             g.setCurProgreso(Amount::fromUnits(v));
             if (v == 0) continue;
-            QLabel* p = f.lblPorcentajeProgreso;
-            EXPECT_EQ(p->size(), p->sizeHint()) << v << " in round " << vuelta;
-            EXPECT_EQ(p->palette().color(QPalette::Window) == QColor(0, 0, 255), v >= 6) << v;
+            const ctlBarraProgreso& b = *f.barProgreso;
+            QLabel medida(b.strPorcentaje());
+            medida.setFont(b.font());
+            EXPECT_EQ(b.rectPorcentaje().size(), medida.sizeHint()) << v << " in round " << vuelta;
+            EXPECT_EQ(b.booPorcentajeAzul(), v >= 6) << v;
             EXPECT_DOUBLE_EQ(f.dblIzquierdaPorcentaje(),
                              v < 6 ? 60 + f.dblAnchoBarraVisible() + 30 : izquierdaCentrada(f))
                 << v;
         }
+}
+
+// The bar and its percentage are drawn as a blue label and a label of the
+// percentage's colours would be at their places: the same pixels, shown
+// or emptied, before any progress too.
+TEST(GestorProgreso, TheBarDrawsWhatTwoLabelsWould) {
+    clsGestorProgreso g;
+    g.setStrTituloProceso(u"Orveldia"_qs);
+    const frmProgreso& f = g.ventana();
+    const ctlBarraProgreso& b = *f.barProgreso;
+    const QColor azul(0, 0, 255);
+    const QPalette menu = QApplication::palette("QMenu");
+    for (int v : {-1, 0, 1, 3, 5, 6, 50, 99, 100, 0, 4, 100}) {
+        if (v >= 0) g.setCurProgreso(Amount::fromUnits(v));
+        QWidget ventana;
+        ventana.setFont(f.font());
+        QFrame caja(&ventana);
+        caja.setFrameShape(QFrame::Box);
+        caja.setGeometry(f.fraEtiqueta->geometry());
+        QLabel barra(&caja);
+        barra.setAutoFillBackground(true);
+        QPalette p = barra.palette();
+        p.setColor(QPalette::Window, azul);
+        barra.setPalette(p);
+        barra.setGeometry(b.rectBarra());
+        QLabel porcentaje(b.strPorcentaje(), &caja);
+        porcentaje.setAutoFillBackground(true);
+        porcentaje.setAlignment(Qt::AlignCenter);
+        porcentaje.setFont(plat::windowFont(u"MS Sans Serif"_qs, 8.25, true));
+        p = porcentaje.palette();
+        p.setColor(QPalette::Window, b.booPorcentajeAzul() ? azul : menu.color(QPalette::Window));
+        p.setColor(QPalette::WindowText,
+                   b.booPorcentajeAzul() ? QColor(Qt::white) : menu.color(QPalette::WindowText));
+        porcentaje.setPalette(p);
+        porcentaje.setGeometry(b.rectPorcentaje());
+        barra.setVisible(b.booMostrada());
+        porcentaje.setVisible(b.booMostrada());
+        EXPECT_EQ(f.fraEtiqueta->grab().toImage(), caja.grab().toImage()) << v << "%";
+    }
 }
 
 TEST(GestorProgreso, TheLanguageSetBeforeTheLoadChoosesTheCancelCaption) {
@@ -214,6 +256,45 @@ struct Ventana {
 
 }  // namespace
 
+// Each change of a run only holds what to draw: no control of the shown
+// window is moved, resized, hidden or shown, nor the window laid out again,
+// which costs more than the drawing and, under a window system, asks it
+// where the pointer is.
+TEST(GestorProgreso, ARunMovesNoControlOfTheWindow) {
+    Ventana v;
+    for (int n = 1; n <= 3; ++n) certificado(v.g, n);
+    class Cambios : public QObject {
+      public:
+        QStringList vistos;
+
+      protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            switch (e->type()) {
+                case QEvent::Move:
+                case QEvent::Resize:
+                case QEvent::Show:
+                case QEvent::Hide:
+                case QEvent::LayoutRequest:
+                    vistos << o->objectName() + QLatin1Char(' ') + QString::number(int(e->type()));
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        }
+    } cambios;
+    frmProgreso& f = v.g.ventana();
+    f.installEventFilter(&cambios);
+    for (QWidget* w : f.findChildren<QWidget*>()) w->installEventFilter(&cambios);
+    for (int n = 4; n <= 40; ++n) certificado(v.g, n);
+    v.g.setCurProgreso(Amount::fromUnits(100));
+    v.g.setStrProcesoEnCurso(u"Grabando el fichero de errores"_qs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cambios.vistos.isEmpty()) << cambios.vistos.join(u", "_qs).toStdString();
+    EXPECT_EQ(f.barProgreso->strPorcentaje(), u"100%"_qs);
+    EXPECT_TRUE(enPantalla(f));
+}
+
 // A run of quick certificates is drawn as time goes, a few times a second
 // however many certificates pass, and its end is on screen at once: the
 // closing step before the long work it names, then the full bar.
@@ -233,7 +314,7 @@ TEST(GestorProgreso, QuickCertificatesAreDrawnAsTimeGoesAndTheEndAtOnce) {
     v.g.setStrProcesoEnCurso(u"Grabando el fichero de errores"_qs);
     EXPECT_TRUE(enPantalla(f)) << "the closing step, before its work";
     v.g.setCurProgreso(v.g.curProgreso() + Amount::fromUnits(50));
-    EXPECT_EQ(f.lblPorcentajeProgreso->text(), u"100%"_qs);
+    EXPECT_EQ(f.barProgreso->strPorcentaje(), u"100%"_qs);
     EXPECT_TRUE(enPantalla(f)) << "the full bar";
 }
 
