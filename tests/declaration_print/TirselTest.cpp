@@ -421,16 +421,7 @@ TEST(TirselRun, AnErrorFileThatCannotBeWrittenStopsTheRunBeforeAnyOutput) {
                                                                   {u"IDIOMA"_qs, QString::fromLatin1(idioma)}}));
             EXPECT_NE(e.estado, 0);
             const QString caja =
-                carpeta ? (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
-                                            u"'%1' es una carpeta, no un fichero."_qs
-                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
-                                            u"'%1' karpeta bat da, ez fitxategi bat."_qs)
-                              .arg(errores)
-                        : (*idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
-                                            u"No existe la carpeta '%2'."_qs
-                                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
-                                            u"Ez da aurkitu '%2' karpeta."_qs)
-                              .arg(errores, c.ruta(u"NO_HAY"_qs));
+                tessal_test::cajaFicheroErroresInutil(*idioma, errores, carpeta, c.ruta(u"NO_HAY"_qs));
             EXPECT_EQ(e.registro.count(u"Grabar Error"_qs), 1) << e.registro.toStdString();
             EXPECT_TRUE(e.registro.contains(caja)) << e.registro.toStdString();
             EXPECT_FALSE(QFileInfo(errores).isFile());

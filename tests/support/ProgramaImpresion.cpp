@@ -191,4 +191,18 @@ std::vector<LineaError> leerErrores(const QString& formatoErrores, const QString
     return errores;
 }
 
+QString cajaFicheroErroresInutil(char idioma, const QString& errores, bool carpeta, const QString& faltante) {
+    if (carpeta)
+        return (idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                                u"'%1' es una carpeta, no un fichero."_qs
+                              : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                                u"'%1' karpeta bat da, ez fitxategi bat."_qs)
+            .arg(errores);
+    return (idioma == 'C' ? u"Grabar Error: No se puede escribir el fichero de errores '%1': "
+                            u"No existe la carpeta '%2'."_qs
+                          : u"Grabar Error: Ezin da '%1' erroreen fitxategia idatzi: "
+                            u"Ez da aurkitu '%2' karpeta."_qs)
+        .arg(errores, faltante);
+}
+
 }  // namespace tessal_test

@@ -76,4 +76,9 @@ Ejecucion ejecutarPrograma(const CarpetaPrograma& carpeta, const QString& progra
 // (code "000") joins the description of the error before it.
 std::vector<LineaError> leerErrores(const QString& formatoErrores, const QString& fichero);
 
+// The box a print program shows when its error file `errores` cannot be
+// written, in the language `idioma` ('C' or 'E'): it names a folder, or its
+// folder `faltante` does not exist.
+QString cajaFicheroErroresInutil(char idioma, const QString& errores, bool carpeta, const QString& faltante);
+
 }  // namespace tessal_test
