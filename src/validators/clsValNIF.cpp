@@ -129,7 +129,8 @@ bool clsValNIF::validar(Modo modo) {
     try {
         if (!m_val.booFormato_Correcto()) return false;
         const QString t = m_val.strValor();
-        const QString control = t.size() >= 9 ? t.mid(8, 1) : QString();
+        // Viewed in place: every donor of a run has its number checked.
+        const QStringView control = t.size() >= 9 ? QStringView(t).mid(8, 1) : QStringView();
         bool bien = false;
         if (modo != Modo::Entidad && m_booPF) bien = !control.isEmpty() && control == m_strLetra_Control;
         if (modo != Modo::Persona && m_booPJ) {
