@@ -182,7 +182,9 @@ bool LecturaDonantes::booCargarPorPosicion(const storage::FilaDatos& p_Fila, con
         const QString& texto = p_Fila.item(kColumnasClave + 1 + int(i));
         Ultimo& ultimo = m_Ultimos[i];
         plat::Value valor;
-        if (ultimo.booHay && ultimo.texto == texto) {
+        // Mostly the very text of the last row, which the reading shares.
+        if (ultimo.booHay && ((ultimo.texto.constData() == texto.constData() && ultimo.texto.size() == texto.size()) ||
+                              ultimo.texto == texto)) {
             valor = ultimo.valor;
         } else {
             switch (c.tipo) {
