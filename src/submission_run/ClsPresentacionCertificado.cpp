@@ -166,6 +166,7 @@ class EjecucionCertificado : private Pasos {
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     Impresion m_Impresion;
     std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    std::shared_ptr<catalogues::clsListaErrores> m_ListaVacia;
     // Among several donors, the donor's plan of the run.
     const objects::PlanObjeto* m_PlanDonante = nullptr;
     int m_intRevocacion = 0;
@@ -319,9 +320,21 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
             plat::msgBox(mensaje("PAN", kMsgRevocada, m_strIdioma), plat::mb::Exclamation, declarants::kOrveldia);
         return false;
     }
-    std::shared_ptr<catalogues::clsListaErrores> lista =
-        declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+    catalogues::clsGestorErrores& errores = declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores");
+    // Among several donors, a list a donor left empty serves the next one:
+    // it is as a new one of the same manager.
+    std::shared_ptr<catalogues::clsListaErrores> lista = std::move(m_ListaVacia);
+    if (!lista || lista->objGestorErrores.get() != &errores) lista = errores.objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
+    struct Guardar {
+        std::shared_ptr<catalogues::clsListaErrores>& lista;
+        std::shared_ptr<catalogues::clsListaErrores>& vacia;
+        bool booGuardar;
+        ~Guardar() {
+            if (booGuardar && lista->colErrores.count() == 0 && lista->colIdentificadores.count() == 0)
+                vacia = std::move(lista);
+        }
+    } guardar{lista, m_ListaVacia, !p_booMostrar};
     declvalidation::clsGesVal182& reglas = declarants::requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
     // Among several donors the rules read each by the run's plan.
     if (!p_booMostrar && !m_PlanReglas) m_PlanReglas.emplace(reglas);
