@@ -218,6 +218,38 @@ QString& separadorDecimal() {
     return separador;
 }
 
+// A stored amount as the database gives it (digits, a point, digits) read
+// in place: the amount curCurrencyBAS_MEM makes of it, without the copy its
+// point's change would need; nothing for any other text.
+std::optional<Amount> importeGuardado(const QString& p_strTexto, int32_t p_lngDecimales) {
+    qsizetype puntos = 0;
+    for (QChar c : p_strTexto) {
+        if (c == QLatin1Char('.'))
+            ++puntos;
+        else if (!esDigito(c))
+            return std::nullopt;
+    }
+    if (p_strTexto.isEmpty() || puntos > 1) return std::nullopt;
+    if (puntos == 0) {
+        const int64_t v = soloDigitos(p_strTexto, 14);
+        return v >= 0 ? std::optional<Amount>(Amount::fromUnits(v)) : std::nullopt;
+    }
+    // The point stands for the separator, which the general way reads.
+    const QString separador = strSeparadorDecimal();
+    if (separador.size() != 1 || esDigito(separador[0])) return std::nullopt;
+    static const QString punto = QStringLiteral(".");
+    if (const auto a = conDecimales(p_strTexto, punto)) return curRedondear(*a, std::clamp(p_lngDecimales, -1, 5));
+    return std::nullopt;
+}
+
+// Whether a column's type names a date ("FEC", in any case, blanks around).
+bool esTipoFecha(const QString& p_strTipo) {
+    const QString t = trimBlanks(p_strTipo);
+    if (t.size() != 3) return false;
+    const char16_t a = t[0].unicode(), b = t[1].unicode(), c = t[2].unicode();
+    return (a == u'F' || a == u'f') && (b == u'E' || b == u'e') && (c == u'C' || c == u'c');
+}
+
 }  // namespace
 
 // ---- Database to memory ----
@@ -226,7 +258,7 @@ QString strStringBAS_MEM(const QString& p_strTexto, int32_t p_lngLongitud, const
     QString resultado;
     plat::trap(QStringLiteral("(string) BAS -> MEM"), [&] {
         resultado = trimBlanks(p_strTexto);
-        if (upper(trimBlanks(p_strTipoColumna)) == QLatin1String("FEC")) {
+        if (esTipoFecha(p_strTipoColumna)) {
             resultado = strFechaBAS_MEM(resultado);
         } else if (p_lngLongitud > 0 && resultado.size() > p_lngLongitud) {
             resultado = trimBlanks(resultado.left(p_lngLongitud));
@@ -254,6 +286,7 @@ bool booBooleanBAS_MEM(const QString& p_strTexto) {
 
 plat::Amount curCurrencyBAS_MEM(const QString& p_strTexto, int32_t p_lngDecimales) {
     Amount resultado;
+    if (const auto a = importeGuardado(p_strTexto, p_lngDecimales)) return *a;
     plat::trap(QStringLiteral("(currency) BAS -> MEM"), [&] {
         QString t = upper(trimBlanks(p_strTexto));
         if (t.isEmpty()) return;

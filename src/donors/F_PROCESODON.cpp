@@ -175,8 +175,10 @@ void F_PROCESODON::Medir(const QString& p_strLinea) {
         m_EnFuente.fill(0);
         m_Anchos.clear();
         m_ResultadosPorLongitud.reset();
+        m_Medida.reset();
     }
-    const QFontMetrics medida(m_FuenteMedida);
+    if (!m_Medida) m_Medida.emplace(m_FuenteMedida);
+    const QFontMetrics& medida = *m_Medida;
     if (!m_ResultadosPorLongitud)
         m_ResultadosPorLongitud = std::array<bool, 2>{booPorLongitud(medida, Resultado(true)),
                                                       booPorLongitud(medida, Resultado(false))};

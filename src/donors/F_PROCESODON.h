@@ -95,6 +95,7 @@ class F_PROCESODON : public QWidget {
     // In a font of fixed pitch a line of characters the font holds is as
     // wide as any other line of its length: each length is measured once.
     QFont m_FuenteMedida;
+    std::optional<QFontMetrics> m_Medida;  // of m_FuenteMedida, made once
     QString m_strIdiomaMedida;
     bool m_booFija = false;
     // Whether each result is of characters the font holds, once known.

@@ -1,5 +1,8 @@
 #include "donors/LecturaDonantes.h"
 
+#include <charconv>
+#include <string>
+
 #include "common/FuncConversionYColecciones.h"
 #include "declarants/Comun.h"
 #include "declarants/RegistroPersona.h"
@@ -179,7 +182,9 @@ bool LecturaDonantes::booCargarPorPosicion(const storage::FilaDatos& p_Fila, con
         const QString& texto = p_Fila.item(kColumnasClave + 1 + int(i));
         Ultimo& ultimo = m_Ultimos[i];
         plat::Value valor;
-        if (ultimo.booHay && ultimo.texto == texto) {
+        // Mostly the very text of the last row, which the reading shares.
+        if (ultimo.booHay && ((ultimo.texto.constData() == texto.constData() && ultimo.texto.size() == texto.size()) ||
+                              ultimo.texto == texto)) {
             valor = ultimo.valor;
         } else {
             switch (c.tipo) {
@@ -227,12 +232,16 @@ bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std:
     p_Filas.assign(p_Codigos.size(), nullptr);
     if (m_strSQL.isEmpty() && !booPreparar()) return false;
     return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
-        QString codigos = QStringLiteral("[");
+        // Written in one buffer: a part is hundreds of codes.
+        std::string texto = "[";
+        texto.reserve(2 + p_Codigos.size() * 12);
         for (int32_t codigo : p_Codigos) {
-            if (codigos.size() > 1) codigos += u',';
-            codigos += QString::number(codigo);
+            if (texto.size() > 1) texto += ',';
+            char cifras[16];
+            texto.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, codigo).ptr);
         }
-        codigos += u']';
+        texto += ']';
+        const QString codigos = QString::fromLatin1(texto.data(), qsizetype(texto.size()));
         storage::FilasDatos filas;
         if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLCodigos, {plat::jet::Field::text(codigos)}, filas,
                                                            false))

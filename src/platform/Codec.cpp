@@ -195,6 +195,10 @@ bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp) {
     return false;
 }
 
+bool encodeExact(char* out, const QString& text, CodePage cp) {
+    return codificar(out, reinterpret_cast<const char16_t*>(text.constData()), text.size(), cp, '?');
+}
+
 QString oemToAnsi(const QString& oemDecodedAsAnsi) {
     return decode(encode(oemDecodedAsAnsi, CodePage::Windows1252), CodePage::Oem850);
 }

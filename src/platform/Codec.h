@@ -19,6 +19,9 @@ bool encodable(const QString& text, CodePage cp = CodePage::Windows1252);
 // encodeAppend of a text that is encodable, in one pass; false, and `out` as
 // it was, for any other.
 bool encodeAppendExact(QByteArray& out, const QString& text, CodePage cp = CodePage::Windows1252);
+// The same into `out`, which has room for text.size() bytes; false when a
+// character is not in the page (what `out` then holds is of no use).
+bool encodeExact(char* out, const QString& text, CodePage cp = CodePage::Windows1252);
 
 // OEM to ANSI and back on texts held as ANSI: the bytes of one page reread
 // in the other.

@@ -66,7 +66,14 @@ public:
     // A diagnostic text of any value (for messages and dumps, not for files).
     QString debugText() const;
 
-    bool operator==(const Value& o) const { return m_v == o.m_v; }
+    bool operator==(const Value& o) const {
+        // Copies of one text, as a run's repeated values mostly are, are
+        // equal without a look at their characters.
+        if (const QString* a = std::get_if<QString>(&m_v))
+            if (const QString* b = std::get_if<QString>(&o.m_v))
+                if (a->constData() == b->constData() && a->size() == b->size()) return true;
+        return m_v == o.m_v;
+    }
 
 private:
     template <class T>

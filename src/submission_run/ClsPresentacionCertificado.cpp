@@ -75,11 +75,17 @@ class Campo {
 class EntradasElegidas {
   public:
     explicit EntradasElegidas(const donors::SeleccionDonantes& p_Filas) : m_Filas(p_Filas) {}
+    // The p_intFila-th chosen donor's code (from 1), as its row gives it;
+    // worked out once, with its part's.
+    int32_t lngCodigo(int p_intFila) {
+        if (!booLeida(p_intFila)) Leer(p_intFila);
+        return m_Codigos[size_t(p_intFila - m_intPrimera)];
+    }
     // The entry of the p_intFila-th chosen donor (from 1) loaded into
     // p_Donante as clsDonante::booBAS_MEM loads it.
     bool booCargar(int p_intFila, const QString& p_strNif, const QString& p_strCodRep, int32_t p_lngCodDon,
                    objects::InstanciaObjetoPtr& p_Donante, const objects::InstanciaObjetoPtr& p_Declarante) {
-        if (p_intFila < m_intPrimera || p_intFila >= m_intPrimera + int(m_Leidas.size())) Leer(p_intFila);
+        if (!booLeida(p_intFila)) Leer(p_intFila);
         storage::FilaDatosPtr& fila = m_Leidas[size_t(p_intFila - m_intPrimera)];
         if (!fila || p_lngCodDon <= 0)
             return donors::clsDonante().booBAS_MEM(p_Donante, p_Declarante, p_strNif, p_strCodRep, p_lngCodDon);
@@ -102,22 +108,27 @@ class EntradasElegidas {
     }
 
   private:
+    bool booLeida(int p_intFila) const {
+        return p_intFila >= m_intPrimera && p_intFila < m_intPrimera + int(m_Codigos.size());
+    }
     void Leer(int p_intFila) {
         m_intPrimera = p_intFila;
         const int ultima = std::min<int>(m_Filas.count(), p_intFila + kLote - 1);
-        std::vector<int32_t> codigos;
+        m_Codigos.clear();
         for (int i = p_intFila; i <= ultima; ++i)
-            codigos.push_back(plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
+            m_Codigos.push_back(
+                plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
         // Unread, the part is loaded by name, with that load's words.
         plat::ScopedRecordingMessages silencio;
-        if (!m_Lectura.booLeerCodigos(codigos, m_Leidas) || !silencio->shown.empty())
-            m_Leidas.assign(codigos.size(), nullptr);
+        if (!m_Lectura.booLeerCodigos(m_Codigos, m_Leidas) || !silencio->shown.empty())
+            m_Leidas.assign(m_Codigos.size(), nullptr);
     }
 
     const donors::SeleccionDonantes& m_Filas;
     const Campo m_CodDon{"COD_DON"};
     donors::LecturaDonantes m_Lectura;
     int m_intPrimera = 0;
+    std::vector<int32_t> m_Codigos;
     std::vector<storage::FilaDatosPtr> m_Leidas;
 };
 
@@ -155,6 +166,7 @@ class EjecucionCertificado : private Pasos {
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     Impresion m_Impresion;
     std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    std::shared_ptr<catalogues::clsListaErrores> m_ListaVacia;
     // Among several donors, the donor's plan of the run.
     const objects::PlanObjeto* m_PlanDonante = nullptr;
     int m_intRevocacion = 0;
@@ -258,14 +270,15 @@ void EjecucionCertificado::VariosDonantes() {
     // One donor instance, loaded afresh for every donor.
     InstanciaObjetoPtr donante = std::make_shared<InstanciaObjeto>();
     Registros lineas;
-    const Campo campoNif("NIF_PER"), campoCodRep("COD_REP"), campoCodDon("COD_DON"), campoNombre("NOMBRE");
+    const Campo campoNif("NIF_PER"), campoCodRep("COD_REP"), campoNombre("NOMBRE");
     for (int i = 1; i <= filas.count(); ++i) {
         const donors::DonanteSeleccionado& fila = *filas.item(i);
         bool correcto = true;
         const QString nif = plat::trimBlanks(campoNif.de(fila));
         const QString codRep = plat::trimBlanks(campoCodRep.de(fila));
-        const int32_t codDon = plat::roundToLong(plat::leadingNumber(plat::trimBlanks(campoCodDon.de(fila))));
-        if (m_Progreso) m_Progreso->AgregarDonante(plat::trimBlanks(campoNombre.de(fila)));
+        const int32_t codDon = entradas.lngCodigo(i);
+        // The list trims the name itself.
+        if (m_Progreso) m_Progreso->AgregarDonante(campoNombre.de(fila));
         paso([&] {
             if (entradas.booCargar(i, nif, codRep, codDon, donante, declarante)) return true;
             // Deleted meanwhile, say by another workstation: the run stops
@@ -307,9 +320,21 @@ bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, 
             plat::msgBox(mensaje("PAN", kMsgRevocada, m_strIdioma), plat::mb::Exclamation, declarants::kOrveldia);
         return false;
     }
-    std::shared_ptr<catalogues::clsListaErrores> lista =
-        declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores").objCrearListaErrores();
+    catalogues::clsGestorErrores& errores = declarants::requerir(shell::gobjGestorErrores, "gobjGestorErrores");
+    // Among several donors, a list a donor left empty serves the next one:
+    // it is as a new one of the same manager.
+    std::shared_ptr<catalogues::clsListaErrores> lista = std::move(m_ListaVacia);
+    if (!lista || lista->objGestorErrores.get() != &errores) lista = errores.objCrearListaErrores();
     if (!lista) throw plat::err::objectNotSet(QStringLiteral("lista de errores"));
+    struct Guardar {
+        std::shared_ptr<catalogues::clsListaErrores>& lista;
+        std::shared_ptr<catalogues::clsListaErrores>& vacia;
+        bool booGuardar;
+        ~Guardar() {
+            if (booGuardar && lista->colErrores.count() == 0 && lista->colIdentificadores.count() == 0)
+                vacia = std::move(lista);
+        }
+    } guardar{lista, m_ListaVacia, !p_booMostrar};
     declvalidation::clsGesVal182& reglas = declarants::requerir(shell::gobjGestorValidaciones, "gobjGestorValidaciones");
     // Among several donors the rules read each by the run's plan.
     if (!p_booMostrar && !m_PlanReglas) m_PlanReglas.emplace(reglas);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Codec.h"
 #include "platform/Error.h"
@@ -20,15 +21,23 @@ void codificar(const Registros& p_Registros, std::vector<qsizetype>& p_Longitude
     for (const QString& linea : p_Registros) total += linea.size() + kFinLinea.size();
     // Groups that wait grow one buffer: it doubles rather than grow by each.
     if (bytes.capacity() < total) bytes.reserve(std::max(total, 2 * bytes.capacity()));
+    // Sized once, each line encoded in its place.
+    qsizetype pos = bytes.size();
+    bytes.resize(total);
+    char* d = bytes.data();
     for (const QString& linea : p_Registros) {
         // A character written as "?" would change the declared data unseen.
-        if (!plat::encodeAppendExact(bytes, linea))
+        if (!plat::encodeExact(d + pos, linea)) {
+            bytes.truncate(pos);
             throw plat::Error(QStringLiteral("El registro tiene caracteres que no se pueden escribir en el fichero: ") +
                                   linea.trimmed(),
                               plat::err::InvalidCall);
+        }
         // One byte a character.
         p_Longitudes.push_back(linea.size());
-        bytes += kFinLinea;
+        pos += linea.size();
+        std::memcpy(d + pos, kFinLinea.constData(), size_t(kFinLinea.size()));
+        pos += kFinLinea.size();
     }
 }
 

@@ -81,7 +81,9 @@ bool clsValNIF::analizarComoNif() {
         int inicio = digito(t[0]) ? 0 : 1;
         for (int i = inicio; i < 8; ++i)
             if (!digito(t[i])) return m_val.setIntError(5), false;
-        long numero = t.mid(inicio, 8 - inicio).toLong();
+        // Digits only, as just seen: read in place, with no copy to parse.
+        long numero = 0;
+        for (int i = inicio; i < 8; ++i) numero = numero * 10 + (t[i].unicode() - u'0');
         int resto = static_cast<int>(numero % 23);
         // The number 1 has no control letter, so it never validates.
         if (numero != 1) m_strLetra_Control = kLetrasNif[resto == 0 ? 22 : resto - 1];
@@ -127,7 +129,8 @@ bool clsValNIF::validar(Modo modo) {
     try {
         if (!m_val.booFormato_Correcto()) return false;
         const QString t = m_val.strValor();
-        const QString control = t.size() >= 9 ? t.mid(8, 1) : QString();
+        // Viewed in place: every donor of a run has its number checked.
+        const QStringView control = t.size() >= 9 ? QStringView(t).mid(8, 1) : QStringView();
         bool bien = false;
         if (modo != Modo::Entidad && m_booPF) bien = !control.isEmpty() && control == m_strLetra_Control;
         if (modo != Modo::Persona && m_booPJ) {

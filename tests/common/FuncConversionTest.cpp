@@ -516,7 +516,11 @@ TEST_F(Conversion, DatabaseTextToAmount) {
     };
     const std::vector<Case> cases = {
         {"1234.567", 2, "1234.57"},   {"-0.5", 0, "-1"},  {"12,50", 2, "12.5"}, {"", 2, "0"}, {"abc", 2, "0"},
-        {" 1234.5000 ", 4, "1234.5"}, {"+3.25", 1, "3.3"}};
+        {" 1234.5000 ", 4, "1234.5"}, {"+3.25", 1, "3.3"},
+        // As the database gives amounts: whole, or with a point and up to
+        // four decimals, rounded; more decimals or digits go the long way.
+        {"7", 2, "7"}, {"123.45", 2, "123.45"}, {"0.125", 2, "0.13"}, {"0.5", 0, "1"},
+        {"99999999999999.9999", 4, "99999999999999.9999"}, {"12.34567", 2, "12.35"}, {"5.", 2, "5"}};
     for (const auto& c : cases)
         EXPECT_EQ(F::curCurrencyBAS_MEM(S(c.text), c.decimals), A(c.expected)) << c.text;
     expectNoBoxes();

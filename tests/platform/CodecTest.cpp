@@ -42,6 +42,9 @@ TEST(Codec, ASingleOddCharacterAnywhereInAPlainRun) {
                     const bool todos = plat::encodable(texto, cp);
                     ASSERT_EQ(plat::encodeAppendExact(exacto, texto, cp), todos) << largo << " " << en;
                     ASSERT_EQ(exacto, todos ? "x" + uno : QByteArray("x")) << largo << " " << en;
+                    QByteArray enSitio(texto.size(), '\0');
+                    ASSERT_EQ(plat::encodeExact(enSitio.data(), texto, cp), todos) << largo << " " << en;
+                    if (todos) ASSERT_EQ(enSitio, uno) << largo << " " << en;
                     QString vuelta;
                     for (const char b : uno) vuelta += plat::decode(QByteArray(1, b), cp);
                     ASSERT_EQ(plat::decode(uno, cp), vuelta) << largo << " " << en;
