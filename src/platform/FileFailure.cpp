@@ -89,10 +89,9 @@ QString folderState(const QString& folder, const QString& path) {
     return QString();
 }
 
-}  // namespace
-
-QString writeFailure(const QString& path, int errorNumber) {
-    const QString folder = folderOfPath(path);
+// The cause an error number gives for sure of a write to `path` in
+// `folder`; empty when it says nothing for sure.
+QString causeOfNumber(const QString& path, const QString& folder, int errorNumber) {
     switch (errorNumber) {
         case ENOSPC:
         case EDQUOT:
@@ -103,13 +102,19 @@ QString writeFailure(const QString& path, int errorNumber) {
         case EACCES:
         case EPERM:
             return noWritePermission(path);
-        case EISDIR:
-            return isFolder(path);
         case EIO:
             return diskError(path, false);
         default:
-            break;
+            return QString();
     }
+}
+
+}  // namespace
+
+QString writeFailure(const QString& path, int errorNumber) {
+    const QString folder = folderOfPath(path);
+    if (errorNumber == EISDIR) return isFolder(path);
+    if (const QString cause = causeOfNumber(path, folder, errorNumber); !cause.isEmpty()) return cause;
     // A number left over from another call says nothing for sure: the
     // folder itself tells. A folder that is missing because the full disk
     // above it could not take it is the disk's fault.
@@ -138,20 +143,7 @@ QString createFailure(const QString& folder, const int errorNumber) {
     if (!f.isDir())
         return localText("'%1' es un fichero, no una carpeta.", "'%1' fitxategi bat da, ez karpeta bat.")
             .arg(shown(folder));
-    switch (errorNumber) {
-        case ENOSPC:
-        case EDQUOT:
-            return diskFull(folder);
-        case EROFS:
-            return readOnly(folder);
-        case EACCES:
-        case EPERM:
-            return noWritePermission(folder);
-        case EIO:
-            return diskError(folder, false);
-        default:
-            break;
-    }
+    if (const QString cause = causeOfNumber(folder, folder, errorNumber); !cause.isEmpty()) return cause;
     const QString state = folderState(folder, folder);
     return state.isEmpty() ? notWritten(folder, errorNumber) : state;
 }
