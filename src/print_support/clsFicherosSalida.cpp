@@ -213,11 +213,6 @@ QString strPaso(const std::function<void()>& p_Paso, Reloj& p_Reloj,
     }
 }
 
-bool mismoFichero(const QString& p_strRuta, const std::function<bool(const struct stat&)>& p_Igual) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(p_strRuta).constData(), &st) == 0 && p_Igual(st);
-}
-
 }  // namespace
 
 clsFicherosSalida::~clsFicherosSalida() {
@@ -441,12 +436,7 @@ bool clsFicherosSalida::booColocarPendientes(const std::function<bool(const std:
         const auto apartar = [&] {
             // Only the very file found before the copy: a file put under
             // that name since is no old volume.
-            if (!mismoFichero(v.ruta, [&](const struct stat& st) {
-                    const VolumenEscrito ahora = huella(v.ruta, st);
-                    return ahora.dispositivo == v.dispositivo && ahora.nodo == v.nodo && ahora.tamaño == v.tamaño &&
-                           ahora.modificado == v.modificado && ahora.cambiado == v.cambiado;
-                }))
-                return;
+            if (!booSigueIgual(v, false)) return;
             for (int n = 0;; ++n) {
                 const QString a = v.ruta + QStringLiteral(".~ant") + (n ? QString::number(n) : QString());
                 if (renombrarSinPisar(v.ruta, a)) {
@@ -485,16 +475,8 @@ bool clsFicherosSalida::booColocarPendientes(const std::function<bool(const std:
 
 void clsFicherosSalida::Restituir() {
     // Only the very volumes this copy put in place go.
-    for (auto v = m_colColocados.rbegin(); v != m_colColocados.rend(); ++v) {
-        const QByteArray ruta = QFile::encodeName(v->ruta);
-        if (mismoFichero(v->ruta, [&](const struct stat& st) {
-                const VolumenEscrito ahora = huella(v->ruta, st);
-                return S_ISREG(st.st_mode) && ahora.dispositivo == v->dispositivo && ahora.nodo == v->nodo &&
-                       ahora.tamaño == v->tamaño && ahora.modificado == v->modificado &&
-                       ahora.cambiado == v->cambiado;
-            }))
-            ::unlink(ruta.constData());
-    }
+    for (auto v = m_colColocados.rbegin(); v != m_colColocados.rend(); ++v)
+        if (booSigueIgual(*v, true)) ::unlink(QFile::encodeName(v->ruta).constData());
     m_colColocados.clear();
     for (const auto& [parcial, puesto] : m_colPendientes) QFile::remove(parcial);
     m_colPendientes.clear();
@@ -560,6 +542,16 @@ bool clsFicherosSalida::booOcupado(const QString& p_strObjetivo) const {
     return false;
 }
 
+bool clsFicherosSalida::booSigueIgual(const VolumenEscrito& p_Volumen, bool p_booRegular) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(p_Volumen.ruta).constData(), &st) != 0) return false;
+    if (p_booRegular && !S_ISREG(st.st_mode)) return false;
+    const VolumenEscrito ahora = huella(p_Volumen.ruta, st);
+    return ahora.dispositivo == p_Volumen.dispositivo && ahora.nodo == p_Volumen.nodo &&
+           ahora.tamaño == p_Volumen.tamaño && ahora.modificado == p_Volumen.modificado &&
+           ahora.cambiado == p_Volumen.cambiado;
+}
+
 clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_strRuta, const struct stat& p_st) {
     auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
     return {p_strRuta,
@@ -572,16 +564,11 @@ clsFicherosSalida::VolumenEscrito clsFicherosSalida::huella(const QString& p_str
 
 void clsFicherosSalida::RetirarVolumenes() {
     for (const VolumenEscrito& v : m_colEscritos) {
-        const QByteArray ruta = QFile::encodeName(v.ruta);
-        struct stat st {};
         // Only the very file this copy put there: another one of that name
         // (another disk in the drive) stays.
-        const bool mismo = ::lstat(ruta.constData(), &st) == 0 && S_ISREG(st.st_mode);
-        const VolumenEscrito ahora = mismo ? huella(v.ruta, st) : VolumenEscrito{};
-        if (!mismo || ahora.dispositivo != v.dispositivo || ahora.nodo != v.nodo || ahora.tamaño != v.tamaño ||
-            ahora.modificado != v.modificado || ahora.cambiado != v.cambiado) {
+        if (!booSigueIgual(v, true)) {
             colVolumenesPerdidos << v.ruta;
-        } else if (::unlink(ruta.constData()) == 0) {
+        } else if (::unlink(QFile::encodeName(v.ruta).constData()) == 0) {
             colVolumenesRetirados << v.ruta;
         } else {
             colVolumenesPerdidos << v.ruta;

@@ -119,6 +119,9 @@ class clsFicherosSalida {
         long long tamaño = 0, modificado = 0, cambiado = 0;
     };
     static VolumenEscrito huella(const QString& p_strRuta, const struct stat& p_st);
+    // Whether the very file recorded still stands under its name (and, when
+    // asked, is a plain file).
+    static bool booSigueIgual(const VolumenEscrito& p_Volumen, bool p_booRegular);
     std::vector<VolumenEscrito> m_colEscritos;
     std::vector<VolumenEscrito> m_colAnteriores;
     // Volumes written whole under their temporary names (first), waiting

@@ -627,9 +627,8 @@ TEST_F(Disco, ADeferredSetTakesTheOldOnesPlaceOnlyWhenConfirmed) {
         QStringList sustituidos;
         for (const QString& a : anteriores) sustituidos << destino + u'/' + a;
         plat::ScopedRecordingMessages rec;
-        for (const char* final : {"undone", "dropped", "confirmed"}) {
-            SCOPED_TRACE(final);
-            clsFicherosSalida copia;
+        // A deferred copy of a new set of two volumes, written and waiting.
+        const auto escribir = [&](clsFicherosSalida& copia) {
             copia.m_GestorMensajes = &mensajes;
             copia.strFicheroSalida = u"DO2004"_qs;
             copia.booAplazar = true;
@@ -637,8 +636,12 @@ TEST_F(Disco, ADeferredSetTakesTheOldOnesPlaceOnlyWhenConfirmed) {
             copia.strFicheroDisco = salida.strFicheroDisco;
             rec->scriptAnswer(plat::mb::Yes);
             int16_t discos = -1;
-            ASSERT_TRUE(copia.booMostrar(discos, destino));
-            EXPECT_EQ(discos, 2);
+            return copia.booMostrar(discos, destino) && discos == 2;
+        };
+        for (const char* final : {"undone", "dropped", "confirmed"}) {
+            SCOPED_TRACE(final);
+            clsFicherosSalida copia;
+            ASSERT_TRUE(escribir(copia));
             auto esperando = contenido(destino);
             for (const QString& n : nuevos) EXPECT_EQ(esperando.erase(n + u".~tmp"_qs), 1u) << n.toStdString();
             EXPECT_TRUE(esperando == antes);
@@ -662,16 +665,12 @@ TEST_F(Disco, ADeferredSetTakesTheOldOnesPlaceOnlyWhenConfirmed) {
         poner(destino, anteriores + ajenos);
         for (bool deshacer : {true, false}) {
             clsFicherosSalida copia;
-            copia.strFicheroSalida = u"DO2004"_qs;
-            copia.booAplazar = true;
-            fuente(5601, 250);
-            copia.strFicheroDisco = salida.strFicheroDisco;
-            rec->scriptAnswer(plat::mb::Yes);
-            int16_t discos = -1;
-            ASSERT_TRUE(copia.booMostrar(discos, destino));
+            ASSERT_TRUE(escribir(copia));
             ASSERT_TRUE(copia.booColocar());
-            if (deshacer) copia.Deshacer();
-            if (deshacer) EXPECT_TRUE(contenido(destino) == antes);
+            if (deshacer) {
+                copia.Deshacer();
+                EXPECT_TRUE(contenido(destino) == antes);
+            }
         }
         EXPECT_TRUE(contenido(destino) == antes);
         // Only the questions whether to replace the old set.
