@@ -86,24 +86,6 @@ void clsGestorAyuda::setAbridor(Abridor a) {
     abridor() = a ? std::move(a) : Abridor(abrirEnEscritorio);
 }
 
-QString clsGestorAyuda::strTextoResultado(int codigo) {
-    switch (codigo) {
-        case 2: return QStringLiteral("File not found");
-        case 3: return QStringLiteral("Path not found");
-        case 5: return QStringLiteral("Access denied");
-        case 8: return QStringLiteral("Out of memory");
-        case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
-        case 26: return QStringLiteral("A sharing violation occurred");
-        case 27: return QStringLiteral("Incomplete or invalid file association");
-        case 28: return QStringLiteral("DDE Time out");
-        case 29: return QStringLiteral("DDE transaction failed");
-        case 30: return QStringLiteral("DDE busy");
-        case 31: return QStringLiteral("No association for file extension");
-        case 32: return QStringLiteral("DLL not found");
-        default: return QStringLiteral("Unknown error");
-    }
-}
-
 void clsGestorAyuda::Ayuda(const QString& p_strRuta, const QString& p_strNombre, const QString& p_strIdioma,
                            const QString& p_strMarcador) {
     int codigo = 0;
@@ -111,7 +93,7 @@ void clsGestorAyuda::Ayuda(const QString& p_strRuta, const QString& p_strNombre,
     try {
         const QString pagina = p_strRuta + QLatin1Char('\\') + p_strNombre + QLatin1Char('_') + p_strIdioma +
                                QStringLiteral(".HTML");
-        ruta = pagina;
+        ruta = pagina;  // named as it stands when it cannot be resolved
         ruta = plat::paths::resolve(pagina);
         QFileInfo info(ruta);
         if (!QFileInfo(plat::paths::folderOf(ruta)).isDir()) {

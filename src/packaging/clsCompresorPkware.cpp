@@ -8,6 +8,9 @@
 namespace packaging {
 
 namespace {
+// The stream's settings: coded literals, a 4 KB dictionary.
+constexpr plat::dcl::Literals kLiterales = plat::dcl::Literals::Ascii;
+constexpr int kDiccionario = 4096;
 // A fault shows in a plain box under the application's own title.
 void cajaSimple(const std::exception& e) { plat::msgBox(plat::faultText(e), plat::mb::OkOnly, QString()); }
 }  // namespace
@@ -34,9 +37,14 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
     m_booDanado = false;
     return plat::trapShowing(cajaSimple, [&] {
         return plat::dcl::compressFile(plat::paths::normalize(sSource), plat::paths::normalize(sDestiny),
-                                       plat::dcl::Literals::Ascii, 4096,
-                                       &m_strMotivo) == plat::dcl::result::Ok;
+                                       kLiterales, kDiccionario, &m_strMotivo) == plat::dcl::result::Ok;
     });
+}
+
+bool clsCompresorPkware::booComprimir(const QByteArray& fuente, QByteArray* comprimido) const {
+    m_strMotivo.clear();
+    m_booDanado = false;
+    return plat::dcl::implode(fuente, comprimido, kLiterales, kDiccionario) == plat::dcl::result::Ok;
 }
 
 }  // namespace packaging

@@ -1,6 +1,7 @@
 #pragma once
 // Whole files compressed into another and expanded back, in the stream format
 // of the PKWARE Data Compression Library (coded literals, 4 KB dictionary).
+#include <QByteArray>
 #include <QString>
 
 namespace packaging {
@@ -14,6 +15,9 @@ class clsCompresorPkware {
     bool bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngMaximo) const;
     // True when sDestiny (created or emptied first) holds sSource compressed.
     bool bPKWCompress(const QString& sSource, const QString& sDestiny) const;
+    // The same stream of bytes already in memory: true when `comprimido`
+    // holds `fuente` compressed as bPKWCompress would write it.
+    bool booComprimir(const QByteArray& fuente, QByteArray* comprimido) const;
     // Why the last of them failed (the file and what refused it), in the
     // program's language; empty after a success.
     const QString& strMotivo() const { return m_strMotivo; }

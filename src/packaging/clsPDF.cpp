@@ -5,7 +5,6 @@
 
 #include "packaging/clsCompresorPkware.h"
 #include "packaging/clsFicTemporal.h"
-#include "platform/dcl/Dcl.h"
 #include "platform/Error.h"
 #include "platform/MemoryFiles.h"
 #include "platform/Messages.h"
@@ -123,7 +122,7 @@ bool clsPDF::booContarBloques(const QByteArray& p_bytFuente) {
     try {
         reset();
         QByteArray data;
-        if (plat::dcl::implode(p_bytFuente, &data, plat::dcl::Literals::Ascii, 4096) != plat::dcl::result::Ok) {
+        if (!clsCompresorPkware().booComprimir(p_bytFuente, &data)) {
             m_error = kErrorEjecucion;
             return false;
         }
