@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -151,34 +149,19 @@ bool booCopiarFicheroSinAviso(const QString& p_strOrigen, const QString& p_strDe
     // leaves the old target, or no target, as it was. The copy is made
     // under a hidden name with a mark of its own, so that the cut copies of
     // that target that killed runs left there, which go first, are never
-    // confused with a file of the user's.
-    const QFileInfo sitio(destino);
-    plat::temporaries::removeLeftovers(
-        sitio.absolutePath(),
-        QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(sitio.fileName()) +
-                           QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp~$")));
-    QString temporal;
-    for (int intento = 0; intento < 100 && temporal.isEmpty(); ++intento) {
-        static const char kSignos[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        QString marca;
-        for (int i = 0; i < 6; ++i) marca += QLatin1Char(kSignos[QRandomGenerator::global()->bounded(62)]);
-        const QString candidato = sitio.dir().filePath(QLatin1Char('.') + sitio.fileName() +
-                                                       QLatin1Char('.') + marca + QStringLiteral(".tmp~"));
-        struct stat hay {};
-        if (::lstat(QFile::encodeName(candidato).constData(), &hay) != 0 && errno == ENOENT)
-            temporal = candidato;
-    }
-    if (temporal.isEmpty()) return fallo(plat::files::writeFailure(destino, EEXIST));
-    // A file replaced keeps its permissions: a private work file of the
-    // temporary folder stays the user's alone. A new one is made as the
-    // user's files are.
+    // confused with a file of the user's. A file replaced keeps its
+    // permissions (a private work file of the temporary folder stays the
+    // user's alone); a new one is made as the user's files are.
     struct stat antes {};
     const int modo = existe && ::stat(QFile::encodeName(destino).constData(), &antes) == 0
                          ? static_cast<int>(antes.st_mode & 0777)
                          : 0666;
+    errno = 0;
+    const QString temporal = plat::temporaries::makeBeside(destino, QStringLiteral(".tmp~"), modo);
+    if (temporal.isEmpty()) return fallo(plat::files::writeFailure(destino, errno));
     // The reason names the target the caller gave, not its temporary name.
     QString motivo;
-    if (!plat::files::copyFile(origen, temporal, &motivo, destino, modo)) {
+    if (!plat::files::copyFile(origen, temporal, &motivo, destino)) {
         QFile::remove(temporal);
         return fallo(motivo);
     }

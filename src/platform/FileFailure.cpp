@@ -240,15 +240,11 @@ bool readWhole(const QString& path, QByteArray* bytes, QString* why) {
     return true;
 }
 
-bool copyFile(const QString& source, const QString& target, QString* why, const QString& shownTarget,
-              int newMode) {
+bool copyFile(const QString& source, const QString& target, QString* why, const QString& shownTarget) {
     const QString named = shownTarget.isEmpty() ? target : shownTarget;
     Fd in(::open(QFile::encodeName(paths::normalize(source)).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) return fail(why, readFailure(source, errno));
-    Fd out(newMode < 0
-               ? openForWriting(target)
-               : ::open(QFile::encodeName(paths::normalize(target)).constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(newMode)));
+    Fd out(openForWriting(target));
     if (out.get() < 0) return fail(why, writeFailure(named, errno));
     // Locked while it is written: a copy under a temporary name is no
     // leftover while its writer lives (platform/Temporaries.h).

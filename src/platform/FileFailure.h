@@ -33,11 +33,8 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* why = nul
 bool readWhole(const QString& path, QByteArray* bytes, QString* why = nullptr);
 // Copies a file onto `target` (created or emptied); false with the reason,
 // which names `shownTarget` for the target when it is given (the place a
-// user knows, where the copy goes through a temporary name). With a
-// `newMode`, the target must be a new file, made with those permissions
-// (less the umask): a copy that is to replace a private file is as private
-// from its first byte.
+// user knows, where the copy goes through a temporary name).
 bool copyFile(const QString& source, const QString& target, QString* why = nullptr,
-              const QString& shownTarget = QString(), int newMode = -1);
+              const QString& shownTarget = QString());
 
 }  // namespace plat::files

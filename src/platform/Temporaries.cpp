@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
 #include <ctime>
@@ -184,6 +186,29 @@ void removeLeftoversOnce(const QString& folder, const QRegularExpression& patter
 void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
                          int idleSeconds) {
     if (firstTime(folder, pattern)) removeLeftovers(folder, pattern, ownerOf, idleSeconds);
+}
+
+QString makeBeside(const QString& target, const QString& ending, int mode) {
+    const QFileInfo info(target);
+    removeLeftovers(info.absolutePath(),
+                    QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}") +
+                                       QRegularExpression::escape(ending) + QLatin1Char('$')));
+    static const char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString mark;
+        for (int i = 0; i < 6; ++i) mark += QLatin1Char(kSigns[QRandomGenerator::global()->bounded(62)]);
+        const QString name =
+            info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + mark + ending);
+        const int fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) return QString();
+    }
+    return QString();
 }
 
 }  // namespace plat::temporaries

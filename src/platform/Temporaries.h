@@ -47,4 +47,12 @@ void removeLeftovers(const QString& folder, const QRegularExpression& pattern, c
 void removeLeftoversOnce(const QString& folder, const QRegularExpression& pattern, const OwnerOf& ownerOf,
                          int idleSeconds = 60);
 
+// A new empty file beside `target`, for a copy of it to be written under
+// until it is whole, made with `mode` (less the umask): ".<name>.XXXXXX" and
+// `ending`, hidden and with a mark of its own, so that the cut ones that
+// killed runs left beside it, which go first, are never taken for a copy the
+// user keeps there ("….backup", "….copia1"). Empty when none could be made
+// (errno says why).
+QString makeBeside(const QString& target, const QString& ending, int mode);
+
 }  // namespace plat::temporaries

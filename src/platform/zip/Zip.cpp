@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -161,24 +159,13 @@ bool openPlain(zipFile zf, const QByteArray& name, const zip_fileinfo& info) {
 }
 
 // An empty file beside the archive, for the archive to be written under
-// until it is complete; empty when none could be made (errno says why). Its
-// name is hidden and carries a mark of its own, so that the cut ones that
-// killed runs left beside it, which go first, are never taken for a copy the
-// user keeps there ("….182.backup", "….182.copia1"). It is held while it is
-// written.
+// until it is complete; empty when none could be made (errno says why). It
+// is held while it is written.
 QString partialBeside(const QString& target) {
-    const QFileInfo info(target);
-    temporaries::removeLeftovers(
-        info.absolutePath(),
-        QRegularExpression(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
-                           QStringLiteral("\\.[A-Za-z0-9]{6}\\.partial$")));
-    QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                       QStringLiteral(".XXXXXX.partial"));
-    tmp.setAutoRemove(false);
     errno = 0;
-    if (!tmp.open()) return QString();
-    temporaries::hold(tmp.fileName());
-    return tmp.fileName();
+    const QString partial = temporaries::makeBeside(target, QStringLiteral(".partial"), 0600);
+    if (!partial.isEmpty()) temporaries::hold(partial);
+    return partial;
 }
 
 // Deflated here, encrypted here and handed to minizip as raw member data.
