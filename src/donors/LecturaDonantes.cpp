@@ -15,6 +15,7 @@
 #include "objects/NombresObjetos.h"
 #include "storage/clsGestorConexSQL.h"
 #include "storage/clsInterfazAlmacDAO36.h"
+#include "storage/clsSGBD.h"
 
 namespace donors {
 
@@ -228,24 +229,65 @@ bool LecturaDonantes::booLeer(const QString& p_strNifDec, storage::FilasDatos& p
     });
 }
 
+namespace {
+
+// The codes as one array of numbers, in one buffer: a part is hundreds.
+plat::jet::Field arrayDeCodigos(const std::vector<int32_t>& p_Codigos) {
+    std::string texto = "[";
+    texto.reserve(2 + p_Codigos.size() * 12);
+    for (int32_t codigo : p_Codigos) {
+        if (texto.size() > 1) texto += ',';
+        char cifras[16];
+        texto.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, codigo).ptr);
+    }
+    texto += ']';
+    return plat::jet::Field::text(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+}
+
+}  // namespace
+
+bool LecturaDonantes::booAnticipar(const std::vector<int32_t>& p_Codigos) {
+    if (m_Anticipada) m_Anticipada->wait();
+    m_CodigosAnticipados.clear();
+    if (m_booSinAnticipar || p_Codigos.empty()) return false;
+    if (m_strSQL.isEmpty() && !booPreparar()) return false;
+    if (!m_Anticipada) {
+        const plat::jet::DatabasePtr& db = declarants::bdEscritura().Dtb;
+        if (!db) {
+            m_booSinAnticipar = true;
+            return false;
+        }
+        m_Anticipada = std::make_unique<plat::jet::ReadAhead>(*db, m_strSQLCodigos);
+    }
+    if (!m_Anticipada->start({arrayDeCodigos(p_Codigos)})) return false;
+    m_CodigosAnticipados = p_Codigos;
+    return true;
+}
+
 bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas) {
     p_Filas.assign(p_Codigos.size(), nullptr);
     if (m_strSQL.isEmpty() && !booPreparar()) return false;
+    // Read ahead, the rows become rows as the query's own would.
+    bool leidas = false;
+    if (m_Anticipada && !m_CodigosAnticipados.empty()) {
+        leidas = m_Anticipada->wait() && m_CodigosAnticipados == p_Codigos;
+        m_CodigosAnticipados.clear();
+    }
     return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
-        // Written in one buffer: a part is hundreds of codes.
-        std::string texto = "[";
-        texto.reserve(2 + p_Codigos.size() * 12);
-        for (int32_t codigo : p_Codigos) {
-            if (texto.size() > 1) texto += ',';
-            char cifras[16];
-            texto.append(cifras, std::to_chars(cifras, cifras + sizeof cifras, codigo).ptr);
-        }
-        texto += ']';
-        const QString codigos = QString::fromLatin1(texto.data(), qsizetype(texto.size()));
         storage::FilasDatos filas;
-        if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLCodigos, {plat::jet::Field::text(codigos)}, filas,
-                                                           false))
+        if (leidas) {
+            if (!storage::clsSGBD::booRecorrerFilas(
+                    m_Anticipada->fieldNames(), [&](std::vector<QString>& t) { return m_Anticipada->nextTexts(t); },
+                    [&](storage::FilaDatos& f) {
+                        filas.add(std::make_shared<storage::FilaDatos>(std::move(f)));
+                        return true;
+                    },
+                    false))
+                return false;
+        } else if (!declarants::bdEscritura().booRecuperarDatosSQL(m_strSQLCodigos, {arrayDeCodigos(p_Codigos)}, filas,
+                                                                  false)) {
             return false;
+        }
         const int columnas = kColumnasClave + m_intColumnasRol + m_intColumnasPersona;
         for (const storage::FilaDatosPtr& fila : filas) {
             if (!fila || fila->count() != columnas + 1) continue;

@@ -12,9 +12,11 @@
 // it with the columns' values written in place. A row the shape does not fit
 // (a donor without its person row or keys) is loaded by name.
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "objects/InstanciaObjeto.h"
+#include "platform/jet/Jet.h"
 #include "storage/TiposAlmacen.h"
 #include "storage/clsConexion.h"
 
@@ -31,6 +33,11 @@ class LecturaDonantes {
     // is none. Rows for booCargar once the caller has written the three
     // keys it asked by into their empty first three items.
     bool booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas);
+    // Starts reading the entries of p_Codigos ahead, while the caller works
+    // on the part it has: booLeerCodigos of the same codes then takes them
+    // as it would have read them. False when they are not read ahead, and
+    // booLeerCodigos reads them itself.
+    bool booAnticipar(const std::vector<int32_t>& p_Codigos);
     // Whether the donor coded so is stored whole, with its person row, as
     // the load by name finds it, into p_booEntera; false when that cannot
     // be asked.
@@ -73,6 +80,10 @@ class LecturaDonantes {
     Forma m_Forma, m_FormaInterna;
 
     QString m_strSQL, m_strSQLCodigos, m_strSQLEntera;
+    // The reading ahead, made at its first part; the codes it reads.
+    std::unique_ptr<plat::jet::ReadAhead> m_Anticipada;
+    bool m_booSinAnticipar = false;
+    std::vector<int32_t> m_CodigosAnticipados;
     const storage::clsConexionTabla* m_Rol = nullptr;
     const storage::clsConexionTabla* m_Persona = nullptr;
     storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;

@@ -48,8 +48,10 @@ const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Don
 constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
 constexpr int kMsgDonanteBorrado = 123;
-// The chosen donors' entries are read so many at a time.
+// The chosen donors' entries are read so many at a time, the first part
+// fewer, since its reading is waited for.
 constexpr int kLote = 512;
+constexpr int kPrimerLote = 64;
 // The data file is written when so many bytes of groups wait.
 constexpr qsizetype kEsperaDatos = 64 * 1024;
 
@@ -113,15 +115,37 @@ class EntradasElegidas {
     }
     void Leer(int p_intFila) {
         m_intPrimera = p_intFila;
-        const int ultima = std::min<int>(m_Filas.count(), p_intFila + kLote - 1);
-        m_Codigos.clear();
-        for (int i = p_intFila; i <= ultima; ++i)
-            m_Codigos.push_back(
-                plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
+        if (p_intFila == m_intSiguiente)
+            m_Codigos = std::move(m_CodigosSiguientes);
+        else
+            Codigos(p_intFila, m_Codigos);
         // Unread, the part is loaded by name, with that load's words.
+        {
+            plat::ScopedRecordingMessages silencio;
+            if (!m_Lectura.booLeerCodigos(m_Codigos, m_Leidas) || !silencio->shown.empty())
+                m_Leidas.assign(m_Codigos.size(), nullptr);
+        }
+        // The next part is read while this one is worked on.
+        m_intSiguiente = p_intFila + int(m_Codigos.size());
+        Codigos(m_intSiguiente, m_CodigosSiguientes);
         plat::ScopedRecordingMessages silencio;
-        if (!m_Lectura.booLeerCodigos(m_Codigos, m_Leidas) || !silencio->shown.empty())
-            m_Leidas.assign(m_Codigos.size(), nullptr);
+        if (!m_Lectura.booAnticipar(m_CodigosSiguientes)) m_intSiguiente = 0;
+    }
+    // The codes of the part from the p_intFila-th chosen donor.
+    void Codigos(int p_intFila, std::vector<int32_t>& p_Codigos) const {
+        p_Codigos.clear();
+        const int ultima = std::min<int>(m_Filas.count(), p_intFila + Lote(p_intFila) - 1);
+        for (int i = p_intFila; i <= ultima; ++i)
+            p_Codigos.push_back(
+                plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
+    }
+    // The first part is small, since nothing is read ahead of it, and each
+    // next one twice the last, up to kLote: each is read in less time than
+    // the one before takes to work on.
+    static int Lote(int p_intFila) {
+        int lote = kPrimerLote;
+        for (int primera = 1; primera + lote <= p_intFila && lote < kLote; lote *= 2) primera += lote;
+        return lote;
     }
 
     const donors::SeleccionDonantes& m_Filas;
@@ -130,6 +154,9 @@ class EntradasElegidas {
     int m_intPrimera = 0;
     std::vector<int32_t> m_Codigos;
     std::vector<storage::FilaDatosPtr> m_Leidas;
+    // The part read ahead: where it starts (0: none) and its codes.
+    int m_intSiguiente = 0;
+    std::vector<int32_t> m_CodigosSiguientes;
 };
 
 class EjecucionCertificado : private Pasos {

@@ -3,6 +3,9 @@
 // in the same order, and the rows must come in the order of the donor list.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include "declarants/Comun.h"
 #include "declarants/clsDeclarante.h"
 #include "donors/Donantes.h"
 #include "donors/LecturaDonantes.h"
@@ -87,5 +90,59 @@ TEST_F(LecturaDonantes, ADeclarantWithoutDonorsHasNoRowsAndARowCutShortIsNoLoad)
         EXPECT_FALSE(lectura.booCargar(corta, d, declarante_));
         EXPECT_EQ(m->shown.size(), 1u);
     }
+    sinCajas();
+}
+
+TEST_F(LecturaDonantes, APartReadAheadIsThePartReadByItsCodes) {
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(grabar(donante(i == 3 ? QString() : nifPersona(40000001 + i), u"NOMBRE %1"_qs.arg(i))));
+    const QStringList codigos = filas(u"SELECT COD_DON FROM DONANTE ORDER BY COD_DON DESC"_qs);
+    ASSERT_EQ(codigos.size(), 6);
+    // Out of order, a code twice and one that no entry has.
+    std::vector<int32_t> pedidos{codigos[2].toInt(), 999999, codigos[0].toInt(), codigos[2].toInt(),
+                                 codigos[5].toInt(), codigos[3].toInt()};
+    auto texto = [](const std::vector<storage::FilaDatosPtr>& f) {
+        QStringList out;
+        for (const storage::FilaDatosPtr& fila : f) {
+            QStringList campos;
+            if (fila)
+                for (int i = 1; i <= fila->count(); ++i) campos << fila->item(i);
+            out << (fila ? campos.join(u'|') : u"-"_qs);
+        }
+        return out;
+    };
+    donors::LecturaDonantes propia;
+    std::vector<storage::FilaDatosPtr> esperadas;
+    ASSERT_TRUE(propia.booLeerCodigos(pedidos, esperadas));
+    ASSERT_EQ(texto(esperadas).count(u"-"_qs), 1) << texto(esperadas).join(u'\n').toStdString();
+
+    donors::LecturaDonantes lectura;
+    std::vector<storage::FilaDatosPtr> leidas;
+    bool anticipada = false;
+    for (int vez = 0; vez < 400 && !anticipada; ++vez) {
+        // Given up while its connection opens: the part is read by its codes.
+        anticipada = lectura.booAnticipar(pedidos);
+        ASSERT_TRUE(lectura.booLeerCodigos(pedidos, leidas));
+        EXPECT_EQ(texto(leidas), texto(esperadas));
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(anticipada);
+    ASSERT_TRUE(lectura.booAnticipar(pedidos));
+    QThread::msleep(50);
+    ASSERT_TRUE(lectura.booLeerCodigos(pedidos, leidas));
+    EXPECT_EQ(texto(leidas), texto(esperadas));
+    // A part asked for that is not the one read ahead is read by its codes.
+    ASSERT_TRUE(lectura.booAnticipar({codigos[1].toInt()}));
+    ASSERT_TRUE(lectura.booLeerCodigos(pedidos, leidas));
+    EXPECT_EQ(texto(leidas), texto(esperadas));
+
+    // A change not written yet: read as the writing connection sees it.
+    storage::clsInterfazAlmacDAO36& bd = declarants::bdEscritura();
+    bd.Dtb->beginTrans();
+    bd.Dtb->execute(u"UPDATE PERSONAS SET NOMBRE = 'CAMBIADO' WHERE NIF = '%1'"_qs.arg(nifPersona(40000001)));
+    EXPECT_FALSE(lectura.booAnticipar(pedidos));
+    ASSERT_TRUE(lectura.booLeerCodigos(pedidos, leidas));
+    EXPECT_TRUE(texto(leidas).join(u'\n').contains(u"CAMBIADO"_qs));
+    bd.Dtb->rollback();
     sinCajas();
 }

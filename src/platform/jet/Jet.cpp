@@ -12,7 +12,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/Language.h"
 #include "platform/NumberText.h"
@@ -426,7 +429,8 @@ Snapshot fetchAll(sqlite3* db, sqlite3_stmt* s, const QString& sql) {
     return Snapshot(std::move(names), std::move(rows));
 }
 
-void bindField(sqlite3_stmt* s, int i, const Field& f) {
+// The engine's answer to binding the field, which says nothing of its own.
+int bindFieldCode(sqlite3_stmt* s, int i, const Field& f) {
     int rc = SQLITE_OK;
     switch (f.kind()) {
         case Field::Kind::Null:
@@ -447,6 +451,11 @@ void bindField(sqlite3_stmt* s, int i, const Field& f) {
             rc = sqlite3_bind_blob(s, i, f.bytes().constData(), static_cast<int>(f.bytes().size()), SQLITE_TRANSIENT);
             break;
     }
+    return rc;
+}
+
+void bindField(sqlite3_stmt* s, int i, const Field& f) {
+    const int rc = bindFieldCode(s, i, f);
     if (rc != SQLITE_OK) fail(sqlite3_db_handle(s), rc);
 }
 
@@ -1381,6 +1390,224 @@ void Database::rollback() {
     int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
     --m_depth;
     if (rc != SQLITE_OK) fail(db, rc);
+}
+
+
+// ---------------------------------------------------------------- ReadAhead
+
+// The thread reads the engine's values into buffers that live as long as
+// the reading and turns none into a text: the caller's thread makes every
+// text and frees it, so neither waits on the other's allocations.
+struct ReadAhead::Impl {
+    std::weak_ptr<const Database> owner;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    QStringList names;
+
+    // A value as the engine gave it: a text's or a blob's bytes are in
+    // `bytes` from `offset`.
+    struct Cell {
+        int type = SQLITE_NULL;
+        int64_t integer = 0;
+        double real = 0;
+        size_t offset = 0, size = 0;
+    };
+    std::vector<Cell> cells;  // row by row
+    std::string bytes;
+    size_t columns = 0;
+    size_t nextCell = 0;
+    std::vector<detail::LastText> last;
+
+    // One thread for the reading's life, handed one read at a time.
+    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool quit = false;
+    bool opening = true;   // the connection not open yet
+    bool wanted = false;   // a read handed over, not begun
+    bool running = false;  // handed over and not done
+    bool started = false;  // started and not waited for
+    bool ok = false;
+    bool failed = false;  // a read failed: the next would too, most likely
+    std::vector<Field> params;
+
+    void work(const QByteArray& file, const QByteArray& sql) {
+        const bool open = connect(file, sql);
+        std::unique_lock<std::mutex> lock(mutex);
+        opening = false;
+        for (;;) {
+            changed.wait(lock, [&] { return quit || wanted; });
+            if (quit) return;
+            wanted = false;
+            lock.unlock();
+            const bool done = open && readAll();
+            lock.lock();
+            ok = done;
+            running = false;
+            changed.notify_all();
+        }
+    }
+
+    // The connection opened and the statement prepared, a SELECT alone.
+    bool connect(const QByteArray& file, const QByteArray& sql) {
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            return false;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, &tail) != SQLITE_OK || !stmt ||
+            !sqlite3_stmt_readonly(stmt))
+            return false;
+        // Nothing but blanks after the statement.
+        while (tail && tail < sql.constData() + sql.size() && (*tail == ' ' || *tail == '\n' || *tail == ';')) ++tail;
+        if (tail != sql.constData() + sql.size()) return false;
+        QStringList read = columnNames(stmt);
+        const std::lock_guard<std::mutex> lock(mutex);
+        columns = size_t(read.size());
+        names = std::move(read);
+        return true;
+    }
+
+    // Every row of the statement for the parameters handed over; the
+    // statement let go of at the end, so that others may write.
+    bool readAll() {
+        cells.clear();
+        bytes.clear();
+        bool done = sqlite3_reset(stmt) == SQLITE_OK && sqlite3_clear_bindings(stmt) == SQLITE_OK &&
+                    size_t(sqlite3_bind_parameter_count(stmt)) == params.size();
+        for (size_t i = 0; done && i < params.size(); ++i)
+            done = bindFieldCode(stmt, int(i) + 1, params[i]) == SQLITE_OK;
+        int rc = SQLITE_DONE;
+        while (done && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (size_t c = 0; c < columns; ++c) {
+                sqlite3_value* v = sqlite3_column_value(stmt, int(c));
+                Cell cell;
+                cell.type = sqlite3_value_type(v);
+                switch (cell.type) {
+                    case SQLITE_INTEGER: cell.integer = sqlite3_value_int64(v); break;
+                    case SQLITE_FLOAT: cell.real = sqlite3_value_double(v); break;
+                    case SQLITE_TEXT:
+                    case SQLITE_BLOB: {
+                        // The bytes first: their count is the count of those bytes.
+                        const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
+                                                                 : sqlite3_value_blob(v);
+                        cell.size = size_t(sqlite3_value_bytes(v));
+                        cell.offset = bytes.size();
+                        if (cell.size) bytes.append(static_cast<const char*>(p), cell.size);
+                        break;
+                    }
+                    default: cell.type = SQLITE_NULL; break;
+                }
+                cells.push_back(cell);
+            }
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return done && rc == SQLITE_DONE;
+    }
+
+    // A cell's text as textOf gives its value, from the column's last text
+    // when the value is the same.
+    QString textOf(const Cell& cell, detail::LastText& l) const {
+        switch (cell.type) {
+            case SQLITE_INTEGER:
+                if (l.type != cell.type || l.integer != cell.integer) {
+                    l.type = cell.type;
+                    l.integer = cell.integer;
+                    l.text = QString::number(cell.integer);
+                }
+                return l.text;
+            case SQLITE_FLOAT:
+                if (l.type != cell.type || !(l.real == cell.real)) {
+                    l.type = cell.type;
+                    l.real = cell.real;
+                    l.text = realText(cell.real);
+                }
+                return l.text;
+            case SQLITE_TEXT: {
+                const char* t = bytes.data() + cell.offset;
+                if (l.type != cell.type || l.utf8.size() != cell.size ||
+                    (cell.size && std::memcmp(l.utf8.data(), t, cell.size) != 0)) {
+                    l.type = cell.type;
+                    l.utf8.assign(t, cell.size);
+                    l.text = QString::fromUtf8(t, qsizetype(cell.size));
+                }
+                return l.text;
+            }
+            case SQLITE_BLOB:
+                return Field::blob(QByteArray(bytes.data() + cell.offset, qsizetype(cell.size))).toText();
+            default:
+                return QString();
+        }
+    }
+};
+
+ReadAhead::ReadAhead(const Database& owner, const QString& sql) : d(std::make_unique<Impl>()) {
+    d->owner = owner.weak_from_this();
+    // Without the engine's own locks two connections cannot work at once.
+    if (!owner.isOpen() || !sqlite3_threadsafe()) return;
+    // Opened and prepared by the thread, while the caller reads its first
+    // part itself.
+    d->worker = std::thread([impl = d.get(), file = QFile::encodeName(owner.path()), text = sql.toUtf8()] {
+        impl->work(file, text);
+    });
+}
+
+ReadAhead::~ReadAhead() {
+    if (d->worker.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(d->mutex);
+            d->quit = true;
+        }
+        d->changed.notify_all();
+        d->worker.join();
+    }
+    sqlite3_finalize(d->stmt);
+    sqlite3_close_v2(d->db);
+}
+
+const QStringList& ReadAhead::fieldNames() const {
+    return d->names;
+}
+
+bool ReadAhead::start(std::vector<Field> params) {
+    if (!d->worker.joinable() || d->started || d->failed) return false;
+    const std::shared_ptr<const Database> owner = d->owner.lock();
+    if (!owner || !owner->isOpen() || owner->transactionDepth() > 0 || !sqlite3_get_autocommit(owner->handle()))
+        return false;
+    {
+        const std::lock_guard<std::mutex> lock(d->mutex);
+        d->params = std::move(params);
+        d->ok = false;
+        d->wanted = d->running = d->started = true;
+    }
+    d->changed.notify_all();
+    return true;
+}
+
+bool ReadAhead::wait() {
+    if (!d->started) return false;
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->started = false;
+    // Not begun while the connection is still being opened: the caller
+    // reads sooner itself than the thread would.
+    if (d->wanted && d->opening) {
+        d->wanted = d->running = false;
+        d->cells.clear();
+        return false;
+    }
+    d->changed.wait(lock, [&] { return !d->running; });
+    d->nextCell = 0;
+    if (!d->ok) d->cells.clear();
+    if (!d->ok) d->failed = true;
+    d->last.assign(d->columns, detail::LastText());
+    return d->ok;
+}
+
+bool ReadAhead::nextTexts(std::vector<QString>& row) {
+    if (d->started || d->columns == 0 || d->nextCell + d->columns > d->cells.size()) return false;
+    row.resize(d->columns);
+    for (size_t c = 0; c < d->columns; ++c) row[c] = d->textOf(d->cells[d->nextCell + c], d->last[c]);
+    d->nextCell += d->columns;
+    return true;
 }
 
 }  // namespace plat::jet

@@ -416,6 +416,45 @@ using DatabasePtr = std::shared_ptr<Database>;
 // change under it.
 std::vector<DatabasePtr> openDatabasesOn(const QString& path);
 
+// The rows of one SELECT read on a thread of its own while its caller works
+// on the rows it already has: a caller that works through thousands of rows
+// a part at a time then waits only for a part not read yet.
+//
+// It reads over a read-only connection of its own to the database's file,
+// so the caller's connection and statements are never touched off the
+// caller's thread, and it reads only what the caller's connection would: no
+// read starts while that connection holds a transaction open, whose changes
+// the file does not have yet. A read that fails says nothing; the caller,
+// told so, reads the rows itself and says what that says.
+class ReadAhead {
+  public:
+    // The thread opens the connection beside `db`'s and prepares `sql`, a
+    // single SELECT, on it; a reading that cannot be made so fails its
+    // first read.
+    ReadAhead(const Database& db, const QString& sql);
+    ~ReadAhead();  // waits for a read under way
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The statement's columns, known once a read has been waited for.
+    const QStringList& fieldNames() const;
+    // Starts reading the rows of `params`; false when it cannot: a read not
+    // waited for yet, an earlier read failed, or the caller's connection is
+    // closed or within a transaction.
+    bool start(std::vector<Field> params);
+    // Waits for the read started: true when it read every row, which
+    // nextTexts then gives; false when none was started, it failed, or the
+    // connection was still being opened (the read is then given up).
+    bool wait();
+    // The next row of the read waited for, as PreparedQuery::nextTexts
+    // gives it; false after the last.
+    bool nextTexts(std::vector<QString>& row);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 // The file that carries the access locks of a database.
 QString lockFileOf(const QString& databasePath);
 // The rollback journal of a database file (found regardless of case, as the

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <functional>
 
 #include "platform/Language.h"
@@ -35,6 +36,17 @@ int errorOf(const std::function<void()>& f) {
         return e.number();
     }
     return 0;
+}
+
+// A read ahead started and waited for; one given up while its connection
+// was being opened is started again.
+bool leerAntes(plat::jet::ReadAhead& r, const std::vector<plat::jet::Field>& p) {
+    for (int vez = 0; vez < 400; ++vez) {
+        if (!r.start(p)) return false;
+        if (r.wait()) return true;
+        QThread::msleep(5);
+    }
+    return false;
 }
 
 class Jet : public ::testing::Test {
@@ -281,6 +293,73 @@ TEST_F(Jet, TheTextsOfARowAreTheTextsOfItsFields) {
     std::vector<QString> fila;
     while (lector.nextTexts(fila)) filas.push_back(fila);
     comparar(filas, "reader");
+    // On a thread and a connection of its own, twice over one reading.
+    plat::jet::ReadAhead antes(*db, consulta);
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_TRUE(leerAntes(antes, {Field::integer(0)}));
+        std::vector<std::vector<QString>> leidas;
+        while (antes.nextTexts(fila)) leidas.push_back(fila);
+        comparar(leidas, "read ahead");
+    }
+    EXPECT_EQ(antes.fieldNames(), (QStringList{u"V"_qs, u"N"_qs}));
+}
+
+TEST_F(Jet, AReadAheadReadsWhatTheFileHoldsOrNothing) {
+    using plat::jet::Field;
+    using plat::jet::ReadAhead;
+    auto db = Database::open(path, false, false);
+    const QString consulta = QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF >= ? ORDER BY NIF");
+    auto nifs = [](ReadAhead& r) {
+        QStringList out;
+        std::vector<QString> fila;
+        while (r.nextTexts(fila)) out << fila[0];
+        return out;
+    };
+    ReadAhead antes(*db, consulta);
+    std::vector<QString> fila;
+    EXPECT_FALSE(antes.wait()) << "nothing started";
+    EXPECT_FALSE(antes.nextTexts(fila));
+    ASSERT_TRUE(leerAntes(antes, {Field::text(u"B"_qs)}));
+    EXPECT_EQ(nifs(antes), (QStringList{u"B2"_qs, u"C3"_qs}));
+
+    // What the caller's connection has not written yet is not the file's:
+    // no read starts meanwhile.
+    db->beginTrans();
+    db->execute(QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"));
+    EXPECT_FALSE(antes.start({Field::text(u"B"_qs)}));
+    db->commitTrans();
+    ASSERT_TRUE(leerAntes(antes, {Field::text(u"B"_qs)}));
+    EXPECT_EQ(nifs(antes), (QStringList{u"B2"_qs, u"C3"_qs, u"D4"_qs}));
+    // One read at a time, each waited for.
+    ASSERT_TRUE(antes.start({Field::text(u"C"_qs)}));
+    EXPECT_FALSE(antes.start({Field::text(u"A"_qs)}));
+    antes.wait();
+    db->close();
+    EXPECT_FALSE(antes.start({Field::text(u"A"_qs)})) << "the caller's connection is closed";
+    db->reopen();
+
+    // What is not one SELECT, or has parameters it was not given, fails
+    // its read and refuses every other.
+    for (const QString& texto : {u"DELETE FROM DONANTE"_qs, u"SELECT NIF FROM NADA"_qs,
+                                 u"SELECT NIF FROM PERSONAS; SELECT 1"_qs, u"SELECT ?, ?"_qs}) {
+        SCOPED_TRACE(texto.toStdString());
+        ReadAhead mala(*db, texto);
+        EXPECT_FALSE(leerAntes(mala, {Field::integer(1)}));
+        EXPECT_FALSE(mala.start({Field::integer(1)}));
+    }
+    EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DONANTE")).at(0, 0).toText(), u"3"_qs);
+
+    // Let go of in the middle of a long read, it waits for its thread.
+    db->execute(QStringLiteral("CREATE TABLE LARGA (N INTEGER PRIMARY KEY)"));
+    db->execute(QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM S WHERE N < 200000) "
+                               "INSERT INTO LARGA SELECT N FROM S"));
+    for (int vez = 0; vez < 3; ++vez) {
+        ReadAhead larga(*db, QStringLiteral("SELECT A.N FROM LARGA A JOIN LARGA B ON B.N = A.N WHERE A.N > ?"));
+        larga.start({Field::integer(vez)});
+        QThread::msleep(unsigned(vez * 20));
+    }
+    // The file is free again for a writer.
+    EXPECT_EQ(db->execute(QStringLiteral("DELETE FROM LARGA")), 200000);
 }
 
 TEST_F(Jet, AReaderGivesRowsAsTheyComeOrInBatches) {
