@@ -1427,6 +1427,7 @@ struct ReadAhead::Impl {
     bool wanted = false;   // a read handed over, not begun
     bool running = false;  // handed over and not done
     bool started = false;  // started and not waited for
+    bool readable = false;  // the caller's: a read waited for, its rows to give
     bool ok = false;
     bool failed = false;  // a read failed: the next would too, most likely
     std::vector<Field> params;
@@ -1579,6 +1580,7 @@ bool ReadAhead::start(std::vector<Field> params) {
         d->ok = false;
         d->wanted = d->running = d->started = true;
     }
+    d->readable = false;
     d->changed.notify_all();
     return true;
 }
@@ -1599,11 +1601,13 @@ bool ReadAhead::wait() {
     if (!d->ok) d->cells.clear();
     if (!d->ok) d->failed = true;
     d->last.assign(d->columns, detail::LastText());
+    d->readable = d->ok;
     return d->ok;
 }
 
 bool ReadAhead::nextTexts(std::vector<QString>& row) {
-    if (d->started || d->columns == 0 || d->nextCell + d->columns > d->cells.size()) return false;
+    // The buffers are the caller's from a read waited for to the next start.
+    if (!d->readable || d->columns == 0 || d->nextCell + d->columns > d->cells.size()) return false;
     row.resize(d->columns);
     for (size_t c = 0; c < d->columns; ++c) row[c] = d->textOf(d->cells[d->nextCell + c], d->last[c]);
     d->nextCell += d->columns;
