@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -1395,28 +1396,21 @@ void Database::rollback() {
 
 // ---------------------------------------------------------------- ReadAhead
 
-// The thread reads the engine's values into buffers that live as long as
-// the reading and turns none into a text: the caller's thread makes every
-// text and frees it, so neither waits on the other's allocations.
+// The thread makes each read's texts as PreparedQuery::nextTexts makes
+// them and keeps them until two reads later, when the caller has long
+// worked through that part: the texts are then mostly freed by the thread
+// that made them, and neither thread waits on the other's allocations.
 struct ReadAhead::Impl {
     std::weak_ptr<const Database> owner;
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     QStringList names;
 
-    // A value as the engine gave it: a text's or a blob's bytes are in
-    // `bytes` from `offset`.
-    struct Cell {
-        int type = SQLITE_NULL;
-        int64_t integer = 0;
-        double real = 0;
-        size_t offset = 0, size = 0;
-    };
-    std::vector<Cell> cells;  // row by row
-    std::string bytes;
+    // The texts of the last two reads, row by row.
+    std::array<std::vector<QString>, 2> texts;
+    size_t slot = 0;
     size_t columns = 0;
-    size_t nextCell = 0;
-    std::vector<detail::LastText> last;
+    size_t nextText = 0;
 
     // One thread for the reading's life, handed one read at a time.
     std::thread worker;
@@ -1470,74 +1464,20 @@ struct ReadAhead::Impl {
     // Every row of the statement for the parameters handed over; the
     // statement let go of at the end, so that others may write.
     bool readAll() {
-        cells.clear();
-        bytes.clear();
+        slot ^= 1;
+        std::vector<QString>& out = texts[slot];
+        out.clear();
         bool done = sqlite3_reset(stmt) == SQLITE_OK && sqlite3_clear_bindings(stmt) == SQLITE_OK &&
                     size_t(sqlite3_bind_parameter_count(stmt)) == params.size();
         for (size_t i = 0; done && i < params.size(); ++i)
             done = bindFieldCode(stmt, int(i) + 1, params[i]) == SQLITE_OK;
+        std::vector<detail::LastText> last(columns);
         int rc = SQLITE_DONE;
-        while (done && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            for (size_t c = 0; c < columns; ++c) {
-                sqlite3_value* v = sqlite3_column_value(stmt, int(c));
-                Cell cell;
-                cell.type = sqlite3_value_type(v);
-                switch (cell.type) {
-                    case SQLITE_INTEGER: cell.integer = sqlite3_value_int64(v); break;
-                    case SQLITE_FLOAT: cell.real = sqlite3_value_double(v); break;
-                    case SQLITE_TEXT:
-                    case SQLITE_BLOB: {
-                        // The bytes first: their count is the count of those bytes.
-                        const void* p = cell.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
-                                                                 : sqlite3_value_blob(v);
-                        cell.size = size_t(sqlite3_value_bytes(v));
-                        cell.offset = bytes.size();
-                        if (cell.size) bytes.append(static_cast<const char*>(p), cell.size);
-                        break;
-                    }
-                    default: cell.type = SQLITE_NULL; break;
-                }
-                cells.push_back(cell);
-            }
-        }
+        while (done && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            for (size_t c = 0; c < columns; ++c) out.push_back(textOf(stmt, int(c), last[c]));
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         return done && rc == SQLITE_DONE;
-    }
-
-    // A cell's text as textOf gives its value, from the column's last text
-    // when the value is the same.
-    QString textOf(const Cell& cell, detail::LastText& l) const {
-        switch (cell.type) {
-            case SQLITE_INTEGER:
-                if (l.type != cell.type || l.integer != cell.integer) {
-                    l.type = cell.type;
-                    l.integer = cell.integer;
-                    l.text = QString::number(cell.integer);
-                }
-                return l.text;
-            case SQLITE_FLOAT:
-                if (l.type != cell.type || !(l.real == cell.real)) {
-                    l.type = cell.type;
-                    l.real = cell.real;
-                    l.text = realText(cell.real);
-                }
-                return l.text;
-            case SQLITE_TEXT: {
-                const char* t = bytes.data() + cell.offset;
-                if (l.type != cell.type || l.utf8.size() != cell.size ||
-                    (cell.size && std::memcmp(l.utf8.data(), t, cell.size) != 0)) {
-                    l.type = cell.type;
-                    l.utf8.assign(t, cell.size);
-                    l.text = QString::fromUtf8(t, qsizetype(cell.size));
-                }
-                return l.text;
-            }
-            case SQLITE_BLOB:
-                return Field::blob(QByteArray(bytes.data() + cell.offset, qsizetype(cell.size))).toText();
-            default:
-                return QString();
-        }
     }
 };
 
@@ -1593,24 +1533,21 @@ bool ReadAhead::wait() {
     // reads sooner itself than the thread would.
     if (d->wanted && d->opening) {
         d->wanted = d->running = false;
-        d->cells.clear();
         return false;
     }
     d->changed.wait(lock, [&] { return !d->running; });
-    d->nextCell = 0;
-    if (!d->ok) d->cells.clear();
+    d->nextText = 0;
     if (!d->ok) d->failed = true;
-    d->last.assign(d->columns, detail::LastText());
     d->readable = d->ok;
     return d->ok;
 }
 
 bool ReadAhead::nextTexts(std::vector<QString>& row) {
     // The buffers are the caller's from a read waited for to the next start.
-    if (!d->readable || d->columns == 0 || d->nextCell + d->columns > d->cells.size()) return false;
-    row.resize(d->columns);
-    for (size_t c = 0; c < d->columns; ++c) row[c] = d->textOf(d->cells[d->nextCell + c], d->last[c]);
-    d->nextCell += d->columns;
+    const std::vector<QString>& texts = d->texts[d->slot];
+    if (!d->readable || d->columns == 0 || d->nextText + d->columns > texts.size()) return false;
+    row.assign(texts.begin() + qsizetype(d->nextText), texts.begin() + qsizetype(d->nextText + d->columns));
+    d->nextText += d->columns;
     return true;
 }
 
