@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
+#include <ctime>
 #include <utility>
 
 #include "declarants/Comun.h"
@@ -34,6 +36,27 @@ constexpr qint64 kRefrescoMs = 100;
 // A name shorter than this is padded with blanks to it.
 constexpr qsizetype kAnchoNombre = 40;
 constexpr QStringView kEnCurso = u" ...";
+
+// The coarse monotonic clock, in nanoseconds, and how far it may lag the
+// exact one: two of its steps; no reading (-1) where there is none.
+qint64 Grueso() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec t;
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0) return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+#endif
+    return -1;
+}
+qint64 RetrasoGrueso() {
+    static const qint64 retraso = [] {
+#ifdef CLOCK_MONOTONIC_COARSE
+        timespec r;
+        if (clock_getres(CLOCK_MONOTONIC_COARSE, &r) == 0 && Grueso() >= 0)
+            return 2 * (qint64(r.tv_sec) * 1'000'000'000 + r.tv_nsec);
+#endif
+        return qint64(-1);
+    }();
+    return retraso;
+}
 
 // The digits of a line's number, at least four, last first.
 int Cifras(qsizetype p_intNumero, char16_t (&p_Cifras)[24]) {
@@ -134,7 +157,8 @@ class F_PROCESODON::Lineas : public QAbstractListModel {
         return hasta;
     }
 
-    std::vector<Renglon> m_Renglones;
+    // In blocks: a long run neither moves its lines nor asks for one large piece.
+    std::deque<Renglon> m_Renglones;
     int m_intMostradas = 0;
     // The endings of lines: none yet, then as results were added.
     std::vector<QString> m_Finales{QString()};
@@ -274,6 +298,21 @@ const QString& F_PROCESODON::Resultado(bool p_booCorrecto) {
 
 bool F_PROCESODON::booPorLongitud(const QFontMetrics& p_Medida, QStringView p_strTexto) {
     if (!m_booFija) return false;
+    // Names are mostly of printable ASCII: when the font holds all of it, such
+    // a text is known without asking after each character.
+    if (m_intAsciiEnFuente == 0) {
+        m_intAsciiEnFuente = 1;
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            signed char& en = m_EnFuente[c];
+            if (en == 0) en = p_Medida.inFont(QChar(c)) ? 1 : -1;
+            if (en < 0) m_intAsciiEnFuente = -1;
+        }
+    }
+    if (m_intAsciiEnFuente > 0) {
+        unsigned fuera = 0;
+        for (QChar ch : p_strTexto) fuera |= unsigned(char16_t(ch.unicode() - 0x20) > 0x5E);
+        if (fuera == 0) return true;
+    }
     for (QChar ch : p_strTexto) {
         const char16_t c = ch.unicode();
         if (c > 0xFF) return false;
@@ -291,6 +330,7 @@ void F_PROCESODON::Medir(int p_intDesde, int p_intHasta) {
         m_strIdiomaMedida = strIdioma;
         m_booFija = QFontInfo(m_FuenteMedida).fixedPitch();
         m_EnFuente.fill(0);
+        m_intAsciiEnFuente = 0;
         m_Anchos.clear();
         m_booFijosPorLongitud.reset();
         m_Medida.reset();
@@ -359,10 +399,23 @@ void F_PROCESODON::Tomar() {
 }
 
 void F_PROCESODON::Refrescar(bool p_booSiempre) {
-    if (!p_booSiempre && m_Refresco.isValid() && m_Refresco.elapsed() < kRefrescoMs) return;
+    if (!p_booSiempre && m_Refresco.isValid() && !m_Refresco.booPasados(kRefrescoMs)) return;
     Tomar();
     plat::quietly([] { QCoreApplication::processEvents(); });
     m_Refresco.start();
+}
+
+void F_PROCESODON::Reloj::start() {
+    m_Exacto.start();
+    if (RetrasoGrueso() >= 0) m_intGrueso = Grueso();
+}
+
+bool F_PROCESODON::Reloj::booPasados(qint64 p_intMs) {
+    // The coarse clock is behind the exact one by less than its lag: while
+    // it is short of the time by more, so is the exact one.
+    if (const qint64 retraso = RetrasoGrueso(); retraso >= 0 && Grueso() - m_intGrueso < p_intMs * 1'000'000 - retraso)
+        return false;
+    return m_Exacto.elapsed() >= p_intMs;
 }
 
 void F_PROCESODON::FinValidacion() {

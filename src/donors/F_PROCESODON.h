@@ -105,12 +105,26 @@ class F_PROCESODON : public QWidget {
     // the font holds, once known.
     std::optional<bool> m_booFijosPorLongitud;
     std::array<signed char, 256> m_EnFuente{};  // 0: not asked yet
+    signed char m_intAsciiEnFuente = 0;         // all of 0x20-0x7E; 0: not asked yet
     // By a line's length with " ...", its widest with either result; 0: not
     // measured yet.
     std::vector<int> m_Anchos;
     bool m_booCargada = false;
     bool m_booTomaPedida = false;
-    QElapsedTimer m_Refresco;
+    // The time since the last refresh, asked after twice a donor: a coarse
+    // clock, cheap to read, tells whether a refresh may be due, and only
+    // then the exact one whether it is.
+    class Reloj {
+      public:
+        void start();
+        bool isValid() const { return m_Exacto.isValid(); }
+        bool booPasados(qint64 p_intMs);
+
+      private:
+        QElapsedTimer m_Exacto;
+        qint64 m_intGrueso = 0;  // the coarse clock at start, in nanoseconds
+    };
+    Reloj m_Refresco;
     QPointer<QMdiSubWindow> m_Marco;
 };
 

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "declarants/Teclado.h"
 #include "donors/Donantes.h"
@@ -280,6 +283,31 @@ TEST_F(AvanceCertificados, LinesAddedBetweenTwoDrawingsAreAllThereWhenItIsDrawn)
         EXPECT_TRUE(lista().viewport()->rect().contains(lista().visualRect(indice(actual())))) << tanda;
     }
     EXPECT_TRUE(p->booMarcaError);
+}
+
+// However fast the donors come, the list lets events run (and is drawn) at
+// most every tenth of a second, and as soon as that time is up.
+TEST_F(AvanceCertificados, EventsRunEveryTenthOfASecondOfARun) {
+    abrir();
+    QElapsedTimer reloj;
+    reloj.start();
+    std::vector<qint64> vueltas;
+    std::function<void()> pedir = [&] {
+        QTimer::singleShot(0, p, [&] {
+            vueltas.push_back(reloj.nsecsElapsed());
+            if (vueltas.size() < 3) pedir();
+        });
+    };
+    pedir();
+    for (int i = 1; vueltas.size() < 3 && reloj.elapsed() < 5000; ++i) {
+        p->AgregarDonante(QStringLiteral("DONANTE %1").arg(i));
+        p->AsignarValidacion(true);
+    }
+    ASSERT_EQ(vueltas.size(), 3u);
+    for (size_t i = 1; i < vueltas.size(); ++i) {
+        EXPECT_GE(vueltas[i] - vueltas[i - 1], 100'000'000) << i;
+        EXPECT_LT(vueltas[i] - vueltas[i - 1], 400'000'000) << i << ": the refresh comes when it is due";
+    }
 }
 
 // Each line is formed from what the list keeps of its donor when it is
