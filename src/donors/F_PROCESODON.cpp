@@ -1,9 +1,9 @@
 #include "donors/F_PROCESODON.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
-#include <QAbstractListModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -14,8 +14,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
-#include <deque>
 #include <ctime>
+#include <deque>
 #include <utility>
 
 #include "declarants/Comun.h"
@@ -37,8 +37,7 @@ constexpr qint64 kRefrescoMs = 100;
 constexpr qsizetype kAnchoNombre = 40;
 constexpr QStringView kEnCurso = u" ...";
 
-// The coarse monotonic clock, in nanoseconds, and how far it may lag the
-// exact one: two of its steps; no reading (-1) where there is none.
+// The coarse monotonic clock, in nanoseconds; -1 where there is none.
 qint64 Grueso() {
 #ifdef CLOCK_MONOTONIC_COARSE
     timespec t;
@@ -46,6 +45,8 @@ qint64 Grueso() {
 #endif
     return -1;
 }
+// How far the coarse clock may be behind the exact one: two of its steps;
+// -1 where there is no coarse clock.
 qint64 RetrasoGrueso() {
     static const qint64 retraso = [] {
 #ifdef CLOCK_MONOTONIC_COARSE
@@ -68,10 +69,10 @@ int Cifras(qsizetype p_intNumero, char16_t (&p_Cifras)[24]) {
 }  // namespace
 
 // The run's lines: each donor's name, trimmed (the run's own text when it
-// has no blanks to trim), and the ending its results made. A line's text is formed when the view asks for
-// it, so that a donor costs the same however long the run, and only the
-// lines drawn are ever written out. The lines made since the view was last
-// told of new ones wait beyond its count.
+// has no blanks to trim), and the ending its results made. A line's text is
+// formed when the view asks for it, so that a donor costs the same however
+// long the run, and only the lines drawn are ever written out. The lines
+// made since the view was last told of new ones wait beyond its count.
 class F_PROCESODON::Lineas : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;

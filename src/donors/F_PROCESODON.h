@@ -67,8 +67,8 @@ class F_PROCESODON : public QWidget {
     void Form_Load();
     void Centrar();
     void Descargar();
-    // The lines made since the list last took them as wide as the widest
-    // text so far, with either result.
+    // The list's lines as wide as the widest text, with either result, once
+    // the lines from p_intDesde up to p_intHasta are in it.
     void Medir(int p_intDesde, int p_intHasta);
     // The blank and result that end a line, correct (VAL 9) or not (VAL 10),
     // in the list's language.
