@@ -13,15 +13,14 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMdiSubWindow;
 class QPushButton;
 
@@ -50,7 +49,8 @@ class F_PROCESODON : public QWidget {
     void FinValidacion();
     void Cerrar();
 
-    QListWidget* lstDon;
+    // A view over the lines: its model forms each line's text when asked.
+    QListView* lstDon;
     QPushButton* cmdSalir;
     QLabel* lbl;
 
@@ -67,8 +67,9 @@ class F_PROCESODON : public QWidget {
     void Form_Load();
     void Centrar();
     void Descargar();
-    // The list's lines as wide as the widest text, with either result.
-    void Medir(const QString& p_strLinea);
+    // The list's lines as wide as the widest text, with either result, once
+    // the lines from p_intDesde up to p_intHasta are in it.
+    void Medir(int p_intDesde, int p_intHasta);
     // The blank and result that end a line, correct (VAL 9) or not (VAL 10),
     // in the list's language.
     const QString& Resultado(bool p_booCorrecto);
@@ -89,6 +90,8 @@ class F_PROCESODON : public QWidget {
     QGroupBox* fra;
     class Renglones;
     Renglones* m_Renglones;
+    class Lineas;
+    Lineas* m_Lineas;
     // The results in the language they were read for.
     QString m_strIdiomaResultados;
     std::array<QString, 2> m_Resultados;
@@ -98,14 +101,30 @@ class F_PROCESODON : public QWidget {
     std::optional<QFontMetrics> m_Medida;  // of m_FuenteMedida, made once
     QString m_strIdiomaMedida;
     bool m_booFija = false;
-    // Whether each result is of characters the font holds, once known.
-    std::optional<std::array<bool, 2>> m_ResultadosPorLongitud;
+    // Whether the number, point, padding and both results are of characters
+    // the font holds, once known.
+    std::optional<bool> m_booFijosPorLongitud;
     std::array<signed char, 256> m_EnFuente{};  // 0: not asked yet
-    std::unordered_map<qsizetype, int> m_Anchos;
+    signed char m_intAsciiEnFuente = 0;         // all of 0x20-0x7E; 0: not asked yet
+    // By a line's length with " ...", its widest with either result; 0: not
+    // measured yet.
+    std::vector<int> m_Anchos;
     bool m_booCargada = false;
-    QStringList m_Pendientes;
     bool m_booTomaPedida = false;
-    QElapsedTimer m_Refresco;
+    // The time since the last refresh, asked after twice a donor: a coarse
+    // clock, cheap to read, tells whether a refresh may be due, and only
+    // then the exact one whether it is.
+    class Reloj {
+      public:
+        void start();
+        bool isValid() const { return m_Exacto.isValid(); }
+        bool booPasados(qint64 p_intMs);
+
+      private:
+        QElapsedTimer m_Exacto;
+        qint64 m_intGrueso = 0;  // the coarse clock at start, in nanoseconds
+    };
+    Reloj m_Refresco;
     QPointer<QMdiSubWindow> m_Marco;
 };
 

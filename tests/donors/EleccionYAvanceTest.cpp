@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "declarants/Teclado.h"
 #include "donors/Donantes.h"
@@ -155,17 +159,31 @@ class AvanceCertificados : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(g.cargado); }
     void TearDown() override { delete p; }
     void abrir(const QString& idioma = u"C"_qs) {
+        delete p;
         p = new F_PROCESODON;
         p->strIdioma = idioma;
         p->Show();
         QApplication::processEvents();
     }
     // The list as the user sees it: it takes its new lines when it is drawn.
-    QListWidget& lista() {
+    QListView& lista() {
         QApplication::processEvents();
         return *p->lstDon;
     }
-    QString linea(int i) { return lista().item(i)->text(); }
+    int lineas() { return lista().model()->rowCount(); }
+    QModelIndex indice(int i) { return lista().model()->index(i, 0); }
+    QString linea(int i) { return indice(i).data().toString(); }
+    int actual() { return lista().currentIndex().row(); }
+    // Whether line i has room for its whole text.
+    void expectEntera(int i) {
+        EXPECT_GE(lista().visualRect(indice(i)).width(), QFontMetrics(p->lstDon->font()).horizontalAdvance(linea(i)))
+            << i;
+    }
+    // Whether line i is in view from top to bottom.
+    bool enVista(int i) {
+        const QRect sitio = lista().visualRect(indice(i));
+        return sitio.top() >= 0 && sitio.bottom() < lista().viewport()->height();
+    }
 
     shell_test::Globales g;
     plat::ScopedRecordingMessages msgs;
@@ -181,7 +199,7 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
     const QString cuarenta(40, u'A'), cuarentaYCinco(45, u'B');
     p->AgregarDonante(u"  GARCIA LOPEZ EVA "_qs);
     EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ..."_qs);
-    EXPECT_EQ(lista().currentRow(), 0);
+    EXPECT_EQ(actual(), 0);
     p->AsignarValidacion(true);
     EXPECT_EQ(linea(0), u"0001.GARCIA LOPEZ EVA"_qs + QString(24, u' ') + u" ... Correcto"_qs);
     p->AgregarDonante(cuarenta);
@@ -189,7 +207,7 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
     p->AgregarDonante(cuarentaYCinco);
     EXPECT_EQ(linea(1), u"0002."_qs + cuarenta + u" ... Correcto"_qs);
     EXPECT_EQ(linea(2), u"0003."_qs + cuarentaYCinco + u" ..."_qs) << "a long text is never cut";
-    EXPECT_EQ(lista().currentRow(), 2);
+    EXPECT_EQ(actual(), 2);
     p->FinValidacion();
     EXPECT_FALSE(p->cmdSalir->isEnabled()) << "every donor correct: the run closes the window itself";
     EXPECT_FALSE(p->booMarcaError);
@@ -201,22 +219,30 @@ TEST_F(AvanceCertificados, EachDonorsLineIsNumberedAndCompletedWithItsResult) {
 }
 
 TEST_F(AvanceCertificados, AnIncorrectDonorKeepsTheWindowUntilTheUserLeaves) {
-    abrir(u"E"_qs);
-    EXPECT_EQ(p->cmdSalir->text(), u"&Irten");
-    EXPECT_EQ(p->lbl->text(), mensajeEn("PAN", 66, u"E"_qs));
-    // An incorrect result before any line still marks the run.
-    p->AsignarValidacion(false);
-    EXPECT_TRUE(p->booMarcaError);
-    EXPECT_EQ(lista().count(), 0);
-    p->AgregarDonante(u"AGIRRE LASA MIREN"_qs);
-    p->AsignarValidacion(false);
-    EXPECT_TRUE(linea(0).endsWith(u" ... "_qs + mensajeEn("VAL", 10, u"E"_qs)));
-    p->FinValidacion();
-    EXPECT_TRUE(p->cmdSalir->isEnabled());
-    tessal_test::expectCaptionsFit(p, u"E"_qs);
-    tessal_test::saveScreenshot(p, u"F_PROCESODON_E"_qs);
-    p->cmdSalir->click();
-    EXPECT_FALSE(p->booActivo);
+    for (const QString& idioma : {u"C"_qs, u"E"_qs}) {
+        abrir(idioma);
+        EXPECT_EQ(p->cmdSalir->text(), idioma == u"E" ? u"&Irten"_qs : u"&Salir"_qs);
+        EXPECT_EQ(p->lbl->text(), mensajeEn("PAN", 66, idioma));
+        // An incorrect result before any line still marks the run.
+        p->AsignarValidacion(false);
+        EXPECT_TRUE(p->booMarcaError);
+        EXPECT_EQ(lineas(), 0);
+        p->AgregarDonante(u"AGIRRE LASA MIREN"_qs);
+        p->AsignarValidacion(true);
+        p->AgregarDonante(u"BASOA GIL ANE"_qs);
+        p->AsignarValidacion(false);
+        p->AgregarDonante(u"ZUBIRI ETXEBERRIA JON"_qs);
+        EXPECT_TRUE(linea(0).endsWith(u" ... "_qs + mensajeEn("VAL", 9, idioma)));
+        EXPECT_TRUE(linea(1).endsWith(u" ... "_qs + mensajeEn("VAL", 10, idioma)));
+        p->AsignarValidacion(true);
+        EXPECT_TRUE(linea(2).endsWith(u" ... "_qs + mensajeEn("VAL", 9, idioma)));
+        p->FinValidacion();
+        EXPECT_TRUE(p->cmdSalir->isEnabled());
+        tessal_test::expectCaptionsFit(p, idioma);
+        tessal_test::saveScreenshot(p, u"F_PROCESODON_INCORRECTO_"_qs + idioma);
+        p->cmdSalir->click();
+        EXPECT_FALSE(p->booActivo);
+    }
     EXPECT_TRUE(msgs->shown.empty());
 }
 
@@ -231,13 +257,8 @@ TEST_F(AvanceCertificados, EveryLineIsAsWideAsItsText) {
     p->AgregarDonante(u"CALVO"_qs);
     p->AsignarValidacion(true);
     p->FinValidacion();
-    QApplication::processEvents();
-    const QFontMetrics medida(p->lstDon->font());
-    for (int i = 0; i < p->lstDon->count(); ++i) {
-        QListWidgetItem* item = p->lstDon->item(i);
-        EXPECT_GE(p->lstDon->visualItemRect(item).width(), medida.horizontalAdvance(item->text())) << i;
-    }
-    EXPECT_EQ(p->lstDon->currentRow(), 2);
+    for (int i = 0; i < lineas(); ++i) expectEntera(i);
+    EXPECT_EQ(actual(), 2);
     EXPECT_GT(p->lstDon->horizontalScrollBar()->maximum(), 0) << "the long line is reached by scrolling";
 }
 
@@ -246,30 +267,75 @@ TEST_F(AvanceCertificados, EveryLineIsAsWideAsItsText) {
 TEST_F(AvanceCertificados, LinesAddedBetweenTwoDrawingsAreAllThereWhenItIsDrawn) {
     abrir();
     for (int tanda : {1, 200, 37}) {
-        const int antes = p->lstDon->count();
+        const int antes = p->lstDon->model()->rowCount();
         for (int i = 0; i < tanda; ++i) {
             p->AgregarDonante(QStringLiteral("DONANTE %1").arg(antes + i + 1));
             p->AsignarValidacion(i % 5 != 3);
         }
-        QListWidget& l = lista();
-        ASSERT_EQ(l.count(), antes + tanda);
-        for (int i = antes; i < l.count(); ++i) {
+        ASSERT_EQ(lineas(), antes + tanda);
+        for (int i = antes; i < lineas(); ++i) {
             const QString numero = QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             EXPECT_TRUE(linea(i).startsWith(numero + QStringLiteral(".DONANTE ") + QString::number(i + 1) + u' '))
                 << linea(i).toStdString();
             EXPECT_TRUE(linea(i).endsWith(mensajeEn("VAL", (i - antes) % 5 != 3 ? 9 : 10, u"C"_qs)));
         }
-        EXPECT_EQ(l.currentRow(), l.count() - 1);
-        EXPECT_TRUE(l.viewport()->rect().contains(l.visualItemRect(l.currentItem()))) << tanda;
+        EXPECT_EQ(actual(), lineas() - 1);
+        EXPECT_TRUE(lista().viewport()->rect().contains(lista().visualRect(indice(actual())))) << tanda;
     }
     EXPECT_TRUE(p->booMarcaError);
 }
 
-TEST_F(AvanceCertificados, NumbersHaveAtLeastFourDigits) {
+// However fast the donors come, the list lets events run (and is drawn) at
+// most every tenth of a second, and as soon as that time is up.
+TEST_F(AvanceCertificados, EventsRunEveryTenthOfASecondOfARun) {
     abrir();
-    for (int i = 0; i < 9999; ++i) p->lstDon->addItem(QString());
-    p->AgregarDonante(u"DONANTE"_qs);
-    EXPECT_TRUE(linea(9999).startsWith(u"10000.DONANTE"_qs));
+    QElapsedTimer reloj;
+    reloj.start();
+    std::vector<qint64> vueltas;
+    std::function<void()> pedir = [&] {
+        QTimer::singleShot(0, p, [&] {
+            vueltas.push_back(reloj.nsecsElapsed());
+            if (vueltas.size() < 3) pedir();
+        });
+    };
+    pedir();
+    for (int i = 1; vueltas.size() < 3 && reloj.elapsed() < 5000; ++i) {
+        p->AgregarDonante(QStringLiteral("DONANTE %1").arg(i));
+        p->AsignarValidacion(true);
+    }
+    ASSERT_EQ(vueltas.size(), 3u);
+    for (size_t i = 1; i < vueltas.size(); ++i) {
+        EXPECT_GE(vueltas[i] - vueltas[i - 1], 100'000'000) << i;
+        EXPECT_LT(vueltas[i] - vueltas[i - 1], 400'000'000) << i << ": the refresh comes when it is due";
+    }
+}
+
+// Each line is formed from what the list keeps of its donor when it is
+// drawn: after ten thousand donors each still has its own number, name,
+// padding and result, and the widest of them its room.
+TEST_F(AvanceCertificados, TheTenThousandthLineHasItsNumberNameAndResult) {
+    abrir(u"E"_qs);
+    const QString largo = u"  "_qs + QString(80, u'L') + u' ';
+    for (int i = 1; i <= 10000; ++i) {
+        p->AgregarDonante(i == 9000 ? largo : QStringLiteral(" DONANTE %1 ").arg(i));
+        p->AsignarValidacion(i % 1000 != 7);
+    }
+    p->FinValidacion();
+    const QString bien = u" ... "_qs + mensajeEn("VAL", 9, u"E"_qs), mal = u" ... "_qs + mensajeEn("VAL", 10, u"E"_qs);
+    ASSERT_EQ(lineas(), 10000);
+    const auto relleno = [](const QString& nombre) { return nombre + QString(40 - nombre.size(), u' '); };
+    EXPECT_EQ(linea(0), u"0001."_qs + relleno(u"DONANTE 1"_qs) + bien);
+    EXPECT_EQ(linea(1006), u"1007."_qs + relleno(u"DONANTE 1007"_qs) + mal);
+    EXPECT_EQ(linea(8999), u"9000."_qs + QString(80, u'L') + bien) << "a long name is never cut";
+    EXPECT_EQ(linea(9998), u"9999."_qs + relleno(u"DONANTE 9999"_qs) + bien);
+    EXPECT_EQ(linea(9999), u"10000."_qs + relleno(u"DONANTE 10000"_qs) + bien);
+    EXPECT_EQ(actual(), 9999);
+    EXPECT_TRUE(enVista(9999));
+    expectEntera(9999);
+    expectEntera(8999);
+    EXPECT_GT(p->lstDon->horizontalScrollBar()->maximum(), 0) << "the long line is reached by scrolling";
+    EXPECT_TRUE(p->booMarcaError);
+    EXPECT_TRUE(p->cmdSalir->isEnabled());
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -163,7 +163,8 @@ class Contestador {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* l = qobject_cast<donors::F_PROCESODON*>(w); l && l->isVisible() && l->cmdSalir->isEnabled()) {
                 ventanas << l->objectName();
-                for (int i = 0; i < l->lstDon->count(); ++i) progreso << l->lstDon->item(i)->text();
+                const QAbstractItemModel& lineas = *l->lstDon->model();
+                for (int i = 0; i < lineas.rowCount(); ++i) progreso << lineas.index(i, 0).data().toString();
                 l->cmdSalir->click();
                 return;
             }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 
@@ -187,7 +187,8 @@ void Presentaciones::responder(const Opciones& o, Ejecucion& e, const std::funct
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* lista = qobject_cast<donors::F_PROCESODON*>(w);
             if (!lista || !lista->isVisible() || !lista->cmdSalir->isEnabled()) continue;
-            for (int i = 0; i < lista->lstDon->count(); ++i) e.progreso << lista->lstDon->item(i)->text();
+            const QAbstractItemModel& lineas = *lista->lstDon->model();
+            for (int i = 0; i < lineas.rowCount(); ++i) e.progreso << lineas.index(i, 0).data().toString();
             lista->cmdSalir->click();
         }
     });
