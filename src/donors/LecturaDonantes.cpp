@@ -246,20 +246,22 @@ plat::jet::Field arrayDeCodigos(const std::vector<int32_t>& p_Codigos) {
 
 }  // namespace
 
+void LecturaDonantes::AbrirAnticipada() {
+    if (m_Anticipada || m_booSinAnticipar) return;
+    if (m_strSQL.isEmpty() && !booPreparar()) return;
+    const plat::jet::DatabasePtr& db = declarants::bdEscritura().Dtb;
+    if (db)
+        m_Anticipada = std::make_unique<plat::jet::ReadAhead>(*db, m_strSQLCodigos);
+    else
+        m_booSinAnticipar = true;
+}
+
 bool LecturaDonantes::booAnticipar(const std::vector<int32_t>& p_Codigos) {
     if (m_Anticipada) m_Anticipada->wait();
     m_CodigosAnticipados.clear();
     if (m_booSinAnticipar || p_Codigos.empty()) return false;
-    if (m_strSQL.isEmpty() && !booPreparar()) return false;
-    if (!m_Anticipada) {
-        const plat::jet::DatabasePtr& db = declarants::bdEscritura().Dtb;
-        if (!db) {
-            m_booSinAnticipar = true;
-            return false;
-        }
-        m_Anticipada = std::make_unique<plat::jet::ReadAhead>(*db, m_strSQLCodigos);
-    }
-    if (!m_Anticipada->start({arrayDeCodigos(p_Codigos)})) return false;
+    AbrirAnticipada();
+    if (!m_Anticipada || !m_Anticipada->start({arrayDeCodigos(p_Codigos)})) return false;
     m_CodigosAnticipados = p_Codigos;
     return true;
 }

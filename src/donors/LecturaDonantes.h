@@ -38,6 +38,9 @@ class LecturaDonantes {
     // as it would have read them. False when they are not read ahead, and
     // booLeerCodigos reads them itself.
     bool booAnticipar(const std::vector<int32_t>& p_Codigos);
+    // The reading ahead made ready before its first part, its connection
+    // opened while the caller does other work.
+    void AbrirAnticipada();
     // Whether the donor coded so is stored whole, with its person row, as
     // the load by name finds it, into p_booEntera; false when that cannot
     // be asked.

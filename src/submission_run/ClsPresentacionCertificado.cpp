@@ -77,6 +77,19 @@ class Campo {
 class EntradasElegidas {
   public:
     explicit EntradasElegidas(const donors::SeleccionDonantes& p_Filas) : m_Filas(p_Filas) {}
+    // The reading ahead made ready, its connection opened meanwhile.
+    void Abrir() {
+        plat::ScopedRecordingMessages silencio;
+        m_Lectura.AbrirAnticipada();
+    }
+    // The first part read ahead while the run gets ready: its first donor
+    // then waits for no reading.
+    void Anticipar() {
+        if (m_intSiguiente || m_Filas.count() == 0) return;
+        Codigos(1, m_CodigosSiguientes);
+        plat::ScopedRecordingMessages silencio;
+        m_intSiguiente = m_Lectura.booAnticipar(m_CodigosSiguientes) ? 1 : 0;
+    }
     // The p_intFila-th chosen donor's code (from 1), as its row gives it;
     // worked out once, with its part's.
     int32_t lngCodigo(int p_intFila) {
@@ -193,6 +206,8 @@ class EjecucionCertificado : private Pasos {
     InstanciaObjetoPtr m_Otros = std::make_shared<InstanciaObjeto>();
     Impresion m_Impresion;
     std::optional<declvalidation::PlanDonante> m_PlanReglas;
+    // Among several donors, their entries, read from the run's start.
+    std::optional<EntradasElegidas> m_Entradas;
     std::shared_ptr<catalogues::clsListaErrores> m_ListaVacia;
     // Among several donors, the donor's plan of the run.
     const objects::PlanObjeto* m_PlanDonante = nullptr;
@@ -200,10 +215,17 @@ class EjecucionCertificado : private Pasos {
 };
 
 bool EjecucionCertificado::booEjecutar() {
+    if (plat::upper(m_strTipo) == u"C")
+        plat::trap(kTitulo, [&] {
+            m_Entradas.emplace(std::get<donors::SeleccionDonantes>(m_Datos));
+            m_Entradas->Abrir();
+        });
     if (m_strTipo != u"I") paso([&] { m_Progreso = std::make_unique<donors::F_PROCESODON>(); });
     paso([&] { m_Gestor = std::make_unique<submission::clsVedIdesentacion>(); });
     if (!m_Ficheros.booCrear(kTitulo)) m_booFallo = true;
     OpcionesImpresion();
+    // Read once the user has answered, as the donors always were.
+    if (m_Entradas && !m_booFallo) plat::trap(kTitulo, [&] { m_Entradas->Anticipar(); });
     paso([&] { CrearOtros(); });
     plat::trap(kTitulo, [&] {
         if (m_Gestor && m_Gestor->objArbolErrores()) m_Gestor->objArbolErrores()->Inicializar();
@@ -280,7 +302,8 @@ void EjecucionCertificado::VariosDonantes() {
     paso([&] { return declarants::clsDeclarante().booBAS_MEM(declarante, nifDeclarante); });
     // What every donor asks of the dictionary, the formats and the rules is
     // worked out once for the run; each donor gives what it gives by name.
-    EntradasElegidas entradas(filas);
+    if (!m_Entradas) m_Entradas.emplace(filas);
+    EntradasElegidas& entradas = *m_Entradas;
     certificado::PlanGrupo grupo;
     // The groups go to the file a few pages at a time.
     AnexoRegistros anexo(m_Ficheros.strDatos, kEsperaDatos);
@@ -337,6 +360,7 @@ void EjecucionCertificado::VariosDonantes() {
     }
     paso([&] { return anexo.booTerminar(QStringLiteral("Guardar Registros Certificado")); });
     m_PlanDonante = nullptr;
+    m_Entradas.reset();
 }
 
 bool EjecucionCertificado::booDonanteCorrecto(const InstanciaObjeto& p_Donante, const InstanciaObjeto& p_Declarante,
