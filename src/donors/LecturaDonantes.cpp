@@ -257,12 +257,10 @@ void LecturaDonantes::AbrirAnticipada() {
 }
 
 bool LecturaDonantes::booAnticipar(const std::vector<int32_t>& p_Codigos) {
-    if (m_Anticipada) m_Anticipada->wait();
-    m_CodigosAnticipados.clear();
     if (m_booSinAnticipar || p_Codigos.empty()) return false;
     AbrirAnticipada();
     if (!m_Anticipada || !m_Anticipada->start({arrayDeCodigos(p_Codigos)})) return false;
-    m_CodigosAnticipados = p_Codigos;
+    m_CodigosAnticipados.push_back(p_Codigos);
     return true;
 }
 
@@ -272,8 +270,15 @@ bool LecturaDonantes::booLeerCodigos(const std::vector<int32_t>& p_Codigos, std:
     // Read ahead, the rows become rows as the query's own would.
     bool leidas = false;
     if (m_Anticipada && !m_CodigosAnticipados.empty()) {
-        leidas = m_Anticipada->wait() && m_CodigosAnticipados == p_Codigos;
-        m_CodigosAnticipados.clear();
+        const bool mismos = m_CodigosAnticipados.front() == p_Codigos;
+        leidas = m_Anticipada->wait() && mismos;
+        m_CodigosAnticipados.pop_front();
+        // Parts asked for out of their order: what was read ahead goes.
+        if (!mismos)
+            while (!m_CodigosAnticipados.empty()) {
+                m_Anticipada->wait();
+                m_CodigosAnticipados.pop_front();
+            }
     }
     return plat::trap(QStringLiteral("Obtener Donantes"), [&] {
         storage::FilasDatos filas;

@@ -12,6 +12,7 @@
 // it with the columns' values written in place. A row the shape does not fit
 // (a donor without its person row or keys) is loaded by name.
 #include <QString>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,14 @@ class LecturaDonantes {
     // is none. Rows for booCargar once the caller has written the three
     // keys it asked by into their empty first three items.
     bool booLeerCodigos(const std::vector<int32_t>& p_Codigos, std::vector<storage::FilaDatosPtr>& p_Filas);
-    // Starts reading the entries of p_Codigos ahead, while the caller works
-    // on the part it has: booLeerCodigos of the same codes then takes them
-    // as it would have read them. False when they are not read ahead, and
-    // booLeerCodigos reads them itself.
+    // Starts reading the entries of p_Codigos ahead, after the parts
+    // started before, while the caller works on the part it has:
+    // booLeerCodigos of the oldest part's codes then takes them as it would
+    // have read them. False when they are not read ahead, and booLeerCodigos
+    // reads them itself.
     bool booAnticipar(const std::vector<int32_t>& p_Codigos);
+    // The parts read ahead and not taken yet.
+    int intAnticipadas() const { return int(m_CodigosAnticipados.size()); }
     // The reading ahead made ready before its first part, its connection
     // opened while the caller does other work.
     void AbrirAnticipada();
@@ -86,7 +90,7 @@ class LecturaDonantes {
     // The reading ahead, made at its first part; the codes it reads.
     std::unique_ptr<plat::jet::ReadAhead> m_Anticipada;
     bool m_booSinAnticipar = false;
-    std::vector<int32_t> m_CodigosAnticipados;
+    std::deque<std::vector<int32_t>> m_CodigosAnticipados;
     const storage::clsConexionTabla* m_Rol = nullptr;
     const storage::clsConexionTabla* m_Persona = nullptr;
     storage::clsConexionTabla::PlanBAS m_PlanRol, m_PlanPersona;

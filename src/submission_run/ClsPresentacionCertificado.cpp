@@ -1,6 +1,7 @@
 // The certificate run of the submission object.
 #include <QEventLoop>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,10 +49,10 @@ const QString kTitulo = QStringLiteral("Realizar Presentacion Certificado de Don
 constexpr int kMsgModuloFallido = 121;
 constexpr int kMsgRevocada = 122;
 constexpr int kMsgDonanteBorrado = 123;
-// The chosen donors' entries are read so many at a time, the first part
-// fewer, since its reading is waited for.
-constexpr int kLote = 512;
-constexpr int kPrimerLote = 64;
+// The chosen donors' entries are read so many at a time at most, and at
+// least so many.
+constexpr int kLoteMayor = 512;
+constexpr int kLoteMenor = 64;
 // The data file is written when so many bytes of groups wait.
 constexpr qsizetype kEsperaDatos = 64 * 1024;
 
@@ -82,13 +83,10 @@ class EntradasElegidas {
         plat::ScopedRecordingMessages silencio;
         m_Lectura.AbrirAnticipada();
     }
-    // The first part read ahead while the run gets ready: its first donor
+    // The first parts read ahead while the run gets ready: its first donor
     // then waits for no reading.
     void Anticipar() {
-        if (m_intSiguiente || m_Filas.count() == 0) return;
-        Codigos(1, m_CodigosSiguientes);
-        plat::ScopedRecordingMessages silencio;
-        m_intSiguiente = m_Lectura.booAnticipar(m_CodigosSiguientes) ? 1 : 0;
+        if (m_Anticipadas.empty()) Anticipar(1);
     }
     // The p_intFila-th chosen donor's code (from 1), as its row gives it;
     // worked out once, with its part's.
@@ -128,21 +126,37 @@ class EntradasElegidas {
     }
     void Leer(int p_intFila) {
         m_intPrimera = p_intFila;
-        if (p_intFila == m_intSiguiente)
-            m_Codigos = std::move(m_CodigosSiguientes);
-        else
+        if (!m_Anticipadas.empty() && m_Anticipadas.front().first == p_intFila) {
+            m_Codigos = std::move(m_Anticipadas.front().second);
+            m_Anticipadas.pop_front();
+        } else {
             Codigos(p_intFila, m_Codigos);
+        }
         // Unread, the part is loaded by name, with that load's words.
         {
             plat::ScopedRecordingMessages silencio;
             if (!m_Lectura.booLeerCodigos(m_Codigos, m_Leidas) || !silencio->shown.empty())
                 m_Leidas.assign(m_Codigos.size(), nullptr);
         }
-        // The next part is read while this one is worked on.
-        m_intSiguiente = p_intFila + int(m_Codigos.size());
-        Codigos(m_intSiguiente, m_CodigosSiguientes);
+        // Parts taken out of their order leave nothing read ahead.
+        if (int(m_Anticipadas.size()) != m_Lectura.intAnticipadas()) m_Anticipadas.clear();
+        // The next parts are read while this one is worked on.
+        Anticipar(p_intFila + int(m_Codigos.size()));
+    }
+    // Parts from the p_intDesde-th chosen donor on read ahead, up to the
+    // most the reading takes, after those read ahead already.
+    void Anticipar(int p_intDesde) {
+        int desde = m_Anticipadas.empty() ? p_intDesde
+                                          : m_Anticipadas.back().first + int(m_Anticipadas.back().second.size());
         plat::ScopedRecordingMessages silencio;
-        if (!m_Lectura.booAnticipar(m_CodigosSiguientes)) m_intSiguiente = 0;
+        while (int(m_Anticipadas.size()) < plat::jet::ReadAhead::kMostStarted && desde <= m_Filas.count()) {
+            std::vector<int32_t> codigos;
+            Codigos(desde, codigos);
+            if (!m_Lectura.booAnticipar(codigos)) break;
+            const int siguiente = desde + int(codigos.size());
+            m_Anticipadas.emplace_back(desde, std::move(codigos));
+            desde = siguiente;
+        }
     }
     // The codes of the part from the p_intFila-th chosen donor.
     void Codigos(int p_intFila, std::vector<int32_t>& p_Codigos) const {
@@ -152,14 +166,10 @@ class EntradasElegidas {
             p_Codigos.push_back(
                 plat::roundToLong(plat::leadingNumber(plat::trimBlanks(m_CodDon.de(*m_Filas.item(i))))));
     }
-    // The first part is small, since nothing is read ahead of it, and each
-    // next one twice the last, up to kLote: each is read in less time than
-    // the one before takes to work on.
-    static int Lote(int p_intFila) {
-        int lote = kPrimerLote;
-        for (int primera = 1; primera + lote <= p_intFila && lote < kLote; lote *= 2) primera += lote;
-        return lote;
-    }
+    // A part is a fifth of the donors before it, from kLoteMenor up to
+    // kLoteMayor: the reading, no faster a donor than the run at its start, is
+    // then done with each part before the run gets to it.
+    static int Lote(int p_intFila) { return std::clamp((p_intFila - 1) / 5, kLoteMenor, kLoteMayor); }
 
     const donors::SeleccionDonantes& m_Filas;
     const Campo m_CodDon{"COD_DON"};
@@ -167,9 +177,8 @@ class EntradasElegidas {
     int m_intPrimera = 0;
     std::vector<int32_t> m_Codigos;
     std::vector<storage::FilaDatosPtr> m_Leidas;
-    // The part read ahead: where it starts (0: none) and its codes.
-    int m_intSiguiente = 0;
-    std::vector<int32_t> m_CodigosSiguientes;
+    // The parts read ahead, oldest first: where each starts, its codes.
+    std::deque<std::pair<int, std::vector<int32_t>>> m_Anticipadas;
 };
 
 class EjecucionCertificado : private Pasos {

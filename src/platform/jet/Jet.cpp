@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -1396,49 +1397,64 @@ void Database::rollback() {
 
 // ---------------------------------------------------------------- ReadAhead
 
-// The thread makes each read's texts as PreparedQuery::nextTexts makes
-// them and keeps them until two reads later, when the caller has long
-// worked through that part: the texts are then mostly freed by the thread
-// that made them, and neither thread waits on the other's allocations.
+// The thread reads the reads handed to it one after another, so that it
+// keeps at work (and its processor at speed) while reads wait. It makes
+// each read's texts as PreparedQuery::nextTexts makes them and frees them
+// two reads after the caller took them, when the caller has long worked
+// through that part: the texts are then mostly freed by the thread that
+// made them, and neither thread waits on the other's allocations.
 struct ReadAhead::Impl {
+    struct Read {
+        std::vector<Field> params;
+        std::vector<QString> texts;  // row by row
+        enum class State { Waiting, Reading, Done, GivenUp } state = State::Waiting;
+        bool ok = false;
+    };
+
     std::weak_ptr<const Database> owner;
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     QStringList names;
-
-    // The texts of the last two reads, row by row.
-    std::array<std::vector<QString>, 2> texts;
-    size_t slot = 0;
     size_t columns = 0;
-    size_t nextText = 0;
 
-    // One thread for the reading's life, handed one read at a time.
     std::thread worker;
     std::mutex mutex;
     std::condition_variable changed;
     bool quit = false;
-    bool opening = true;   // the connection not open yet
-    bool wanted = false;   // a read handed over, not begun
-    bool running = false;  // handed over and not done
-    bool started = false;  // started and not waited for
-    bool readable = false;  // the caller's: a read waited for, its rows to give
-    bool ok = false;
+    bool opening = true;  // the connection not open yet
     bool failed = false;  // a read failed: the next would too, most likely
-    std::vector<Field> params;
+    std::deque<std::unique_ptr<Read>> reads;     // started, oldest first
+    std::vector<std::unique_ptr<Read>> retired;  // for the thread to free
+    // The caller's alone: the read it gives rows of, the one before it.
+    std::unique_ptr<Read> current, previous;
+    bool readable = false;
+    size_t nextText = 0;
 
     void work(const QByteArray& file, const QByteArray& sql) {
         const bool open = connect(file, sql);
         std::unique_lock<std::mutex> lock(mutex);
         opening = false;
         for (;;) {
-            changed.wait(lock, [&] { return quit || wanted; });
+            Read* next = nullptr;
+            changed.wait(lock, [&] {
+                if (quit) return true;
+                for (const auto& r : reads)
+                    if (r->state == Read::State::Waiting) {
+                        next = r.get();
+                        return true;
+                    }
+                return false;
+            });
             if (quit) return;
-            wanted = false;
+            next->state = Read::State::Reading;
+            std::vector<std::unique_ptr<Read>> old = std::move(retired);
+            retired.clear();
             lock.unlock();
-            const bool done = open && readAll();
+            old.clear();
+            const bool done = open && readAll(*next);
             lock.lock();
-            ok = done;
-            running = false;
+            next->ok = done;
+            next->state = Read::State::Done;
             changed.notify_all();
         }
     }
@@ -1461,20 +1477,17 @@ struct ReadAhead::Impl {
         return true;
     }
 
-    // Every row of the statement for the parameters handed over; the
-    // statement let go of at the end, so that others may write.
-    bool readAll() {
-        slot ^= 1;
-        std::vector<QString>& out = texts[slot];
-        out.clear();
+    // Every row of the statement for the read's parameters; the statement
+    // let go of at the end, so that others may write.
+    bool readAll(Read& r) {
         bool done = sqlite3_reset(stmt) == SQLITE_OK && sqlite3_clear_bindings(stmt) == SQLITE_OK &&
-                    size_t(sqlite3_bind_parameter_count(stmt)) == params.size();
-        for (size_t i = 0; done && i < params.size(); ++i)
-            done = bindFieldCode(stmt, int(i) + 1, params[i]) == SQLITE_OK;
+                    size_t(sqlite3_bind_parameter_count(stmt)) == r.params.size();
+        for (size_t i = 0; done && i < r.params.size(); ++i)
+            done = bindFieldCode(stmt, int(i) + 1, r.params[i]) == SQLITE_OK;
         std::vector<detail::LastText> last(columns);
         int rc = SQLITE_DONE;
         while (done && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            for (size_t c = 0; c < columns; ++c) out.push_back(textOf(stmt, int(c), last[c]));
+            for (size_t c = 0; c < columns; ++c) r.texts.push_back(textOf(stmt, int(c), last[c]));
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         return done && rc == SQLITE_DONE;
@@ -1485,8 +1498,7 @@ ReadAhead::ReadAhead(const Database& owner, const QString& sql) : d(std::make_un
     d->owner = owner.weak_from_this();
     // Without the engine's own locks two connections cannot work at once.
     if (!owner.isOpen() || !sqlite3_threadsafe()) return;
-    // Opened and prepared by the thread, while the caller reads its first
-    // part itself.
+    // Opened and prepared by the thread, while the caller does other work.
     d->worker = std::thread([impl = d.get(), file = QFile::encodeName(owner.path()), text = sql.toUtf8()] {
         impl->work(file, text);
     });
@@ -1509,43 +1521,59 @@ const QStringList& ReadAhead::fieldNames() const {
     return d->names;
 }
 
+int ReadAhead::started() const {
+    return int(d->reads.size());
+}
+
 bool ReadAhead::start(std::vector<Field> params) {
-    if (!d->worker.joinable() || d->started || d->failed) return false;
+    if (!d->worker.joinable() || d->failed || d->reads.size() >= size_t(kMostStarted)) return false;
     const std::shared_ptr<const Database> owner = d->owner.lock();
     if (!owner || !owner->isOpen() || owner->transactionDepth() > 0 || !sqlite3_get_autocommit(owner->handle()))
         return false;
+    auto read = std::make_unique<Impl::Read>();
+    read->params = std::move(params);
     {
         const std::lock_guard<std::mutex> lock(d->mutex);
-        d->params = std::move(params);
-        d->ok = false;
-        d->wanted = d->running = d->started = true;
+        d->reads.push_back(std::move(read));
     }
-    d->readable = false;
     d->changed.notify_all();
     return true;
 }
 
 bool ReadAhead::wait() {
-    if (!d->started) return false;
+    if (d->reads.empty()) return false;
     std::unique_lock<std::mutex> lock(d->mutex);
-    d->started = false;
+    // The texts of the read before the last are the thread's to free.
+    if (d->previous) d->retired.push_back(std::move(d->previous));
+    d->previous = std::move(d->current);
+    d->readable = false;
+    std::unique_ptr<Impl::Read>& oldest = d->reads.front();
     // Not begun while the connection is still being opened: the caller
     // reads sooner itself than the thread would.
-    if (d->wanted && d->opening) {
-        d->wanted = d->running = false;
+    if (oldest->state == Impl::Read::State::GivenUp ||
+        (oldest->state == Impl::Read::State::Waiting && d->opening)) {
+        d->reads.pop_front();
         return false;
     }
-    d->changed.wait(lock, [&] { return !d->running; });
+    d->changed.wait(lock, [&] { return oldest->state == Impl::Read::State::Done; });
+    d->current = std::move(oldest);
+    d->reads.pop_front();
+    if (!d->current->ok) {
+        d->failed = true;
+        // What was started after a failure would fail too.
+        for (auto& r : d->reads)
+            if (r->state == Impl::Read::State::Waiting) r->state = Impl::Read::State::GivenUp;
+    }
+    d->readable = d->current->ok;
     d->nextText = 0;
-    if (!d->ok) d->failed = true;
-    d->readable = d->ok;
-    return d->ok;
+    return d->readable;
 }
 
 bool ReadAhead::nextTexts(std::vector<QString>& row) {
-    // The buffers are the caller's from a read waited for to the next start.
-    const std::vector<QString>& texts = d->texts[d->slot];
-    if (!d->readable || d->columns == 0 || d->nextText + d->columns > texts.size()) return false;
+    // A read's texts are the caller's from its wait on.
+    if (!d->readable || d->columns == 0) return false;
+    const std::vector<QString>& texts = d->current->texts;
+    if (d->nextText + d->columns > texts.size()) return false;
     row.assign(texts.begin() + qsizetype(d->nextText), texts.begin() + qsizetype(d->nextText + d->columns));
     d->nextText += d->columns;
     return true;

@@ -418,7 +418,8 @@ std::vector<DatabasePtr> openDatabasesOn(const QString& path);
 
 // The rows of one SELECT read on a thread of its own while its caller works
 // on the rows it already has: a caller that works through thousands of rows
-// a part at a time then waits only for a part not read yet.
+// a part at a time starts the reading of the next few parts and then waits
+// only for a part not read yet.
 //
 // It reads over a read-only connection of its own to the database's file,
 // so the caller's connection and statements are never touched off the
@@ -428,6 +429,9 @@ std::vector<DatabasePtr> openDatabasesOn(const QString& path);
 // told so, reads the rows itself and says what that says.
 class ReadAhead {
   public:
+    // At most so many reads started and not waited for.
+    static constexpr int kMostStarted = 4;
+
     // The thread opens the connection beside `db`'s and prepares `sql`, a
     // single SELECT, on it; a reading that cannot be made so fails its
     // first read.
@@ -438,15 +442,19 @@ class ReadAhead {
 
     // The statement's columns, known once a read has been waited for.
     const QStringList& fieldNames() const;
-    // Starts reading the rows of `params`; false when it cannot: a read not
-    // waited for yet, an earlier read failed, or the caller's connection is
-    // closed or within a transaction.
+    // Starts reading the rows of `params` after the reads started before;
+    // false when it cannot: kMostStarted reads not waited for, an earlier
+    // read failed, or the caller's connection is closed or within a
+    // transaction.
     bool start(std::vector<Field> params);
-    // Waits for the read started: true when it read every row, which
-    // nextTexts then gives; false when none was started, it failed, or the
-    // connection was still being opened (the read is then given up).
+    // The reads started and not waited for.
+    int started() const;
+    // Waits for the oldest read started: true when it read every row,
+    // which nextTexts then gives; false when none was started, it failed
+    // (and every read after it with it), or the connection was still being
+    // opened (that read is then given up).
     bool wait();
-    // The next row of the read waited for, as PreparedQuery::nextTexts
+    // The next row of the read waited for last, as PreparedQuery::nextTexts
     // gives it; false after the last.
     bool nextTexts(std::vector<QString>& row);
 

@@ -330,10 +330,20 @@ TEST_F(Jet, AReadAheadReadsWhatTheFileHoldsOrNothing) {
     db->commitTrans();
     ASSERT_TRUE(leerAntes(antes, {Field::text(u"B"_qs)}));
     EXPECT_EQ(nifs(antes), (QStringList{u"B2"_qs, u"C3"_qs, u"D4"_qs}));
-    // One read at a time, each waited for.
+    // Reads started one after another are waited for in their order, as
+    // many as it takes.
+    const std::vector<QString> desde{u"C"_qs, u"A"_qs, u"D"_qs, u"Z"_qs};
+    ASSERT_EQ(int(desde.size()), ReadAhead::kMostStarted);
+    for (const QString& d : desde) ASSERT_TRUE(antes.start({Field::text(d)}));
+    EXPECT_FALSE(antes.start({Field::text(u"B"_qs)}));
+    EXPECT_EQ(antes.started(), ReadAhead::kMostStarted);
+    const std::vector<QStringList> esperados{{u"C3"_qs, u"D4"_qs}, {u"A1"_qs, u"B2"_qs, u"C3"_qs, u"D4"_qs}, {u"D4"_qs}, {}};
+    for (const QStringList& e : esperados) {
+        ASSERT_TRUE(antes.wait());
+        EXPECT_EQ(nifs(antes), e);
+    }
+    EXPECT_FALSE(antes.wait());
     ASSERT_TRUE(antes.start({Field::text(u"C"_qs)}));
-    EXPECT_FALSE(antes.start({Field::text(u"A"_qs)}));
-    antes.wait();
     db->close();
     EXPECT_FALSE(antes.start({Field::text(u"A"_qs)})) << "the caller's connection is closed";
     db->reopen();
@@ -349,6 +359,7 @@ TEST_F(Jet, AReadAheadReadsWhatTheFileHoldsOrNothing) {
     }
     EXPECT_EQ(db->openSnapshot(QStringLiteral("SELECT COUNT(*) FROM DONANTE")).at(0, 0).toText(), u"3"_qs);
 
+    antes.wait();
     // Let go of in the middle of a long read, it waits for its thread.
     db->execute(QStringLiteral("CREATE TABLE LARGA (N INTEGER PRIMARY KEY)"));
     db->execute(QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM S WHERE N < 200000) "
