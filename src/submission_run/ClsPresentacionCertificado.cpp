@@ -151,7 +151,13 @@ class EntradasElegidas {
         plat::ScopedRecordingMessages silencio;
         while (int(m_Anticipadas.size()) < plat::jet::ReadAhead::kMostStarted && desde <= m_Filas.count()) {
             std::vector<int32_t> codigos;
-            Codigos(desde, codigos);
+            // A row that cannot say its code stops the run when the run
+            // gets to it, as it always has; nothing is read ahead of it.
+            try {
+                Codigos(desde, codigos);
+            } catch (const std::exception&) {
+                break;
+            }
             if (!m_Lectura.booAnticipar(codigos)) break;
             const int siguiente = desde + int(codigos.size());
             m_Anticipadas.emplace_back(desde, std::move(codigos));
@@ -224,9 +230,10 @@ class EjecucionCertificado : private Pasos {
 };
 
 bool EjecucionCertificado::booEjecutar() {
-    if (plat::upper(m_strTipo) == u"C")
-        plat::trap(kTitulo, [&] {
-            m_Entradas.emplace(std::get<donors::SeleccionDonantes>(m_Datos));
+    // Without a word: what goes wrong here the donors' own reading says.
+    if (const auto* filas = std::get_if<donors::SeleccionDonantes>(&m_Datos); filas && plat::upper(m_strTipo) == u"C")
+        plat::quietly([&] {
+            m_Entradas.emplace(*filas);
             m_Entradas->Abrir();
         });
     if (m_strTipo != u"I") paso([&] { m_Progreso = std::make_unique<donors::F_PROCESODON>(); });
@@ -234,7 +241,7 @@ bool EjecucionCertificado::booEjecutar() {
     if (!m_Ficheros.booCrear(kTitulo)) m_booFallo = true;
     OpcionesImpresion();
     // Read once the user has answered, as the donors always were.
-    if (m_Entradas && !m_booFallo) plat::trap(kTitulo, [&] { m_Entradas->Anticipar(); });
+    if (m_Entradas && !m_booFallo) plat::quietly([&] { m_Entradas->Anticipar(); });
     paso([&] { CrearOtros(); });
     plat::trap(kTitulo, [&] {
         if (m_Gestor && m_Gestor->objArbolErrores()) m_Gestor->objArbolErrores()->Inicializar();
